@@ -1,0 +1,21 @@
+#pragma once
+// Process-wide values of the market data files: the shared record buffers
+// and the current code.
+
+#include <cstdint>
+#include <string>
+
+#include "datafiles/Records.h"
+
+namespace vorn {
+
+struct DataState {
+    NameRecord NameRec;        // the current security
+    PriceRecord PriceRec;      // the shared price record buffer
+    std::int16_t CurRecNo = 0; // record number of NameRec in the name file
+    std::string CurCode;       // a code being looked up (six characters after FindCode)
+    std::string DataFile;      // price file of the current security
+    std::string CopySource, CopyDest;  // backup window hand-over
+};
+
+}  // namespace vorn

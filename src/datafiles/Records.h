@@ -1,0 +1,45 @@
+#pragma once
+// The three record formats of the market database: the price file record
+// (50 bytes), the name file record (96 bytes) and the chart list entry
+// (8 bytes). Text fields hold Windows-1252 text blank-filled to their width.
+
+#include <cstdint>
+#include <string>
+
+namespace vorn {
+
+struct PriceRecord {
+    std::string Date = "        ";     // "yyyymmdd"
+    float Open = 0, High = 0, Low = 0, Close = 0;
+    std::int32_t Volume = 0;
+    float AdjFactor = 0;
+    std::string AdjDesc = std::string(14, ' ');
+    std::string Spare = "    ";
+};
+
+struct NameRecord {
+    std::int16_t Flag = 0;
+    std::string Code = std::string(6, ' ');
+    std::int16_t RecType = 4;
+    std::string Name = std::string(35, ' ');
+    std::string Details = std::string(15, ' ');
+    float Base = 0, Top = 0, PFInc = 0;
+    float Reserved = 0.05f;
+    std::int16_t PctAbove = 0, PctBelow = 0;
+    std::int16_t BollAbove = 0, BollBelow = 0;
+    std::int16_t Category = 0;
+    std::string Id = " ";
+    std::string IndClass = "   ";
+    std::string Spare = std::string(6, ' ');
+};
+
+struct ChartListRecord {
+    std::int16_t NameRecNo = 0;
+    std::string Code = std::string(6, ' ');
+};
+
+inline constexpr int kPriceRecordLength = 50;
+inline constexpr int kNameRecordLength = 96;
+inline constexpr int kChartListRecordLength = 8;
+
+}  // namespace vorn

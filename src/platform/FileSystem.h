@@ -1,0 +1,79 @@
+#pragma once
+// File access on Windows-form paths. Every path component is resolved
+// regardless of case (an exact match first), as on the old platform, so
+// "Names.dat", "names.DAT" and "NAMES.DAT" reach one file, and creating a
+// file whose name exists in another case reuses that file.
+//
+// Failures throw VbError with the old error numbers (53 file not found,
+// 76 path not found, 70 permission denied, 61 disk full, ...).
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/MountTable.h"
+
+namespace vorn {
+
+class FileSystem {
+public:
+    explicit FileSystem(MountTable table) : table_(std::move(table)) {}
+
+    const MountTable& mounts() const { return table_; }
+
+    // Host path with every existing component resolved for case; components
+    // that do not exist keep the spelling given. Throws 76 for an unmapped path.
+    std::filesystem::path Resolve(const std::string& winPath) const;
+
+    // True when the path names a normal file (not a folder). A pattern with
+    // "*" or "?" in its last component is true when any normal file matches.
+    // Never throws: an invalid path gives false.
+    bool FileExists(const std::string& winPath) const;
+    bool FolderExists(const std::string& winPath) const;
+
+    // Names (not paths) of the normal files matching a pattern ("C:\x\*.wdt"),
+    // regardless of case, sorted by name regardless of case.
+    std::vector<std::string> ListFiles(const std::string& winPattern) const;
+    // Names of the sub-folders of a folder, sorted regardless of case.
+    std::vector<std::string> ListFolders(const std::string& winFolder) const;
+
+    std::int64_t FileLength(const std::string& winPath) const;  // 53 when missing
+
+    // Whole-file read in one read. 53 when missing.
+    std::string ReadAll(const std::string& winPath) const;
+    // Reads `length` bytes from `offset` (fewer at the end of the file).
+    std::string ReadRange(const std::string& winPath, std::int64_t offset,
+                          std::int64_t length) const;
+
+    // Whole-file rewrite: writes a temporary file in the same folder, flushes
+    // it and renames it over the target. A failure leaves the old file whole.
+    void WriteAllAtomic(const std::string& winPath, std::string_view bytes) const;
+
+    void Remove(const std::string& winPath) const;                    // 53 when missing
+    // Renames, replacing an existing target atomically (never delete-then-rename).
+    void Rename(const std::string& from, const std::string& to) const;
+    // Copies through a temporary file and a rename over the target.
+    void Copy(const std::string& from, const std::string& to) const;
+    void MakeFolder(const std::string& winPath) const;  // one level; 75 when it exists
+
+private:
+    MountTable table_;
+};
+
+// Path helpers on Windows-form text.
+std::string WinFolderOf(const std::string& winPath);  // "C:\a\b.txt" -> "C:\a\"
+std::string WinFileNameOf(const std::string& winPath);  // "C:\a\b.txt" -> "b.txt"
+// "C:\vornwin\" -> "C:\vornwin" (the form used to change to, test or create a folder).
+std::string WithoutFinalSlash(const std::string& folder);
+bool HasWildcards(std::string_view s);
+// Pattern match regardless of case with "*" and "?" (the old listing rules:
+// "*.wdt" matches "BHP.WDT").
+bool MatchPattern(std::string_view pattern, std::string_view name);
+
+// True when a security code may become a file name: no "/", "\", ":", no
+// control character, not "." or "..", not empty after trimming.
+bool IsSafeCode(std::string_view code);
+
+}  // namespace vorn

@@ -1,0 +1,50 @@
+#pragma once
+// Maps the program's Windows-form paths ("C:\vornwin\data\Names.dat") to host
+// paths and back. Prefixes are matched longest first, drive letters regardless
+// of case. The defaults put "C:\WINDOWS\" on the per-user configuration folder,
+// "C:\" on the home folder and "Z:\" on "/". The environment variable
+// VORN_ROOT points the whole table under another root folder.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vorn {
+
+class MountTable {
+public:
+    struct Entry {
+        std::string prefix;           // Windows form, ends in "\" ("C:\WINDOWS\")
+        std::filesystem::path host;   // host folder
+    };
+
+    MountTable() = default;
+
+    // The table of this user: honours VORN_ROOT, else home and config folders.
+    static MountTable FromEnvironment();
+    // Every default prefix under one root folder: "C:\WINDOWS\" -> root/windows,
+    // "C:\" -> root/c, "D:\" .. "Y:\" -> root/<letter> when present, "Z:\" -> "/".
+    static MountTable UnderRoot(const std::filesystem::path& root);
+
+    void Add(std::string prefix, std::filesystem::path host);
+    const std::vector<Entry>& entries() const { return entries_; }
+
+    // The host path of a Windows-form path, components not yet resolved for
+    // case. Relative paths and paths with no mapped prefix give nullopt.
+    // Backslashes and forward slashes both separate components.
+    std::optional<std::filesystem::path> ToHost(const std::string& winPath) const;
+
+    // The Windows form of a host path through the closest entry ("Z:" + path
+    // when nothing closer fits). Folders keep no trailing separator here.
+    std::string ToWindows(const std::filesystem::path& hostPath) const;
+
+    // The per-user configuration folder (holds the settings file, the user
+    // store and the single-instance lock): the host of "C:\WINDOWS\".
+    std::filesystem::path ConfigFolder() const;
+
+private:
+    std::vector<Entry> entries_;  // kept sorted, longest prefix first
+};
+
+}  // namespace vorn

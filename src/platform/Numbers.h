@@ -1,0 +1,60 @@
+#pragma once
+// Numbers as the old runtime converted and showed them. Settings, files and
+// fields always use "." as the decimal point, whatever the locale.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vorn {
+
+// Rounds to the nearest whole value, halves to even (2.5 -> 2, 3.5 -> 4).
+double RoundHalfEven(double v);
+// Rounds halves away from zero (used by pattern formatting).
+double RoundHalfAway(double v);
+
+// Whole-number conversions with halves to even; out of range throws VbError 6.
+std::int16_t CInt(double v);
+std::int32_t CLng(double v);
+// Rounded down (the old Int): the largest whole value not above v.
+double Int(double v);
+// Towards zero (the old Fix).
+double Fix(double v);
+
+// The leading number of a text: blanks are ignored, then an optional sign,
+// digits and one decimal point (and an exponent "E"); "12abc" gives 12,
+// "unknown" gives 0, "&H" forms are not read.
+double Val(std::string_view text);
+
+// True when the whole text (blanks around it allowed) is a number, as the
+// old IsNumeric; empty text is not.
+bool IsNumeric(std::string_view text);
+
+// Conversion of a text to a number as the old CSng / CDbl: blanks around it
+// allowed; not a number throws VbError 13; out of range throws 6.
+float CSng(std::string_view text);
+double CDbl(std::string_view text);
+
+// The flag conversion of a text ("True"/"False" regardless of case, or a
+// number: non-zero is True); anything else throws VbError 13.
+bool CBool(std::string_view text);
+
+// General numeric text form (the old Str$): at most 7 significant digits for
+// a single, 15 for a double; no trailing zeros; no zero before the point of a
+// value below 1 (".5", "-.5"); a leading blank when not negative; the
+// exponent form ("1E+07") only where the digits would not fit.
+std::string Str(float v);
+std::string StrDouble(double v);
+// The same without the leading blank (the old CStr / implicit conversion).
+std::string CStr(float v);
+std::string CStrDouble(double v);
+std::string CStr(std::int32_t v);
+
+// Formats a number to a display pattern ("####.00", "###.00#", "000", "0.00#"):
+// "#" a digit shown only when significant, "0" a digit always shown, "." the
+// point; rounding to the last placeholder, halves away from zero. A trailing
+// "#" after the point shows its digit only when it is not zero. Literal
+// characters are copied.
+std::string FormatNumber(double v, std::string_view pattern);
+
+}  // namespace vorn

@@ -1,0 +1,38 @@
+#pragma once
+// Outside programs: started with the program and its arguments separate,
+// never through a shell, found by name in a stated folder (with or without
+// ".exe", regardless of case), and waited for.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vorn {
+
+struct RunResult {
+    bool started = false;
+    int exitCode = -1;
+};
+
+class IProcessRunner {
+public:
+    virtual ~IProcessRunner() = default;
+    // Runs `program` (a host path) with `args` and waits for it to end.
+    virtual RunResult RunAndWait(const std::filesystem::path& program,
+                                 const std::vector<std::string>& args,
+                                 const std::filesystem::path& workingFolder) = 0;
+};
+
+class HostProcessRunner : public IProcessRunner {
+public:
+    RunResult RunAndWait(const std::filesystem::path& program, const std::vector<std::string>& args,
+                         const std::filesystem::path& workingFolder) override;
+};
+
+// Finds a program by name in a host folder: exact name, then regardless of
+// case, then with ".exe" added, regardless of case.
+std::optional<std::filesystem::path> FindProgram(const std::filesystem::path& folder,
+                                                 const std::string& name);
+
+}  // namespace vorn

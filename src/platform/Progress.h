@@ -1,0 +1,32 @@
+#pragma once
+// The busy pointer and the progress box that long procedures drive.
+
+#include <string>
+
+namespace vorn {
+
+// The busy (hourglass) pointer is one state, not a stack: setting normal
+// ends every busy state.
+class IBusy {
+public:
+    virtual ~IBusy() = default;
+    virtual void SetBusy(bool busy) = 0;
+    virtual bool IsBusy() const = 0;
+};
+
+// The shared progress box ("Task Box"): a task text (Label1), a status line
+// (Label2, "Checking:" until changed), a third line (Label3), a progress bar
+// and a Cancel button. Cancel sets the context's CancelRequested; the box
+// stays open until the caller closes it.
+class ITaskBox {
+public:
+    virtual ~ITaskBox() = default;
+    virtual void Show(const std::string& caption) = 0;
+    virtual void SetLabel(int index, const std::string& text) = 0;  // 1, 2 or 3
+    virtual void SetRange(int min, int max) = 0;
+    virtual void SetValue(int value) = 0;
+    virtual void Close() = 0;
+    virtual bool IsShown() const = 0;
+};
+
+}  // namespace vorn

@@ -1,0 +1,44 @@
+#pragma once
+// Text as the program keeps it: std::string holding single-byte
+// Windows-1252 characters, so that a character position is a byte position
+// exactly as in the stored files. Conversion to Unicode happens only at the
+// edges (host file names, the Qt windows).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorn {
+
+// Blank trimming (only the blank character, as the old runtime's Trim).
+std::string Trim(std::string_view s);
+std::string LTrim(std::string_view s);
+std::string RTrim(std::string_view s);
+
+// Removes every blank (the "with blanks removed" of folder values is Trim;
+// this is for the few places that squeeze all blanks out).
+std::string RemoveBlanks(std::string_view s);
+
+std::string UCase(std::string_view s);
+std::string LCase(std::string_view s);
+
+// Left$, Right$ and Mid$ with 1-based start; out-of-range parts give what exists.
+std::string Left(std::string_view s, size_t n);
+std::string Right(std::string_view s, size_t n);
+std::string Mid(std::string_view s, size_t start1, size_t n = std::string_view::npos);
+
+// Fits s into a field of width n: cut when longer, blank-filled when shorter.
+std::string PadField(std::string_view s, size_t n);
+
+// Case-insensitive comparison of Windows-1252 text.
+bool EqualsNoCase(std::string_view a, std::string_view b);
+
+// Splits on a single character; keeps empty pieces.
+std::vector<std::string> Split(std::string_view s, char sep);
+
+// Windows-1252 <-> UTF-8.
+std::string Cp1252ToUtf8(std::string_view s);
+// Characters with no Windows-1252 form become '?'.
+std::string Utf8ToCp1252(std::string_view s);
+
+}  // namespace vorn

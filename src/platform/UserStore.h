@@ -1,0 +1,56 @@
+#pragma once
+// The per-user store (the old registry): named text values under an
+// application and a section. Value names match regardless of case; values
+// are kept as exact text (comma lists and blanks included), with no length
+// cut.
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace vorn {
+
+class IUserStore {
+public:
+    virtual ~IUserStore() = default;
+    virtual std::string GetSetting(const std::string& app, const std::string& section,
+                                   const std::string& key, const std::string& def) const = 0;
+    virtual void SaveSetting(const std::string& app, const std::string& section,
+                             const std::string& key, const std::string& value) = 0;
+    virtual void DeleteSetting(const std::string& app, const std::string& section,
+                               const std::string& key) = 0;
+};
+
+// Kept in memory only (tests).
+class MemoryUserStore : public IUserStore {
+public:
+    std::string GetSetting(const std::string& app, const std::string& section,
+                           const std::string& key, const std::string& def) const override;
+    void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                     const std::string& value) override;
+    void DeleteSetting(const std::string& app, const std::string& section,
+                       const std::string& key) override;
+
+protected:
+    // Keyed by app, section and the upper-cased value name.
+    std::map<std::string, std::pair<std::string, std::string>> values_;
+    static std::string MakeKey(const std::string& app, const std::string& section,
+                               const std::string& key);
+};
+
+// A file in the configuration folder; every save rewrites it atomically.
+class FileUserStore : public MemoryUserStore {
+public:
+    explicit FileUserStore(std::filesystem::path file);
+    void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                     const std::string& value) override;
+    void DeleteSetting(const std::string& app, const std::string& section,
+                       const std::string& key) override;
+
+private:
+    void Load();
+    void Save() const;
+    std::filesystem::path file_;
+};
+
+}  // namespace vorn

@@ -1,0 +1,47 @@
+#pragma once
+// A Context for one test: its own temporary root under which the mount
+// table maps "C:\", "C:\WINDOWS\" and the other drives, the test doubles as
+// services, and helpers to put files in place.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "common/Context.h"
+#include "support/Doubles.h"
+
+namespace vorn::test {
+
+class TestContext {
+public:
+    TestContext();
+    ~TestContext();
+    TestContext(const TestContext&) = delete;
+    TestContext& operator=(const TestContext&) = delete;
+
+    Context ctx;
+    ScriptedMessages messages;
+    MemoryUserStore store;
+    FakeBusy busy;
+    ScriptedTaskBox taskBox;
+    FakeProcessRunner processes;
+    FakeHost host;
+
+    // The temporary root folder (removed by the destructor).
+    const std::filesystem::path& root() const { return root_; }
+    // Host path of a Windows-form path under the root.
+    std::filesystem::path Host(const std::string& winPath) const;
+    // Writes a file (creating folders) / reads it back, by Windows-form path.
+    void WriteFile(const std::string& winPath, const std::string& bytes) const;
+    std::string ReadFile(const std::string& winPath) const;
+    bool Exists(const std::string& winPath) const;
+    // Sets System, ChtData and the other folders to the default set under
+    // "C:" and creates the program and data folders.
+    void UseDefaultFolders();
+
+private:
+    std::filesystem::path root_;
+    std::unique_ptr<FileSystem> fs_;
+};
+
+}  // namespace vorn::test
