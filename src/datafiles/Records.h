@@ -42,4 +42,13 @@ inline constexpr int kPriceRecordLength = 50;
 inline constexpr int kNameRecordLength = 96;
 inline constexpr int kChartListRecordLength = 8;
 
+// Byte-exact codecs at the stored offsets (little-endian, blank-filled text).
+// Encoders write the spare fields as blanks.
+void DecodePriceRecord(const char* p, PriceRecord& r);
+void EncodePriceRecord(const PriceRecord& r, char* p);
+void DecodeNameRecord(const char* p, NameRecord& r);
+void EncodeNameRecord(const NameRecord& r, char* p);
+void DecodeChartListRecord(const char* p, ChartListRecord& r);
+void EncodeChartListRecord(const ChartListRecord& r, char* p);
+
 }  // namespace vorn
