@@ -1,0 +1,36 @@
+#include "common/RunAndWait.h"
+
+#include <exception>
+#include <filesystem>
+#include <optional>
+
+#include "common/Context.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+
+namespace vorn {
+
+bool RunAndWait(Context& ctx, const std::string& folder, const std::string& program,
+                const std::vector<std::string>& args) {
+    std::optional<std::filesystem::path> found;
+    std::filesystem::path hostFolder;
+    try {
+        hostFolder = ctx.fs().Resolve(Trim(folder));
+        found = FindProgram(hostFolder, program);
+    } catch (const std::exception&) {
+        found.reset();  // an unmapped or unreadable folder holds no program
+    }
+    if (!found) {
+        ctx.messages().MsgBox("Cannot start " + program + ": it was not found in " + Trim(folder),
+                              mb::OKOnly + mb::Exclamation);
+        return false;
+    }
+    RunResult r = ctx.processes().RunAndWait(*found, args, hostFolder);
+    if (!r.started) {
+        ctx.messages().MsgBox("Cannot start " + program, mb::OKOnly + mb::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vorn
