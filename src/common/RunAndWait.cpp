@@ -21,8 +21,9 @@ bool RunAndWait(Context& ctx, const std::string& folder, const std::string& prog
         found.reset();  // an unmapped or unreadable folder holds no program
     }
     if (!found) {
-        ctx.messages().MsgBox("Cannot start " + program + ": it was not found in " + Trim(folder),
-                              mb::OKOnly + mb::Exclamation);
+        std::string where = Trim(folder).empty() ? std::string(": no program folder is set")
+                                                 : ": it was not found in " + Trim(folder);
+        ctx.messages().MsgBox("Cannot start " + program + where, mb::OKOnly + mb::Exclamation);
         return false;
     }
     RunResult r = ctx.processes().RunAndWait(*found, args, hostFolder);

@@ -74,7 +74,7 @@ void SavePaths(Context& ctx) {
     WriteIni(ctx, "VornPaths", "PFMBackUp", Trim(s.PFMBackUp));
     WriteIni(ctx, "Download", "DataService", CStr(static_cast<std::int32_t>(s.DataService)));
     WriteIni(ctx, "Download", "DLPath", Trim(s.DLPath));
-    WriteIni(ctx, "VornDisk", "VornDrv", Trim(Left(s.System, 2)));
+    WriteIni(ctx, "VornDisk", "VornDrv", Left(Trim(s.System), 2));
 }
 
 void SetDefaultFolders(Context& ctx, const std::string& drive) {

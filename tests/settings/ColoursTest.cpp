@@ -86,7 +86,8 @@ TEST_F(ColoursTest, AShortFileLeavesTheLaterEntries) {
     SetColourScheme(ctx, "Blue");
     EXPECT_EQ(table[9], 509);
     EXPECT_EQ(table[10], RGB(0, 255, 0));
-    EXPECT_EQ(table[16], 7);
+    EXPECT_EQ(table[16], 116);
+    EXPECT_EQ(table[20], 7);
 }
 
 TEST_F(ColoursTest, ALineThatIsNotANumberEndsTheReading) {
