@@ -36,7 +36,9 @@ void CivilFromDays(std::int64_t z, std::int64_t& y, int& m, int& d) {
 // 30 December 1899, day 0 of the old runtime.
 const std::int64_t kDayZero = DaysFromCivil(1899, 12, 30);
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DaysInMonth(int y, int m) {
     static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -83,7 +85,7 @@ std::string YmdOf(std::int32_t serial) {
     int m, d;
     CivilFromDays(serial + kDayZero, y, m, d);
     if (y < 100 || y > 9999) throw VbError(err::Overflow);
-    char buf[16];
+    char buf[48];
     std::snprintf(buf, sizeof buf, "%04d%02d%02d", static_cast<int>(y), m, d);
     return buf;
 }
@@ -103,7 +105,7 @@ std::string TodayYmd() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char buf[16];
+    char buf[48];
     std::snprintf(buf, sizeof buf, "%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
                   local.tm_mday);
     return buf;

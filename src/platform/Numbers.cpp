@@ -19,7 +19,9 @@ double RoundHalfEven(double v) {
     return std::copysign(r, v);
 }
 
-double RoundHalfAway(double v) { return std::round(v); }
+double RoundHalfAway(double v) {
+    return std::round(v);
+}
 
 std::int16_t CInt(double v) {
     double r = RoundHalfEven(v);
@@ -33,9 +35,13 @@ std::int32_t CLng(double v) {
     return static_cast<std::int32_t>(r);
 }
 
-double Int(double v) { return std::floor(v); }
+double Int(double v) {
+    return std::floor(v);
+}
 
-double Fix(double v) { return std::trunc(v); }
+double Fix(double v) {
+    return std::trunc(v);
+}
 
 namespace {
 
@@ -66,8 +72,8 @@ Decimal FromScientific(const char* b, const char* e) {
 // |v| rounded to `sig` significant digits.
 Decimal DigitsOf(double v, int sig) {
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
-                           sig - 1);
+    auto r =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, sig - 1);
     return FromScientific(buf, r.ptr);
 }
 
@@ -120,7 +126,9 @@ std::string GeneralForm(double v, int sig) {
     return out;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // The strict number form of IsNumeric, CSng and CDbl: blanks around it, an
 // optional sign, digits with at most one point (at least one digit), and an
@@ -168,8 +176,8 @@ bool StrictNumber(std::string_view text, std::string& clean) {
 double ParseClean(const std::string& clean) {
     if (clean.empty() || clean == "-") return 0;
     double v = 0;
-    auto r = std::from_chars(clean.data(), clean.data() + clean.size(), v,
-                             std::chars_format::general);
+    auto r =
+        std::from_chars(clean.data(), clean.data() + clean.size(), v, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {
         // Tell overflow from underflow by the position of the first
         // significant digit plus the exponent.
@@ -184,7 +192,8 @@ double ParseClean(const std::string& clean) {
         }
         size_t pointPos = mant.find('.');
         size_t firstSig = mant.find_first_of("123456789");
-        long long ip = static_cast<long long>(pointPos == std::string::npos ? mant.size() : pointPos);
+        long long ip =
+            static_cast<long long>(pointPos == std::string::npos ? mant.size() : pointPos);
         long long mag = ip - static_cast<long long>(firstSig) + x;
         if (mag > 0) throw VbError(err::Overflow);
         return clean[0] == '-' ? -0.0 : 0.0;
@@ -232,7 +241,8 @@ double Val(std::string_view text) {
         if (ex.size() > start) clean += ex;
     }
     if (clean.back() == '.') clean.pop_back();
-    return ParseClean(clean);
+    double v = ParseClean(clean);
+    return v == 0 ? 0.0 : v;  // "-0" reads as 0
 }
 
 bool IsNumeric(std::string_view text) {
@@ -277,11 +287,17 @@ std::string StrDouble(double v) {
     return s[0] == '-' ? s : " " + s;
 }
 
-std::string CStr(float v) { return GeneralForm(static_cast<double>(v), 7); }
+std::string CStr(float v) {
+    return GeneralForm(static_cast<double>(v), 7);
+}
 
-std::string CStrDouble(double v) { return GeneralForm(v, 15); }
+std::string CStrDouble(double v) {
+    return GeneralForm(v, 15);
+}
 
-std::string CStr(std::int32_t v) { return std::to_string(v); }
+std::string CStr(std::int32_t v) {
+    return std::to_string(v);
+}
 
 namespace {
 
@@ -391,19 +407,23 @@ std::string FormatNumber(double v, std::string_view pattern) {
     int fracIndex = 0;
     for (const Token& t : tokens) {
         switch (t.kind) {
-            case Token::Literal: out.push_back(t.ch); break;
+            case Token::Literal:
+                out.push_back(t.ch);
+                break;
             case Token::IntDigit:
                 if (!intShown) out += intDigits;
                 intShown = true;
                 break;
-            case Token::Thousands: break;
+            case Token::Thousands:
+                break;
             case Token::Point:
                 if (!intShown) out += intDigits;
                 intShown = true;
                 out.push_back('.');
                 break;
             case Token::FracDigit:
-                if (fracIndex < static_cast<int>(fracDigits.size())) out.push_back(fracDigits[fracIndex]);
+                if (fracIndex < static_cast<int>(fracDigits.size()))
+                    out.push_back(fracDigits[fracIndex]);
                 ++fracIndex;
                 break;
         }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Errors.h"
 #include "platform/Text.h"
 
 namespace vorn {
@@ -93,7 +94,7 @@ std::string ReadProfileString(const FileSystem& fs, const std::string& iniPath,
     size_t room = bufferSize > 1 ? static_cast<size_t>(bufferSize - 1) : 0;
     std::string result = def;
     try {
-        if (!TrimWhite(section).empty() && !TrimWhite(key).empty() && fs.FileExists(iniPath)) {
+        if (!TrimWhite(section).empty() && !TrimWhite(key).empty()) {
             std::string text = fs.ReadAll(iniPath);
             std::vector<std::string_view> lines = SplitLines(text);
             Place p = Find(lines, section, key);
@@ -120,7 +121,11 @@ bool WriteProfileString(const FileSystem& fs, const std::string& iniPath,
 
     try {
         std::string text;
-        if (fs.FileExists(iniPath)) text = fs.ReadAll(iniPath);
+        try {
+            text = fs.ReadAll(iniPath);
+        } catch (const VbError& e) {
+            if (e.number() != err::FileNotFound) return false;  // a missing file is created
+        }
         std::vector<std::string_view> lines = SplitLines(text);
         Place p = Find(lines, section, key);
 

@@ -53,11 +53,20 @@ std::string Escape(std::string_view s) {
     out.reserve(s.size());
     for (char c : s) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            default: out.push_back(c);
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            default:
+                out.push_back(c);
         }
     }
     return out;
@@ -72,10 +81,17 @@ std::string Unescape(std::string_view s) {
             continue;
         }
         switch (s[++i]) {
-            case 't': out.push_back('\t'); break;
-            case 'r': out.push_back('\r'); break;
-            case 'n': out.push_back('\n'); break;
-            default: out.push_back(s[i]);
+            case 't':
+                out.push_back('\t');
+                break;
+            case 'r':
+                out.push_back('\r');
+                break;
+            case 'n':
+                out.push_back('\n');
+                break;
+            default:
+                out.push_back(s[i]);
         }
     }
     return out;
@@ -83,7 +99,9 @@ std::string Unescape(std::string_view s) {
 
 }  // namespace
 
-FileUserStore::FileUserStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+FileUserStore::FileUserStore(std::filesystem::path file) : file_(std::move(file)) {
+    Load();
+}
 
 void FileUserStore::SaveSetting(const std::string& app, const std::string& section,
                                 const std::string& key, const std::string& value) {
