@@ -45,8 +45,8 @@ void SetChartGeometry(Context& ctx, double scaleWidth, double scaleHeight, bool 
 }
 
 bool VolumeBarsShown(const Context& ctx) {
-    return ctx.chartwin.ChartType != "P" && ctx.chartwin.VolumeWanted &&
-           ctx.chartwin.VolumeShown && ctx.shell.CallerCode == 0;
+    return ctx.chartwin.ChartType != "P" && ctx.chartwin.VolumeWanted && ctx.chartwin.VolumeShown &&
+           ctx.shell.CallerCode == 0;
 }
 
 void SetVolumeArea(Context& ctx) {

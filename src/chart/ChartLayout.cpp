@@ -32,7 +32,8 @@ void SetChartLayout(Context& ctx, ChartPanes& panes) {
     try {
         PaneBox& p1 = panes.Picture1;
         p1.Left = 0;
-        p1.Height = Size(static_cast<double>(panes.ScaleHeight) - panes.StatusBarHeight - p1.Top - 2);
+        p1.Height =
+            Size(static_cast<double>(panes.ScaleHeight) - panes.StatusBarHeight - p1.Top - 2);
         p1.Width = Size(static_cast<double>(panes.ScaleWidth) - p1.Left - 2);
         ctx.chart.PaneArea = panes.ScaleHeight - panes.StatusBarHeight;
         if (ctx.shell.CallerCode == 0 && panes.Picture2Surface) panes.Picture2Surface->Cls();

@@ -21,8 +21,8 @@ struct ChartPanes {
     float ScaleWidth = 0, ScaleHeight = 0;  // the window's inner scale size
     float StatusBarHeight = 0;              // StatusBar1
     float ToolbarHeight = 0;                // Toolbar1
-    PaneBox Picture1;  // the price chart
-    PaneBox Picture2;  // the oscillator pane (element 0)
+    PaneBox Picture1;                       // the price chart
+    PaneBox Picture2;                       // the oscillator pane (element 0)
     PaneBox Picture4;  // the reversal key strip; its width and height are the design's
     IPicture* Picture2Surface = nullptr;  // drawing surface of the oscillator pane
     IPicture* Picture4Surface = nullptr;  // drawing surface of the key strip

@@ -17,6 +17,12 @@ float RoundThrough(float v, const char* pattern) {
     return static_cast<float>(Val(FormatNumber(v, pattern)));
 }
 
+// Logarithms are taken in single precision, as LogScaleBase is kept, so that
+// the scale's bottom price lands exactly on PriceBottom.
+float LnSingle(float v) {
+    return static_cast<float>(std::log(static_cast<double>(v)));
+}
+
 std::int16_t ToY(double y) {
     if (!std::isfinite(y)) throw VbError(err::Overflow);
     return CInt(y);
@@ -24,27 +30,43 @@ std::int16_t ToY(double y) {
 
 }  // namespace
 
-bool FlagIsTrue(std::string_view text) { return EqualsNoCase(Trim(text), "True"); }
+bool FlagIsTrue(std::string_view text) {
+    return EqualsNoCase(Trim(text), "True");
+}
 
 void SetScaleStep(ChartState& c, float bottom, float top) {
     float r = RoundThrough(top - bottom, "#####0.00");
     float step;
-    if (r > 0 && r < 0.11f) step = 0.005f;
-    else if (r >= 0.11f && r <= 0.5f) step = 0.02f;
-    else if (r > 0.5f && r <= 1) step = 0.05f;
-    else if (r > 1 && r <= 2) step = 0.1f;
-    else if (r > 2 && r <= 3) step = 0.2f;
-    else if (r > 3 && r <= 4) step = 0.3f;
-    else if (r > 4 && r <= 5) step = 0.4f;
-    else if (r > 5 && r <= 10) step = 0.5f;
-    else if (r > 10 && r <= 20) step = 1;
-    else if (r > 20 && r <= 50) step = 5;
-    else if (r > 50 && r <= 80) step = 10;
-    else if (r > 80 && r <= 100) step = 15;
+    if (r > 0 && r < 0.11f)
+        step = 0.005f;
+    else if (r >= 0.11f && r <= 0.5f)
+        step = 0.02f;
+    else if (r > 0.5f && r <= 1)
+        step = 0.05f;
+    else if (r > 1 && r <= 2)
+        step = 0.1f;
+    else if (r > 2 && r <= 3)
+        step = 0.2f;
+    else if (r > 3 && r <= 4)
+        step = 0.3f;
+    else if (r > 4 && r <= 5)
+        step = 0.4f;
+    else if (r > 5 && r <= 10)
+        step = 0.5f;
+    else if (r > 10 && r <= 20)
+        step = 1;
+    else if (r > 20 && r <= 50)
+        step = 5;
+    else if (r > 50 && r <= 80)
+        step = 10;
+    else if (r > 80 && r <= 100)
+        step = 15;
     else {
         // Wide ranges: a tenth of the range cut to whole hundreds or tens.
-        if (r >= 1000) r = static_cast<float>(Int(r / 100) * 100);
-        else if (r > 100) r = static_cast<float>(Int(r / 10) * 10);
+        if (r >= 1000)
+            r = static_cast<float>(Int(r / 100) * 100);
+        else if (r > 100)
+            r = static_cast<float>(Int(r / 10) * 10);
         step = static_cast<float>(CLng(r) / 10);
     }
     c.ScaleStep = step;
@@ -80,10 +102,14 @@ void SetChartScale(Context& ctx) {
             ph = static_cast<float>(ph * 1.05);
             pl = static_cast<float>(pl * 0.95);
         }
-        if (ph > 0.19) f = 1.02f;
-        else if (ph > 0) f = 1.2f;
-        else if (ph < 0) f = 0.99f;
-        else f = 0;
+        if (ph > 0.19)
+            f = 1.02f;
+        else if (ph > 0)
+            f = 1.2f;
+        else if (ph < 0)
+            f = 0.99f;
+        else
+            f = 0;
     }
 
     // Top value.
@@ -106,10 +132,14 @@ void SetChartScale(Context& ctx) {
     }
 
     // Bottom margin factor (with a bottom of 0 it does not matter).
-    if (pl > 85 && pl < 100 && ph - pl < 4) f = 1;
-    else if (pl > 0.19) f = 0.99f;
-    else if (pl > 0) f = 0.9f;
-    else if (pl < 0) f = 1.01f;
+    if (pl > 85 && pl < 100 && ph - pl < 4)
+        f = 1;
+    else if (pl > 0.19)
+        f = 0.99f;
+    else if (pl > 0)
+        f = 0.9f;
+    else if (pl < 0)
+        f = 1.01f;
 
     // Bottom value.
     {
@@ -133,14 +163,17 @@ void SetChartScale(Context& ctx) {
 
     // Large or negative bottoms: whole tens or hundreds.
     if (pl > 600 || pl < 0) {
-        if (pl > -100 && pl < -10) pl = static_cast<float>(10 * Int(pl / 10));
+        if (pl > -100 && pl < -10)
+            pl = static_cast<float>(10 * Int(pl / 10));
         else if (pl >= -10 && pl < 0) {
-        } else pl = static_cast<float>(100 * Int(pl / 100));
+        } else
+            pl = static_cast<float>(100 * Int(pl / 100));
 
         if ((ph > -100 && ph < 0) || (ph > 0.5 && ph < 100))
             ph = static_cast<float>(10 * (Int(ph / 10) + 1));
         else if (ph > 0 && ph <= 0.5) {
-        } else ph = static_cast<float>(100 * (Int(ph / 100) + 1));
+        } else
+            ph = static_cast<float>(100 * (Int(ph / 100) + 1));
     }
 
     // Bottoms below 2 on a grid of 0.005.
@@ -166,11 +199,11 @@ bool IsLogPriceScale(const Context& ctx) {
 bool SetLogPriceScale(ChartState& c) {
     if (c.ScaleBase <= 0) return false;
     if (c.PricePerUnit <= 0) throw VbError(err::InvalidProcedureCall);
-    const auto base = static_cast<float>(std::log(static_cast<double>(c.ScaleBase)));
-    const double span = std::log(static_cast<double>(c.PricePerUnit)) - base;
+    const float base = LnSingle(c.ScaleBase);
+    const float span = LnSingle(c.PricePerUnit) - base;
     if (span == 0) throw VbError(err::DivisionByZero);
     c.LogScaleBase = base;
-    c.LogScaleFactor = static_cast<float>((c.PriceTop - c.PriceBottom) / span);
+    c.LogScaleFactor = static_cast<float>(static_cast<double>(c.PriceTop - c.PriceBottom) / span);
     return true;
 }
 
@@ -192,10 +225,12 @@ float ArithYToPrice(const ChartState& c, double y) {
 
 std::int16_t LogPriceToY(const ChartState& c, float price) {
     if (price <= 0) throw VbError(err::InvalidProcedureCall);
-    const double y =
-        c.LogScaleFactor * (std::log(static_cast<double>(price)) - c.LogScaleBase) + c.PriceBottom;
+    const double rise = static_cast<double>(c.LogScaleFactor) * (LnSingle(price) - c.LogScaleBase);
+    const double y = rise + c.PriceBottom;
     if (!std::isfinite(y)) throw VbError(err::Overflow);
-    return ToY(Int(y));
+    // Rounded down, allowing a millionth of the rise for the single-precision
+    // constants, so that the scale's top lands on PriceTop.
+    return ToY(Int(y + std::abs(rise) * 1e-6));
 }
 
 double LogYToPrice(const ChartState& c, double y) {
@@ -258,8 +293,10 @@ std::string YToVolume(const Context& ctx, std::int16_t y) {
         }
         if (!std::isfinite(v)) throw VbError(err::Overflow);
         std::int32_t n = CLng(v);
-        if (n >= 1000) n = CLng(n / 100.0) * 100;
-        else if (n >= 100) n = CLng(n / 10.0) * 10;
+        if (n >= 1000)
+            n = CLng(n / 100.0) * 100;
+        else if (n >= 100)
+            n = CLng(n / 10.0) * 10;
         return n < 0 ? CStr(n) : " " + CStr(n);
     } catch (const std::exception&) {
         return " ";

@@ -12,25 +12,34 @@ namespace vorn {
 
 namespace {
 
-bool IsOneOf(char kind, std::string_view kinds) { return kinds.find(kind) != std::string_view::npos; }
+bool IsOneOf(char kind, std::string_view kinds) {
+    return kinds.find(kind) != std::string_view::npos;
+}
 
 void Require(char kind, std::string_view kinds) {
     if (!IsOneOf(kind, kinds)) throw std::invalid_argument("drawing step of the wrong kind");
 }
 
-std::string ColourText(Colour c) { return CStr(static_cast<std::int32_t>(c)); }
+std::string ColourText(Colour c) {
+    return CStr(static_cast<std::int32_t>(c));
+}
 
 }  // namespace
 
-std::string DrawingRecordPath(const Context& ctx) { return ctx.shell.ChtData + "TCht.Tmp"; }
+std::string DrawingRecordPath(const Context& ctx) {
+    return ctx.shell.ChtData + "TCht.Tmp";
+}
 
-std::string RecordNumber(float v) { return CStr(v); }
+std::string RecordNumber(float v) {
+    return CStr(v);
+}
 
 DrawingRecord::DrawingRecord() = default;
 
 DrawingRecord::DrawingRecord(const FileSystem& fs, const std::string& winPath, Mode mode)
     : writer_(std::make_unique<TextWriter>(
-          fs, winPath, mode == Mode::Append ? TextWriter::Mode::Append : TextWriter::Mode::Create)) {}
+          fs, winPath,
+          mode == Mode::Append ? TextWriter::Mode::Append : TextWriter::Mode::Create)) {}
 
 DrawingRecord::~DrawingRecord() = default;
 DrawingRecord::DrawingRecord(DrawingRecord&&) noexcept = default;
@@ -46,8 +55,8 @@ void DrawingRecord::Text(char kind, float size, float x, float y, std::string_vi
     Text(kind, RecordNumber(size), x, y, text, colour);
 }
 
-void DrawingRecord::Text(char kind, std::string_view size, float x, float y,
-                         std::string_view text, Colour colour) {
+void DrawingRecord::Text(char kind, std::string_view size, float x, float y, std::string_view text,
+                         Colour colour) {
     Require(kind, "TSZ");
     if (!writer_) return;
     std::string clean;
@@ -101,9 +110,13 @@ char DrawingFields::Kind() const {
     return static_cast<char>(std::toupper(c));
 }
 
-double DrawingFields::Number(int n) const { return Val(F.at(n - 1)); }
+double DrawingFields::Number(int n) const {
+    return Val(F.at(n - 1));
+}
 
-std::int32_t DrawingFields::Whole(int n) const { return CLng(Number(n)); }
+std::int32_t DrawingFields::Whole(int n) const {
+    return CLng(Number(n));
+}
 
 DrawingFields SplitDrawingLine(std::string_view line) {
     DrawingFields out;

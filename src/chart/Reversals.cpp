@@ -16,10 +16,8 @@ struct KeyRow {
 };
 
 constexpr KeyRow kRows[] = {
-    {" Reversal", 1, 3, 12, 29},
-    {" Key Reversal", 15, 17, 26, 30},
-    {" Hook Reversal", 29, 31, 40, 31},
-    {" Open-Close Rev.", 43, 45, 54, 32},
+    {" Reversal", 1, 3, 12, 29},        {" Key Reversal", 15, 17, 26, 30},
+    {" Hook Reversal", 29, 31, 40, 31}, {" Open-Close Rev.", 43, 45, 54, 32},
     {" Pivot Point", 57, 59, 68, 33},
 };
 

@@ -6,7 +6,8 @@
 namespace vorn {
 
 struct OscState {
-    std::int16_t PanelTop = 0;  // top of the oscillator panel; 2 after the lower half of a split screen
+    // Top of the oscillator panel; 2 after the lower half of a split screen.
+    std::int16_t PanelTop = 0;
 };
 
 }  // namespace vorn

@@ -96,8 +96,9 @@ std::vector<Rec> Join(std::vector<std::vector<Rec>> parts) {
 
 TEST_F(BarSeriesTest, DailyRangeAndWholeRecordCount) {
     std::vector<Rec> recs;
-    for (int d = 1; d <= 10; ++d) recs.push_back(Day("202402" + std::string(d < 10 ? "0" : "") +
-                                                         std::to_string(d), 1.0f + d));
+    for (int d = 1; d <= 10; ++d)
+        recs.push_back(
+            Day("202402" + std::string(d < 10 ? "0" : "") + std::to_string(d), 1.0f + d));
     // 30 bytes of a part record: the file holds 10 whole records, not 11.
     WriteFile(recs, 30);
     Load("A", 5, 9);
@@ -151,13 +152,17 @@ TEST_F(BarSeriesTest, WeeklyBreaks) {
         std::vector<std::string> dates;
     };
     const std::vector<Case> cases = {
-        {"two full weeks, the second from Tuesday", Join({Week({1, 2, 3, 4, 5}), Week({9, 10, 11, 12})}),
+        {"two full weeks, the second from Tuesday",
+         Join({Week({1, 2, 3, 4, 5}), Week({9, 10, 11, 12})}),
          {"20240105", "20240112"}},
-        {"a holiday inside the week", Join({Week({1, 2, 4, 5}), Week({8, 9, 10, 11, 12})}),
+        {"a holiday inside the week",
+         Join({Week({1, 2, 4, 5}), Week({8, 9, 10, 11, 12})}),
          {"20240105", "20240112"}},
-        {"a one-day week joins the next", Join({Week({1, 2, 3, 4, 5}), Week({10}), Week({15, 16, 17, 18, 19})}),
+        {"a one-day week joins the next",
+         Join({Week({1, 2, 3, 4, 5}), Week({10}), Week({15, 16, 17, 18, 19})}),
          {"20240105", "20240119"}},
-        {"a week ending on Tuesday, then Thursday and Friday", Join({Week({8, 9}), Week({18, 19})}),
+        {"a week ending on Tuesday, then Thursday and Friday",
+         Join({Week({8, 9}), Week({18, 19})}),
          {"20240119"}},
     };
     for (const auto& c : cases) {
@@ -165,6 +170,22 @@ TEST_F(BarSeriesTest, WeeklyBreaks) {
         LoadAll("W", c.recs);
         EXPECT_EQ(Dates(), c.dates);
     }
+    // Weeks across month ends, a leap day among them.
+    LoadAll("W", {Day("20240130", 1), Day("20240131", 1), Day("20240201", 1), Day("20240205", 1),
+                  Day("20240209", 1), Day("20240228", 1), Day("20240229", 1), Day("20240301", 1),
+                  Day("20240304", 1)});
+    EXPECT_EQ(Dates(), (std::vector<std::string>{"20240201", "20240209", "20240301", "20240304"}));
+}
+
+TEST_F(BarSeriesTest, WeeklyLoadFailsOnADateThatIsNoDay) {
+    WriteFile({Day("20240226", 1), Day("20240227", 1), Day("20240230", 1)});
+    try {
+        Load("W", 1, 3);
+        FAIL() << "30 February accepted";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), err::TypeMismatch);
+    }
+    EXPECT_EQ(ctx.chart.LoadRecordNo, 3);
 }
 
 TEST_F(BarSeriesTest, WeeklyBarSpansItsRecords) {
@@ -172,7 +193,7 @@ TEST_F(BarSeriesTest, WeeklyBarSpansItsRecords) {
         {"20240101", 1.00f, 1.10f, 0.95f, 1.05f, 100},
         {"20240102", 1.05f, 1.30f, 1.00f, 1.20f, 200, 0.5f},  // adjustment on Tuesday
         {"20240103", 1.20f, 1.25f, 0.90f, 1.10f, 300},
-        {"20240108", 0, 1.40f, 1.10f, 1.30f, 400},  // no open on Monday
+        {"20240108", 0, 1.40f, 1.10f, 1.30f, 400},            // no open on Monday
         {"20240109", 1.31f, 1.50f, 1.20f, 1.45f, 500, 0.8f},  // adjustment on the last day
     };
     LoadAll("W", recs);
@@ -205,9 +226,11 @@ TEST_F(BarSeriesTest, WeeklyCloseOnlyTypesSpanTheirCloses) {
 }
 
 TEST_F(BarSeriesTest, WeeklyBarEndingOnZeroCloseTakesTheLastNonZeroClose) {
-    LoadAll("W", {Day("20240104", 2.0f), Day("20240105", 2.5f),
+    LoadAll("W", {Day("20240104", 2.0f),
+                  Day("20240105", 2.5f),
                   // The next week trades nothing at all.
-                  {"20240108", 0, 0, 0, 0, 0}, {"20240109", 0, 0, 0, 0, 0}});
+                  {"20240108", 0, 0, 0, 0, 0},
+                  {"20240109", 0, 0, 0, 0, 0}});
     ASSERT_EQ(ctx.chart.BarCount, 1);
     const Bar& b = ctx.chart.Bars[1];
     EXPECT_EQ(b.Date, "20240109");
@@ -268,7 +291,8 @@ TEST_F(BarSeriesTest, VolumeStatistics) {
         SCOPED_TRACE(c.name);
         std::vector<Rec> recs;
         int d = 1;
-        for (auto v : c.volumes) recs.push_back(Day("202401" + std::string("0") + std::to_string(d++), 1, v));
+        for (auto v : c.volumes)
+            recs.push_back(Day("202401" + std::string("0") + std::to_string(d++), 1, v));
         ctx.chartwin.VolumeWanted = c.wanted;
         ctx.chartwin.VolumeShown = !c.shown;
         LoadAll("A", recs);

@@ -28,11 +28,11 @@ TEST_F(ChartScaleTest, AutomaticScale) {
     const std::vector<Case> cases = {
         {2.50f, 2.00f, 1.9f, 2.7f, 0.05f, 16},
         {200, 150, 140, 210, 10, 7},
-        {95, 93, 92.9f, 95.1f, 0.2f, 11},       // near 100 with a small range: no margins
+        {95, 93, 92.9f, 95.1f, 0.2f, 11},           // near 100 with a small range: no margins
         {0.05f, 0.04f, 0.035f, 0.063f, 0.005f, 6},  // a range below 0.15 is widened first
-        {55, -250, -300, 60, 36, 10},          // advance/decline series
+        {55, -250, -300, 60, 36, 10},               // advance/decline series
         {0.975f, 0.5f, 0.495f, 0.975f, 0.02f, 24},  // a top between 0.99 and 1 stays
-        {1000, 700, 600, 1100, 50, 10},        // a bottom above 600 in whole hundreds
+        {1000, 700, 600, 1100, 50, 10},             // a bottom above 600 in whole hundreds
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(::testing::Message() << k.high << " to " << k.low);
@@ -56,10 +56,9 @@ TEST_F(ChartScaleTest, LabelStepEdges) {
         int steps;
     };
     const std::vector<Case> cases = {
-        {0, 0.1f, 0.005f, 20},  {0, 0.11f, 0.02f, 5},  {0, 0.5f, 0.02f, 25},
-        {0, 1, 0.05f, 20},      {0, 4, 0.3f, 13},      {0, 5, 0.4f, 12},
-        {0, 100, 15, 6},        {0, 100.5f, 10, 10},   {0, 999, 99, 10},
-        {0, 1234.56f, 120, 10}, {0, 5000, 500, 10},
+        {0, 0.1f, 0.005f, 20}, {0, 0.11f, 0.02f, 5},   {0, 0.5f, 0.02f, 25}, {0, 1, 0.05f, 20},
+        {0, 4, 0.3f, 13},      {0, 5, 0.4f, 12},       {0, 100, 15, 6},      {0, 100.5f, 10, 10},
+        {0, 999, 99, 10},      {0, 1234.56f, 120, 10}, {0, 5000, 500, 10},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.top);
@@ -104,6 +103,23 @@ protected:
         c.ScaleBase = 1.9f;
         c.PricePerUnit = 2.7f;
     }
+
+    // The chart window's pair: a price read back from its y lies within one
+    // y unit of it, give or take the read-out's rounding to the cent.
+    void ExpectReadOutRoundTrip() {
+        for (float price = 1.90f; price <= 2.70f; price += 0.01f) {
+            std::int16_t y = 0;
+            float back = 0;
+            PriceToY(ctx, price, y);
+            YToPrice(ctx, y, back);
+            const double unit = std::abs(YToPriceRaw(y + 1) - YToPriceRaw(y));
+            EXPECT_LE(std::abs(back - price), unit + 0.005 + 1e-6) << price;
+        }
+    }
+
+    double YToPriceRaw(int y) const {
+        return IsLogPriceScale(ctx) ? LogYToPrice(c, y) : ArithYToPrice(c, y);
+    }
 };
 
 TEST_F(PriceMappingTest, ArithmeticRoundTrip) {
@@ -116,37 +132,49 @@ TEST_F(PriceMappingTest, ArithmeticRoundTrip) {
     EXPECT_EQ(y, 380);
     PriceToY(ctx, 2.7f, y);
     EXPECT_EQ(y, 40);
-    for (int y0 = c.PriceTop; y0 <= c.PriceBottom; ++y0) {
-        float p = 0;
-        YToPrice(ctx, static_cast<std::int16_t>(y0), p);
-        PriceToY(ctx, p, y);
-        EXPECT_LE(std::abs(y - y0), 1) << y0;
-    }
+    for (int y0 = c.PriceTop; y0 <= c.PriceBottom; ++y0)
+        EXPECT_LE(std::abs(ArithPriceToY(c, ArithYToPrice(c, y0)) - y0), 1) << y0;
+    ExpectReadOutRoundTrip();
 }
 
 TEST_F(PriceMappingTest, LogarithmicRoundTrip) {
     ASSERT_TRUE(SetLogPriceScale(c));
     EXPECT_FLOAT_EQ(c.LogScaleBase, std::log(1.9f));
+    EXPECT_FLOAT_EQ(c.LogScaleFactor, -340 / std::log(2.7f / 1.9f));
     EXPECT_LT(c.LogScaleFactor, 0);
     EXPECT_FLOAT_EQ(c.PricePerUnit, 2.7f);  // keeps the top
     ctx.chartwin.ChartType = "L";
     ctx.chartsettings.LCalTp = "True";
     std::int16_t y = -1;
     PriceToY(ctx, 1.9f, y);
-    EXPECT_NEAR(y, 380, 1);
+    EXPECT_EQ(y, 380);
     PriceToY(ctx, 2.7f, y);
-    EXPECT_NEAR(y, 40, 1);
+    EXPECT_EQ(y, 40);
     for (int y0 = c.PriceTop; y0 <= c.PriceBottom; ++y0) {
-        float p = 0;
-        YToPrice(ctx, static_cast<std::int16_t>(y0), p);
-        PriceToY(ctx, p, y);
-        EXPECT_LE(std::abs(y - y0), 1) << y0;
+        const auto p = static_cast<float>(LogYToPrice(c, y0));
+        EXPECT_LE(std::abs(LogPriceToY(c, p) - y0), 1) << y0;
     }
+    ExpectReadOutRoundTrip();
     // A price of 0 has no place on the scale.
     EXPECT_THROW(LogPriceToY(c, 0), VbError);
     y = 123;
     PriceToY(ctx, 0, y);
     EXPECT_EQ(y, 0);
+}
+
+TEST_F(PriceMappingTest, LogarithmicScaleEndsOnItsEdges) {
+    struct Case {
+        float base, top;
+    };
+    for (const auto& k : std::vector<Case>{
+             {1.9f, 2.7f}, {0.035f, 0.063f}, {92.9f, 95.1f}, {1000, 1000.5f}, {0.001f, 2000}}) {
+        SCOPED_TRACE(::testing::Message() << k.base << " to " << k.top);
+        c.ScaleBase = k.base;
+        c.PricePerUnit = k.top;
+        ASSERT_TRUE(SetLogPriceScale(c));
+        EXPECT_EQ(LogPriceToY(c, k.base), c.PriceBottom);
+        EXPECT_EQ(LogPriceToY(c, k.top), c.PriceTop);
+    }
 }
 
 TEST_F(PriceMappingTest, LogarithmicScaleRefusesABaseOfZeroOrBelow) {
@@ -202,8 +230,8 @@ TEST_F(ChartScaleTest, YToVolumeLabels) {
         int volume;
         const char* text;
     };
-    for (const auto& k : std::vector<Case>{{12345, " 12300"}, {567, " 570"}, {42, " 42"},
-                                           {1050, " 1000"}, {-5, "-5"}}) {
+    for (const auto& k : std::vector<Case>{
+             {12345, " 12300"}, {567, " 570"}, {42, " 42"}, {1050, " 1000"}, {-5, "-5"}}) {
         EXPECT_EQ(YToVolume(ctx, static_cast<std::int16_t>(20000 - k.volume)), k.text);
     }
 

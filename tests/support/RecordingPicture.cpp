@@ -3,7 +3,9 @@
 namespace vorn::test {
 
 RecordingPicture::RecordingPicture(int pixelWidth, int pixelHeight)
-    : pixelWidth_(pixelWidth), pixelHeight_(pixelHeight), width_(pixelWidth),
+    : pixelWidth_(pixelWidth),
+      pixelHeight_(pixelHeight),
+      width_(pixelWidth),
       height_(pixelHeight) {}
 
 PictureCall& RecordingPicture::Record(std::string op) {
@@ -164,8 +166,14 @@ void RecordingPicture::SetOrientation(Orientation o) {
     Record("SetOrientation").x1 = static_cast<double>(o);
 }
 
-void RecordingPicture::NewPage() { Record("NewPage"); }
-void RecordingPicture::EndDoc() { Record("EndDoc"); }
-void RecordingPicture::KillDoc() { Record("KillDoc"); }
+void RecordingPicture::NewPage() {
+    Record("NewPage");
+}
+void RecordingPicture::EndDoc() {
+    Record("EndDoc");
+}
+void RecordingPicture::KillDoc() {
+    Record("KillDoc");
+}
 
 }  // namespace vorn::test
