@@ -297,7 +297,10 @@ std::string YToVolume(const Context& ctx, std::int16_t y) {
             n = CLng(n / 100.0) * 100;
         else if (n >= 100)
             n = CLng(n / 10.0) * 10;
-        return n < 0 ? CStr(n) : " " + CStr(n);
+        // A blank in the place of the sign.
+        std::string text = CStr(n);
+        if (n >= 0) text.insert(text.begin(), ' ');
+        return text;
     } catch (const std::exception&) {
         return " ";
     }
