@@ -3,9 +3,11 @@
 // The market (2,000 securities x 5,000 trading days, about 500 MB) is
 // generated once under the temporary folder and reused by later runs.
 //
-// Compare BM_ReadPriceFiles with BM_RawRead_FileSystem (the same file layer,
-// no decoding) and BM_RawRead_Posix (open/read/close into one buffer, the
-// floor).
+// The ratio that counts is BM_ReadPriceFiles / BM_RawRead: the same file
+// layer reading the same bytes, one read per file into one buffer, without
+// decoding. BM_RawRead_NewBuffer takes a new buffer for every file;
+// BM_RawRead_Posix (open, read, close on host paths resolved beforehand) is
+// the floor below the file layer.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -91,8 +93,25 @@ void BM_ReadPriceFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadPriceFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same bytes through the same file layer, not decoded.
-void BM_RawRead_FileSystem(benchmark::State& state) {
+// The same bytes through the same file layer into one buffer, not decoded.
+void BM_RawRead(benchmark::State& state) {
+    const BenchMarket& m = Market();
+    std::string bytes;
+    for (auto _ : state) {
+        std::int64_t total = 0;
+        for (const std::string& path : m.paths) {
+            m.fs->ReadAllInto(path, bytes);
+            total += static_cast<std::int64_t>(bytes.size());
+            benchmark::DoNotOptimize(bytes.data());
+        }
+        if (total != m.bytes) state.SkipWithError("byte count differs");
+    }
+    Finish(state, m);
+}
+BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with a new buffer for every file (FileSystem::ReadAll).
+void BM_RawRead_NewBuffer(benchmark::State& state) {
     const BenchMarket& m = Market();
     for (auto _ : state) {
         std::int64_t total = 0;
@@ -105,7 +124,7 @@ void BM_RawRead_FileSystem(benchmark::State& state) {
     }
     Finish(state, m);
 }
-BENCHMARK(BM_RawRead_FileSystem)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawRead_NewBuffer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: one open, one read into a reused buffer and one close per file.
 void BM_RawRead_Posix(benchmark::State& state) {

@@ -32,6 +32,25 @@ std::string ReadFileOrEmpty(const FileSystem& fs, const std::string& path) {
     }
 }
 
+std::string& SharedReadBuffer() {
+    thread_local std::string buffer;
+    return buffer;
+}
+
+void ReadFileOrEmptyInto(const FileSystem& fs, const std::string& path, std::string& bytes) {
+    if (path.empty()) {
+        bytes.clear();
+        return;
+    }
+    try {
+        fs.ReadAllInto(path, bytes);
+    } catch (const VbError& e) {
+        bytes.clear();
+        if (IsMissing(e)) return;
+        throw;
+    }
+}
+
 std::int16_t CountRecords(const FileSystem& fs, const std::string& path, int recordLength) {
     if (path.empty()) return 0;
     std::int64_t length = 0;

@@ -31,6 +31,14 @@ std::int16_t CheckRecordCount(std::int64_t count);
 // path is empty (the path of a code that cannot be a file name).
 std::string ReadFileOrEmpty(const FileSystem& fs, const std::string& path);
 
+// The same into `bytes`, reusing its storage.
+void ReadFileOrEmptyInto(const FileSystem& fs, const std::string& path, std::string& bytes);
+
+// The byte buffer the whole-file readers of this thread share: reading file
+// after file costs neither an allocation nor a clearing of the buffer. Its
+// content is only valid until the next read.
+std::string& SharedReadBuffer();
+
 // Writers refuse an empty path with VbError 64 (bad file name).
 void RequireFilePath(const std::string& path);
 
@@ -41,6 +49,9 @@ template <>
 struct RecordTraits<PriceRecord> {
     static constexpr int kLength = kPriceRecordLength;
     static void Decode(const char* p, PriceRecord& r) { DecodePriceRecord(p, r); }
+    static void DecodeMany(const char* p, std::size_t n, PriceRecord* out) {
+        DecodePriceRecords(p, n, out);
+    }
     static void Encode(const PriceRecord& r, char* p) { EncodePriceRecord(r, p); }
 };
 
@@ -48,6 +59,9 @@ template <>
 struct RecordTraits<NameRecord> {
     static constexpr int kLength = kNameRecordLength;
     static void Decode(const char* p, NameRecord& r) { DecodeNameRecord(p, r); }
+    static void DecodeMany(const char* p, std::size_t n, NameRecord* out) {
+        DecodeNameRecords(p, n, out);
+    }
     static void Encode(const NameRecord& r, char* p) { EncodeNameRecord(r, p); }
 };
 
@@ -55,6 +69,9 @@ template <>
 struct RecordTraits<ChartListRecord> {
     static constexpr int kLength = kChartListRecordLength;
     static void Decode(const char* p, ChartListRecord& r) { DecodeChartListRecord(p, r); }
+    static void DecodeMany(const char* p, std::size_t n, ChartListRecord* out) {
+        DecodeChartListRecords(p, n, out);
+    }
     static void Encode(const ChartListRecord& r, char* p) { EncodeChartListRecord(r, p); }
 };
 
@@ -64,8 +81,7 @@ void DecodeRecords(std::string_view bytes, std::vector<R>& out) {
     constexpr int len = RecordTraits<R>::kLength;
     const std::size_t n = CheckRecordCount(static_cast<std::int64_t>(bytes.size() / len));
     out.resize(n);
-    const char* p = bytes.data();
-    for (std::size_t i = 0; i < n; ++i, p += len) RecordTraits<R>::Decode(p, out[i]);
+    RecordTraits<R>::DecodeMany(bytes.data(), n, out.data());
 }
 
 template <class R>
@@ -92,7 +108,9 @@ std::int16_t CountRecords(const FileSystem& fs, const std::string& path) {
 // Every record of a file in one read (none when missing).
 template <class R>
 void ReadRecords(const FileSystem& fs, const std::string& path, std::vector<R>& out) {
-    DecodeRecords(ReadFileOrEmpty(fs, path), out);
+    std::string& bytes = SharedReadBuffer();
+    ReadFileOrEmptyInto(fs, path, bytes);
+    DecodeRecords(bytes, out);
 }
 
 template <class R>

@@ -13,10 +13,8 @@ namespace {
 // every default-constructed record) is overwritten in place, so decoding a
 // file allocates nothing per record.
 inline void GetField(const char* p, int off, int width, std::string& out) {
-    if (out.size() == static_cast<size_t>(width))
-        std::memcpy(out.data(), p + off, width);
-    else
-        out.assign(p + off, width);
+    if (out.size() != static_cast<size_t>(width)) out.resize(width);
+    std::memcpy(out.data(), p + off, width);
 }
 
 // Spare fields are always written as blanks, whatever the record holds.
@@ -26,7 +24,7 @@ inline void PutBlanks(char* p, int off, int width) { std::memset(p + off, ' ', w
 
 // Price record: Date 0(8), Open 8, High 12, Low 16, Close 20, Volume 24,
 // AdjFactor 28, AdjDesc 32(14), Spare 46(4).
-void DecodePriceRecord(const char* p, PriceRecord& r) {
+static inline void DecodePrice(const char* p, PriceRecord& r) {
     GetField(p, 0, 8, r.Date);
     r.Open = rec::GetF32(p, 8);
     r.High = rec::GetF32(p, 12);
@@ -36,6 +34,22 @@ void DecodePriceRecord(const char* p, PriceRecord& r) {
     r.AdjFactor = rec::GetF32(p, 28);
     GetField(p, 32, 14, r.AdjDesc);
     GetField(p, 46, 4, r.Spare);
+}
+
+void DecodePriceRecord(const char* p, PriceRecord& r) { DecodePrice(p, r); }
+
+void DecodePriceRecords(const char* p, std::size_t count, PriceRecord* out) {
+    // Price files are read by the thousand: asking for the output records a
+    // few ahead (both of their cache lines) keeps the stores from waiting.
+    constexpr std::size_t kAhead = 16;
+    for (std::size_t i = 0; i < count; ++i, p += kPriceRecordLength) {
+        if (i + kAhead < count) {
+            const char* next = reinterpret_cast<const char*>(&out[i + kAhead]);
+            __builtin_prefetch(next, 1);
+            __builtin_prefetch(next + 64, 1);
+        }
+        DecodePrice(p, out[i]);
+    }
 }
 
 void EncodePriceRecord(const PriceRecord& r, char* p) {
@@ -54,7 +68,7 @@ void EncodePriceRecord(const PriceRecord& r, char* p) {
 // Base 60, Top 64, PFInc 68, Reserved 72, PctAbove 76, PctBelow 78,
 // BollAbove 80, BollBelow 82, Category 84, Id 86(1), IndClass 87(3),
 // Spare 90(6).
-void DecodeNameRecord(const char* p, NameRecord& r) {
+static inline void DecodeName(const char* p, NameRecord& r) {
     r.Flag = rec::GetI16(p, 0);
     GetField(p, 2, 6, r.Code);
     r.RecType = rec::GetI16(p, 8);
@@ -72,6 +86,12 @@ void DecodeNameRecord(const char* p, NameRecord& r) {
     GetField(p, 86, 1, r.Id);
     GetField(p, 87, 3, r.IndClass);
     GetField(p, 90, 6, r.Spare);
+}
+
+void DecodeNameRecord(const char* p, NameRecord& r) { DecodeName(p, r); }
+
+void DecodeNameRecords(const char* p, std::size_t count, NameRecord* out) {
+    for (std::size_t i = 0; i < count; ++i, p += kNameRecordLength) DecodeName(p, out[i]);
 }
 
 void EncodeNameRecord(const NameRecord& r, char* p) {
@@ -95,9 +115,16 @@ void EncodeNameRecord(const NameRecord& r, char* p) {
 }
 
 // Chart list entry: NameRecNo 0, Code 2(6).
-void DecodeChartListRecord(const char* p, ChartListRecord& r) {
+static inline void DecodeChartList(const char* p, ChartListRecord& r) {
     r.NameRecNo = rec::GetI16(p, 0);
     GetField(p, 2, 6, r.Code);
+}
+
+void DecodeChartListRecord(const char* p, ChartListRecord& r) { DecodeChartList(p, r); }
+
+void DecodeChartListRecords(const char* p, std::size_t count, ChartListRecord* out) {
+    for (std::size_t i = 0; i < count; ++i, p += kChartListRecordLength)
+        DecodeChartList(p, out[i]);
 }
 
 void EncodeChartListRecord(const ChartListRecord& r, char* p) {

@@ -10,6 +10,7 @@
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
 #include "platform/Dates.h"
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
 
 namespace vorn::sample {
@@ -148,12 +149,14 @@ std::string WalkPrices(const Plan& p, const std::vector<std::string>& dates, Day
             rec.Low = static_cast<float>(low);
             rec.Volume = static_cast<std::int32_t>(std::floor(volume));
         }
-        if (totals && i > 0) {
-            if (rec.Close > prevClose) ++totals->advances[day];
-            if (rec.Close < prevClose) ++totals->declines[day];
-            totals->returns[day] += r;
-            ++totals->movers[day];
+        if (totals) {
             totals->volume[day] += rec.Volume;
+            if (i > 0) {
+                if (rec.Close > prevClose) ++totals->advances[day];
+                if (rec.Close < prevClose) ++totals->declines[day];
+                totals->returns[day] += r;
+                ++totals->movers[day];
+            }
         }
         prevClose = rec.Close;
         if (i == zeroAt) {
