@@ -32,8 +32,8 @@ constexpr std::uint64_t kSeed = 1;
 
 struct BenchMarket {
     std::unique_ptr<vorn::FileSystem> fs;
-    std::vector<std::string> paths;                  // Windows form
-    std::vector<std::filesystem::path> hostPaths;    // resolved once
+    std::vector<std::string> paths;                // Windows form
+    std::vector<std::filesystem::path> hostPaths;  // resolved once
     std::int64_t bytes = 0;
     std::int64_t records = 0;
 };

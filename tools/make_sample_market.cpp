@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
             return Usage();
     }
 
+    const bool existed = std::filesystem::exists(host);
     try {
         std::filesystem::create_directories(host);
         vorn::MountTable table;
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
                   << market.dates.size() << " trading days (" << market.dates.front() << " to "
                   << market.dates.back() << ") into " << host.string() << "\n";
     } catch (const std::invalid_argument& e) {
+        std::error_code ec;
+        if (!existed) std::filesystem::remove(host, ec);  // made just now, still empty
         std::cerr << "make_sample_market: " << e.what() << "\n";
         return Usage();
     } catch (const vorn::VbError& e) {

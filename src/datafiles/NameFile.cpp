@@ -27,7 +27,9 @@ private:
 
 }  // namespace
 
-std::string NameFilePath(const std::string& folder) { return folder + kNameFileName; }
+std::string NameFilePath(const std::string& folder) {
+    return folder + kNameFileName;
+}
 
 void RewriteNameFile(const FileSystem& fs, const std::string& path,
                      const std::vector<NameRecord>& recs) {

@@ -18,7 +18,9 @@ inline void GetField(const char* p, int off, int width, std::string& out) {
 }
 
 // Spare fields are always written as blanks, whatever the record holds.
-inline void PutBlanks(char* p, int off, int width) { std::memset(p + off, ' ', width); }
+inline void PutBlanks(char* p, int off, int width) {
+    std::memset(p + off, ' ', width);
+}
 
 }  // namespace
 
@@ -36,7 +38,9 @@ static inline void DecodePrice(const char* p, PriceRecord& r) {
     GetField(p, 46, 4, r.Spare);
 }
 
-void DecodePriceRecord(const char* p, PriceRecord& r) { DecodePrice(p, r); }
+void DecodePriceRecord(const char* p, PriceRecord& r) {
+    DecodePrice(p, r);
+}
 
 void DecodePriceRecords(const char* p, std::size_t count, PriceRecord* out) {
     // Price files are read by the thousand: asking for the output records a
@@ -88,7 +92,9 @@ static inline void DecodeName(const char* p, NameRecord& r) {
     GetField(p, 90, 6, r.Spare);
 }
 
-void DecodeNameRecord(const char* p, NameRecord& r) { DecodeName(p, r); }
+void DecodeNameRecord(const char* p, NameRecord& r) {
+    DecodeName(p, r);
+}
 
 void DecodeNameRecords(const char* p, std::size_t count, NameRecord* out) {
     for (std::size_t i = 0; i < count; ++i, p += kNameRecordLength) DecodeName(p, out[i]);
@@ -120,11 +126,12 @@ static inline void DecodeChartList(const char* p, ChartListRecord& r) {
     GetField(p, 2, 6, r.Code);
 }
 
-void DecodeChartListRecord(const char* p, ChartListRecord& r) { DecodeChartList(p, r); }
+void DecodeChartListRecord(const char* p, ChartListRecord& r) {
+    DecodeChartList(p, r);
+}
 
 void DecodeChartListRecords(const char* p, std::size_t count, ChartListRecord* out) {
-    for (std::size_t i = 0; i < count; ++i, p += kChartListRecordLength)
-        DecodeChartList(p, out[i]);
+    for (std::size_t i = 0; i < count; ++i, p += kChartListRecordLength) DecodeChartList(p, out[i]);
 }
 
 void EncodeChartListRecord(const ChartListRecord& r, char* p) {

@@ -58,14 +58,12 @@ TEST(ChartListNames, LettersFilesAndTitles) {
     EXPECT_EQ(ChartListTitle(tc.ctx, 0), "Chart List A");
     EXPECT_EQ(ChartListTitle(tc.ctx, 9), "Chart List K");
     EXPECT_EQ(ChartListTitle(tc.ctx, kScanListIndex), "Chart Scan Results");
-    tc.store.SaveSetting("VORN Investor Software", "VORN Charting System", "SubListJ",
-                         "Banks");
+    tc.store.SaveSetting("VORN Investor Software", "VORN Charting System", "SubListJ", "Banks");
     EXPECT_EQ(ChartListTitle(tc.ctx, 8), "Banks");
 
     SaveChartListTitle(tc.ctx, 1, "  Miners  ");
     SaveChartListTitle(tc.ctx, 8, "   ");
-    EXPECT_EQ(tc.store.GetSetting("VORN Investor Software", "VORN Charting System", "SubListB",
-                                  ""),
+    EXPECT_EQ(tc.store.GetSetting("VORN Investor Software", "VORN Charting System", "SubListB", ""),
               "Miners");
     EXPECT_EQ(ChartListTitle(tc.ctx, 8), "Chart List J");
 }
@@ -121,7 +119,7 @@ TEST_F(ChartListsTest, ProgressFollowsTheEntriesOfLongerLists) {
     const std::string a = "C:\\vornwin\\data\\SubListA.Dat";
     const std::string b = "C:\\vornwin\\data\\SubListB.Dat";
     EXPECT_EQ(seen, (std::vector<std::string>{a + " 1..4 1", a + " 1..4 2", a + " 1..4 3",
-                                               a + " 1..4 4", b + " 1..10 1"}));
+                                              a + " 1..4 4", b + " 1..10 1"}));
     EXPECT_EQ(tc.ctx.data.ListCount, 2);
 }
 

@@ -91,7 +91,7 @@ TEST_F(NameFileTest, FindCodeCases) {
     WriteMarket();
     struct Case {
         const char* typed;
-        int recNo;          // 121: not found
+        int recNo;  // 121: not found
         const char* dataFile;
     } cases[] = {
         {"NAB", 10, "C:\\vornwin\\data\\NAB.WDT"},  // duplicates: the first
@@ -134,9 +134,12 @@ TEST_F(NameFileTest, FindCodeNameComparesTrimmedUpperCasedCodes) {
         const char* name;
         const char* cls;
     } cases[] = {
-        {" bhp ", "BHP LIMITED", "123"}, {"NAB", "FIRST NAB", "201"},
-        {"CBA", "LEADING BLANK", "   "},  {"anz", "NO CLASS", "   "},
-        {"abc", "", ""},                  {"wbc", "TO BE REMOVED", "301"},
+        {" bhp ", "BHP LIMITED", "123"},
+        {"NAB", "FIRST NAB", "201"},
+        {"CBA", "LEADING BLANK", "   "},
+        {"anz", "NO CLASS", "   "},
+        {"abc", "", ""},
+        {"wbc", "TO BE REMOVED", "301"},
         {"ZZZ", "", ""},
     };
     for (const auto& c : cases) {
@@ -174,8 +177,7 @@ TEST_F(NameFileTest, FailedRewriteLeavesTheNameFileWhole) {
     {
         // The backup (11,520 bytes) is written; the new content is not.
         test::FileSizeLimit limit(100000);
-        EXPECT_EQ(ErrorOf([&] { RewriteNameFile(tc.ctx.fs(), names, bigger); }),
-                  err::DiskFull);
+        EXPECT_EQ(ErrorOf([&] { RewriteNameFile(tc.ctx.fs(), names, bigger); }), err::DiskFull);
     }
     EXPECT_EQ(tc.ReadFile(names), before);
     EXPECT_EQ(tc.ReadFile("C:\\vornwin\\data\\names.bak"), before);

@@ -172,9 +172,7 @@ TEST_F(PriceFileTest, SixteenBitLimitIsReportedNotWrapped) {
     EXPECT_EQ(ErrorOf([&] { AppendPriceRecord(fs(), path, r); }), err::Overflow);
     EXPECT_EQ(ErrorOf([&] { WritePriceRecord(fs(), path, 32768, r); }), err::Overflow);
     EXPECT_EQ(tc.ReadFile(path).size(), full.size());
-    EXPECT_EQ(ErrorOf([&] {
-                  RewritePriceFile(fs(), path, std::vector<PriceRecord>(32768, r));
-              }),
+    EXPECT_EQ(ErrorOf([&] { RewritePriceFile(fs(), path, std::vector<PriceRecord>(32768, r)); }),
               err::Overflow);
     EXPECT_EQ(tc.ReadFile(path).size(), full.size());
 
@@ -188,10 +186,12 @@ TEST(PriceFileName, CodesBecomeFileNamesOnlyWhenSafe) {
         const char* code;
         const char* name;
     } cases[] = {
-        {"BHP   ", "BHP.WDT"}, {"bhpwoa", "bhpwoa.WDT"}, {"PRN", "PRNX.WDT"},
-        {"AUX   ", "1AUX.WDT"}, {"PRNX", "PRNX.WDT"},    {"1AUX", "1AUX.WDT"},
-        {"../ETC", ""},        {"A\\B", ""},             {"C:X", ""},
-        {"..", ""},            {"      ", ""},           {"A\tB", ""},
+        {"BHP   ", "BHP.WDT"}, {"bhpwoa", "bhpwoa.WDT"},
+        {"PRN", "PRNX.WDT"},   {"AUX   ", "1AUX.WDT"},
+        {"PRNX", "PRNX.WDT"},  {"1AUX", "1AUX.WDT"},
+        {"../ETC", ""},        {"A\\B", ""},
+        {"C:X", ""},           {"..", ""},
+        {"      ", ""},        {"A\tB", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(PriceFileName(c.code), c.name) << c.code;
     EXPECT_EQ(PriceFilePath("C:\\vornwin\\data\\", "PRN"), "C:\\vornwin\\data\\PRNX.WDT");

@@ -48,7 +48,9 @@ RefusingFolder::RefusingFolder(fs::path folder) : folder_(std::move(folder)) {
     if (!active_) Release();
 }
 
-RefusingFolder::~RefusingFolder() { Release(); }
+RefusingFolder::~RefusingFolder() {
+    Release();
+}
 
 void RefusingFolder::Release() {
     if (immutable_) {

@@ -75,18 +75,18 @@ struct Plan {
     std::string indClass = "   ";
     int first = 0, last = 0;  // trading-day indices
     double start = 1, vol = 0.02, drift = 0, baseVolume = 100000;
-    int zeroKind = -1;        // which zero-price record this share carries
+    int zeroKind = -1;  // which zero-price record this share carries
     bool adjusted = false;
     std::uint64_t seed = 0;
 };
 
-const char* const kWords1[] = {"AUSTRAL", "PACIFIC", "SOUTHERN", "GOLDEN",  "COASTAL", "NATIONAL",
+const char* const kWords1[] = {"AUSTRAL", "PACIFIC", "SOUTHERN", "GOLDEN",  "COASTAL",  "NATIONAL",
                                "UNITED",  "WESTERN", "EASTERN",  "CENTRAL", "NORTHERN", "ROYAL",
                                "PIONEER", "SUMMIT",  "HARBOUR",  "OUTBACK", "MERIDIAN", "CORAL"};
-const char* const kWords2[] = {"MINING",    "RESOURCES", "ENERGY",  "HOLDINGS", "BANKING",
-                               "PROPERTY",  "RETAIL",    "MINERALS", "GOLD",    "OIL",
-                               "TELECOM",   "HEALTH",    "INDUSTRIES", "PASTORAL", "TRANSPORT",
-                               "INVESTMENTS"};
+const char* const kWords2[] = {"MINING",     "RESOURCES", "ENERGY",    "HOLDINGS",
+                               "BANKING",    "PROPERTY",  "RETAIL",    "MINERALS",
+                               "GOLD",       "OIL",       "TELECOM",   "HEALTH",
+                               "INDUSTRIES", "PASTORAL",  "TRANSPORT", "INVESTMENTS"};
 const char* const kClasses[] = {"101", "102", "205", "210", "315", "320", "425",
                                 "430", "535", "540", "645", "750", "855", "960"};
 
@@ -161,10 +161,17 @@ std::string WalkPrices(const Plan& p, const std::vector<std::string>& dates, Day
         prevClose = rec.Close;
         if (i == zeroAt) {
             switch (p.zeroKind) {
-                case 0: rec.Open = 0; break;
-                case 1: rec.Low = 0; break;
-                case 2: rec.Open = rec.High = rec.Low = rec.Close = 0; break;
-                default: break;
+                case 0:
+                    rec.Open = 0;
+                    break;
+                case 1:
+                    rec.Low = 0;
+                    break;
+                case 2:
+                    rec.Open = rec.High = rec.Low = rec.Close = 0;
+                    break;
+                default:
+                    break;
             }
         }
         if (p.adjusted && i == adjustAt) {
@@ -196,8 +203,8 @@ std::string IndexPrices(const Plan& p, const std::vector<std::string>& dates,
         rec.Close = static_cast<float>(close);
         rec.High = static_cast<float>(std::max(round1(high), std::max(open, close)));
         rec.Low = static_cast<float>(std::min(round1(low), std::min(open, close)));
-        rec.Volume = static_cast<std::int32_t>(
-            std::min<std::int64_t>(totals.volume[d] / 100, std::numeric_limits<std::int32_t>::max()));
+        rec.Volume = static_cast<std::int32_t>(std::min<std::int64_t>(
+            totals.volume[d] / 100, std::numeric_limits<std::int32_t>::max()));
         EncodePriceRecord(rec, bytes.data() + static_cast<std::size_t>(d) * kPriceRecordLength);
     }
     return bytes;
@@ -229,8 +236,11 @@ NameRecord MakeNameRecord(const Plan& p) {
     n.IndClass = p.indClass;
     switch (p.kind) {
         case Kind::Share:
-        case Kind::Stopped: break;
-        case Kind::Warrant: n.Category = 84; break;
+        case Kind::Stopped:
+            break;
+        case Kind::Warrant:
+            n.Category = 84;
+            break;
         case Kind::CloseOnly:
             n.RecType = 2;
             n.Id = " ";
@@ -352,11 +362,21 @@ SampleMarket WriteSampleMarket(const FileSystem& fs, const std::string& dataFold
         std::string bytes;
         switch (p.kind) {
             case Kind::Share:
-            case Kind::Stopped: bytes = WalkPrices(p, m.dates, &totals, false); break;
-            case Kind::Warrant: bytes = WalkPrices(p, m.dates, nullptr, false); break;
-            case Kind::CloseOnly: bytes = WalkPrices(p, m.dates, nullptr, true); break;
-            case Kind::Index: bytes = IndexPrices(p, m.dates, totals); break;
-            case Kind::AdvanceDecline: bytes = AdvanceDeclinePrices(m.dates, totals); break;
+            case Kind::Stopped:
+                bytes = WalkPrices(p, m.dates, &totals, false);
+                break;
+            case Kind::Warrant:
+                bytes = WalkPrices(p, m.dates, nullptr, false);
+                break;
+            case Kind::CloseOnly:
+                bytes = WalkPrices(p, m.dates, nullptr, true);
+                break;
+            case Kind::Index:
+                bytes = IndexPrices(p, m.dates, totals);
+                break;
+            case Kind::AdvanceDecline:
+                bytes = AdvanceDeclinePrices(m.dates, totals);
+                break;
         }
         fs.WriteAllAtomic(PriceFilePath(dataFolder, p.code), bytes);
     }
@@ -379,12 +399,23 @@ SampleMarket WriteSampleMarket(const FileSystem& fs, const std::string& dataFold
         s.lastDate = m.dates[p.last];
         m.securities.push_back(std::move(s));
         switch (p.kind) {
-            case Kind::Stopped: m.stoppedCode = p.code; break;
-            case Kind::Warrant: m.warrantCodes.push_back(p.code); break;
-            case Kind::CloseOnly: m.closeOnlyCode = p.code; break;
-            case Kind::Index: m.indexCode = p.code; break;
-            case Kind::AdvanceDecline: m.advanceDeclineCode = p.code; break;
-            case Kind::Share: break;
+            case Kind::Stopped:
+                m.stoppedCode = p.code;
+                break;
+            case Kind::Warrant:
+                m.warrantCodes.push_back(p.code);
+                break;
+            case Kind::CloseOnly:
+                m.closeOnlyCode = p.code;
+                break;
+            case Kind::Index:
+                m.indexCode = p.code;
+                break;
+            case Kind::AdvanceDecline:
+                m.advanceDeclineCode = p.code;
+                break;
+            case Kind::Share:
+                break;
         }
         if (p.adjusted) m.adjustedCode = p.code;
         if (p.zeroKind >= 0) m.zeroPriceCodes.push_back(p.code);

@@ -26,14 +26,15 @@
 namespace vorn::sample {
 
 struct SampleOptions {
-    int securities = 40;         // N, at least 8, at most 10,000
-    int days = 300;              // M, at least 2, at most 32,767
+    int securities = 40;  // N, at least 8, at most 10,000
+    int days = 300;       // M, at least 2, at most 32,767
     std::uint64_t seed = 1;
-    std::string endDate = "20240628";  // "yyyymmdd"; the last weekday on or before it is the last day
+    std::string endDate =
+        "20240628";  // "yyyymmdd"; the last weekday on or before it is the last day
 };
 
 struct SampleSecurity {
-    std::string code;    // trimmed
+    std::string code;  // trimmed
     std::int16_t recType = 4;
     std::int16_t recNo = 0;  // record number in the name file
     int records = 0;         // records of its price file
@@ -41,12 +42,12 @@ struct SampleSecurity {
 };
 
 struct SampleMarket {
-    std::vector<std::string> dates;            // trading days, oldest first
-    std::vector<SampleSecurity> securities;    // in name file order
+    std::vector<std::string> dates;          // trading days, oldest first
+    std::vector<SampleSecurity> securities;  // in name file order
     std::string indexCode, advanceDeclineCode, closeOnlyCode, stoppedCode, adjustedCode;
     std::vector<std::string> warrantCodes;
-    std::vector<std::string> zeroPriceCodes;   // shares with one record of zero prices
-    std::vector<std::string> listA, listB;     // codes of chart lists A and B
+    std::vector<std::string> zeroPriceCodes;  // shares with one record of zero prices
+    std::vector<std::string> listA, listB;    // codes of chart lists A and B
 
     const SampleSecurity* Find(const std::string& code) const;
 };
