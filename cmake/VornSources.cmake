@@ -17,3 +17,26 @@ function(vorn_collect out_core out_qt root)
   set(${out_core} "${_core}" PARENT_SCOPE)
   set(${out_qt} "${_qt}" PARENT_SCOPE)
 endfunction()
+
+# A static library of the given sources, or an interface library while the
+# folder holds none yet, so that the build stands from the first commit.
+function(vorn_library name include_dir)
+  set(sources ${ARGN})
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${include_dir}")
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${include_dir}")
+  endif()
+endfunction()
+
+# Links a library built by vorn_library, whichever kind it is.
+function(vorn_link name)
+  get_target_property(kind ${name} TYPE)
+  if(kind STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  else()
+    target_link_libraries(${name} PUBLIC ${ARGN})
+  endif()
+endfunction()

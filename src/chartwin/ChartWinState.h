@@ -1,8 +1,24 @@
 #pragma once
-// Process-wide values of the chart window and chart selection: the chart state (list, position, type, period, spacing, oscillator, averages, bands, finish date).
+// Process-wide values of the chart window and chart selection: the chart
+// state (list, position, type, period, spacing, oscillator, averages, bands,
+// finish date) and the window's modes.
+
+#include <cstdint>
+#include <string>
 
 namespace vorn {
 
-struct ChartWinState {};
+struct ChartWinState {
+    std::int16_t ListNo = 1;      // 1: the whole name file is the list to step through
+    std::int16_t ListPos = 0;     // 1-based position in the chosen list; 0 before a chart
+    std::string ChartType = "B";  // "B" bar, "C" candlestick, "L" line, "P" point and figure
+    std::string PeriodCode = "A"; // "A" daily, "W" weekly, "M" monthly
+    std::int16_t Spacing = 0;     // x distance between plotted bars
+    bool FinishDateSet = false;
+    bool SwingOn = false;
+    bool ShowMMA = false;
+    bool VolumeWanted = true;
+    bool VolumeShown = true;
+};
 
 }  // namespace vorn

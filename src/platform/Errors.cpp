@@ -57,7 +57,7 @@ int ErrorFromErrno(int e, bool isPath) {
         case ETXTBSY:
         case EXDEV: return err::PathFileAccessError;
         case ENAMETOOLONG:
-        case EINVAL: return err::BadFileName;
+        case EINVAL: return err::BadFileNameOrNumber;
         case ENOMEM: return err::OutOfMemory;
         default: return err::PathFileAccessError;
     }

@@ -35,6 +35,14 @@ public:
     // Backslashes and forward slashes both separate components.
     std::optional<std::filesystem::path> ToHost(const std::string& winPath) const;
 
+    // The mapped folder of a path and its remaining components (Windows-1252
+    // text, "." and ".." already applied; ".." stops at the mapped folder).
+    struct Mapped {
+        std::filesystem::path base;
+        std::vector<std::string> parts;
+    };
+    std::optional<Mapped> Map(const std::string& winPath) const;
+
     // The Windows form of a host path through the closest entry ("Z:" + path
     // when nothing closer fits). Folders keep no trailing separator here.
     std::string ToWindows(const std::filesystem::path& hostPath) const;

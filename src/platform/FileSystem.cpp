@@ -1,0 +1,325 @@
+#include "platform/FileSystem.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/Errors.h"
+#include "platform/Text.h"
+
+namespace vorn {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Entries of a host folder (names only), empty when it cannot be read.
+std::vector<std::string> HostEntries(const fs::path& folder) {
+    std::vector<std::string> names;
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) return names;
+    while (dirent* e = ::readdir(d)) {
+        std::string n = e->d_name;
+        if (n != "." && n != "..") names.push_back(std::move(n));
+    }
+    ::closedir(d);
+    return names;
+}
+
+bool HostExists(const fs::path& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0;
+}
+
+bool IsRegular(const fs::path& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool IsFolder(const fs::path& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Names starting with "." stand for the hidden files of the old platform.
+bool IsHiddenName(const std::string& name) { return !name.empty() && name[0] == '.'; }
+
+// A host name compared with a Windows-form name regardless of case.
+bool SameNameNoCase(const std::string& hostName, const std::string& winName) {
+    return EqualsNoCase(Utf8ToCp1252(hostName), winName);
+}
+
+[[noreturn]] void ThrowErrno(int e, const fs::path& p) {
+    bool parentMissing = e == ENOENT && !p.parent_path().empty() && !IsFolder(p.parent_path());
+    throw VbError(ErrorFromErrno(e, parentMissing));
+}
+
+int OpenRead(const fs::path& p) {
+    int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) ThrowErrno(errno, p);
+    return fd;
+}
+
+std::string ReadFd(int fd, std::int64_t offset, std::int64_t length) {
+    std::string out;
+    out.resize(static_cast<size_t>(length));
+    std::int64_t got = 0;
+    while (got < length) {
+        ssize_t n = ::pread(fd, out.data() + got, static_cast<size_t>(length - got), offset + got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int e = errno;
+            ::close(fd);
+            throw VbError(ErrorFromErrno(e));
+        }
+        if (n == 0) break;
+        got += n;
+    }
+    out.resize(static_cast<size_t>(got));
+    return out;
+}
+
+void WriteFd(int fd, std::string_view bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw VbError(ErrorFromErrno(errno));
+        }
+        done += static_cast<size_t>(n);
+    }
+}
+
+}  // namespace
+
+fs::path FileSystem::Resolve(const std::string& winPath) const {
+    auto mapped = table_.Map(winPath);
+    if (!mapped) throw VbError(err::PathNotFound);
+    // Each existing component is taken as spelt on disk: the exact name
+    // first, else the first entry that matches regardless of case.
+    fs::path out = mapped->base;
+    bool resolving = true;
+    for (const auto& winName : mapped->parts) {
+        std::string name = Cp1252ToUtf8(winName);
+        if (resolving) {
+            if (HostExists(out / name)) {
+                out /= name;
+                continue;
+            }
+            std::string found;
+            for (const auto& candidate : HostEntries(out)) {
+                if (SameNameNoCase(candidate, winName)) {
+                    found = candidate;
+                    break;
+                }
+            }
+            if (!found.empty()) {
+                out /= found;
+                continue;
+            }
+            resolving = false;  // nothing below a missing component exists
+        }
+        out /= name;
+    }
+    return out;
+}
+
+bool FileSystem::FileExists(const std::string& winPath) const {
+    try {
+        if (Trim(winPath).empty()) return false;
+        if (HasWildcards(WinFileNameOf(winPath))) return !ListFiles(winPath).empty();
+        fs::path p = Resolve(winPath);
+        return IsRegular(p) && !IsHiddenName(p.filename().string());
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool FileSystem::FolderExists(const std::string& winPath) const {
+    try {
+        if (Trim(winPath).empty()) return false;
+        return IsFolder(Resolve(winPath));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::vector<std::string> FileSystem::ListFiles(const std::string& winPattern) const {
+    std::string pattern = WinFileNameOf(winPattern);
+    fs::path folder = Resolve(WinFolderOf(winPattern));
+    std::vector<std::string> out;
+    for (const auto& name : HostEntries(folder)) {
+        if (IsHiddenName(name)) continue;
+        std::string winName = Utf8ToCp1252(name);
+        if (MatchPattern(pattern, winName) && IsRegular(folder / name)) out.push_back(winName);
+    }
+    std::sort(out.begin(), out.end(),
+              [](const std::string& a, const std::string& b) { return UCase(a) < UCase(b); });
+    return out;
+}
+
+std::vector<std::string> FileSystem::ListFolders(const std::string& winFolder) const {
+    fs::path folder = Resolve(winFolder);
+    std::vector<std::string> out;
+    for (const auto& name : HostEntries(folder))
+        if (!IsHiddenName(name) && IsFolder(folder / name)) out.push_back(Utf8ToCp1252(name));
+    std::sort(out.begin(), out.end(),
+              [](const std::string& a, const std::string& b) { return UCase(a) < UCase(b); });
+    return out;
+}
+
+std::int64_t FileSystem::FileLength(const std::string& winPath) const {
+    fs::path p = Resolve(winPath);
+    struct stat st;
+    if (::stat(p.c_str(), &st) != 0) ThrowErrno(errno, p);
+    if (!S_ISREG(st.st_mode)) throw VbError(err::FileNotFound);
+    return st.st_size;
+}
+
+std::string FileSystem::ReadAll(const std::string& winPath) const {
+    fs::path p = Resolve(winPath);
+    int fd = OpenRead(p);
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw VbError(err::FileNotFound);
+    }
+    std::string out = ReadFd(fd, 0, st.st_size);
+    ::close(fd);
+    return out;
+}
+
+std::string FileSystem::ReadRange(const std::string& winPath, std::int64_t offset,
+                                  std::int64_t length) const {
+    fs::path p = Resolve(winPath);
+    int fd = OpenRead(p);
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        throw VbError(err::DeviceIOError);
+    }
+    std::int64_t avail = std::max<std::int64_t>(0, st.st_size - offset);
+    std::string out = ReadFd(fd, offset, std::min(avail, length));
+    ::close(fd);
+    return out;
+}
+
+void FileSystem::WriteAllAtomic(const std::string& winPath, std::string_view bytes) const {
+    fs::path target = Resolve(winPath);
+    fs::path folder = target.parent_path();
+    if (!IsFolder(folder)) throw VbError(err::PathNotFound);
+    std::string tmpl = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    int fd = ::mkstemp(name.data());
+    if (fd < 0) ThrowErrno(errno, target);
+    // Keep the permissions of the file being replaced; new files get the usual ones.
+    struct stat st;
+    mode_t mode = 0644;
+    if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
+    ::fchmod(fd, mode);
+    try {
+        WriteFd(fd, bytes);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(name.data());
+        throw;
+    }
+    if (::close(fd) != 0) {
+        int e = errno;
+        ::unlink(name.data());
+        throw VbError(ErrorFromErrno(e));
+    }
+    if (::rename(name.data(), target.c_str()) != 0) {
+        int e = errno;
+        ::unlink(name.data());
+        ThrowErrno(e, target);
+    }
+}
+
+void FileSystem::Remove(const std::string& winPath) const {
+    fs::path p = Resolve(winPath);
+    if (IsFolder(p)) throw VbError(err::PathFileAccessError);
+    if (::unlink(p.c_str()) != 0) ThrowErrno(errno, p);
+}
+
+void FileSystem::Rename(const std::string& from, const std::string& to) const {
+    fs::path src = Resolve(from);
+    fs::path dst = Resolve(to);
+    if (!HostExists(src)) ThrowErrno(ENOENT, src);
+    if (::rename(src.c_str(), dst.c_str()) != 0) ThrowErrno(errno, dst);
+}
+
+void FileSystem::Copy(const std::string& from, const std::string& to) const {
+    WriteAllAtomic(to, ReadAll(from));
+}
+
+void FileSystem::MakeFolder(const std::string& winPath) const {
+    fs::path p = Resolve(WithoutFinalSlash(winPath));
+    if (HostExists(p)) throw VbError(err::PathFileAccessError);
+    if (::mkdir(p.c_str(), 0777) != 0) ThrowErrno(errno, p);
+}
+
+std::string WinFolderOf(const std::string& winPath) {
+    size_t p = winPath.find_last_of("\\/");
+    if (p == std::string::npos) {
+        // "C:name" or a bare name: the folder part is what stands before the name.
+        return winPath.size() >= 2 && winPath[1] == ':' ? winPath.substr(0, 2) : std::string();
+    }
+    return winPath.substr(0, p + 1);
+}
+
+std::string WinFileNameOf(const std::string& winPath) {
+    size_t p = winPath.find_last_of("\\/");
+    if (p == std::string::npos)
+        return winPath.size() >= 2 && winPath[1] == ':' ? winPath.substr(2) : winPath;
+    return winPath.substr(p + 1);
+}
+
+std::string WithoutFinalSlash(const std::string& folder) {
+    if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/'))
+        return folder.substr(0, folder.size() - 1);
+    return folder;
+}
+
+bool HasWildcards(std::string_view s) { return s.find_first_of("*?") != std::string_view::npos; }
+
+bool MatchPattern(std::string_view pattern, std::string_view name) {
+    // Iterative glob with backtracking on the last "*".
+    std::string p = UCase(pattern), n = UCase(name);
+    // "*.*" matches every name, with or without an extension, as it did.
+    if (p == "*.*") return true;
+    size_t pi = 0, ni = 0, star = std::string::npos, mark = 0;
+    while (ni < n.size()) {
+        if (pi < p.size() && (p[pi] == '?' || p[pi] == n[ni])) {
+            ++pi;
+            ++ni;
+        } else if (pi < p.size() && p[pi] == '*') {
+            star = pi++;
+            mark = ni;
+        } else if (star != std::string::npos) {
+            pi = star + 1;
+            ni = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (pi < p.size() && p[pi] == '*') ++pi;
+    return pi == p.size();
+}
+
+bool IsSafeCode(std::string_view code) {
+    std::string t = Trim(code);
+    if (t.empty() || t == "." || t == "..") return false;
+    for (unsigned char c : t)
+        if (c == '/' || c == '\\' || c == ':' || c < 32 || c == 127) return false;
+    return true;
+}
+
+}  // namespace vorn

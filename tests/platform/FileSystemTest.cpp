@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
+#include <filesystem>
+
+#include "platform/Errors.h"
+#include "platform/FileSystem.h"
+#include "platform/RecordFile.h"
+#include "platform/TextFile.h"
+#include "support/TestContext.h"
+
+namespace vorn {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(MountTable, MapsPrefixesLongestFirstAndBack) {
+    MountTable t = MountTable::UnderRoot("/r");
+    EXPECT_EQ(*t.ToHost("C:\\vornwin\\data\\"), fs::path("/r/c/vornwin/data"));
+    EXPECT_EQ(*t.ToHost("c:\\windows\\Vorn.ini"), fs::path("/r/windows/Vorn.ini"));
+    EXPECT_EQ(*t.ToHost("C:\\WINDOWS"), fs::path("/r/windows"));
+    EXPECT_EQ(*t.ToHost("D:"), fs::path("/r/d"));
+    EXPECT_EQ(*t.ToHost("C:\\a\\..\\..\\b"), fs::path("/r/c/b"));  // stays inside the drive
+    EXPECT_FALSE(t.ToHost("vornwin\\data").has_value());
+    EXPECT_EQ(t.ToWindows("/r/c/vornwin/data"), "C:\\vornwin\\data");
+    EXPECT_EQ(t.ToWindows("/r/windows/Vorn.ini"), "C:\\WINDOWS\\Vorn.ini");
+    EXPECT_EQ(t.ToWindows("/usr/share"), "Z:\\usr\\share");
+    EXPECT_EQ(t.ConfigFolder(), fs::path("/r/windows"));
+}
+
+TEST(FileSystem, NamesMatchRegardlessOfCase) {
+    test::TestContext tc;
+    tc.WriteFile("C:\\vornwin\\data\\Names.dat", "abc");
+    const FileSystem& f = tc.ctx.fs();
+    for (const char* name : {"C:\\vornwin\\data\\Names.dat", "C:\\VORNWIN\\Data\\names.DAT",
+                             "c:\\vornwin\\data\\NAMES.DAT"}) {
+        EXPECT_TRUE(f.FileExists(name)) << name;
+        EXPECT_EQ(f.ReadAll(name), "abc") << name;
+    }
+    // Creating "names.dat" reuses the file spelt "Names.dat".
+    f.WriteAllAtomic("C:\\vornwin\\data\\names.dat", "xyz");
+    auto files = f.ListFiles("C:\\vornwin\\data\\*.*");
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0], "Names.dat");
+    EXPECT_EQ(tc.ReadFile("C:\\vornwin\\data\\Names.dat"), "xyz");
+}
+
+TEST(FileSystem, ExistenceAndPatterns) {
+    test::TestContext tc;
+    tc.WriteFile("C:\\dl\\12MAR24.D", "");
+    tc.WriteFile("C:\\dl\\.hidden", "");
+    fs::create_directories(tc.Host("C:\\dl\\sub"));
+    const FileSystem& f = tc.ctx.fs();
+    EXPECT_TRUE(f.FileExists("C:\\dl\\*.d"));
+    EXPECT_FALSE(f.FileExists("C:\\dl\\*.wdt"));
+    EXPECT_FALSE(f.FileExists("C:\\dl\\sub"));      // a folder is not a file
+    EXPECT_FALSE(f.FileExists("C:\\dl\\.hidden"));  // hidden files do not count
+    EXPECT_FALSE(f.FileExists(""));
+    EXPECT_FALSE(f.FileExists("relative.txt"));
+    EXPECT_TRUE(f.FolderExists("C:\\DL\\Sub\\"));
+    EXPECT_EQ(f.ListFolders("C:\\dl\\"), std::vector<std::string>{"sub"});
+    EXPECT_TRUE(MatchPattern("*.wdt", "BHP.WDT"));
+    EXPECT_TRUE(MatchPattern("SubList?.Dat", "SUBLISTA.DAT"));
+    EXPECT_FALSE(MatchPattern("*.d", "x.dat"));
+}
+
+TEST(FileSystem, ErrorsCarryTheOldNumbers) {
+    test::TestContext tc;
+    const FileSystem& f = tc.ctx.fs();
+    auto number = [](auto&& fn) {
+        try {
+            fn();
+        } catch (const VbError& e) {
+            return e.number();
+        }
+        return 0;
+    };
+    fs::create_directories(tc.Host("C:\\x"));
+    EXPECT_EQ(number([&] { f.ReadAll("C:\\x\\missing.txt"); }), err::FileNotFound);
+    EXPECT_EQ(number([&] { f.ReadAll("C:\\nofolder\\missing.txt"); }), err::PathNotFound);
+    EXPECT_EQ(number([&] { f.WriteAllAtomic("C:\\nofolder\\a.txt", "a"); }), err::PathNotFound);
+    EXPECT_EQ(number([&] { f.Remove("C:\\x\\missing.txt"); }), err::FileNotFound);
+    EXPECT_EQ(number([&] { f.MakeFolder("C:\\x\\"); }), err::PathFileAccessError);
+}
+
+TEST(FileSystem, FailedRewriteLeavesTheOldFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    test::TestContext tc;
+    tc.WriteFile("C:\\ro\\Names.dat", "old");
+    fs::permissions(tc.Host("C:\\ro"), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_THROW(tc.ctx.fs().WriteAllAtomic("C:\\ro\\Names.dat", "new"), VbError);
+    fs::permissions(tc.Host("C:\\ro"), fs::perms::owner_all);
+    EXPECT_EQ(tc.ReadFile("C:\\ro\\Names.dat"), "old");
+    EXPECT_EQ(tc.ctx.fs().ListFiles("C:\\ro\\*.*").size(), 1u);  // no temporary left behind
+}
+
+TEST(FileSystem, FailedWriteLeavesTheOldFile) {
+    // A file-size limit makes the write of the new content fail part way,
+    // as a full disk would, whoever runs the test.
+    test::TestContext tc;
+    tc.WriteFile("C:\\d\\Names.dat", "old");
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved;
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    int number = 0;
+    try {
+        tc.ctx.fs().WriteAllAtomic("C:\\d\\Names.dat", std::string(4096, 'n'));
+    } catch (const VbError& e) {
+        number = e.number();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(number, err::DiskFull);
+    EXPECT_EQ(tc.ReadFile("C:\\d\\Names.dat"), "old");
+    EXPECT_EQ(tc.ctx.fs().ListFiles("C:\\d\\*.*").size(), 1u);
+}
+
+TEST(FileSystem, RenameReplacesAndCopyKeepsSource) {
+    test::TestContext tc;
+    tc.WriteFile("C:\\d\\SubList.tmp", "new");
+    tc.WriteFile("C:\\d\\SubListA.Dat", "old");
+    const FileSystem& f = tc.ctx.fs();
+    f.Rename("C:\\d\\SUBLIST.TMP", "C:\\d\\sublista.dat");
+    EXPECT_EQ(tc.ReadFile("C:\\d\\SubListA.Dat"), "new");
+    EXPECT_FALSE(f.FileExists("C:\\d\\SubList.tmp"));
+    f.Copy("C:\\d\\SubListA.Dat", "C:\\d\\copy.dat");
+    EXPECT_EQ(tc.ReadFile("C:\\d\\copy.dat"), "new");
+    EXPECT_TRUE(f.FileExists("C:\\d\\SubListA.Dat"));
+}
+
+TEST(RecordFile, CountsWholeRecordsAndWritesAtOffsets) {
+    test::TestContext tc;
+    tc.WriteFile("C:\\d\\P.WDT", std::string(160, 'x'));  // 3 records and 10 bytes over
+    RecordFile f(tc.ctx.fs(), "C:\\d\\p.wdt", 50, RecordFile::Mode::ReadWrite);
+    EXPECT_EQ(f.Count(), 3);
+    EXPECT_EQ(f.ReadAllRecords().size(), 150u);
+    std::string rec(50, 'y');
+    f.Write(f.Count() + 1, rec);
+    EXPECT_EQ(f.Length(), 200);
+    EXPECT_EQ(f.Read(4), rec);
+    EXPECT_EQ(f.Read(5), std::string(50, '\0'));  // past the end reads empty
+    EXPECT_EQ(f.ReadRange(3, 5).size(), 100u);
+    f.Truncate(1);
+    EXPECT_EQ(f.Count(), 1);
+}
+
+TEST(RecordFile, ReadOnlyNeverCreates) {
+    test::TestContext tc;
+    fs::create_directories(tc.Host("C:\\d"));
+    EXPECT_THROW(RecordFile(tc.ctx.fs(), "C:\\d\\Names.dat", 96, RecordFile::Mode::ReadOnly),
+                 VbError);
+    EXPECT_FALSE(tc.Exists("C:\\d\\Names.dat"));
+    RecordFile created(tc.ctx.fs(), "C:\\d\\Names.dat", 96, RecordFile::Mode::ReadWriteCreate);
+    EXPECT_EQ(created.Count(), 0);
+}
+
+TEST(RecordFile, FieldHelpersAreLittleEndian) {
+    char buf[12];
+    rec::PutI16(buf, 0, -2);
+    rec::PutI32(buf, 2, 0x01020304);
+    rec::PutF32(buf, 6, 1.0f);
+    EXPECT_EQ(static_cast<unsigned char>(buf[0]), 0xFE);
+    EXPECT_EQ(static_cast<unsigned char>(buf[1]), 0xFF);
+    EXPECT_EQ(buf[2], 4);
+    EXPECT_EQ(buf[5], 1);
+    EXPECT_EQ(static_cast<unsigned char>(buf[9]), 0x3F);  // 1.0f = 3F800000
+    EXPECT_EQ(rec::GetI16(buf, 0), -2);
+    EXPECT_EQ(rec::GetI32(buf, 2), 0x01020304);
+    EXPECT_EQ(rec::GetF32(buf, 6), 1.0f);
+    char text[6];
+    rec::PutText(text, 0, 6, "BHP");
+    EXPECT_EQ(std::string(text, 6), "BHP   ");
+    rec::PutText(text, 0, 6, "TOOLONGCODE");
+    EXPECT_EQ(std::string(text, 6), "TOOLON");
+}
+
+TEST(TextFile, LineEndsAndWriters) {
+    EXPECT_EQ(SplitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(SplitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
+    EXPECT_TRUE(SplitLines("").empty());
+
+    test::TestContext tc;
+    fs::create_directories(tc.Host("C:\\d"));
+    WriteTextLines(tc.ctx.fs(), "C:\\d\\l.txt", {"one", "two"});
+    EXPECT_EQ(tc.ReadFile("C:\\d\\l.txt"), "one\r\ntwo\r\n");
+    {
+        TextWriter w(tc.ctx.fs(), "C:\\d\\L.TXT", TextWriter::Mode::Append);
+        w.WriteLine("three");
+    }
+    LineReader r = LineReader::FromFile(tc.ctx.fs(), "C:\\d\\l.txt");
+    EXPECT_EQ(r.Next(), "one");
+    EXPECT_EQ(r.Next(), "two");
+    EXPECT_EQ(r.Next(), "three");
+    EXPECT_TRUE(r.AtEnd());
+    EXPECT_THROW(r.Next(), VbError);
+}
+
+TEST(Codes, OnlySafeCodesBecomeFileNames) {
+    for (const char* ok : {"BHP", "BHPWOA", " NAB  ", "1AUX"}) EXPECT_TRUE(IsSafeCode(ok)) << ok;
+    for (const char* bad : {"", "   ", ".", "..", "../X", "A\\B", "C:X", "A\x01"})
+        EXPECT_FALSE(IsSafeCode(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace vorn
