@@ -5,12 +5,16 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include "platform/FileSystem.h"
 #include "platform/qt/QtConvert.h"
 
 namespace vorn {
 
 QtHost::QtHost(IMessages& messages, PathMapper toHost)
     : messages_(messages), toHost_(std::move(toHost)) {}
+
+QtHost::QtHost(IMessages& messages, const FileSystem& fs)
+    : QtHost(messages, [&fs](const std::string& winPath) { return fs.Resolve(winPath); }) {}
 
 QtHost::~QtHost() {
     delete help_.data();

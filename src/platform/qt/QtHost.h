@@ -17,12 +17,16 @@ class QTextBrowser;
 
 namespace vorn {
 
+class FileSystem;
+
 class QtHost : public IHost {
 public:
     // `toHost` maps a Windows-form path to the host path (FileSystem::Resolve);
     // it may throw for an unmapped path.
     using PathMapper = std::function<std::filesystem::path(const std::string&)>;
     QtHost(IMessages& messages, PathMapper toHost);
+    // Pages found through the program's file system.
+    QtHost(IMessages& messages, const FileSystem& fs);
     ~QtHost() override;
 
     double ScreenWidthTwips() const override;

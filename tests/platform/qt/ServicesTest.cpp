@@ -6,13 +6,12 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <fstream>
 
 #include "platform/qt/QtHost.h"
 #include "platform/qt/SingleInstance.h"
 #include "platform/qt/Timer.h"
 #include "platform/qt/WindowRegistry.h"
-#include "support/Doubles.h"
+#include "support/TestContext.h"
 
 namespace vorn {
 namespace {
@@ -27,6 +26,14 @@ TEST(SingleInstanceLock, SecondHolderIsRefused) {
     EXPECT_FALSE(second.Held());
     first.Release();
     EXPECT_TRUE(second.TryAcquire(folder));
+}
+
+TEST(SingleInstanceLock, LivesInTheConfigurationFolder) {
+    test::TestContext t;
+    SingleInstanceLock first, second;
+    EXPECT_TRUE(first.TryAcquire(t.ctx.fs().mounts()));
+    EXPECT_TRUE(std::filesystem::exists(t.ctx.fs().mounts().ConfigFolder() / "vorn.lock"));
+    EXPECT_FALSE(second.TryAcquire(t.ctx.fs().mounts()));
 }
 
 // Records the order windows close in; may refuse.
@@ -101,28 +108,21 @@ TEST(Timer, RunsWhileEnabledAndStopsWhenDisabled) {
 }
 
 TEST(QtHost, HelpOpensTheTopicPageOrNamesFileAndTopic) {
-    QTemporaryDir dir;
-    const std::filesystem::path root = dir.path().toStdString();
-    std::filesystem::create_directories(root / "vornwin" / "HELP");
-    std::ofstream(root / "vornwin" / "HELP" / "99.html") << "<html><body>Main window</body></html>";
-    test::ScriptedMessages messages;
-    // "C:\" is the temporary folder; folder names match regardless of case.
-    QtHost host(messages, [&](const std::string& win) {
-        EXPECT_EQ(win.rfind("C:\\vornwin\\help\\", 0), 0u) << win;
-        return root / "vornwin" / "HELP" / win.substr(std::string("C:\\vornwin\\help\\").size());
-    });
+    test::TestContext t;
+    t.WriteFile("C:\\vornwin\\HELP\\99.HTML", "<html><body>Main window</body></html>");
+    QtHost host(t.messages, t.ctx.fs());
     EXPECT_EQ(QtHost::HelpPagePath("C:\\vornwin\\vgrhlp32.hlp", 370),
               "C:\\vornwin\\help\\370.html");
 
-    host.ShowHelp("C:\\vornwin\\vgrhlp32.hlp", 99);
-    EXPECT_TRUE(messages.shown.empty());
+    host.ShowHelp("C:\\vornwin\\vgrhlp32.hlp", 99);  // names match regardless of case
+    EXPECT_TRUE(t.messages.shown.empty());
     ASSERT_NE(host.HelpWindow(), nullptr);
     EXPECT_TRUE(host.HelpWindow()->toPlainText().contains(QStringLiteral("Main window")));
 
     host.ShowHelp("C:\\vornwin\\vgrhlp32.hlp", 370);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_NE(messages.shown[0].text.find("C:\\vornwin\\vgrhlp32.hlp"), std::string::npos);
-    EXPECT_NE(messages.shown[0].text.find("370"), std::string::npos);
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0].text,
+              "Help topic 370 of the help file C:\\vornwin\\vgrhlp32.hlp is not available.");
 
     EXPECT_GT(host.ScreenWidthTwips(), 0);
     EXPECT_GT(host.ScreenHeightTwips(), 0);
