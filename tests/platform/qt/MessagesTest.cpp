@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -90,6 +91,23 @@ TEST(QtMessages, ShowsTextTitleButtonsAndAnswers) {
         EXPECT_EQ(seen.buttons, expected) << c.style;
         EXPECT_EQ(seen.def, c.def) << c.style;
         EXPECT_EQ(seen.icon, c.icon) << c.style;
+    }
+}
+
+TEST(QtMessages, EscapeAnswersCancelOrTheOnlyButton) {
+    const std::pair<int, int> cases[] = {{mb::OKOnly, mb::OK},
+                                         {mb::OKCancel, mb::Cancel},
+                                         {mb::YesNoCancel, mb::Cancel},
+                                         {mb::YesNo, mb::No}};
+    for (const auto& [style, answer] : cases) {
+        QtMessages m;
+        m.onMessage = [](QMessageBox& box) {
+            QTimer::singleShot(0, &box, [&box] {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&box, &esc);
+            });
+        };
+        EXPECT_EQ(m.MsgBox("Escape", style), answer) << style;
     }
 }
 
