@@ -21,9 +21,11 @@ double Int(double v);
 // Towards zero (the old Fix).
 double Fix(double v);
 
-// The leading number of a text: blanks are ignored, then an optional sign,
-// digits and one decimal point (and an exponent "E"); "12abc" gives 12,
-// "unknown" gives 0, "&H" forms are not read.
+// The leading number of a text: blanks, tabs and line feeds are ignored
+// wherever they stand ("1 2" gives 12), then an optional sign, digits and one
+// decimal point (and an exponent "E" or "D"); "12abc" gives 12, "unknown"
+// gives 0, "&H" forms are not read. A number too large for a double throws
+// VbError 6, as the old Val did.
 double Val(std::string_view text);
 
 // True when the whole text (blanks around it allowed) is a number, as the
@@ -53,8 +55,11 @@ std::string CStr(std::int32_t v);
 // Formats a number to a display pattern ("####.00", "###.00#", "000", "0.00#"):
 // "#" a digit shown only when significant, "0" a digit always shown, "." the
 // point; rounding to the last placeholder, halves away from zero. A trailing
-// "#" after the point shows its digit only when it is not zero. Literal
-// characters are copied.
+// "#" after the point shows its digit only when it is not zero. A "," between
+// integer placeholders groups thousands ("#,###"); each "%" multiplies by 100
+// ("0.00 %"). Literal characters are copied. A value that is exactly a single
+// rounds as the single's shortest text (2.675 as a single gives "2.68" with
+// "0.00"); a result of nothing but zeros shows no minus sign.
 std::string FormatNumber(double v, std::string_view pattern);
 
 }  // namespace vorn

@@ -11,8 +11,8 @@
 namespace vorn {
 
 struct RunResult {
-    bool started = false;
-    int exitCode = -1;
+    bool started = false;  // false when the program or the folder is missing or cannot run
+    int exitCode = -1;     // the program's exit status; 128 + n when signal n ended it
 };
 
 class IProcessRunner {
@@ -30,8 +30,9 @@ public:
                          const std::filesystem::path& workingFolder) override;
 };
 
-// Finds a program by name in a host folder: exact name, then regardless of
-// case, then with ".exe" added, regardless of case.
+// Finds a program by name (program text) in a host folder: exact name, then
+// regardless of case, then with ".exe" added, then (for a name ending in
+// ".exe") without it, regardless of case. Only normal files count.
 std::optional<std::filesystem::path> FindProgram(const std::filesystem::path& folder,
                                                  const std::string& name);
 

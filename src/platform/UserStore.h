@@ -38,7 +38,9 @@ protected:
                                const std::string& key);
 };
 
-// A file in the configuration folder; every save rewrites it atomically.
+// A file in the configuration folder; every save or delete rewrites it
+// atomically and throws VbError (host error mapped) when it cannot. Deleting a
+// value that is not there does nothing.
 class FileUserStore : public MemoryUserStore {
 public:
     explicit FileUserStore(std::filesystem::path file);

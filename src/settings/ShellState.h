@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/Picture.h"
@@ -63,6 +64,10 @@ struct ShellState {
     // Window fitting (twips)
     float ChildAreaHeight = 0, ChildAreaWidth = 0;
     float MainHeight = 0, MainWidth = 0;
+
+    // Hooks the windows wire: the initialisation closes the backup and
+    // restore window through this when that window is loaded (empty: none).
+    std::function<void()> CloseBackupWindow;
 };
 
 }  // namespace vorn

@@ -70,4 +70,13 @@ void TestContext::UseDefaultFolders() {
         fs::create_directories(Host(f));
 }
 
+void TestContext::MapDrive(char letter) {
+    MountTable table = fs_->mounts();
+    fs::path host = root_ / (std::string("drive-") + letter);
+    fs::create_directories(host);
+    table.Add(std::string(1, letter) + ":\\", host);
+    fs_ = std::make_unique<FileSystem>(std::move(table));
+    ctx.sys.fs = fs_.get();
+}
+
 }  // namespace vorn::test

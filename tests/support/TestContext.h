@@ -38,6 +38,8 @@ public:
     // Sets System, ChtData and the other folders to the default set under
     // "C:" and creates the program and data folders.
     void UseDefaultFolders();
+    // Maps one more drive ("D:\") onto a new folder under the root.
+    void MapDrive(char letter);
 
 private:
     std::filesystem::path root_;

@@ -1,0 +1,47 @@
+#include "common/Utilities.h"
+
+#include "common/Context.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+
+namespace vorn {
+
+std::string ShortDate(std::string_view ymd) {
+    return Mid(ymd, 7, 2) + "-" + Mid(ymd, 5, 2) + "-" + Mid(ymd, 3, 2);
+}
+
+std::string LongDate(std::string_view ymd) {
+    return Mid(ymd, 7, 2) + "/" + Mid(ymd, 5, 2) + "/" + Left(ymd, 4);
+}
+
+std::string DateToYMD(std::string_view dmy) {
+    return Right(dmy, 4) + Mid(dmy, 4, 2) + Left(dmy, 2);
+}
+
+bool FileExists(const Context& ctx, const std::string& path) {
+    if (path.empty()) return false;
+    return ctx.fs().FileExists(path);
+}
+
+bool IsNumber(Context& ctx, std::string_view value) {
+    try {
+        (void)CSng(value);
+    } catch (const VbError& e) {
+        if (e.number() != err::TypeMismatch) return true;  // too large is still a number
+        ctx.messages().Beep();
+        ctx.messages().MsgBox(" Data must be numeric ", mb::OKOnly, std::string(" Data Input "));
+        return false;
+    }
+    return true;
+}
+
+void CheckSecurityDetails(Context& ctx) {
+    auto& s = ctx.shell;
+    std::string folder = Trim(s.DownloadSystemFolder);
+    s.DownloadNew = (s.DataService == 1 || s.DataService == 3) && !folder.empty() &&
+                    FileExists(ctx, s.DownloadSystemFolder + "SecurityDetails.Vnx") &&
+                    FileExists(ctx, s.DownloadSystemFolder + "Sdix1.inx");
+}
+
+}  // namespace vorn

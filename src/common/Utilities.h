@@ -1,0 +1,33 @@
+#pragma once
+// Small helpers that windows of every area call: the date forms, the file
+// test, the numeric-entry test and the check for downloaded security details.
+
+#include <string>
+#include <string_view>
+
+namespace vorn {
+
+struct Context;
+
+// Stored date "yyyymmdd" -> read-out form "dd-mm-yy".
+std::string ShortDate(std::string_view ymd);
+// Stored date "yyyymmdd" -> list form "dd/mm/yyyy".
+std::string LongDate(std::string_view ymd);
+// List date "dd/mm/yyyy" -> stored form "yyyymmdd". The characters are taken
+// at fixed positions; nothing is checked or repaired.
+std::string DateToYMD(std::string_view dmy);
+
+// True when the path names at least one normal file (a pattern counts when
+// any normal file matches); folders, an empty or invalid path give False.
+bool FileExists(const Context& ctx, const std::string& path);
+
+// True when the value converts to a single-precision number (a value too
+// large counts as a number). Otherwise beeps, shows " Data must be numeric "
+// and returns False.
+bool IsNumber(Context& ctx, std::string_view value);
+
+// Sets DownloadNew: True only for data service 1 or 3 with the download
+// service's folder set and both "SecurityDetails.Vnx" and "Sdix1.inx" in it.
+void CheckSecurityDetails(Context& ctx);
+
+}  // namespace vorn

@@ -1,0 +1,114 @@
+#include "platform/Dates.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+
+#include "platform/Errors.h"
+#include "platform/Text.h"
+
+namespace vorn {
+
+namespace {
+
+// Days from 1 January 1970 of a proleptic Gregorian date (month 1..12).
+std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
+    y -= m <= 2;
+    std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    std::int64_t yoe = y - era * 400;
+    std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+void CivilFromDays(std::int64_t z, std::int64_t& y, int& m, int& d) {
+    z += 719468;
+    std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    std::int64_t doe = z - era * 146097;
+    std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    std::int64_t mp = (5 * doy + 2) / 153;
+    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    y = yoe + era * 400 + (m <= 2);
+}
+
+// 30 December 1899, day 0 of the old runtime.
+const std::int64_t kDayZero = DaysFromCivil(1899, 12, 30);
+
+bool IsLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
+
+int DaysInMonth(int y, int m) {
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
+}
+
+// Year, month and day of eight digits; false when the text is not a real date
+// of the years 100 to 9999 (the old runtime's date range).
+bool ParseYmd(std::string_view text, int& y, int& m, int& d) {
+    std::string s = Trim(text);
+    if (s.size() != 8) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    y = std::stoi(s.substr(0, 4));
+    m = std::stoi(s.substr(4, 2));
+    d = std::stoi(s.substr(6, 2));
+    return y >= 100 && m >= 1 && m <= 12 && d >= 1 && d <= DaysInMonth(y, m);
+}
+
+}  // namespace
+
+std::int32_t DaySerial(int year, int month, int day) {
+    // Months and days outside their range carry over as the old DateSerial
+    // did: month 13 is January of the next year, day 0 the last of the month before.
+    std::int64_t y = year + (month - 1) / 12;
+    int m = (month - 1) % 12;
+    if (m < 0) {
+        m += 12;
+        --y;
+    }
+    std::int64_t days = DaysFromCivil(y, m + 1, 1) + (day - 1) - kDayZero;
+    if (days < INT32_MIN || days > INT32_MAX) throw VbError(err::Overflow);
+    return static_cast<std::int32_t>(days);
+}
+
+std::int32_t DaySerialOf(std::string_view yyyymmdd) {
+    int y, m, d;
+    if (!ParseYmd(yyyymmdd, y, m, d)) throw VbError(err::TypeMismatch);
+    return DaySerial(y, m, d);
+}
+
+std::string YmdOf(std::int32_t serial) {
+    std::int64_t y;
+    int m, d;
+    CivilFromDays(serial + kDayZero, y, m, d);
+    if (y < 100 || y > 9999) throw VbError(err::Overflow);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d", static_cast<int>(y), m, d);
+    return buf;
+}
+
+int WeekdayOf(std::string_view yyyymmdd) {
+    // Day 0 was a Saturday (7).
+    std::int64_t s = DaySerialOf(yyyymmdd);
+    return static_cast<int>(((s % 7) + 7 + 6) % 7) + 1;
+}
+
+bool IsValidYmd(std::string_view yyyymmdd) {
+    int y, m, d;
+    return ParseYmd(yyyymmdd, y, m, d);
+}
+
+std::string TodayYmd() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday);
+    return buf;
+}
+
+}  // namespace vorn

@@ -1,0 +1,106 @@
+#include "settings/Paths.h"
+
+#include "common/Context.h"
+#include "common/Utilities.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+#include "settings/Settings.h"
+
+namespace vorn {
+
+namespace {
+
+// The program's own executable marks the program folder on a drive.
+const char* const kProgramMarker = "\\vornwin\\vgr32.exe";
+
+bool HoldsProgram(const Context& ctx, const std::string& drive) {
+    return FileExists(ctx, drive + kProgramMarker);
+}
+
+}  // namespace
+
+void LoadPaths(Context& ctx) {
+    auto& s = ctx.shell;
+    auto read = [&](const char* section, const char* key) { return ReadIni(ctx, section, key); };
+
+    s.System = Trim(read("VornPaths", "System"));
+    s.ChtData = Trim(read("VornPaths", "ChtData"));
+    s.ChtBackUp = Trim(read("VornPaths", "ChtBackUp"));
+    s.PFMData = Trim(read("VornPaths", "PFMData"));
+    s.PFMBackUp = Trim(read("VornPaths", "PFMBackUp"));
+
+    try {
+        s.DataService = CInt(Val(read("Download", "DataService")));
+    } catch (const VbError&) {
+        // too large for the field: the service stays as it was
+    }
+
+    s.DownloadNew = read("Download", "DownloadNew") == "True";
+    s.DLPath = Trim(read("Download", "DLPath"));
+    s.InternetDLfmt = Trim(read("Download", "InternetDLfmt"));
+
+    try {
+        s.InternetAccess = CBool(read("Download", "Internet Access"));
+    } catch (const VbError&) {
+        // neither a flag nor a number: unchanged
+    }
+
+    s.UpdateAll = read("Download", "UpdateAll") != "False";
+    s.NoWarrants = read("Download", "NoWarrants") == "True";
+
+    // Only the own data service keeps its programs in folders of its own.
+    if (s.DataService == 1 || s.DataService == 3) {
+        s.DownloadSystemFolder = Trim(read("Download", "System"));
+        s.DownloadInFolder = Trim(read("Download", "In"));
+        s.DownloadOutFolder = Trim(read("Download", "Out"));
+    }
+
+    double divisor = RoundHalfEven(Val(read("Download", "Volume divisor")));
+    if (divisor == 1 || divisor == 10 || divisor == 100 || divisor == 1000 || divisor == 10000)
+        s.VolumeDivisor = static_cast<std::int32_t>(divisor);
+    else
+        s.VolumeDivisor = 1;
+
+    if (Trim(s.System) == "unknown") RepairPaths(ctx);
+}
+
+void SavePaths(Context& ctx) {
+    const auto& s = ctx.shell;
+    WriteIni(ctx, "VornPaths", "System", Trim(s.System));
+    WriteIni(ctx, "VornPaths", "ChtData", Trim(s.ChtData));
+    WriteIni(ctx, "VornPaths", "ChtBackUp", Trim(s.ChtBackUp));
+    WriteIni(ctx, "VornPaths", "PFMData", Trim(s.PFMData));
+    WriteIni(ctx, "VornPaths", "PFMBackUp", Trim(s.PFMBackUp));
+    WriteIni(ctx, "Download", "DataService", CStr(static_cast<std::int32_t>(s.DataService)));
+    WriteIni(ctx, "Download", "DLPath", Trim(s.DLPath));
+    WriteIni(ctx, "VornDisk", "VornDrv", Left(Trim(s.System), 2));
+}
+
+void SetDefaultFolders(Context& ctx, const std::string& drive) {
+    auto& s = ctx.shell;
+    s.System = drive + "\\vornwin\\";
+    s.ChtData = drive + "\\vornwin\\data\\";
+    s.PFMData = drive + "\\vornwin\\pfdata\\";
+    s.ChtBackUp = drive + "\\vornwin\\chtbak\\";
+    s.PFMBackUp = drive + "\\vornwin\\pfbak\\";
+    s.DLPath = drive + "\\vornwin\\download\\Out\\";
+}
+
+void RepairPaths(Context& ctx) {
+    std::string drive = Left(ctx.shell.WinDir, 2);
+    while (!HoldsProgram(ctx, Trim(drive))) {
+        std::string answer = ctx.messages().InputBox(
+            "There is a path problem.Enter the drive on which VORN is located", "Drive", "C:");
+        if (answer.empty()) throw EndProgram();  // nothing is saved
+        std::string typed = Trim(answer);
+        if (typed.size() == 1)
+            drive = typed + ":";
+        else
+            drive = Left(typed, 2);  // a drive followed by a folder keeps the drive
+    }
+    SetDefaultFolders(ctx, Trim(drive));
+    SavePaths(ctx);
+}
+
+}  // namespace vorn
