@@ -240,7 +240,10 @@ void FileSystem::WriteAllAtomic(const std::string& winPath, std::string_view byt
     fs::path target = Resolve(winPath);
     fs::path folder = target.parent_path();
     if (!IsFolder(folder)) throw VbError(err::PathNotFound);
-    std::string tmpl = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string tmpName = ".";
+    tmpName += target.filename().string();
+    tmpName += ".XXXXXX";
+    std::string tmpl = (folder / tmpName).string();
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     int fd = ::mkstemp(name.data());
