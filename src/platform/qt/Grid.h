@@ -1,0 +1,108 @@
+#pragma once
+// The grid control: a QTableWidget with the old spreadsheet's 1-based rows
+// and columns. Row 0 is the column-heading row and column 0 the row-heading
+// column. Column widths are in twips at 100 % display scale. The Qt calls of
+// QTableWidget (0-based) stay available for formatting.
+
+#include <QTableWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Picture.h"
+
+class QPrinter;
+
+namespace vorn {
+
+class GridDelegate;
+
+// Page margins of a printed grid, in twips.
+struct GridMargins {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+class Grid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit Grid(QWidget* parent = nullptr);
+
+    // Cell text; row 0 / column 0 are the headings. Reading outside the grid
+    // gives ""; writing outside it throws VbError 5.
+    std::string Text(int row, int col) const;
+    void SetText(int row, int col, const std::string& text);
+    // Empties the cells of a range (1-based, inclusive).
+    void ClearRange(int top, int left, int bottom, int right);
+
+    int Rows() const { return rowCount(); }
+    void SetRows(int n);
+    int Cols() const { return columnCount(); }
+    void SetCols(int n);
+    // Deletes whole rows first..last; the rows below move up.
+    void DeleteRows(int first, int last);
+
+    double ColWidthTwips(int col) const;
+    void SetColWidthTwips(int col, double twips);
+    // The width of columns added later (and of every present column).
+    void SetDefaultColWidthTwips(double twips);
+    // Display scale in percent (font and column widths).
+    void SetZoom(double percent);
+    double Zoom() const { return zoom_; }
+    void SetTopRow(int row);
+
+    // The active cell (0, 0 when none).
+    int ActiveRow() const { return currentRow() + 1; }
+    int ActiveCol() const { return currentColumn() + 1; }
+    void SetActiveCell(int row, int col);
+
+    struct Range {
+        int top = 0, left = 0, bottom = 0, right = 0;  // all 0 when nothing is selected
+    };
+    // The bounding range of the selected cells.
+    Range Selection() const;
+    // The rows holding a selected cell, in ascending order.
+    std::vector<int> SelectedRows() const;
+    void SelectRange(int top, int left, int bottom, int right);
+
+    // Sorts the rows by one column, stable. By text: byte order of the cell
+    // texts; by number: the leading number of each text (0 when none).
+    enum class SortAs { Text, Number };
+    void Sort(int col, bool ascending = true, SortAs as = SortAs::Text);
+
+    // End of an in-cell edit: gets the row, column and the edited text;
+    // returns false to refuse it. A refused edit leaves the cell's old text,
+    // and the cell stays in editing with the typed text unless the handler
+    // called CancelEdit. Edits by SetText do not come here.
+    std::function<bool(int row, int col, const std::string& text)> onEndEdit;
+    // Starts in-cell editing of the active cell, keeping its text.
+    void StartEdit();
+    // Abandons the in-cell edit: the old text stays.
+    void CancelEdit();
+    bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
+
+    // Prints the rows (all, or the selected ones) as a table with the column
+    // headings, in the printer's font, down the pages; columns that do not
+    // fit the width go on further pages. The document is
+    // left open for the caller to end (the QPrinter form ends it).
+    void Print(IPrinter& printer, bool selectedOnly = false, const GridMargins& m = {}) const;
+    void Print(QPrinter& printer, bool selectedOnly = false, const GridMargins& m = {}) const;
+
+private:
+    friend class GridDelegate;
+    bool EndEdit(int row, int col, const QString& text);
+    void ApplyWidths();
+    void Check(int row, int col) const;
+
+    GridDelegate* delegate_;
+    std::vector<double> widths_;  // twips at 100 %, per column
+    double defaultWidth_ = 900;
+    double zoom_ = 100;
+    QFont baseFont_;
+    bool applying_ = false;
+    bool inEndEdit_ = false;
+    bool abandon_ = false;
+    int pendingRow_ = -1, pendingCol_ = -1;  // 0-based cell reopened with pendingText_
+    QString pendingText_;
+};
+
+}  // namespace vorn

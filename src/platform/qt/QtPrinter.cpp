@@ -1,0 +1,100 @@
+#include "platform/qt/QtPrinter.h"
+
+#include <QFile>
+#include <QPainter>
+
+#include "platform/Errors.h"
+
+namespace vorn {
+
+namespace {
+constexpr int kPrinterError = 482;  // the old runtime's "Printer error"
+constexpr int kPdfDpi = 600;
+}  // namespace
+
+QtPrinter::QtPrinter()
+    : owned_(std::make_unique<QPrinter>(QPrinter::HighResolution)), printer_(owned_.get()) {}
+
+QtPrinter::QtPrinter(QPrinter& printer) : printer_(&printer) {}
+
+std::unique_ptr<QtPrinter> QtPrinter::ToPdf(const QString& fileName) {
+    auto p = std::make_unique<QtPrinter>();
+    p->Device().setOutputFormat(QPrinter::PdfFormat);
+    p->Device().setOutputFileName(fileName);
+    p->Device().setResolution(kPdfDpi);
+    return p;
+}
+
+QtPrinter::~QtPrinter() {
+    // A document left open is finished, as the old printer did at the end.
+    if (painter_) painter_->end();
+}
+
+int QtPrinter::PixelWidth() const {
+    return printer_->width();
+}
+int QtPrinter::PixelHeight() const {
+    return printer_->height();
+}
+
+void QtPrinter::SetOrientation(Orientation o) {
+    printer_->setPageOrientation(o == Orientation::Landscape ? QPageLayout::Landscape
+                                                             : QPageLayout::Portrait);
+}
+
+IPrinter::Orientation QtPrinter::GetOrientation() const {
+    return printer_->pageLayout().orientation() == QPageLayout::Landscape ? Orientation::Landscape
+                                                                          : Orientation::Portrait;
+}
+
+double QtPrinter::TwipsPerPixelX() const {
+    return 1440.0 / printer_->resolution();
+}
+double QtPrinter::TwipsPerPixelY() const {
+    return 1440.0 / printer_->resolution();
+}
+double QtPrinter::PageWidthTwips() const {
+    return PixelWidth() * TwipsPerPixelX();
+}
+double QtPrinter::PageHeightTwips() const {
+    return PixelHeight() * TwipsPerPixelY();
+}
+
+QPainter& QtPrinter::Painter() {
+    if (!painter_) {
+        auto p = std::make_unique<QPainter>();
+        if (!p->begin(printer_)) throw VbError(kPrinterError, "Printer error");
+        p->setRenderHint(QPainter::Antialiasing, false);
+        painter_ = std::move(p);
+    }
+    return *painter_;
+}
+
+void QtPrinter::NewPage() {
+    Painter();
+    if (!printer_->newPage()) throw VbError(kPrinterError, "Printer error");
+    HomePosition();
+}
+
+void QtPrinter::EndDoc() {
+    if (painter_) {
+        painter_->end();
+        painter_.reset();
+    }
+    HomePosition();
+}
+
+void QtPrinter::KillDoc() {
+    if (painter_) {
+        printer_->abort();
+        painter_->end();
+        painter_.reset();
+        // A PDF file of an abandoned document is not left behind.
+        if (printer_->outputFormat() == QPrinter::PdfFormat &&
+            !printer_->outputFileName().isEmpty())
+            QFile::remove(printer_->outputFileName());
+    }
+    HomePosition();
+}
+
+}  // namespace vorn

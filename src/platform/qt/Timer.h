@@ -1,0 +1,34 @@
+#pragma once
+// A timer as windows used it: an interval in milliseconds, an enabled flag
+// and a handler that runs every interval while enabled. An interval of 0
+// keeps it from running. Enabling it (or changing the interval while it is
+// enabled) starts the interval afresh. The handler may disable the timer.
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+namespace vorn {
+
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    explicit Timer(QObject* parent = nullptr);
+    Timer(int intervalMs, std::function<void()> handler, QObject* parent = nullptr);
+
+    void SetInterval(int ms);
+    int Interval() const { return interval_; }
+    void SetEnabled(bool enabled);
+    bool Enabled() const { return enabled_; }
+
+    std::function<void()> onTimer;
+
+private:
+    void Restart();
+
+    QTimer timer_;
+    int interval_ = 0;
+    bool enabled_ = false;
+};
+
+}  // namespace vorn

@@ -1,0 +1,143 @@
+// The grid control: 1-based cells, edits that can be refused, sorting.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include "platform/Errors.h"
+#include "platform/qt/Grid.h"
+
+namespace vorn {
+namespace {
+
+TEST(Grid, CellsAreOneBasedWithHeadingsAtZero) {
+    Grid g;
+    g.SetCols(3);
+    g.SetRows(2);
+    EXPECT_EQ(g.Rows(), 2);
+    EXPECT_EQ(g.Cols(), 3);
+    g.SetText(1, 1, "first");
+    g.SetText(2, 3, " last \xE9 ");
+    g.SetText(0, 2, "Date");
+    EXPECT_EQ(g.Text(1, 1), "first");
+    EXPECT_EQ(g.Text(2, 3), " last \xE9 ");
+    EXPECT_EQ(g.Text(0, 2), "Date");
+    EXPECT_EQ(g.item(1, 2)->text(), QString::fromUtf8(" last \xC3\xA9 "));  // Qt's 0-based view
+    EXPECT_EQ(g.Text(2, 2), "");                                            // never written
+    EXPECT_EQ(g.Text(3, 1), "");                                            // outside
+    EXPECT_THROW(g.SetText(3, 1, "x"), VbError);
+
+    g.SetColWidthTwips(2, 1800);
+    EXPECT_DOUBLE_EQ(g.ColWidthTwips(2), 1800);
+    const int px = g.columnWidth(1);
+    g.SetZoom(200);
+    EXPECT_DOUBLE_EQ(g.ColWidthTwips(2), 1800);  // widths are kept at 100 %
+    EXPECT_NEAR(g.columnWidth(1), 2 * px, 1);
+
+    g.SetRows(5);
+    g.SelectRange(2, 1, 4, 2);
+    const auto sel = g.Selection();
+    EXPECT_EQ(sel.top, 2);
+    EXPECT_EQ(sel.left, 1);
+    EXPECT_EQ(sel.bottom, 4);
+    EXPECT_EQ(sel.right, 2);
+    EXPECT_EQ(g.SelectedRows(), (std::vector<int>{2, 3, 4}));
+    g.SetActiveCell(5, 3);
+    EXPECT_EQ(g.ActiveRow(), 5);
+    EXPECT_EQ(g.ActiveCol(), 3);
+
+    g.DeleteRows(1, 1);
+    EXPECT_EQ(g.Rows(), 4);
+    EXPECT_EQ(g.Text(1, 3), " last \xE9 ");
+}
+
+// Runs an in-cell edit of (row, col) the way the view ends one.
+void Edit(Grid& g, int row, int col, const QString& typed) {
+    const QModelIndex idx = g.model()->index(row - 1, col - 1);
+    QStyleOptionViewItem opt;
+    QWidget* editor = g.itemDelegate()->createEditor(g.viewport(), opt, idx);
+    ASSERT_NE(editor, nullptr);
+    g.itemDelegate()->setEditorData(editor, idx);
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    ASSERT_NE(line, nullptr);
+    line->setText(typed);
+    g.itemDelegate()->setModelData(editor, g.model(), idx);
+    delete editor;
+}
+
+TEST(Grid, EndOfEditCanRefuseTheEdit) {
+    Grid g;
+    g.SetCols(2);
+    g.SetRows(1);
+    g.SetText(1, 1, "1.5");
+    g.SetText(1, 2, "old");
+    std::vector<std::string> seen;
+    g.onEndEdit = [&](int row, int col, const std::string& text) {
+        seen.push_back(std::to_string(row) + "," + std::to_string(col) + ":" + text);
+        if (col == 2) g.CancelEdit();
+        return col == 1 && text != "abc";
+    };
+    Edit(g, 1, 1, QStringLiteral("2.75"));
+    EXPECT_EQ(g.Text(1, 1), "2.75");
+    Edit(g, 1, 1, QStringLiteral("abc"));
+    EXPECT_EQ(g.Text(1, 1), "2.75");  // refused: the old text stays
+    Edit(g, 1, 2, QStringLiteral("new"));
+    EXPECT_EQ(g.Text(1, 2), "old");
+    EXPECT_EQ(seen, (std::vector<std::string>{"1,1:2.75", "1,1:abc", "1,2:new"}));
+
+    g.SetText(1, 2, "by program");  // not an edit of the user
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST(Grid, RefusedEditStaysInEditingWithTheTypedText) {
+    Grid g;
+    g.SetCols(1);
+    g.SetRows(2);
+    g.SetText(1, 1, "10");
+    g.resize(300, 200);
+    g.show();
+    g.onEndEdit = [](int, int, const std::string& text) { return text != "bad"; };
+    g.SetActiveCell(1, 1);
+    Edit(g, 1, 1, QStringLiteral("bad"));
+    QApplication::processEvents();
+    EXPECT_TRUE(g.IsEditing());
+    auto* line = g.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), QStringLiteral("bad"));
+    EXPECT_EQ(g.Text(1, 1), "10");
+    g.CancelEdit();
+    QApplication::processEvents();
+    EXPECT_FALSE(g.IsEditing());
+    EXPECT_EQ(g.Text(1, 1), "10");
+}
+
+TEST(Grid, SortsRowsByAColumn) {
+    Grid g;
+    g.SetCols(2);
+    g.SetRows(5);
+    const char* rows[][2] = {{"20240105", "10"},
+                             {"20231231", "9"},
+                             {"20240101", "-2.5"},
+                             {"20231231", "100"},
+                             {"", " 3"}};
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 2; ++c) g.SetText(r + 1, c + 1, rows[r][c]);
+
+    g.Sort(1);  // by text, stable
+    std::vector<std::string> col2;
+    for (int r = 1; r <= 5; ++r) col2.push_back(g.Text(r, 2));
+    EXPECT_EQ(col2, (std::vector<std::string>{" 3", "9", "100", "-2.5", "10"}));
+
+    g.Sort(2, true, Grid::SortAs::Number);
+    col2.clear();
+    for (int r = 1; r <= 5; ++r) col2.push_back(g.Text(r, 2));
+    EXPECT_EQ(col2, (std::vector<std::string>{"-2.5", " 3", "9", "10", "100"}));
+    EXPECT_EQ(g.Text(1, 1), "20240101");  // rows move whole
+
+    g.Sort(2, false, Grid::SortAs::Number);
+    EXPECT_EQ(g.Text(1, 2), "100");
+    EXPECT_EQ(g.Text(5, 2), "-2.5");
+}
+
+}  // namespace
+}  // namespace vorn

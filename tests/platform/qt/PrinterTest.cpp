@@ -1,0 +1,91 @@
+// The printer: PDF output at 600 dpi.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "platform/qt/Grid.h"
+#include "platform/qt/QtPrinter.h"
+
+namespace vorn {
+namespace {
+
+QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The page sizes (width, height in points) of the pages of a PDF file.
+std::vector<std::pair<double, double>> MediaBoxes(const QByteArray& pdf) {
+    std::vector<std::pair<double, double>> out;
+    static const QRegularExpression re(
+        QStringLiteral(R"(/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\])"));
+    auto it = re.globalMatch(QString::fromLatin1(pdf));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return out;
+}
+
+TEST(QtPrinter, PdfAt600DpiHasThePageSizeInPoints) {
+    QTemporaryDir dir;
+    for (auto o : {IPrinter::Orientation::Portrait, IPrinter::Orientation::Landscape}) {
+        const QString file = dir.filePath(QStringLiteral("chart.pdf"));
+        auto p = QtPrinter::ToPdf(file);
+        p->Device().setPageSize(QPageSize(QPageSize::A4));
+        p->SetOrientation(o);
+        EXPECT_EQ(p->GetOrientation(), o);
+        EXPECT_DOUBLE_EQ(p->TwipsPerPixelX(), 2.4);  // 1440 / 600
+        EXPECT_DOUBLE_EQ(p->TwipsPerPixelY(), 2.4);
+        // The printable area in twips is the paint rectangle in points x 20.
+        const QRectF paint = p->Device().pageLayout().paintRect(QPageLayout::Point);
+        EXPECT_NEAR(p->PageWidthTwips(), paint.width() * 20, 2.4);
+        EXPECT_NEAR(p->PageHeightTwips(), paint.height() * 20, 2.4);
+        EXPECT_DOUBLE_EQ(p->ScaleWidth(), p->PageWidthTwips());
+
+        p->Line(0, 0, 1440, 1440, RGB(0, 0, 0));  // an inch
+        p->NewPage();
+        p->Box(0, 0, 2880, 1440, RGB(255, 0, 0));
+        p->EndDoc();
+
+        const auto boxes = MediaBoxes(ReadFile(file));
+        ASSERT_EQ(boxes.size(), 2u);
+        const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
+        const bool landscape = o == IPrinter::Orientation::Landscape;
+        for (const auto& [w, h] : boxes) {
+            EXPECT_NEAR(w, landscape ? a4.height() : a4.width(), 1);
+            EXPECT_NEAR(h, landscape ? a4.width() : a4.height(), 1);
+        }
+    }
+}
+
+TEST(QtPrinter, KillDocLeavesNoFile) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("gone.pdf"));
+    auto p = QtPrinter::ToPdf(file);
+    p->Line(0, 0, 1000, 1000, RGB(0, 0, 0));
+    EXPECT_TRUE(p->Printing());
+    p->KillDoc();
+    EXPECT_FALSE(p->Printing());
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST(Grid, PrintsAcrossPages) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("grid.pdf"));
+    Grid g;
+    g.SetCols(3);
+    g.SetRows(200);
+    g.SetText(0, 1, "Date");
+    for (int r = 1; r <= 200; ++r) g.SetText(r, 1, std::to_string(20000100 + r));
+    auto p = QtPrinter::ToPdf(file);
+    p->Device().setPageSize(QPageSize(QPageSize::A4));
+    g.Print(*p, false, {720, 720, 720, 720});
+    p->EndDoc();
+    EXPECT_GT(MediaBoxes(ReadFile(file)).size(), 1u);
+}
+
+}  // namespace
+}  // namespace vorn
