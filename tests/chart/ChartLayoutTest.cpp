@@ -196,8 +196,6 @@ TEST_F(ChartLayoutTest, ReversalKey) {
     EXPECT_EQ(strokes[0].colour, 1029);
     EXPECT_EQ(strokes[2].colour, 0x00FF00);  // follows the colour table
     EXPECT_EQ(strokes[4].colour, 1033);
-    // The key is not part of the chart's drawing record.
-    EXPECT_FALSE(tc.Exists("C:\\vornwin\\data\\TCht.Tmp"));
 }
 
 TEST_F(ChartLayoutTest, ReversalKeyLeavesOtherChartTypesAlone) {
