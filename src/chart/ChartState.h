@@ -52,6 +52,7 @@ struct ChartState {
 
     // Volume scale.
     std::int32_t VolScaleMin = 0, VolScaleMax = 0, VolScaleAvg = 0;
+    std::string VolumeUnits;  // unit label of the volumes ("'000", "x000"); empty when none
     float VolumePerUnit = 0;
     float VolumeLogBase = 0;    // ln(VolScaleMin)
     float VolumeLogFactor = 0;  // y units per unit of ln(volume); negative

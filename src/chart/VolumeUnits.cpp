@@ -1,0 +1,136 @@
+#include "chart/VolumeUnits.h"
+
+#include <exception>
+#include <vector>
+
+#include "common/Context.h"
+#include "common/Utilities.h"
+#include "download/MainFile.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+#include "settings/WMPaths.h"
+
+namespace vorn {
+
+namespace {
+
+// How a main-file record's code is compared with the wanted code.
+enum class Match { WholeCode, First2, First3 };
+
+// Searches a main file of the download service's folder from its first
+// record; true at the first matching record, whose volume code then sets
+// VolumeUnits. A missing file or one without a record is skipped.
+bool SearchMainFile(Context& ctx, const std::string& fileName, const std::string& code,
+                    Match how) {
+    const std::string path = ctx.shell.DownloadSystemFolder + fileName;
+    if (!FileExists(ctx, path)) return false;
+    const std::string bytes = ctx.fs().ReadAll(path);
+    const size_t count = bytes.size() / kMainFileRecordLength;
+    if (count == 0) return false;
+
+    ctx.chart.VolumeUnits.clear();
+    MainFileRecord rec;
+    for (size_t i = 0; i < count; ++i) {
+        DecodeMainFileRecord(bytes.data() + i * kMainFileRecordLength, rec);
+        bool match = false;
+        switch (how) {
+            case Match::WholeCode: match = UCase(Trim(rec.Code)) == code; break;
+            case Match::First2: match = UCase(Left(rec.Code, 2)) == Left(code, 2); break;
+            case Match::First3: match = UCase(Left(rec.Code, 3)) == Left(code, 3); break;
+        }
+        if (match) {
+            ctx.chart.VolumeUnits = VolumeUnitLabel(VolumeCodeValue(rec.VolumeCode));
+            return true;
+        }
+    }
+    return false;
+}
+
+// The volume code of record 1 (equities) or 2 (indices) of "WMDef.Lst":
+// the third of the record's three comma-separated numbers. The fields run
+// on across line ends, as the file is read field by field.
+std::int16_t WMDefVolumeCode(Context& ctx, int record) {
+    const std::string contents = ctx.fs().ReadAll(ctx.shell.DownloadSystemFolder + "WMDef.Lst");
+    std::vector<std::string> fields;
+    std::string field;
+    for (char c : contents) {
+        if (c == ',' || c == '\n') {
+            fields.push_back(field);
+            field.clear();
+        } else if (c != '\r') {
+            field += c;
+        }
+    }
+    if (!Trim(field).empty()) fields.push_back(field);
+    const size_t wanted = static_cast<size_t>(record) * 3 - 1;
+    if (wanted >= fields.size()) throw VbError(err::InputPastEnd);
+    return CInt(Val(fields[wanted]));
+}
+
+// Service 3: the folder list line that is the current data folder decides
+// which file gives the unit.
+bool FindWholeMarketUnit(Context& ctx, const std::string& code) {
+    if (!FileExists(ctx, WMPathsFile(ctx))) return false;
+    const WMPathsList list = ReadWMPaths(ctx);
+    const std::string data = UCase(Trim(ctx.shell.ChtData));
+    auto is = [&](int line) { return UCase(Trim(list.lines[line - 1])) == data; };
+
+    auto fromWMDef = [&](int record) {
+        if (!FileExists(ctx, ctx.shell.DownloadSystemFolder + "WMDef.Lst")) return false;
+        ctx.chart.VolumeUnits = VolumeUnitLabel(WMDefVolumeCode(ctx, record));
+        return true;
+    };
+    if (is(1)) return fromWMDef(1);
+    if (is(2)) return fromWMDef(2);
+    if (is(3)) return SearchMainFile(ctx, "WMMain.SFE", code, Match::First2);
+    if (is(4)) return SearchMainFile(ctx, "WMMain.OVS", code, Match::WholeCode);
+    if (is(5)) return SearchMainFile(ctx, "WMMain.OPT", code, Match::First3);
+    if (is(7)) return SearchMainFile(ctx, "Mainfile.ASX", code, Match::WholeCode);
+    return false;
+}
+
+}  // namespace
+
+std::string VolumeUnitLabel(int volumeCode) {
+    switch (volumeCode) {
+        case -4: return "'000000";
+        case -3: return "'00000";
+        case -2: return "'0000";
+        case -1: return "'000";
+        case 0: return "'00";
+        case 1: return "'0";
+        case 2: return "'00";
+        case 3: return "x000";
+        case 4: return "x0000";
+        default: return "";
+    }
+}
+
+void SetVolumeUnits(Context& ctx) {
+    if (!ctx.chartwin.VolumeWanted || !ctx.chartwin.VolumeShown) return;
+    auto& c = ctx.chart;
+    c.VolScaleMin = c.VolMin;
+    c.VolScaleMax = c.VolMax;
+    c.VolScaleAvg = c.VolAvg;
+    c.VolumeUnits.clear();
+
+    if (Trim(ctx.shell.DownloadSystemFolder).empty()) return;
+    const std::string code = Trim(ctx.data.NameRec.Code);
+    bool found = false;
+    switch (ctx.shell.DataService) {
+        case 1:
+            for (const char* file : {"Mainfile.ASX", "Mainfile.OVS", "Mainfile.SFE"}) {
+                if (SearchMainFile(ctx, file, code, Match::WholeCode)) {
+                    found = true;
+                    break;
+                }
+            }
+            break;
+        case 3: found = FindWholeMarketUnit(ctx, code); break;
+        default: break;
+    }
+    if (!found) c.VolumeUnits.clear();
+}
+
+}  // namespace vorn

@@ -1,0 +1,23 @@
+#pragma once
+// The unit of the stored volumes of the current security, looked up in the
+// data service's whole-market files, for the volume scale of the chart.
+
+#include <string>
+
+namespace vorn {
+
+struct Context;
+
+// The unit label of a volume-power code: -4 "'000000" ... 1 "'0", 2 "'00",
+// 3 "x000", 4 "x0000"; empty for any other code.
+std::string VolumeUnitLabel(int volumeCode);
+
+// After the bar series is loaded: copies VolMin, VolMax and VolAvg to the
+// volume scale and sets VolumeUnits from the main files of the data service
+// (service 1: "Mainfile.ASX", ".OVS", ".SFE" by code; service 3: the file of
+// the whole-market folder that is the current data folder). Does nothing
+// while the volume is not wanted or not shown. A failure while reading a main
+// file or "WMDef.Lst" throws VbError for the chart drawing to report.
+void SetVolumeUnits(Context& ctx);
+
+}  // namespace vorn
