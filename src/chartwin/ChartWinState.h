@@ -19,6 +19,12 @@ struct ChartWinState {
     bool ShowMMA = false;
     bool VolumeWanted = true;
     bool VolumeShown = true;
+
+    bool ReversalsOn = false;    // reversal markers and their key strip on bar charts
+    bool SplitScreen = false;    // split screen requested
+    std::int16_t SplitHalf = 0;  // half being drawn: 0 none, 1 upper, 2 lower
+    bool RecordingOff = false;   // nothing is appended to the drawing record while true
+    float PFBoxValue = 0;        // point-and-figure box value in use; 0 = not yet set
 };
 
 }  // namespace vorn

@@ -10,11 +10,13 @@
 namespace vorn {
 
 struct DataState {
-    NameRecord NameRec;        // the current security
-    PriceRecord PriceRec;      // the shared price record buffer
-    std::int16_t CurRecNo = 0; // record number of NameRec in the name file
-    std::string CurCode;       // a code being looked up (six characters after FindCode)
-    std::string DataFile;      // price file of the current security
+    NameRecord NameRec;                // the current security
+    PriceRecord PriceRec;              // the shared price record buffer
+    std::int16_t CurRecNo = 0;         // record number of NameRec in the name file
+    std::string CurCode;               // a code being looked up (six characters after FindCode)
+    std::string DataFile;              // price file of the current security
+    std::int16_t NameCount = 0;        // records of the name file at the last lookup or list check
+    std::int16_t ListCount = 0;        // records of the chart list last opened by the list check
     std::string CopySource, CopyDest;  // backup window hand-over
 };
 

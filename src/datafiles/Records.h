@@ -3,6 +3,7 @@
 // (50 bytes), the name file record (96 bytes) and the chart list entry
 // (8 bytes). Text fields hold Windows-1252 text blank-filled to their width.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -50,5 +51,12 @@ void DecodeNameRecord(const char* p, NameRecord& r);
 void EncodeNameRecord(const NameRecord& r, char* p);
 void DecodeChartListRecord(const char* p, ChartListRecord& r);
 void EncodeChartListRecord(const ChartListRecord& r, char* p);
+
+// Decode `count` consecutive records of a buffer into out[0 .. count - 1].
+// Records that already hold decoded text are overwritten in place, so a
+// reused array costs no allocation.
+void DecodePriceRecords(const char* p, std::size_t count, PriceRecord* out);
+void DecodeNameRecords(const char* p, std::size_t count, NameRecord* out);
+void DecodeChartListRecords(const char* p, std::size_t count, ChartListRecord* out);
 
 }  // namespace vorn

@@ -195,6 +195,32 @@ std::string FileSystem::ReadAll(const std::string& winPath) const {
     return out;
 }
 
+void FileSystem::ReadAllInto(const std::string& winPath, std::string& out) const {
+    fs::path p = Resolve(winPath);
+    int fd = OpenRead(p);
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw VbError(err::FileNotFound);
+    }
+    const auto length = static_cast<std::int64_t>(st.st_size);
+    out.resize(static_cast<size_t>(length));
+    std::int64_t got = 0;
+    while (got < length) {
+        ssize_t n = ::pread(fd, out.data() + got, static_cast<size_t>(length - got), got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int e = errno;
+            ::close(fd);
+            throw VbError(ErrorFromErrno(e));
+        }
+        if (n == 0) break;
+        got += n;
+    }
+    ::close(fd);
+    out.resize(static_cast<size_t>(got));
+}
+
 std::string FileSystem::ReadRange(const std::string& winPath, std::int64_t offset,
                                   std::int64_t length) const {
     fs::path p = Resolve(winPath);
@@ -214,7 +240,10 @@ void FileSystem::WriteAllAtomic(const std::string& winPath, std::string_view byt
     fs::path target = Resolve(winPath);
     fs::path folder = target.parent_path();
     if (!IsFolder(folder)) throw VbError(err::PathNotFound);
-    std::string tmpl = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string tmpName = ".";
+    tmpName += target.filename().string();
+    tmpName += ".XXXXXX";
+    std::string tmpl = (folder / tmpName).string();
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     int fd = ::mkstemp(name.data());

@@ -43,6 +43,9 @@ public:
 
     // Whole-file read in one read. 53 when missing.
     std::string ReadAll(const std::string& winPath) const;
+    // The same into `out`, reusing its storage: reading file after file into
+    // one buffer costs no allocation.
+    void ReadAllInto(const std::string& winPath, std::string& out) const;
     // Reads `length` bytes from `offset` (fewer at the end of the file).
     std::string ReadRange(const std::string& winPath, std::int64_t offset,
                           std::int64_t length) const;

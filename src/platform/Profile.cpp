@@ -143,7 +143,10 @@ bool WriteProfileString(const FileSystem& fs, const std::string& iniPath,
                 while (at > p.header + 1 && TrimWhite(lines[at - 1]).empty()) --at;
                 out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), entry);
             } else {
-                out.push_back("[" + std::string(s) + "]");
+                std::string header = "[";
+                header += s;
+                header += ']';
+                out.push_back(std::move(header));
                 out.push_back(entry);
             }
         }

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-
-#include <csignal>
 
 #include <filesystem>
 
@@ -10,6 +7,7 @@
 #include "platform/FileSystem.h"
 #include "platform/RecordFile.h"
 #include "platform/TextFile.h"
+#include "support/Faults.h"
 #include "support/TestContext.h"
 
 namespace vorn {
@@ -87,35 +85,30 @@ TEST(FileSystem, ErrorsCarryTheOldNumbers) {
 }
 
 TEST(FileSystem, FailedRewriteLeavesTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
     test::TestContext tc;
     tc.WriteFile("C:\\ro\\Names.dat", "old");
-    fs::permissions(tc.Host("C:\\ro"), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_THROW(tc.ctx.fs().WriteAllAtomic("C:\\ro\\Names.dat", "new"), VbError);
-    fs::permissions(tc.Host("C:\\ro"), fs::perms::owner_all);
+    {
+        test::RefusingFolder refuse(tc.Host("C:\\ro"));
+        if (!refuse.active()) GTEST_SKIP() << "this folder cannot be made to refuse writes";
+        EXPECT_THROW(tc.ctx.fs().WriteAllAtomic("C:\\ro\\Names.dat", "new"), VbError);
+    }
     EXPECT_EQ(tc.ReadFile("C:\\ro\\Names.dat"), "old");
     EXPECT_EQ(tc.ctx.fs().ListFiles("C:\\ro\\*.*").size(), 1u);  // no temporary left behind
 }
 
 TEST(FileSystem, FailedWriteLeavesTheOldFile) {
-    // A file-size limit makes the write of the new content fail part way,
-    // as a full disk would, whoever runs the test.
+    // A write that fails part way, as on a full disk.
     test::TestContext tc;
     tc.WriteFile("C:\\d\\Names.dat", "old");
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved;
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    ::setrlimit(RLIMIT_FSIZE, &small);
     int number = 0;
-    try {
-        tc.ctx.fs().WriteAllAtomic("C:\\d\\Names.dat", std::string(4096, 'n'));
-    } catch (const VbError& e) {
-        number = e.number();
+    {
+        test::FileSizeLimit limit(16);
+        try {
+            tc.ctx.fs().WriteAllAtomic("C:\\d\\Names.dat", std::string(4096, 'n'));
+        } catch (const VbError& e) {
+            number = e.number();
+        }
     }
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
     EXPECT_EQ(number, err::DiskFull);
     EXPECT_EQ(tc.ReadFile("C:\\d\\Names.dat"), "old");
     EXPECT_EQ(tc.ctx.fs().ListFiles("C:\\d\\*.*").size(), 1u);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/Profile.h"
+#include "support/Faults.h"
 #include "support/TestContext.h"
 
 namespace vorn {
@@ -118,12 +119,13 @@ TEST_F(Profile, FailedWriteLeavesTheFile) {
     EXPECT_FALSE(WriteProfileString(tc.ctx.fs(), "C:\\WINDOWS\\Dir.ini", "Charts", "Sw", "1"));
     EXPECT_TRUE(std::filesystem::is_directory(tc.Host("C:\\WINDOWS\\Dir.ini\\keep")));
 
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
     tc.WriteFile(kIni, "[Charts]\r\nSw=1\r\n");
-    std::filesystem::path folder = tc.Host("C:\\WINDOWS\\");
-    ::chmod(folder.c_str(), 0500);
-    bool written = Write("Charts", "Sw", "2");
-    ::chmod(folder.c_str(), 0700);
+    bool written = true;
+    {
+        test::RefusingFolder refuse(tc.Host("C:\\WINDOWS\\"));
+        if (!refuse.active()) GTEST_SKIP() << "this folder cannot be made to refuse writes";
+        written = Write("Charts", "Sw", "2");
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(tc.ReadFile(kIni), "[Charts]\r\nSw=1\r\n");
 }

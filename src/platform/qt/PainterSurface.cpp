@@ -136,7 +136,7 @@ template <class S>
 void PainterSurface<S>::Print(const std::string& text) {
     const QFont font = QtFont();
     const QFontMetricsF fm(font, &MetricDevice());
-    double px, py;
+    double px = 0, py = 0;
     const bool drawable = Whole(ToPixelX(curX_), px) && Whole(ToPixelY(curY_), py);
     const auto lines = LinesOf(text);
     if (drawable) {

@@ -1,0 +1,128 @@
+// Loading the bar series from a price file of 32,767 records (the most a
+// price file holds) for each period, against a raw read of the same file
+// through the same file layer. Each iteration opens the file, as a chart does.
+//
+// Compare BM_LoadPriceData/{Daily,Weekly,Monthly} with BM_RawRead.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "chart/BarSeries.h"
+#include "common/Context.h"
+#include "datafiles/Records.h"
+#include "platform/Dates.h"
+#include "platform/FileSystem.h"
+#include "platform/RecordFile.h"
+
+namespace {
+
+constexpr int kRecords = 32767;
+
+struct BenchFile {
+    std::filesystem::path root;
+    std::unique_ptr<vorn::FileSystem> fs;
+    std::string path = "C:\\data\\BENCH.WDT";
+
+    BenchFile() {
+        namespace fsys = std::filesystem;
+        root = fsys::temp_directory_path() / "vorn-bench-chart";
+        fsys::remove_all(root);
+        fsys::create_directories(root / "c" / "data");
+        vorn::MountTable table;
+        table.Add("C:\\", root / "c");
+        fs = std::make_unique<vorn::FileSystem>(std::move(table));
+
+        // Trading days from Monday 1 January 1900, a random-looking walk of
+        // prices and volumes, an adjustment now and then, a day without a
+        // trade now and then.
+        std::string bytes(static_cast<size_t>(kRecords) * vorn::kPriceRecordLength, ' ');
+        std::int32_t day = vorn::DaySerial(1900, 1, 1);
+        float close = 5.0f;
+        std::uint32_t seed = 12345;
+        auto next = [&seed] {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 8) & 0xffff;
+        };
+        for (int i = 0; i < kRecords; ++i) {
+            std::string ymd = vorn::YmdOf(day);
+            while (vorn::WeekdayOf(ymd) == 1 || vorn::WeekdayOf(ymd) == 7) ymd = vorn::YmdOf(++day);
+            ++day;
+            close = std::max(
+                0.05f, close * (1.0f + (static_cast<float>(next()) / 65535.0f - 0.5f) * 0.04f));
+            vorn::PriceRecord r;
+            r.Date = ymd;
+            const bool noTrade = next() % 97 == 0;
+            r.Open = noTrade ? 0 : close * 0.99f;
+            r.High = noTrade ? 0 : close * 1.02f;
+            r.Low = noTrade ? 0 : close * 0.98f;
+            r.Close = noTrade ? 0 : close;
+            r.Volume = noTrade ? 0 : static_cast<std::int32_t>(next() * 100);
+            r.AdjFactor = next() % 500 == 0 ? 0.5f : 0;
+            vorn::EncodePriceRecord(
+                r, bytes.data() + static_cast<size_t>(i) * vorn::kPriceRecordLength);
+        }
+        fs->WriteAllAtomic(path, bytes);
+    }
+    ~BenchFile() {
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+};
+
+const BenchFile& File() {
+    static const BenchFile file;
+    return file;
+}
+
+void BM_RawRead(benchmark::State& state) {
+    const BenchFile& f = File();
+    for (auto _ : state) {
+        vorn::RecordFile rf(*f.fs, f.path, vorn::kPriceRecordLength,
+                            vorn::RecordFile::Mode::ReadOnly);
+        std::string data = rf.ReadRange(1, kRecords);
+        benchmark::DoNotOptimize(data.data());
+    }
+    state.SetBytesProcessed(state.iterations() * kRecords * vorn::kPriceRecordLength);
+}
+
+void LoadPeriod(benchmark::State& state, const char* period) {
+    const BenchFile& f = File();
+    vorn::Context ctx;
+    ctx.sys.fs = f.fs.get();
+    ctx.data.NameRec.RecType = 4;
+    ctx.chartwin.VolumeWanted = true;
+    ctx.chartwin.PeriodCode = period;
+    for (auto _ : state) {
+        ctx.chart.FirstRecord = 1;
+        ctx.chart.PriceCount = kRecords;
+        ctx.chart.LoadRecordNo = 0;
+        vorn::RecordFile rf(*f.fs, f.path, vorn::kPriceRecordLength,
+                            vorn::RecordFile::Mode::ReadOnly);
+        vorn::LoadPriceData(ctx, rf);
+        benchmark::DoNotOptimize(ctx.chart.Bars.data());
+    }
+    state.SetBytesProcessed(state.iterations() * kRecords * vorn::kPriceRecordLength);
+    state.counters["bars"] = ctx.chart.BarCount + 1;
+}
+
+void BM_LoadPriceData_Daily(benchmark::State& state) {
+    LoadPeriod(state, "A");
+}
+void BM_LoadPriceData_Weekly(benchmark::State& state) {
+    LoadPeriod(state, "W");
+}
+void BM_LoadPriceData_Monthly(benchmark::State& state) {
+    LoadPeriod(state, "M");
+}
+
+BENCHMARK(BM_RawRead);
+BENCHMARK(BM_LoadPriceData_Daily);
+BENCHMARK(BM_LoadPriceData_Weekly);
+BENCHMARK(BM_LoadPriceData_Monthly);
+
+}  // namespace

@@ -1,0 +1,152 @@
+// Reading every price file of a large market: the readers (one read per
+// file, decoded into PriceRecords) against the raw read of the same bytes.
+// The market (2,000 securities x 5,000 trading days, about 500 MB) is
+// generated once under the temporary folder and reused by later runs.
+//
+// The ratio that counts is BM_ReadPriceFiles / BM_RawRead: the same file
+// layer reading the same bytes, one read per file into one buffer, without
+// decoding. BM_RawRead_NewBuffer takes a new buffer for every file;
+// BM_RawRead_Posix (open, read, close on host paths resolved beforehand) is
+// the floor below the file layer.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "datafiles/PriceFile.h"
+#include "platform/FileSystem.h"
+#include "sample/SampleMarket.h"
+
+namespace {
+
+constexpr int kSecurities = 2000;
+constexpr int kDays = 5000;
+constexpr std::uint64_t kSeed = 1;
+
+struct BenchMarket {
+    std::unique_ptr<vorn::FileSystem> fs;
+    std::vector<std::string> paths;                // Windows form
+    std::vector<std::filesystem::path> hostPaths;  // resolved once
+    std::int64_t bytes = 0;
+    std::int64_t records = 0;
+};
+
+const BenchMarket& Market() {
+    static const BenchMarket market = [] {
+        namespace fsys = std::filesystem;
+        const fsys::path host = fsys::temp_directory_path() /
+                                ("vorn-bench-market-" + std::to_string(kSecurities) + "x" +
+                                 std::to_string(kDays) + "-seed" + std::to_string(kSeed));
+        const fsys::path marker = host / "complete.txt";
+        BenchMarket m;
+        vorn::MountTable table;
+        table.Add("S:\\", host);
+        m.fs = std::make_unique<vorn::FileSystem>(std::move(table));
+        if (!fsys::exists(marker)) {
+            fsys::remove_all(host);
+            fsys::create_directories(host);
+            vorn::sample::SampleOptions o;
+            o.securities = kSecurities;
+            o.days = kDays;
+            o.seed = kSeed;
+            vorn::sample::WriteSampleMarket(*m.fs, "S:\\", o);
+            std::ofstream(marker) << "complete\n";
+        }
+        for (const std::string& name : m.fs->ListFiles("S:\\*.wdt")) {
+            m.paths.push_back("S:\\" + name);
+            m.hostPaths.push_back(m.fs->Resolve(m.paths.back()));
+            m.bytes += m.fs->FileLength(m.paths.back());
+        }
+        m.records = m.bytes / vorn::kPriceRecordLength;
+        return m;
+    }();
+    return market;
+}
+
+void Finish(benchmark::State& state, const BenchMarket& m) {
+    state.SetBytesProcessed(state.iterations() * m.bytes);
+    state.counters["files"] = static_cast<double>(m.paths.size());
+    state.counters["records"] = static_cast<double>(m.records);
+}
+
+// Every price file into records, one vector reused from file to file.
+void BM_ReadPriceFiles(benchmark::State& state) {
+    const BenchMarket& m = Market();
+    std::vector<vorn::PriceRecord> recs;
+    for (auto _ : state) {
+        std::int64_t total = 0;
+        for (const std::string& path : m.paths) {
+            vorn::ReadPriceFile(*m.fs, path, recs);
+            total += static_cast<std::int64_t>(recs.size());
+            benchmark::DoNotOptimize(recs.data());
+        }
+        if (total != m.records) state.SkipWithError("record count differs");
+    }
+    Finish(state, m);
+}
+BENCHMARK(BM_ReadPriceFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same bytes through the same file layer into one buffer, not decoded.
+void BM_RawRead(benchmark::State& state) {
+    const BenchMarket& m = Market();
+    std::string bytes;
+    for (auto _ : state) {
+        std::int64_t total = 0;
+        for (const std::string& path : m.paths) {
+            m.fs->ReadAllInto(path, bytes);
+            total += static_cast<std::int64_t>(bytes.size());
+            benchmark::DoNotOptimize(bytes.data());
+        }
+        if (total != m.bytes) state.SkipWithError("byte count differs");
+    }
+    Finish(state, m);
+}
+BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with a new buffer for every file (FileSystem::ReadAll).
+void BM_RawRead_NewBuffer(benchmark::State& state) {
+    const BenchMarket& m = Market();
+    for (auto _ : state) {
+        std::int64_t total = 0;
+        for (const std::string& path : m.paths) {
+            std::string bytes = m.fs->ReadAll(path);
+            total += static_cast<std::int64_t>(bytes.size());
+            benchmark::DoNotOptimize(bytes.data());
+        }
+        if (total != m.bytes) state.SkipWithError("byte count differs");
+    }
+    Finish(state, m);
+}
+BENCHMARK(BM_RawRead_NewBuffer)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor: one open, one read into a reused buffer and one close per file.
+void BM_RawRead_Posix(benchmark::State& state) {
+    const BenchMarket& m = Market();
+    std::vector<char> buffer(static_cast<std::size_t>(kDays) * vorn::kPriceRecordLength + 1);
+    for (auto _ : state) {
+        std::int64_t total = 0;
+        for (const auto& path : m.hostPaths) {
+            int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) {
+                state.SkipWithError("open failed");
+                return;
+            }
+            ssize_t n = ::read(fd, buffer.data(), buffer.size());
+            ::close(fd);
+            total += n;
+            benchmark::DoNotOptimize(buffer.data());
+        }
+        if (total != m.bytes) state.SkipWithError("byte count differs");
+    }
+    Finish(state, m);
+}
+BENCHMARK(BM_RawRead_Posix)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,309 @@
+#include "chart/ChartScale.h"
+
+#include <cmath>
+#include <exception>
+
+#include "common/Context.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+
+namespace vorn {
+
+namespace {
+
+// Rounds through a display pattern and back ("#######.#" to one decimal).
+float RoundThrough(float v, const char* pattern) {
+    return static_cast<float>(Val(FormatNumber(v, pattern)));
+}
+
+// Logarithms are taken in single precision, as LogScaleBase is kept, so that
+// the scale's bottom price lands exactly on PriceBottom.
+float LnSingle(float v) {
+    return static_cast<float>(std::log(static_cast<double>(v)));
+}
+
+std::int16_t ToY(double y) {
+    if (!std::isfinite(y)) throw VbError(err::Overflow);
+    return CInt(y);
+}
+
+}  // namespace
+
+bool FlagIsTrue(std::string_view text) {
+    return EqualsNoCase(Trim(text), "True");
+}
+
+void SetScaleStep(ChartState& c, float bottom, float top) {
+    float r = RoundThrough(top - bottom, "#####0.00");
+    float step;
+    if (r > 0 && r < 0.11f)
+        step = 0.005f;
+    else if (r >= 0.11f && r <= 0.5f)
+        step = 0.02f;
+    else if (r > 0.5f && r <= 1)
+        step = 0.05f;
+    else if (r > 1 && r <= 2)
+        step = 0.1f;
+    else if (r > 2 && r <= 3)
+        step = 0.2f;
+    else if (r > 3 && r <= 4)
+        step = 0.3f;
+    else if (r > 4 && r <= 5)
+        step = 0.4f;
+    else if (r > 5 && r <= 10)
+        step = 0.5f;
+    else if (r > 10 && r <= 20)
+        step = 1;
+    else if (r > 20 && r <= 50)
+        step = 5;
+    else if (r > 50 && r <= 80)
+        step = 10;
+    else if (r > 80 && r <= 100)
+        step = 15;
+    else {
+        // Wide ranges: a tenth of the range cut to whole hundreds or tens.
+        if (r >= 1000)
+            r = static_cast<float>(Int(r / 100) * 100);
+        else if (r > 100)
+            r = static_cast<float>(Int(r / 10) * 10);
+        step = static_cast<float>(CLng(r) / 10);
+    }
+    c.ScaleStep = step;
+    if (step != 0) c.ScaleSteps = CInt(Fix(r / step));
+}
+
+void SetChartScale(Context& ctx) {
+    ChartState& c = ctx.chart;
+    // Automatic unless the setting says "False".
+    const bool automatic = !EqualsNoCase(Trim(ctx.chartsettings.ScMethod), "False");
+    if (!automatic) {
+        c.ScaleBase = ctx.data.NameRec.Base;
+        c.PricePerUnit = ctx.data.NameRec.Top;
+        if (c.ScaleBase == 0 || c.PricePerUnit == 0) {
+            c.ScaleBase = 0;
+            c.PricePerUnit = 0;
+            return;
+        }
+        SetScaleStep(c, c.ScaleBase, c.PricePerUnit);
+        return;
+    }
+
+    float ph = c.PriceHigh;
+    float pl = c.PriceLow;
+    float f = 0;
+
+    // Top margin factor.
+    if (ph > 85 && ph < 100 && ph - pl < 4) {
+        f = 1;
+    } else {
+        if (ph - pl < 0.15) {
+            if (ph < 0.01) ph = 0.05f;
+            ph = static_cast<float>(ph * 1.05);
+            pl = static_cast<float>(pl * 0.95);
+        }
+        if (ph > 0.19)
+            f = 1.02f;
+        else if (ph > 0)
+            f = 1.2f;
+        else if (ph < 0)
+            f = 0.99f;
+        else
+            f = 0;
+    }
+
+    // Top value.
+    {
+        const float t = ph * f;
+        const float before = ph;
+        if (t <= 0.99) {
+            ph = RoundThrough(t, "#######.###");
+        } else if (t > 100) {
+            double n = RoundHalfEven(t / 10.0f);
+            if (before >= 10 * n) n += 1;
+            ph = static_cast<float>(10 * n);
+        } else if (t >= 1) {
+            double n = RoundHalfEven(t / 0.1);
+            if (0.1 * n <= before) n += 1;
+            ph = static_cast<float>(0.1 * n);
+            ph = RoundThrough(ph * f, "#######.#");
+        }
+        // 0.99 < t < 1: the top stays.
+    }
+
+    // Bottom margin factor (with a bottom of 0 it does not matter).
+    if (pl > 85 && pl < 100 && ph - pl < 4)
+        f = 1;
+    else if (pl > 0.19)
+        f = 0.99f;
+    else if (pl > 0)
+        f = 0.9f;
+    else if (pl < 0)
+        f = 1.01f;
+
+    // Bottom value.
+    {
+        const float w = pl * f;
+        const float before = pl;
+        if (w <= 1) {
+            pl = RoundThrough(w, "#######.###");
+        } else if (w > 100) {
+            double n = RoundHalfEven(w / 10.0f);
+            if (before <= 10 * n) n -= 1;
+            pl = static_cast<float>(10 * n);
+        } else {
+            double n = RoundHalfEven(w / 0.1);
+            if (0.1 * n >= before) n -= 1;
+            pl = static_cast<float>(0.1 * n);
+            pl = RoundThrough(pl * f, "#######.#");
+        }
+    }
+
+    if (pl == 0) pl = 0.005f;
+
+    // Large or negative bottoms: whole tens or hundreds.
+    if (pl > 600 || pl < 0) {
+        if (pl > -100 && pl < -10)
+            pl = static_cast<float>(10 * Int(pl / 10));
+        else if (pl >= -10 && pl < 0) {
+        } else
+            pl = static_cast<float>(100 * Int(pl / 100));
+
+        if ((ph > -100 && ph < 0) || (ph > 0.5 && ph < 100))
+            ph = static_cast<float>(10 * (Int(ph / 10) + 1));
+        else if (ph > 0 && ph <= 0.5) {
+        } else
+            ph = static_cast<float>(100 * (Int(ph / 100) + 1));
+    }
+
+    // Bottoms below 2 on a grid of 0.005.
+    if (pl < 2) {
+        pl = static_cast<float>(RoundHalfEven(pl / 0.005) * 0.005);
+        if (pl == 0) pl = 0.001f;
+    }
+
+    c.PriceHigh = ph;
+    c.PriceLow = pl;
+    c.ScaleBase = pl;
+    c.PricePerUnit = ph;
+    SetScaleStep(c, pl, ph);
+}
+
+bool IsLogPriceScale(const Context& ctx) {
+    const std::string& t = ctx.chartwin.ChartType;
+    if (t == "B" || t == "C") return FlagIsTrue(ctx.chartsettings.BCCalTp);
+    if (t == "L") return FlagIsTrue(ctx.chartsettings.LCalTp);
+    return false;
+}
+
+bool SetLogPriceScale(ChartState& c) {
+    if (c.ScaleBase <= 0) return false;
+    if (c.PricePerUnit <= 0) throw VbError(err::InvalidProcedureCall);
+    const float base = LnSingle(c.ScaleBase);
+    const float span = LnSingle(c.PricePerUnit) - base;
+    if (span == 0) throw VbError(err::DivisionByZero);
+    c.LogScaleBase = base;
+    c.LogScaleFactor = static_cast<float>(static_cast<double>(c.PriceTop - c.PriceBottom) / span);
+    return true;
+}
+
+void SetArithPriceScale(ChartState& c) {
+    const int height = c.PriceBottom - c.PriceTop;
+    if (height == 0) throw VbError(err::DivisionByZero);
+    c.PricePerUnit = (c.PricePerUnit - c.ScaleBase) / static_cast<float>(height);
+}
+
+std::int16_t ArithPriceToY(const ChartState& c, float price) {
+    if (c.PricePerUnit == 0) throw VbError(err::DivisionByZero);
+    const float y = c.PriceBottom - (price - c.ScaleBase) / c.PricePerUnit;
+    return ToY(y);
+}
+
+float ArithYToPrice(const ChartState& c, double y) {
+    return c.PricePerUnit * static_cast<float>(c.PriceBottom - y) + c.ScaleBase;
+}
+
+std::int16_t LogPriceToY(const ChartState& c, float price) {
+    if (price <= 0) throw VbError(err::InvalidProcedureCall);
+    const double rise = static_cast<double>(c.LogScaleFactor) * (LnSingle(price) - c.LogScaleBase);
+    const double y = rise + c.PriceBottom;
+    if (!std::isfinite(y)) throw VbError(err::Overflow);
+    // Rounded down, allowing a millionth of the rise for the single-precision
+    // constants, so that the scale's top lands on PriceTop.
+    return ToY(Int(y + std::abs(rise) * 1e-6));
+}
+
+double LogYToPrice(const ChartState& c, double y) {
+    if (c.LogScaleFactor == 0) throw VbError(err::DivisionByZero);
+    const float e = static_cast<float>(y - c.PriceBottom) / c.LogScaleFactor;
+    const double p = c.ScaleBase * std::exp(static_cast<double>(e));
+    if (!std::isfinite(p)) throw VbError(err::Overflow);
+    return p;
+}
+
+std::int16_t PFPriceToY(const Context& ctx, float price) {
+    const ChartState& c = ctx.chart;
+    const float box = ctx.chartwin.PFBoxValue;
+    if (box == 0) throw VbError(err::DivisionByZero);
+    const float boxes = (price - c.ScaleBase) / box;
+    if (!std::isfinite(boxes)) throw VbError(err::Overflow);
+    return ToY(c.PriceBottom - c.PFBoxHeight * RoundHalfEven(boxes));
+}
+
+float PFYToPrice(const Context& ctx, double y) {
+    const ChartState& c = ctx.chart;
+    if (c.PFBoxHeight == 0) throw VbError(err::DivisionByZero);
+    const float boxes = static_cast<float>(c.PriceBottom - y) / c.PFBoxHeight;
+    return boxes * ctx.chartwin.PFBoxValue + c.ScaleBase;
+}
+
+void PriceToY(const Context& ctx, float price, std::int16_t& y) {
+    const std::string& t = ctx.chartwin.ChartType;
+    if (t != "B" && t != "C" && t != "L") return;
+    try {
+        y = IsLogPriceScale(ctx) ? LogPriceToY(ctx.chart, price) : ArithPriceToY(ctx.chart, price);
+    } catch (const std::exception&) {
+        y = 0;
+    }
+}
+
+void YToPrice(const Context& ctx, std::int16_t y, float& price) {
+    const std::string& t = ctx.chartwin.ChartType;
+    if (t != "B" && t != "C" && t != "L") return;
+    try {
+        const double p =
+            IsLogPriceScale(ctx) ? LogYToPrice(ctx.chart, y) : ArithYToPrice(ctx.chart, y);
+        price = static_cast<float>(Val(FormatNumber(p, p < 0.3 ? "0.00#" : "0.00")));
+    } catch (const std::exception&) {
+        price = 0;
+    }
+}
+
+std::string YToVolume(const Context& ctx, std::int16_t y) {
+    const ChartState& c = ctx.chart;
+    try {
+        double v;
+        if (FlagIsTrue(ctx.chartsettings.VCalTp)) {
+            if (c.VolumeLogFactor == 0) throw VbError(err::DivisionByZero);
+            const float e = static_cast<float>(y - c.VolumeBottom) / c.VolumeLogFactor;
+            v = c.VolScaleMin * std::exp(static_cast<double>(e));
+        } else {
+            v = c.VolScaleMin +
+                static_cast<double>(c.VolumePerUnit * static_cast<float>(c.VolumeBottom - y));
+        }
+        if (!std::isfinite(v)) throw VbError(err::Overflow);
+        std::int32_t n = CLng(v);
+        if (n >= 1000)
+            n = CLng(n / 100.0) * 100;
+        else if (n >= 100)
+            n = CLng(n / 10.0) * 10;
+        // A blank in the place of the sign.
+        std::string text = CStr(n);
+        if (n >= 0) text.insert(text.begin(), ' ');
+        return text;
+    } catch (const std::exception&) {
+        return " ";
+    }
+}
+
+}  // namespace vorn

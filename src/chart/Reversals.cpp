@@ -1,0 +1,52 @@
+#include "chart/Reversals.h"
+
+#include "chart/ChartLayout.h"
+#include "common/Context.h"
+#include "platform/Picture.h"
+
+namespace vorn {
+
+namespace {
+
+struct KeyRow {
+    const char* text;
+    int textY;
+    int strokeTop, strokeBottom;
+    int colourEntry;
+};
+
+constexpr KeyRow kRows[] = {
+    {" Reversal", 1, 3, 12, 29},        {" Key Reversal", 15, 17, 26, 30},
+    {" Hook Reversal", 29, 31, 40, 31}, {" Open-Close Rev.", 43, 45, 54, 32},
+    {" Pivot Point", 57, 59, 68, 33},
+};
+
+constexpr int kTextX = 2;
+constexpr int kStrokeX = 105;
+
+}  // namespace
+
+void DrawReversalKey(const Context& ctx, IPicture& strip) {
+    const auto& colours = ctx.shell.ChartColours;
+    strip.SetScale(0, 0, 113, 77);
+    strip.SetBackColour(colours[17]);
+    strip.Cls();
+    strip.SetForeColour(colours[27]);
+    strip.Box(0, 0, 112, 70, colours[16]);
+    for (const KeyRow& row : kRows) {
+        strip.SetCurrentX(kTextX);
+        strip.SetCurrentY(row.textY);
+        strip.Print(row.text);
+        strip.Line(kStrokeX, row.strokeTop, kStrokeX, row.strokeBottom, colours[row.colourEntry]);
+    }
+}
+
+void DrawReversals(Context& ctx, ChartPanes& panes) {
+    if (ctx.chartwin.ChartType != "B") return;
+    panes.Picture4.Top = panes.ToolbarHeight;
+    panes.Picture4.Left = panes.Picture1.Width - panes.Picture4.Width;
+    panes.Picture4.Visible = true;
+    if (panes.Picture4Surface) DrawReversalKey(ctx, *panes.Picture4Surface);
+}
+
+}  // namespace vorn

@@ -1,0 +1,154 @@
+#include "datafiles/ChartLists.h"
+
+#include <string_view>
+#include <unordered_map>
+
+#include "datafiles/NameFile.h"
+#include "platform/Errors.h"
+#include "platform/Text.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr char kLetters[kChartListCount + 1] = "ABCDEFGHJKZ";
+
+void CheckIndex(int index) {
+    if (index < 0 || index >= kChartListCount) throw VbError(err::SubscriptOutOfRange);
+}
+
+// Closes the progress box however the run ends.
+class TaskBoxGuard {
+public:
+    explicit TaskBoxGuard(ITaskBox& box) : box_(box) {}
+    ~TaskBoxGuard() {
+        if (box_.IsShown()) box_.Close();
+    }
+    TaskBoxGuard(const TaskBoxGuard&) = delete;
+    TaskBoxGuard& operator=(const TaskBoxGuard&) = delete;
+
+private:
+    ITaskBox& box_;
+};
+
+// The exact six-character code of every name record, mapped to the first
+// record that holds it.
+using CodeIndex = std::unordered_map<std::string_view, std::int16_t>;
+
+CodeIndex IndexNameCodes(const std::string& nameBytes, std::int16_t count) {
+    CodeIndex index;
+    index.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t n = 1; n <= count; ++n) {
+        const char* p = nameBytes.data() + std::size_t(n - 1) * kNameRecordLength;
+        index.try_emplace(std::string_view(p + 2, 6), static_cast<std::int16_t>(n));
+    }
+    return index;
+}
+
+void RenumberList(Context& ctx, int list, const CodeIndex& codes) {
+    const std::string path = ctx.shell.ChtData + Trim(ChartListFileName(list));
+    ITaskBox& box = ctx.taskBox();
+    box.SetLabel(1, path);
+    if (!ctx.fs().FileExists(path)) return;
+
+    std::vector<ChartListRecord> entries;
+    ReadChartList(ctx.fs(), path, entries);
+    const auto count = static_cast<std::int16_t>(entries.size());
+    ctx.data.ListCount = count;
+    if (count == 0) return;
+
+    if (count >= 3) {
+        box.SetRange(1, count);
+    } else {
+        box.SetRange(1, 10);
+        box.SetValue(1);
+    }
+
+    std::vector<ChartListRecord> kept;
+    kept.reserve(entries.size());
+    for (std::int32_t k = 1; k <= count; ++k) {
+        if (count >= 3) box.SetValue(k);
+        ChartListRecord& e = entries[std::size_t(k - 1)];
+        // The stored field is compared as it stands: blanks and case count.
+        auto found = codes.find(std::string_view(e.Code));
+        if (found == codes.end()) continue;
+        e.NameRecNo = found->second;
+        kept.push_back(e);
+    }
+    if (kept.empty()) return;
+
+    // The renumbered list replaces the old one in one step; a failure leaves
+    // the old list and, as before, is not reported.
+    try {
+        WriteChartList(ctx.fs(), path, kept);
+    } catch (const VbError&) {
+    }
+}
+
+}  // namespace
+
+char ChartListLetter(int index) {
+    CheckIndex(index);
+    return kLetters[index];
+}
+
+std::string ChartListFileName(int index) {
+    return std::string("SubList") + ChartListLetter(index) + ".Dat";
+}
+
+std::string ChartListPath(const Context& ctx, int index) {
+    return ctx.shell.ChtData + ChartListFileName(index);
+}
+
+std::string ChartListTitleKey(int index) {
+    if (index == kScanListIndex) return {};
+    return std::string("SubList") + ChartListLetter(index);
+}
+
+std::string DefaultChartListTitle(int index) {
+    if (index == kScanListIndex) return "Chart Scan Results";
+    return std::string("Chart List ") + ChartListLetter(index);
+}
+
+std::string ChartListTitle(const Context& ctx, int index) {
+    if (index == kScanListIndex) return DefaultChartListTitle(index);
+    return ctx.store().GetSetting(ctx.shell.RegAppName, ctx.shell.RegSection,
+                                  ChartListTitleKey(index), DefaultChartListTitle(index));
+}
+
+void SaveChartListTitle(Context& ctx, int index, const std::string& title) {
+    if (index == kScanListIndex) return;
+    std::string t = Trim(title);
+    if (t.empty()) t = DefaultChartListTitle(index);
+    ctx.store().SaveSetting(ctx.shell.RegAppName, ctx.shell.RegSection, ChartListTitleKey(index),
+                            t);
+}
+
+void CheckSubLists(Context& ctx) {
+    ITaskBox& box = ctx.taskBox();
+    TaskBoxGuard closeBox(box);
+    box.Show("Checking SubLists");
+
+    // The name file is read once, read-only; a missing one holds no records.
+    const std::string nameBytes = ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData));
+    const std::int16_t nameCount = CheckRecordCount(nameBytes.size() / kNameRecordLength);
+    ctx.data.NameCount = nameCount;
+    if (nameCount < 2) {
+        box.Close();
+        return;
+    }
+    const CodeIndex codes = IndexNameCodes(nameBytes, nameCount);
+
+    ctx.shell.CancelRequested = false;
+    RenumberList(ctx, 0, codes);
+    for (int list = 1; list < kUserListCount; ++list) {
+        if (ctx.shell.CancelRequested) break;
+        RenumberList(ctx, list, codes);
+        ctx.host().DoEvents();
+    }
+
+    box.SetLabel(1, "COMPLETED");
+    box.Close();
+}
+
+}  // namespace vorn

@@ -1,0 +1,94 @@
+#include "datafiles/NameFile.h"
+
+#include <cstring>
+
+#include "datafiles/PriceFile.h"
+#include "platform/Text.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr int kCodeOffset = 2;
+constexpr int kCodeWidth = 6;
+
+// Sets the busy pointer for the lifetime of the guard, also when a lookup
+// ends with an error.
+class BusyGuard {
+public:
+    explicit BusyGuard(IBusy& busy) : busy_(busy) { busy_.SetBusy(true); }
+    ~BusyGuard() { busy_.SetBusy(false); }
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+
+private:
+    IBusy& busy_;
+};
+
+}  // namespace
+
+std::string NameFilePath(const std::string& folder) {
+    return folder + kNameFileName;
+}
+
+void RewriteNameFile(const FileSystem& fs, const std::string& path,
+                     const std::vector<NameRecord>& recs) {
+    RequireFilePath(path);
+    std::string bytes = EncodeRecords(recs);
+    if (fs.FileExists(path)) fs.Copy(path, WinFolderOf(path) + kNameBackupName);
+    fs.WriteAllAtomic(path, bytes);
+}
+
+void FindCode(Context& ctx) {
+    BusyGuard busy(ctx.busy());
+    auto& d = ctx.data;
+    d.CurCode = UCase(PadField(d.CurCode, kCodeWidth));
+
+    // A lookup reads the file once, read-only; a missing file holds no records.
+    const std::string bytes = ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData));
+    const std::int16_t count = CheckRecordCount(bytes.size() / kNameRecordLength);
+    d.NameCount = count;
+
+    const char* code = d.CurCode.data();
+    for (std::int32_t n = 1; n <= count; ++n) {
+        const char* p = bytes.data() + std::size_t(n - 1) * kNameRecordLength;
+        if (std::memcmp(p + kCodeOffset, code, kCodeWidth) == 0) {
+            DecodeNameRecord(p, d.NameRec);
+            d.CurRecNo = static_cast<std::int16_t>(n);
+            // A code that cannot be a file name has no price file.
+            d.DataFile = PriceFilePath(ctx.shell.ChtData, d.NameRec.Code);
+            return;
+        }
+    }
+
+    // The scan leaves the last record read in NameRec, as the record-by-record
+    // reading always did.
+    if (count > 0)
+        DecodeNameRecord(bytes.data() + std::size_t(count - 1) * kNameRecordLength, d.NameRec);
+    const std::int16_t next = CheckRecordCount(std::int64_t{count} + 1);
+    ctx.messages().MsgBox("No File For That Name");
+    d.DataFile.clear();
+    d.CurRecNo = next;
+}
+
+void FindCodeName(Context& ctx, const std::string& code, std::string& name, std::string& cls) {
+    name.clear();
+    cls.clear();
+    const std::string path = NameFilePath(ctx.shell.ChtData);
+    if (!ctx.fs().FileExists(path)) return;
+    const std::string bytes = ReadFileOrEmpty(ctx.fs(), path);
+    const std::size_t count = CheckRecordCount(bytes.size() / kNameRecordLength);
+    const std::string wanted = UCase(Trim(code));
+    for (std::size_t i = 0; i < count; ++i) {
+        const char* p = bytes.data() + i * kNameRecordLength;
+        if (Trim(std::string_view(p + kCodeOffset, kCodeWidth)) == wanted) {
+            NameRecord r;
+            DecodeNameRecord(p, r);
+            name = Trim(r.Name);
+            cls = r.IndClass;
+            return;
+        }
+    }
+}
+
+}  // namespace vorn

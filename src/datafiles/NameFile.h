@@ -1,0 +1,65 @@
+#pragma once
+// The name file "Names.dat" of a data folder: one 96-byte NameRecord per
+// security. A security's record number is its identity in the chart lists, so
+// a rewrite that moves or drops records is to be followed by CheckSubLists.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/Context.h"
+#include "datafiles/RecordIO.h"
+
+namespace vorn {
+
+inline const char* const kNameFileName = "Names.dat";
+inline const char* const kNameBackupName = "names.bak";
+
+// The folder (ending in "\") followed by "Names.dat".
+std::string NameFilePath(const std::string& folder);
+
+inline std::int16_t NameRecordCount(const FileSystem& fs, const std::string& path) {
+    return CountRecords<NameRecord>(fs, path);
+}
+inline void ReadNameFile(const FileSystem& fs, const std::string& path,
+                         std::vector<NameRecord>& out) {
+    ReadRecords(fs, path, out);
+}
+inline std::vector<NameRecord> ReadNameFile(const FileSystem& fs, const std::string& path) {
+    return ReadRecords<NameRecord>(fs, path);
+}
+inline bool ReadNameRecord(const FileSystem& fs, const std::string& path, std::int32_t n,
+                           NameRecord& r) {
+    return ReadRecord(fs, path, n, r);
+}
+inline void WriteNameRecord(const FileSystem& fs, const std::string& path, std::int32_t n,
+                            const NameRecord& r) {
+    WriteRecord(fs, path, n, r);
+}
+inline std::int16_t AppendNameRecord(const FileSystem& fs, const std::string& path,
+                                     const NameRecord& r) {
+    return AppendRecord(fs, path, r);
+}
+
+// Rewrites the whole name file: the present file is first copied to
+// "names.bak" in the same folder, then the new content replaces it through a
+// temporary file and a rename. A failure at either step leaves the old name
+// file whole (a failed copy throws before the name file is touched).
+void RewriteNameFile(const FileSystem& fs, const std::string& path,
+                     const std::vector<NameRecord>& recs);
+
+// Looks up ctx.data.CurCode (padded to six characters and upper-cased, which
+// CurCode keeps) in the name file of ChtData, comparing the six-character
+// codes exactly. Found: CurRecNo, NameRec and DataFile (the price file's full
+// path) are set. Not found: "No File For That Name" is shown, DataFile is ""
+// and CurRecNo is the record count + 1. A missing name file counts as empty
+// and is not created.
+void FindCode(Context& ctx);
+
+// Looks a code (any case, blanks allowed around it) up in the name file of
+// ChtData by trimmed code. Returns the first match's trimmed name and its
+// three IndClass characters as stored; "" for both when there is none.
+void FindCodeName(Context& ctx, const std::string& code, std::string& name, std::string& cls);
+
+}  // namespace vorn

@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chart/BarSeries.h"
+#include "datafiles/Records.h"
+#include "platform/Errors.h"
+#include "platform/RecordFile.h"
+#include "support/TestContext.h"
+
+namespace vorn {
+namespace {
+
+// One price record: date, open, high, low, close, volume, adjustment factor.
+struct Rec {
+    std::string date;
+    float open = 0, high = 0, low = 0, close = 0;
+    std::int32_t volume = 0;
+    float adj = 0;
+};
+
+// A share day with open, high and low around the close.
+Rec Day(std::string date, float close, std::int32_t volume = 1000, float adj = 0) {
+    return {std::move(date), close - 0.01f, close + 0.05f, close - 0.05f, close, volume, adj};
+}
+
+class BarSeriesTest : public ::testing::Test {
+protected:
+    BarSeriesTest() {
+        tc.UseDefaultFolders();
+        ctx.data.NameRec.RecType = 4;
+        ctx.chartwin.VolumeWanted = true;
+        ctx.chartwin.PeriodCode = "A";
+    }
+
+    // Writes the records (and `extraBytes` of a part record) as the price file.
+    void WriteFile(const std::vector<Rec>& recs, int extraBytes = 0) {
+        std::string bytes(recs.size() * kPriceRecordLength + extraBytes, ' ');
+        for (size_t i = 0; i < recs.size(); ++i) {
+            PriceRecord r;
+            r.Date = recs[i].date;
+            r.Open = recs[i].open;
+            r.High = recs[i].high;
+            r.Low = recs[i].low;
+            r.Close = recs[i].close;
+            r.Volume = recs[i].volume;
+            r.AdjFactor = recs[i].adj;
+            EncodePriceRecord(r, bytes.data() + i * kPriceRecordLength);
+        }
+        tc.WriteFile(path, bytes);
+    }
+
+    // Loads records first to last of the file in the period.
+    void Load(const std::string& period, int first, int last) {
+        ctx.chartwin.PeriodCode = period;
+        ctx.chart.FirstRecord = static_cast<std::int16_t>(first);
+        ctx.chart.PriceCount = static_cast<std::int16_t>(last);
+        ctx.chart.LoadRecordNo = 0;
+        RecordFile f(ctx.fs(), path, kPriceRecordLength, RecordFile::Mode::ReadOnly);
+        LoadPriceData(ctx, f);
+    }
+
+    void LoadAll(const std::string& period, const std::vector<Rec>& recs) {
+        WriteFile(recs);
+        Load(period, 1, static_cast<int>(recs.size()));
+    }
+
+    std::vector<std::string> Dates() const {
+        std::vector<std::string> out;
+        for (int k = 0; k <= ctx.chart.BarCount; ++k) out.push_back(ctx.chart.Bars[k].Date);
+        return out;
+    }
+
+    test::TestContext tc;
+    Context& ctx = tc.ctx;
+    const std::string path = "C:\\vornwin\\data\\TEST.WDT";
+};
+
+// 2024-01-01 is a Monday.
+std::vector<Rec> Week(const std::vector<int>& days, float close = 1.0f) {
+    std::vector<Rec> out;
+    for (int d : days) {
+        char buf[9];
+        std::snprintf(buf, sizeof buf, "202401%02d", d);
+        out.push_back(Day(buf, close));
+    }
+    return out;
+}
+
+std::vector<Rec> Join(std::vector<std::vector<Rec>> parts) {
+    std::vector<Rec> out;
+    for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+TEST_F(BarSeriesTest, DailyRangeAndWholeRecordCount) {
+    std::vector<Rec> recs;
+    for (int d = 1; d <= 10; ++d)
+        recs.push_back(
+            Day("202402" + std::string(d < 10 ? "0" : "") + std::to_string(d), 1.0f + d));
+    // 30 bytes of a part record: the file holds 10 whole records, not 11.
+    WriteFile(recs, 30);
+    Load("A", 5, 9);
+    EXPECT_EQ(ctx.chart.RecordCount, 10);
+    ASSERT_EQ(ctx.chart.BarCount, 4);
+    for (int k = 0; k <= 4; ++k) {
+        EXPECT_EQ(ctx.chart.Bars[k].Date, recs[4 + k].date);
+        EXPECT_FLOAT_EQ(ctx.chart.Bars[k].Close, recs[4 + k].close);
+    }
+    EXPECT_FLOAT_EQ(ctx.chart.PriceHigh, 10.05f);
+    EXPECT_FLOAT_EQ(ctx.chart.PriceLow, 5.95f);
+    EXPECT_EQ(ctx.chart.LoadRecordNo, 0);
+    EXPECT_EQ(ctx.data.PriceRec.Date, "20240209");
+}
+
+TEST_F(BarSeriesTest, DailyZeroCloseCarriesThePreviousClose) {
+    Rec zeroFirst{"20240102", 0, 0, 0, 0, 700};
+    Rec zeroMid{"20240104", 0, 0, 0, 0, 500};
+    LoadAll("A", {zeroFirst, Day("20240103", 2.0f), zeroMid, Day("20240105", 2.2f)});
+    const auto& b = ctx.chart.Bars;
+    // At the start of the range the record stays a bar of zeros.
+    EXPECT_EQ(b[0].Date, "20240102");
+    EXPECT_EQ(b[0].High, 0);
+    EXPECT_EQ(b[0].Close, 0);
+    // In the middle it stands at the previous close with its own date and volume.
+    EXPECT_EQ(b[2].Date, "20240104");
+    EXPECT_EQ(b[2].Volume, 500);
+    for (float v : {b[2].Open, b[2].High, b[2].Low, b[2].Close}) EXPECT_FLOAT_EQ(v, 2.0f);
+    EXPECT_FLOAT_EQ(ctx.chart.PriceLow, 1.95f);
+}
+
+TEST_F(BarSeriesTest, DailyShareWithoutHighTakesTheClose) {
+    LoadAll("A", {{"20240102", 0, 0, 0, 1.25f, 100}});
+    const Bar& b = ctx.chart.Bars[0];
+    for (float v : {b.Open, b.High, b.Low, b.Close}) EXPECT_FLOAT_EQ(v, 1.25f);
+    EXPECT_FLOAT_EQ(ctx.chart.PriceHigh, 1.25f);
+    EXPECT_FLOAT_EQ(ctx.chart.PriceLow, 1.25f);
+}
+
+TEST_F(BarSeriesTest, DailyAdjustmentRecords) {
+    LoadAll("A", {Day("20240102", 1), Day("20240103", 1, 1000, 0.5f), Day("20240104", 1)});
+    EXPECT_EQ(ctx.chart.Bars[0].AdjRecord, 0);
+    EXPECT_EQ(ctx.chart.Bars[1].AdjRecord, 2);
+    EXPECT_EQ(ctx.chart.Bars[2].AdjRecord, 0);
+}
+
+TEST_F(BarSeriesTest, WeeklyBreaks) {
+    struct Case {
+        const char* name;
+        std::vector<Rec> recs;
+        std::vector<std::string> dates;
+    };
+    const std::vector<Case> cases = {
+        {"two full weeks, the second from Tuesday",
+         Join({Week({1, 2, 3, 4, 5}), Week({9, 10, 11, 12})}),
+         {"20240105", "20240112"}},
+        {"a holiday inside the week",
+         Join({Week({1, 2, 4, 5}), Week({8, 9, 10, 11, 12})}),
+         {"20240105", "20240112"}},
+        {"a one-day week joins the next",
+         Join({Week({1, 2, 3, 4, 5}), Week({10}), Week({15, 16, 17, 18, 19})}),
+         {"20240105", "20240119"}},
+        {"a week ending on Tuesday, then Thursday and Friday",
+         Join({Week({8, 9}), Week({18, 19})}),
+         {"20240119"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadAll("W", c.recs);
+        EXPECT_EQ(Dates(), c.dates);
+    }
+    // Weeks across month ends, a leap day among them.
+    LoadAll("W", {Day("20240130", 1), Day("20240131", 1), Day("20240201", 1), Day("20240205", 1),
+                  Day("20240209", 1), Day("20240228", 1), Day("20240229", 1), Day("20240301", 1),
+                  Day("20240304", 1)});
+    EXPECT_EQ(Dates(), (std::vector<std::string>{"20240201", "20240209", "20240301", "20240304"}));
+}
+
+TEST_F(BarSeriesTest, WeeklyLoadFailsOnADateThatIsNoDay) {
+    WriteFile({Day("20240226", 1), Day("20240227", 1), Day("20240230", 1)});
+    try {
+        Load("W", 1, 3);
+        FAIL() << "30 February accepted";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), err::TypeMismatch);
+    }
+    EXPECT_EQ(ctx.chart.LoadRecordNo, 3);
+}
+
+TEST_F(BarSeriesTest, WeeklyBarSpansItsRecords) {
+    std::vector<Rec> recs = {
+        {"20240101", 1.00f, 1.10f, 0.95f, 1.05f, 100},
+        {"20240102", 1.05f, 1.30f, 1.00f, 1.20f, 200, 0.5f},  // adjustment on Tuesday
+        {"20240103", 1.20f, 1.25f, 0.90f, 1.10f, 300},
+        {"20240108", 0, 1.40f, 1.10f, 1.30f, 400},            // no open on Monday
+        {"20240109", 1.31f, 1.50f, 1.20f, 1.45f, 500, 0.8f},  // adjustment on the last day
+    };
+    LoadAll("W", recs);
+    ASSERT_EQ(ctx.chart.BarCount, 1);
+    const Bar& a = ctx.chart.Bars[0];
+    EXPECT_EQ(a.Date, "20240103");
+    EXPECT_FLOAT_EQ(a.Open, 1.00f);
+    EXPECT_FLOAT_EQ(a.High, 1.30f);
+    EXPECT_FLOAT_EQ(a.Low, 0.90f);
+    EXPECT_FLOAT_EQ(a.Close, 1.10f);
+    EXPECT_EQ(a.Volume, 600);
+    EXPECT_EQ(a.AdjRecord, 0);  // only the period's last record counts
+    const Bar& b = ctx.chart.Bars[1];
+    EXPECT_FLOAT_EQ(b.Open, 1.31f);  // the first non-zero open
+    EXPECT_EQ(b.AdjRecord, 5);
+    EXPECT_FLOAT_EQ(ctx.chart.PriceHigh, 1.50f);
+    EXPECT_FLOAT_EQ(ctx.chart.PriceLow, 0.90f);
+}
+
+TEST_F(BarSeriesTest, WeeklyCloseOnlyTypesSpanTheirCloses) {
+    ctx.data.NameRec.RecType = 1;
+    LoadAll("W", {{"20240101", 0, 0, 0, 5.0f, 10},
+                  {"20240102", 0, 0, 0, 0, 10},
+                  {"20240103", 0, 0, 0, 4.0f, 10},
+                  {"20240104", 0, 0, 0, 6.0f, 10}});
+    const Bar& b = ctx.chart.Bars[0];
+    EXPECT_FLOAT_EQ(b.High, 6.0f);
+    EXPECT_FLOAT_EQ(b.Low, 4.0f);
+    EXPECT_FLOAT_EQ(b.Close, 6.0f);
+}
+
+TEST_F(BarSeriesTest, WeeklyBarEndingOnZeroCloseTakesTheLastNonZeroClose) {
+    LoadAll("W", {Day("20240104", 2.0f),
+                  Day("20240105", 2.5f),
+                  // The next week trades nothing at all.
+                  {"20240108", 0, 0, 0, 0, 0},
+                  {"20240109", 0, 0, 0, 0, 0}});
+    ASSERT_EQ(ctx.chart.BarCount, 1);
+    const Bar& b = ctx.chart.Bars[1];
+    EXPECT_EQ(b.Date, "20240109");
+    for (float v : {b.Open, b.High, b.Low, b.Close}) EXPECT_FLOAT_EQ(v, 2.5f);
+}
+
+TEST_F(BarSeriesTest, PeriodWithoutNonZeroLowTakesTheLastNonZeroClose) {
+    // Share records that carry a high and a close but no low.
+    std::vector<Rec> recs = {{"20240102", 1.0f, 1.2f, 0, 1.1f, 10},
+                             {"20240103", 1.1f, 1.3f, 0, 1.2f, 10}};
+    for (const char* period : {"W", "M"}) {
+        SCOPED_TRACE(period);
+        LoadAll(period, recs);
+        EXPECT_FLOAT_EQ(ctx.chart.Bars[0].Low, 1.2f);
+        EXPECT_FLOAT_EQ(ctx.chart.PriceLow, 1.2f);
+    }
+}
+
+TEST_F(BarSeriesTest, PeriodOfCloseOnlyShareRecordsStaysVisible) {
+    // Share records with a close only: the daily bars stand at the close, and
+    // so does the week.
+    LoadAll("W", {{"20240102", 0, 0, 0, 1.1f, 10}, {"20240103", 0, 0, 0, 1.2f, 10}});
+    const Bar& b = ctx.chart.Bars[0];
+    EXPECT_FLOAT_EQ(b.High, 1.2f);
+    EXPECT_FLOAT_EQ(b.Low, 1.2f);
+    EXPECT_FLOAT_EQ(b.Close, 1.2f);
+    EXPECT_FLOAT_EQ(ctx.chart.PriceHigh, 1.2f);
+}
+
+TEST_F(BarSeriesTest, MonthlyBarsAndVolumesInHundreds) {
+    LoadAll("M", {Day("20240130", 1.0f, 250), Day("20240131", 1.1f, 199),
+                  Day("20240201", 1.2f, 1000), Day("20240229", 1.3f, 1099)});
+    ASSERT_EQ(ctx.chart.BarCount, 1);
+    EXPECT_EQ(Dates(), (std::vector<std::string>{"20240131", "20240229"}));
+    EXPECT_EQ(ctx.chart.Bars[0].Volume, 3);
+    EXPECT_EQ(ctx.chart.Bars[1].Volume, 20);
+    // The elements above BarCount stay empty.
+    EXPECT_EQ(ctx.chart.Bars.size(), 4u);
+    EXPECT_EQ(ctx.chart.Bars[2].Close, 0);
+}
+
+TEST_F(BarSeriesTest, VolumeStatistics) {
+    struct Case {
+        const char* name;
+        bool wanted;
+        std::vector<std::int32_t> volumes;
+        std::int32_t min, max, avg;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {"all equal", true, {500, 500, 500}, 1, 1500, 1500, true},
+        {"zero volumes are not counted", true, {100, 0, 200, 201, 200}, 100, 201, 175, true},
+        {"mean of 2.5 gives 2", true, {2, 3}, 2, 3, 2, true},
+        {"not wanted", false, {100, 200}, 0, 0, 0, false},
+        {"no volume", true, {0, 0}, 100000000, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Rec> recs;
+        int d = 1;
+        for (auto v : c.volumes)
+            recs.push_back(Day("202401" + std::string("0") + std::to_string(d++), 1, v));
+        ctx.chartwin.VolumeWanted = c.wanted;
+        ctx.chartwin.VolumeShown = !c.shown;
+        LoadAll("A", recs);
+        EXPECT_EQ(ctx.chart.VolMin, c.min);
+        EXPECT_EQ(ctx.chart.VolMax, c.max);
+        EXPECT_EQ(ctx.chart.VolAvg, c.avg);
+        EXPECT_EQ(ctx.chartwin.VolumeShown, c.shown);
+    }
+}
+
+TEST_F(BarSeriesTest, WeeklyVolumeBeyond32BitsFailsAtItsRecord) {
+    WriteFile({Day("20240102", 1, 2000000000), Day("20240103", 1, 2000000000)});
+    try {
+        Load("W", 1, 2);
+        FAIL() << "no overflow";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), err::Overflow);
+    }
+    EXPECT_EQ(ctx.chart.LoadRecordNo, 2);
+}
+
+TEST_F(BarSeriesTest, UnknownPeriodLeavesTheSeriesEmpty) {
+    LoadAll("X", {Day("20240102", 1), Day("20240103", 2)});
+    EXPECT_EQ(ctx.chart.BarCount, 1);
+    EXPECT_EQ(ctx.chart.Bars.size(), 2u);
+    EXPECT_EQ(ctx.chart.Bars[0].Close, 0);
+    EXPECT_EQ(ctx.chart.Bars[1].Close, 0);
+    EXPECT_EQ(ctx.chart.LoadRecordNo, 0);
+}
+
+}  // namespace
+}  // namespace vorn
