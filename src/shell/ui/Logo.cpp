@@ -37,8 +37,8 @@ QPixmap SplashPicture(int width, int height) {
     const int bars = 12;
     for (int i = 0; i < bars; ++i) {
         const int x = width * (i + 1) / (bars + 1);
-        const int mid = height / 2 + ((i * 37) % 11 - 5) * height / 30 - i * height / 40;
-        painter.drawLine(x, mid - height / 8, x, mid + height / 8);
+        const int mid = height * 62 / 100 - i * height / 40 + ((i * 37) % 11 - 5) * height / 50;
+        painter.drawLine(x, mid - height / 10, x, mid + height / 10);
         painter.drawLine(x, mid, x + 4, mid);
     }
     return p;
