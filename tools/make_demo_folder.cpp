@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
         const auto market =
             vorn::sample::MakeDemoFolder(ctx, vorn::sample::DemoMarketOptions(vorn::TodayYmd()));
         std::cout << "Demo folder " << root.string() << ": " << market.securities.size()
-                  << " securities from " << market.dates.front() << " to "
-                  << market.dates.back() << ".\n";
+                  << " securities from " << market.dates.front() << " to " << market.dates.back()
+                  << ".\n";
     } catch (const vorn::VbError& e) {
         std::cerr << "make_demo_folder: error " << e.number() << " " << e.description() << "\n";
         return 1;

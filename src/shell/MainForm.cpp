@@ -80,7 +80,9 @@ void MainFormLoad(Context& ctx, IMainWindow& main) {
     main.SetMenuVisible("mnuFundamtl", s.DownloadNew);
 }
 
-void MainFormActivate(Context& ctx) { ctx.shell.StartingUp = false; }
+void MainFormActivate(Context& ctx) {
+    ctx.shell.StartingUp = false;
+}
 
 void MainFormResize(Context& ctx) {
     if (!ctx.shell.StartingUp) SizeForm(ctx);

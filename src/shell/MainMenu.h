@@ -19,7 +19,7 @@ struct MenuItem {
     int helpTopic = 0;     // 0: none
     bool visible = true;   // design state
     bool enabled = true;
-    std::string opens;     // what the command shows or runs; empty for menus and separators
+    std::string opens;  // what the command shows or runs; empty for menus and separators
 };
 
 // The whole tree in menu order.
@@ -40,7 +40,7 @@ std::string CaptionText(std::string_view caption);
 // The top menus that LockMainMenus greys (all but Help), and all six.
 inline constexpr const char* kLockedTopMenus[] = {"mnuFile", "mnuData", "mnuAComms", "mnTools",
                                                   "mnuAnalysis"};
-inline constexpr const char* kAllTopMenus[] = {"mnuFile",     "mnuData", "mnuAComms",
-                                               "mnTools",     "mnuAnalysis", "mnuHelp"};
+inline constexpr const char* kAllTopMenus[] = {"mnuFile", "mnuData",     "mnuAComms",
+                                               "mnTools", "mnuAnalysis", "mnuHelp"};
 
 }  // namespace vorn

@@ -11,7 +11,9 @@ namespace {
 
 const char* const kTitle = "VORN Charting 5T ";
 
-bool OwnService(int service) { return service == 1 || service == 3; }
+bool OwnService(int service) {
+    return service == 1 || service == 3;
+}
 
 }  // namespace
 

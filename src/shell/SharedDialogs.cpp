@@ -24,7 +24,9 @@ int ZoomOptionIndex(double zoom) {
     return 2;
 }
 
-std::string AboutVersionText() { return "* * Version 5T * *     for Windows 95/98 or later "; }
+std::string AboutVersionText() {
+    return "* * Version 5T * *     for Windows 95/98 or later ";
+}
 
 std::string AboutNoticeText() {
     return "VORN software is designed to be used as a tool only.\r\n"

@@ -17,11 +17,16 @@ void BeginHandOver(Context& ctx) {
 std::string WaitingDownloadMessage(int dataService) {
     switch (dataService) {
         case 1:
-        case 3: return " There are some VORN/Derbo files to update into VORN";
-        case 2: return " There are some BOURSE files to update into VORN";
-        case 4: return " There are some Ex Internet data files to update into VORN";
-        case 5: return " There are some EIS downloaded files to update into VORN";
-        default: return "";
+        case 3:
+            return " There are some VORN/Derbo files to update into VORN";
+        case 2:
+            return " There are some BOURSE files to update into VORN";
+        case 4:
+            return " There are some Ex Internet data files to update into VORN";
+        case 5:
+            return " There are some EIS downloaded files to update into VORN";
+        default:
+            return "";
     }
 }
 
@@ -41,8 +46,7 @@ bool OfferWaitingDownloads(Context& ctx) {
         const int n = e.number();
         if (n == err::FileNotFound || n == err::PathFileAccessError || n == err::PathNotFound)
             return false;
-        ctx.messages().MsgBox(WaitingDownloadErrorText(e.description(), n), mb::Critical,
-                              "SYSTEM");
+        ctx.messages().MsgBox(WaitingDownloadErrorText(e.description(), n), mb::Critical, "SYSTEM");
         return false;
     }
     return ctx.messages().MsgBox(message, mb::OKCancel, "Downloaded Data") == mb::OK;

@@ -57,9 +57,8 @@ TEST_F(MainFormFixture, StoredSizeBelow3000GivesTheDefault) {
         float wantHeight, wantWidth;
     };
     const Case cases[] = {
-        {"2999", "2999", 6645, 9045}, {"3000", "3000", 3000, 3000},
-        {"8000", "12000", 8000, 12000}, {"abc", "", 6645, 9045},
-        {" 4500 ", "-5", 4500, 9045},
+        {"2999", "2999", 6645, 9045}, {"3000", "3000", 3000, 3000}, {"8000", "12000", 8000, 12000},
+        {"abc", "", 6645, 9045},      {" 4500 ", "-5", 4500, 9045},
     };
     for (const auto& c : cases) {
         MainSize size = StoredMainSize(c.height, c.width);
@@ -92,8 +91,8 @@ TEST(RememberedMainSize, ScaledScreenKeepsTheSizeWithinTheOldScreen) {
         float wantH, wantW;
     };
     const Case cases[] = {
-        {7101, 9046, true, 6645, 9045}, {7100, 9045, true, 7100, 9045},
-        {2999, 2999, true, 6645, 9045}, {3000, 3000, true, 3000, 3000},
+        {7101, 9046, true, 6645, 9045},    {7100, 9045, true, 7100, 9045},
+        {2999, 2999, true, 6645, 9045},    {3000, 3000, true, 3000, 3000},
         {9000, 12000, false, 9000, 12000}, {2999, 2999, false, 6645, 9045},
     };
     for (const auto& c : cases) {

@@ -13,13 +13,13 @@ TEST(MainMenuTable, TopMenusSubmenusAndKeys) {
     std::vector<std::pair<std::string, std::string>> top;
     for (const auto& item : MainMenuItems())
         if (item.level == 0) top.emplace_back(item.name, item.caption);
-    EXPECT_EQ(top, (std::vector<std::pair<std::string, std::string>>{
-                       {"mnuFile", "&File"},
-                       {"mnuData", "&Edit"},
-                       {"mnuAComms", "&Download"},
-                       {"mnTools", "&Tools"},
-                       {"mnuAnalysis", "&Chart Scans"},
-                       {"mnuHelp", "&Help"}}));
+    EXPECT_EQ(top,
+              (std::vector<std::pair<std::string, std::string>>{{"mnuFile", "&File"},
+                                                                {"mnuData", "&Edit"},
+                                                                {"mnuAComms", "&Download"},
+                                                                {"mnTools", "&Tools"},
+                                                                {"mnuAnalysis", "&Chart Scans"},
+                                                                {"mnuHelp", "&Help"}}));
 
     EXPECT_EQ(MenuParent("mnuChartDisplay"), "mnOpen");
     EXPECT_EQ(MenuParent("mnOpen"), "mnuFile");
@@ -40,11 +40,11 @@ TEST(MainMenuTable, TopMenusSubmenusAndKeys) {
     for (const auto& item : MainMenuItems())
         if (!item.shortcut.empty()) keys[item.shortcut] = item.name;
     EXPECT_EQ(keys, (std::map<std::string, std::string>{{"F1", "mnSHlp"},
-                                                         {"F2", "mnuChartDisplay"},
-                                                         {"F3", "mnuViewNames"},
-                                                         {"F4", "mnuViewData"},
-                                                         {"F5", "nmIndCl"},
-                                                         {"F6", "mnuChartDefaults"}}));
+                                                        {"F2", "mnuChartDisplay"},
+                                                        {"F3", "mnuViewNames"},
+                                                        {"F4", "mnuViewData"},
+                                                        {"F5", "nmIndCl"},
+                                                        {"F6", "mnuChartDefaults"}}));
 
     // Only the OHLCV export is hidden and disabled at design.
     for (const auto& item : MainMenuItems()) {
@@ -56,13 +56,15 @@ TEST(MainMenuTable, TopMenusSubmenusAndKeys) {
     std::vector<std::string> tools;
     bool in = false;
     for (const auto& item : MainMenuItems()) {
-        if (item.level == 0) in = item.name == "mnTools";
-        else if (in && item.level == 1) tools.push_back(item.name.empty() ? "-" : item.name);
+        if (item.level == 0)
+            in = item.name == "mnTools";
+        else if (in && item.level == 1)
+            tools.push_back(item.name.empty() ? "-" : item.name);
     }
-    EXPECT_EQ(tools, (std::vector<std::string>{"mnuAdjustData", "-", "mnuCodeChanged",
-                                               "mnuDataCk", "mnuMveData", "-", "mnuTextFile",
-                                               "mnuTFD", "mnuCDupDts", "-", "mnuChkNameData",
-                                               "mnuADCheck", "-", "mnuPntCol"}));
+    EXPECT_EQ(tools,
+              (std::vector<std::string>{"mnuAdjustData", "-", "mnuCodeChanged", "mnuDataCk",
+                                        "mnuMveData", "-", "mnuTextFile", "mnuTFD", "mnuCDupDts",
+                                        "-", "mnuChkNameData", "mnuADCheck", "-", "mnuPntCol"}));
 
     EXPECT_EQ(FindMenuItem("mnuChartDisplay")->helpTopic, 400);
     EXPECT_EQ(FindMenuItem("mnuBackupData")->helpTopic, 650);
@@ -100,12 +102,10 @@ TEST_F(MenuFixture, LoadSetsTheServiceItemsByDataServiceAndSwitchA) {
         const char* states;  // DERBO Snap Bourse EIS MveData
     };
     const Case cases[] = {
-        {1, false, "VE VE -- -- -E "}, {1, true, "V- V- -- -- -E "},
-        {3, false, "VE VE -- -- VE "}, {3, true, "V- V- -- -- VE "},
-        {2, false, "V- V- VE -- -E "}, {2, true, "V- V- VE -- -E "},
-        {4, false, "V- V- -- -- -E "}, {4, true, "V- V- -- -- -E "},
-        {5, false, "V- V- -- VE -E "}, {5, true, "V- V- -- VE -E "},
-        {0, false, "V- V- -- -- -E "},
+        {1, false, "VE VE -- -- -E "}, {1, true, "V- V- -- -- -E "},  {3, false, "VE VE -- -- VE "},
+        {3, true, "V- V- -- -- VE "},  {2, false, "V- V- VE -- -E "}, {2, true, "V- V- VE -- -E "},
+        {4, false, "V- V- -- -- -E "}, {4, true, "V- V- -- -- -E "},  {5, false, "V- V- -- VE -E "},
+        {5, true, "V- V- -- VE -E "},  {0, false, "V- V- -- -- -E "},
     };
     for (const auto& c : cases) {
         test::FakeMainWindow fresh;
@@ -125,11 +125,9 @@ TEST_F(MenuFixture, RestoreSetsOnlyTheEnabledStateByDataService) {
     };
     // Starting from every item shown: only EIS service hides Bourse.
     const Case cases[] = {
-        {1, false, "VE VE V- V- VE "}, {1, true, "V- V- V- V- VE "},
-        {3, false, "VE VE V- V- VE "}, {3, true, "V- V- V- V- VE "},
-        {2, false, "V- V- VE V- VE "}, {2, true, "V- V- VE V- VE "},
-        {4, false, "V- V- V- V- VE "}, {5, false, "V- V- -- VE VE "},
-        {5, true, "V- V- -- VE VE "},
+        {1, false, "VE VE V- V- VE "}, {1, true, "V- V- V- V- VE "},  {3, false, "VE VE V- V- VE "},
+        {3, true, "V- V- V- V- VE "},  {2, false, "V- V- VE V- VE "}, {2, true, "V- V- VE V- VE "},
+        {4, false, "V- V- V- V- VE "}, {5, false, "V- V- -- VE VE "}, {5, true, "V- V- -- VE VE "},
     };
     for (const auto& c : cases) {
         test::FakeMainWindow fresh;

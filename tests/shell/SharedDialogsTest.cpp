@@ -8,8 +8,8 @@ namespace {
 
 TEST(SharedDialogs, CopiesAndZoomOptions) {
     const std::pair<const char*, double> copies[] = {
-        {"1", 1},  {"3", 3},   {" 2 ", 2}, {"2.5", 2.5}, {"", 1},
-        {"0", 1},  {"-2", 1},  {"abc", 1}, {"2x", 1},    {"1E999", 1},
+        {"1", 1}, {"3", 3},  {" 2 ", 2}, {"2.5", 2.5}, {"", 1},
+        {"0", 1}, {"-2", 1}, {"abc", 1}, {"2x", 1},    {"1E999", 1},
     };
     for (const auto& [text, want] : copies) EXPECT_EQ(PrintCopiesFrom(text), want) << text;
 

@@ -18,7 +18,9 @@ public:
     double InnerHeight() const override { return innerHeight; }
     double InnerWidth() const override { return innerWidth; }
     std::optional<ControlBox> Control(const std::string& name) const override;
-    void SetControl(const std::string& name, const ControlBox& box) override { controls[name] = box; }
+    void SetControl(const std::string& name, const ControlBox& box) override {
+        controls[name] = box;
+    }
     void Press(const std::string& name, int index) override {
         pressed.push_back(name + "(" + std::to_string(index) + ")");
     }

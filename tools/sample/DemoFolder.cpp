@@ -47,8 +47,8 @@ SampleMarket MakeDemoFolder(Context& ctx, const SampleOptions& market) {
     s.DownloadOutFolder = std::string(kDownload) + "Out\\";
 
     MakeFolders(fs, {kWindowsFolder, s.System, s.ChtData, s.ChtBackUp, s.PFMData, s.PFMBackUp,
-                     s.System + "chtmisc\\", s.System + "chtsave\\", kDownload,
-                     s.DownloadInFolder, s.DownloadOutFolder});
+                     s.System + "chtmisc\\", s.System + "chtsave\\", kDownload, s.DownloadInFolder,
+                     s.DownloadOutFolder});
     // The file the path repair recognises the program folder by.
     fs.WriteAllAtomic(s.System + "vgr32.exe", "");
 

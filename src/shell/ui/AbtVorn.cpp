@@ -54,7 +54,8 @@ AbtVorn::AbtVorn(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
 void AbtVorn::Form_Load() {
     Label3->setText(ToQString(AboutVersionText()));
     // The label shows CR LF as one line break.
-    Label7->setText(ToQString(AboutNoticeText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    Label7->setText(
+        ToQString(AboutNoticeText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void AbtVorn::Form_Unload() {

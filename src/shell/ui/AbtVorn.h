@@ -17,10 +17,10 @@ class AbtVorn : public QDialog {
 public:
     explicit AbtVorn(Context& ctx, QWidget* parent = nullptr);
 
-    QLabel* Label1;  // "VORN CHARTING "
-    QLabel* Label2;  // "VORN INVESTOR SOFTWARE"
-    QLabel* Label3;  // version line
-    QLabel* Label7;  // notice
+    QLabel* Label1;         // "VORN CHARTING "
+    QLabel* Label2;         // "VORN INVESTOR SOFTWARE"
+    QLabel* Label3;         // version line
+    QLabel* Label7;         // notice
     QPushButton* Command1;  // "OK"
 
     void Form_Load();

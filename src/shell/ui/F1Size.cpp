@@ -56,6 +56,8 @@ void F1Size::Command1_Click() {
     WriteIni(ctx_, "ChartForms", "Zoom", CStrDouble(ctx_.shell.Zoom));
 }
 
-void F1Size::Command2_Click() { reject(); }
+void F1Size::Command2_Click() {
+    reject();
+}
 
 }  // namespace vorn

@@ -95,13 +95,21 @@ void Main::Show() {
     activateWindow();
 }
 
-void Main::Form_Load() { MainFormLoad(ctx_, *this); }
+void Main::Form_Load() {
+    MainFormLoad(ctx_, *this);
+}
 
-void Main::Form_Activate() { MainFormActivate(ctx_); }
+void Main::Form_Activate() {
+    MainFormActivate(ctx_);
+}
 
-void Main::Form_Resize() { MainFormResize(ctx_); }
+void Main::Form_Resize() {
+    MainFormResize(ctx_);
+}
 
-bool Main::ULForms() { return windows_.UnloadAll(this); }
+bool Main::ULForms() {
+    return windows_.UnloadAll(this);
+}
 
 bool Main::Form_Unload() {
     if (closed_) return true;
@@ -182,7 +190,9 @@ void Main::SetHandler(const std::string& name, std::function<void()> handler) {
     handlers_[name] = std::move(handler);
 }
 
-bool Main::HasHandler(const std::string& name) const { return handlers_.count(name) != 0; }
+bool Main::HasHandler(const std::string& name) const {
+    return handlers_.count(name) != 0;
+}
 
 bool Main::CanRun(const std::string& name) const {
     if (!FindMenuItem(name) || IsMenu(name)) return false;
@@ -278,9 +288,13 @@ void Main::SetMenuVisible(const std::string& name, bool visible) {
     if (QAction* a = Item(name)) a->setVisible(visible);
 }
 
-std::string Main::Caption() const { return FromQString(windowTitle()); }
+std::string Main::Caption() const {
+    return FromQString(windowTitle());
+}
 
-void Main::SetCaption(const std::string& caption) { setWindowTitle(ToQString(caption)); }
+void Main::SetCaption(const std::string& caption) {
+    setWindowTitle(ToQString(caption));
+}
 
 void Main::ShowWindow() {
     // During the load the window is shown right after it (Show).
@@ -294,8 +308,8 @@ WindowState Main::State() const {
 }
 
 void Main::SetState(WindowState state) {
-    Qt::WindowStates s = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized |
-                                           Qt::WindowFullScreen);
+    Qt::WindowStates s =
+        windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
     if (state == WindowState::Minimised) s |= Qt::WindowMinimized;
     if (state == WindowState::Maximised) s |= Qt::WindowMaximized;
     setWindowState(s);
@@ -311,9 +325,13 @@ void Main::SetSize(double height, double width) {
            std::max(1, TwipsToPixelsY(height) - extraH));
 }
 
-double Main::InnerHeight() const { return PixelsToTwipsY(mdiArea_->height()); }
+double Main::InnerHeight() const {
+    return PixelsToTwipsY(mdiArea_->height());
+}
 
-double Main::InnerWidth() const { return PixelsToTwipsX(mdiArea_->width()); }
+double Main::InnerWidth() const {
+    return PixelsToTwipsX(mdiArea_->width());
+}
 
 IWorkWindow* Main::WorkWindow(const std::string& name) {
     QWidget* w = windows_.Find(name);
@@ -322,10 +340,16 @@ IWorkWindow* Main::WorkWindow(const std::string& name) {
     return work_.get();
 }
 
-double Main::Width() const { return PixelsToTwipsX(frameGeometry().width()); }
+double Main::Width() const {
+    return PixelsToTwipsX(frameGeometry().width());
+}
 
-double Main::Height() const { return PixelsToTwipsY(frameGeometry().height()); }
+double Main::Height() const {
+    return PixelsToTwipsY(frameGeometry().height());
+}
 
-void Main::Move(double left, double top) { move(TwipsToPixelsX(left), TwipsToPixelsY(top)); }
+void Main::Move(double left, double top) {
+    move(TwipsToPixelsX(left), TwipsToPixelsY(top));
+}
 
 }  // namespace vorn

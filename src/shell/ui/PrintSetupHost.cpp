@@ -25,8 +25,8 @@ ChosenFont QtPrintSetupHost::FromQFont(const QFont& font, int minSize, int maxSi
 
 std::optional<ChosenFont> QtPrintSetupHost::ChoosePrinterFont(int minSize, int maxSize) {
     QFont start;
-    start.setPointSizeF(std::clamp(start.pointSizeF(), static_cast<double>(minSize),
-                                   static_cast<double>(maxSize)));
+    start.setPointSizeF(
+        std::clamp(start.pointSizeF(), static_cast<double>(minSize), static_cast<double>(maxSize)));
     bool ok = false;
     const QFont font = QFontDialog::getFont(&ok, start, window_, QStringLiteral("Font"));
     if (!ok) return std::nullopt;

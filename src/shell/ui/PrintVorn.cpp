@@ -91,11 +91,17 @@ bool PrintVorn::eventFilter(QObject* watched, QEvent* e) {
     return QDialog::eventFilter(watched, e);
 }
 
-void PrintVorn::Option1_Click() { ctx_.shell.PrintRange = 0; }
+void PrintVorn::Option1_Click() {
+    ctx_.shell.PrintRange = 0;
+}
 
-void PrintVorn::Option2_Click() { ctx_.shell.PrintRange = 1; }
+void PrintVorn::Option2_Click() {
+    ctx_.shell.PrintRange = 1;
+}
 
-void PrintVorn::Command1_Click() { accept(); }
+void PrintVorn::Command1_Click() {
+    accept();
+}
 
 void PrintVorn::Command2_Click() {
     ctx_.shell.CancelRequested = true;
@@ -111,7 +117,8 @@ void PrintVorn::keyPressEvent(QKeyEvent* e) {
 }
 
 void PrintVorn::Form_QueryUnload() {
-    if (!ctx_.shell.CancelRequested) ctx_.shell.PrintCopies = PrintCopiesFrom(FromQString(Text1->text()));
+    if (!ctx_.shell.CancelRequested)
+        ctx_.shell.PrintCopies = PrintCopiesFrom(FromQString(Text1->text()));
 }
 
 void PrintVorn::done(int result) {

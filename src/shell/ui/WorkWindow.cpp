@@ -9,7 +9,9 @@ namespace vorn {
 
 namespace {
 
-int Px(double twips, bool x) { return x ? TwipsToPixelsX(twips) : TwipsToPixelsY(twips); }
+int Px(double twips, bool x) {
+    return x ? TwipsToPixelsX(twips) : TwipsToPixelsY(twips);
+}
 
 }  // namespace
 
@@ -62,8 +64,8 @@ void QtWorkWindow::SetControl(const std::string& name, const ControlBox& box) {
 
 void QtWorkWindow::Press(const std::string& name, int index) {
     if (!window_) return;
-    auto* b = window_->findChild<QAbstractButton*>(
-        QString::fromStdString(name) + QLatin1Char('_') + QString::number(index));
+    auto* b = window_->findChild<QAbstractButton*>(QString::fromStdString(name) + QLatin1Char('_') +
+                                                   QString::number(index));
     if (b) b->click();
 }
 

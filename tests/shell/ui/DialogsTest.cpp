@@ -48,8 +48,8 @@ TEST(YesToAll, AButtonStoresItsIndexAndOnlyButtonsClose) {
 TEST(PrintVorn, CopiesAndTheCancelFlag) {
     test::TestContext t;
     auto& s = t.ctx.shell;
-    const std::pair<const char*, double> cases[] = {
-        {"3", 3}, {"", 1}, {"0", 1}, {"-1", 1}, {"two", 1}, {"2.5", 2.5}};
+    const std::pair<const char*, double> cases[] = {{"3", 3},  {"", 1},    {"0", 1},
+                                                    {"-1", 1}, {"two", 1}, {"2.5", 2.5}};
     for (const auto& [text, copies] : cases) {
         s.CancelRequested = true;  // left by an earlier dialog
         PrintVorn dlg(t.ctx);

@@ -176,11 +176,11 @@ private:
 TEST_F(MainFixture, ClosingUnloadsEveryWindowLastFirstWithoutReenablingTheMenus) {
     main->Show();
     std::vector<std::string> log;
-    QPointer<QWidget> a = main->ShowForm("NameForm", [&] { return new TaskWindow(ctx, log, "A"); },
-                                         Main::Place::Child);
+    QPointer<QWidget> a = main->ShowForm(
+        "NameForm", [&] { return new TaskWindow(ctx, log, "A"); }, Main::Place::Child);
     QPointer<QWidget> b = main->ShowForm("TaskBox", [&] { return new TaskWindow(ctx, log, "B"); });
-    QPointer<QWidget> c = main->ShowForm("Scan1", [&] { return new TaskWindow(ctx, log, "C"); },
-                                         Main::Place::Child);
+    QPointer<QWidget> c = main->ShowForm(
+        "Scan1", [&] { return new TaskWindow(ctx, log, "C"); }, Main::Place::Child);
     // Shown again: brought forward, not made again.
     EXPECT_EQ(main->ShowForm("TaskBox", [&]() -> QWidget* { return nullptr; }), b.data());
     EXPECT_EQ(main->MdiArea()->subWindowList().size(), 2);
@@ -209,7 +209,8 @@ TEST_F(MainFixture, ClosingUnloadsEveryWindowLastFirstWithoutReenablingTheMenus)
 TEST_F(MainFixture, ExitRunsTheSameOrderlyClose) {
     main->Show();
     std::vector<std::string> log;
-    main->ShowForm("DataForm", [&] { return new TaskWindow(ctx, log, "D"); }, Main::Place::Child);
+    main->ShowForm(
+        "DataForm", [&] { return new TaskWindow(ctx, log, "D"); }, Main::Place::Child);
     main->RunCommand("mnuExit");
     EXPECT_EQ(log, (std::vector<std::string>{"D"}));
     EXPECT_TRUE(ctx.shell.Closing);
@@ -224,7 +225,8 @@ TEST_F(MainFixture, ResizingFitsTheOpenWorkWindowAndRemembersTheSize) {
     auto* grid = new QTableWidget(form);
     grid->setObjectName(QStringLiteral("SS1"));
     grid->setGeometry(0, 20, 50, 50);
-    main->ShowForm("DataForm", [&] { return form; }, Main::Place::Child);
+    main->ShowForm(
+        "DataForm", [&] { return form; }, Main::Place::Child);
     ctx.shell.ActiveFormName = "DataForm";
 
     main->resize(700, 500);
