@@ -23,100 +23,74 @@ constexpr float kLowStart = 100000;
 struct VolumeStats {
     std::int64_t sum = 0;
     std::int32_t count = 0;
+    std::int32_t min = 100000000, max = 0;
 
-    void Add(ChartState& c, std::int32_t v) {
+    void Add(std::int32_t v) {
         ++count;
-        if (v < c.VolMin) c.VolMin = v;
-        if (v > c.VolMax) c.VolMax = v;
+        if (v < min) min = v;
+        if (v > max) max = v;
         sum += v;
     }
 };
 
-// Copies a date into a bar's date, in place when the lengths match (every
-// bar of a reused series), so that a load allocates nothing per bar.
-inline void CopyDate(std::string& to, const std::string& from) {
-    if (to.size() == 8 && from.size() == 8)
-        std::memcpy(to.data(), from.data(), 8);
-    else
-        to = from;
-}
+// The fields of one price record that the series uses, read straight from
+// the file's bytes (the description and spare fields are not needed here).
+struct DayRecord {
+    std::string_view date;
+    float open, high, low, close;
+    std::int32_t volume;
+    float adjFactor;
 
-// The six characters "yyyymm" of a date, for the monthly break.
-struct MonthKey {
-    char text[6] = {' ', ' ', ' ', ' ', ' ', ' '};
-
-    void Set(const std::string& date) {
-        for (size_t i = 0; i < 6; ++i) text[i] = i < date.size() ? date[i] : ' ';
-    }
-    bool IsBlank() const {
-        for (char ch : text)
-            if (ch != ' ') return false;
-        return true;
-    }
-    // Greater as text (byte by byte).
-    bool Greater(const MonthKey& o) const {
-        for (size_t i = 0; i < 6; ++i) {
-            const auto a = static_cast<unsigned char>(text[i]);
-            const auto b = static_cast<unsigned char>(o.text[i]);
-            if (a != b) return a > b;
-        }
-        return false;
-    }
+    explicit DayRecord(const char* p)
+        : date(p, 8),
+          open(rec::GetF32(p, 8)),
+          high(rec::GetF32(p, 12)),
+          low(rec::GetF32(p, 16)),
+          close(rec::GetF32(p, 20)),
+          volume(rec::GetI32(p, 24)),
+          adjFactor(rec::GetF32(p, 28)) {}
 };
 
-// Weekdays of the records in file order. The weekday of a date in the same
-// month as the last date looked up follows from the day difference, so the
-// calendar is consulted once a month; a day beyond the month's length, or
-// anything but a plain digit pair, is looked up, so invalid dates fail as
-// they would there.
+// The characters "yyyymm" of a date as one number that orders as the text does.
+inline std::uint64_t MonthKey(const char* date) {
+    std::uint64_t k = 0;
+    for (int i = 0; i < 6; ++i) k = (k << 8) | static_cast<unsigned char>(date[i]);
+    return k;
+}
+constexpr std::uint64_t kBlankMonth = 0x202020202020;  // six blanks
+
+// Weekdays of the records in file order. Within the month of the date last
+// looked up, the weekday follows from the day difference, so the calendar is
+// consulted once a month; any other text is looked up, and fails as it would.
 class Weekdays {
 public:
-    int Of(const std::string& date) {
-        if (date.size() == 8 && known_ && SameMonth(date)) {
+    int Of(std::string_view date) {
+        if (MonthKey(date.data()) == month_) {
             const char a = date[6], b = date[7];
             if (a >= '0' && a <= '3' && b >= '0' && b <= '9') {
-                const int day = (a - '0') * 10 + (b - '0');
-                if (day >= 1 && day <= monthLength_)
-                    return ((weekday_ - 1 + day - day_) % 7 + 7) % 7 + 1;
+                const int d = (a - '0') * 10 + (b - '0');
+                if (d >= 1 && d <= monthLength_) return (weekday_ - 1 + d - day_ + 35) % 7 + 1;
             }
         }
-        weekday_ = WeekdayOf(date);
-        // A date that has a weekday is eight digits of a real day.
-        known_ = date.size() == 8;
-        if (known_) {
-            std::memcpy(month_, date.data(), 6);
-            day_ = Digits(date, 6, 2);
-            const int year = Digits(date, 0, 4), month = Digits(date, 4, 2);
-            monthLength_ = DaySerial(year, month + 1, 1) - DaySerial(year, month, 1);
-        }
+        weekday_ = WeekdayOf(date);  // throws for a date that is not a real day
+        month_ = MonthKey(date.data());
+        const std::int32_t serial = DaySerialOf(date);
+        day_ = (date[6] - '0') * 10 + (date[7] - '0');
+        const std::string next = YmdOf(serial - day_ + 32);  // a day of the next month
+        monthLength_ = DaySerialOf(next.substr(0, 6) + "01") - (serial - day_ + 1);
         return weekday_;
     }
 
 private:
-    static int Digits(const std::string& s, size_t from, size_t count) {
-        int v = 0;
-        for (size_t i = from; i < from + count; ++i) v = v * 10 + (s[i] - '0');
-        return v;
-    }
-    bool SameMonth(const std::string& date) const {
-        for (size_t i = 0; i < 6; ++i)
-            if (date[i] != month_[i]) return false;
-        return true;
-    }
-
-    bool known_ = false;
-    char month_[6] = {};
-    int day_ = 0;          // day of the month looked up
-    int weekday_ = 0;      // its weekday
-    int monthLength_ = 0;  // days in that month
+    std::uint64_t month_ = kBlankMonth;
+    int day_ = 0, weekday_ = 0, monthLength_ = 0;
 };
 
 // Empties the bars from `from` on: blank date, zero prices and volume.
 void ClearBars(std::vector<Bar>& bars, size_t from) {
-    static const std::string kBlankDate(8, ' ');
     for (size_t k = from; k < bars.size(); ++k) {
         Bar& b = bars[k];
-        CopyDate(b.Date, kBlankDate);
+        b.Date = FixedText<8>();
         b.Open = b.High = b.Low = b.Close = 0;
         b.Volume = 0;
         b.AdjRecord = 0;
@@ -135,7 +109,7 @@ std::int32_t CheckedAdd(std::int32_t a, std::int32_t b) {
 struct Period {
     float open = 0, high = 0, low = kLowStart;
     bool lowFound = false;  // a non-zero low (or close) was found
-    std::string lastDate;
+    FixedText<8> lastDate;
     float lastClose = 0;
     std::int32_t volume = 0;
     std::int16_t adjRecord = 0;
@@ -158,21 +132,21 @@ public:
                  VolumeStats& stats)
         : c_(c), recType_(recType), monthly_(monthly), volumeWanted_(volumeWanted), stats_(stats) {}
 
-    void Gather(const PriceRecord& r, std::int16_t recNo) {
-        if (p_.open == 0) p_.open = r.Open;
-        CopyDate(p_.lastDate, r.Date);
+    void Gather(const DayRecord& r, std::int16_t recNo) {
+        if (p_.open == 0) p_.open = r.open;
+        p_.lastDate = r.date;
         // Shares and indices span their highs and lows; the close-only types their closes.
-        const float hi = recType_ > 3 ? r.High : r.Close;
-        const float lo = recType_ > 3 ? r.Low : r.Close;
+        const float hi = recType_ > 3 ? r.high : r.close;
+        const float lo = recType_ > 3 ? r.low : r.close;
         if (hi > p_.high) p_.high = hi;
         if (lo != 0 && lo < p_.low) {
             p_.low = lo;
             p_.lowFound = true;
         }
-        p_.lastClose = r.Close;
-        if (r.Close != 0) lastNonZeroClose_ = r.Close;
-        p_.volume = CheckedAdd(p_.volume, monthly_ ? r.Volume / 100 : r.Volume);
-        p_.adjRecord = r.AdjFactor != 0 ? recNo : 0;
+        p_.lastClose = r.close;
+        if (r.close != 0) lastNonZeroClose_ = r.close;
+        p_.volume = CheckedAdd(p_.volume, monthly_ ? r.volume / 100 : r.volume);
+        p_.adjRecord = r.adjFactor != 0 ? recNo : 0;
         p_.inProgress = true;
     }
 
@@ -180,7 +154,7 @@ public:
 
     void Write(int k) {
         Bar& b = c_.Bars[k];
-        CopyDate(b.Date, p_.lastDate);
+        b.Date = p_.lastDate;
         const float carry = lastNonZeroClose_;
         if (p_.lastClose != 0) {
             if (recType_ == 3) {
@@ -204,7 +178,7 @@ public:
         b.AdjRecord = p_.adjRecord;
         if (b.High > c_.PriceHigh) c_.PriceHigh = b.High;
         if (b.Low != 0 && b.Low < c_.PriceLow) c_.PriceLow = b.Low;
-        if (volumeWanted_ && b.Volume != 0) stats_.Add(c_, b.Volume);
+        if (volumeWanted_ && b.Volume != 0) stats_.Add(b.Volume);
         p_.Empty();
     }
 
@@ -256,72 +230,82 @@ void LoadPriceData(Context& ctx, const RecordFile& priceFile) {
         return;
     }
 
-    // Records are decoded into a local buffer; the shared buffer gets the last
-    // one read.
-    PriceRecord r = ctx.data.PriceRec;
+    // Fields are read straight from the file's bytes; the shared record
+    // buffer gets the last record read.
     VolumeStats stats;
     size_t filled = 0;  // bars written so far
+    std::string data;
+    int current = -1;   // index of the record being read
+    auto keepLastRecord = [&] {
+        if (current >= 0)
+            DecodePriceRecord(data.data() + static_cast<size_t>(current) * kPriceRecordLength,
+                              ctx.data.PriceRec);
+    };
     try {
         c.LoadRecordNo = first;
-        std::string data = priceFile.ReadRange(first, n);
+        data = priceFile.ReadRange(first, n);
         // Records past the end of the file read as zeros.
         if (data.size() < static_cast<size_t>(n) * kPriceRecordLength)
             data.resize(static_cast<size_t>(n) * kPriceRecordLength, '\0');
+        const char* const bytes = data.data();
 
         if (daily) {
             Bar* const bars = c.Bars.data();
+            float priceHigh = c.PriceHigh, priceLow = c.PriceLow;
             for (int j = 0; j < n; ++j) {
+                current = j;
                 const auto i = static_cast<std::int16_t>(first + j);
-                c.LoadRecordNo = i;
-                DecodePriceRecord(data.data() + static_cast<size_t>(j) * kPriceRecordLength, r);
+                const DayRecord r(bytes + static_cast<size_t>(j) * kPriceRecordLength);
                 Bar& b = bars[j];
-                b.AdjRecord = r.AdjFactor != 0 ? i : 0;
-                CopyDate(b.Date, r.Date);
-                b.Volume = r.Volume;
-                if (r.Close == 0 && j > 0) {
+                b.AdjRecord = r.adjFactor != 0 ? i : 0;
+                b.Date = r.date;
+                b.Volume = r.volume;
+                if (r.close == 0 && j > 0) {
                     // No trade: the bar stands at the previous bar's close.
                     const float prev = bars[j - 1].Close;
                     b.Open = b.High = b.Low = b.Close = prev;
                 } else {
-                    b.Open = r.Open;
-                    b.High = r.High;
-                    b.Low = r.Low;
-                    b.Close = r.Close;
+                    b.Open = r.open;
+                    b.High = r.high;
+                    b.Low = r.low;
+                    b.Close = r.close;
                 }
-                if (r.High == 0 && recType > 3) b.Open = b.High = b.Low = b.Close;
-                filled = static_cast<size_t>(j) + 1;
+                if (r.high == 0 && recType > 3) b.Open = b.High = b.Low = b.Close;
 
-                if (r.High == 0 || recType == 3) {
-                    if (r.Close > c.PriceHigh) c.PriceHigh = r.Close;
-                } else if (r.High > c.PriceHigh) {
-                    c.PriceHigh = r.High;
+                if (r.high == 0 || recType == 3) {
+                    if (r.close > priceHigh) priceHigh = r.close;
+                } else if (r.high > priceHigh) {
+                    priceHigh = r.high;
                 }
-                if (r.Low == 0 || recType == 3) {
-                    if (r.Close != 0 && r.Close < c.PriceLow) c.PriceLow = r.Close;
-                } else if (r.Low < c.PriceLow) {
-                    c.PriceLow = r.Low;
+                if (r.low == 0 || recType == 3) {
+                    if (r.close != 0 && r.close < priceLow) priceLow = r.close;
+                } else if (r.low < priceLow) {
+                    priceLow = r.low;
                 }
-                if (volumeWanted && r.Volume != 0) stats.Add(c, r.Volume);
+                if (volumeWanted && r.volume != 0) stats.Add(r.volume);
             }
+            filled = static_cast<size_t>(n);
+            c.PriceHigh = priceHigh;
+            c.PriceLow = priceLow;
         } else {
             PeriodLoader loader(c, recType, monthly, volumeWanted, stats);
             Weekdays weekdays;
             int k = -1;
-            int rememberedDay = 0;     // weekday of the previous record; 0 after a bar is written
-            MonthKey rememberedMonth;  // "yyyymm" of the previous record
+            int rememberedDay = 0;  // weekday of the previous record; 0 after a bar is written
+            std::uint64_t rememberedMonth = kBlankMonth;  // "yyyymm" of the previous record
             for (int j = 0; j < n; ++j) {
+                current = j;
                 const auto i = static_cast<std::int16_t>(first + j);
                 c.LoadRecordNo = i;
-                DecodePriceRecord(data.data() + static_cast<size_t>(j) * kPriceRecordLength, r);
+                const DayRecord r(bytes + static_cast<size_t>(j) * kPriceRecordLength);
                 bool newBar;
                 int day = 0;
                 if (weekly) {
-                    day = weekdays.Of(r.Date);
+                    day = weekdays.Of(r.date);
                     newBar = day < rememberedDay;
                 } else {
-                    MonthKey month;
-                    month.Set(r.Date);
-                    newBar = !rememberedMonth.IsBlank() && month.Greater(rememberedMonth);
+                    const std::uint64_t month = MonthKey(r.date.data());
+                    newBar = rememberedMonth != kBlankMonth && month > rememberedMonth;
                     rememberedMonth = month;
                 }
                 if (newBar) {
@@ -341,13 +325,15 @@ void LoadPriceData(Context& ctx, const RecordFile& priceFile) {
         }
     } catch (...) {
         ClearBars(c.Bars, filled);
-        ctx.data.PriceRec = r;
+        keepLastRecord();
         throw;
     }
-    ctx.data.PriceRec = r;
+    keepLastRecord();
     // Weekly and monthly series leave the elements above BarCount empty.
     ClearBars(c.Bars, filled);
 
+    c.VolMin = stats.min;
+    c.VolMax = stats.max;
     if (!volumeWanted) {
         c.VolMax = 0;
         c.VolMin = 0;

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/Text.h"
+
 namespace vorn {
 
 // One bar of the series: a day, a week or a month of the price file.
 struct Bar {
-    std::string Date = "        ";  // "yyyymmdd"; weekly and monthly: the period's last record
+    FixedText<8> Date;  // "yyyymmdd"; weekly and monthly: the period's last record
     float Open = 0, High = 0, Low = 0, Close = 0;
     std::int32_t Volume = 0;     // monthly bars: in hundreds of the file's unit
     std::int16_t AdjRecord = 0;  // price-file record carrying an adjustment factor, 0 when none

@@ -48,13 +48,19 @@ int DaysInMonth(int y, int m) {
 // Year, month and day of eight digits; false when the text is not a real date
 // of the years 100 to 9999 (the old runtime's date range).
 bool ParseYmd(std::string_view text, int& y, int& m, int& d) {
-    std::string s = Trim(text);
-    if (s.size() != 8) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    y = std::stoi(s.substr(0, 4));
-    m = std::stoi(s.substr(4, 2));
-    d = std::stoi(s.substr(6, 2));
+    // Blanks around the digits are allowed; the usual stored form has none,
+    // and is read without copying (the bar series reads thousands of dates).
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (text.size() != 8) return false;
+    int v[8];
+    for (int i = 0; i < 8; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        v[i] = text[i] - '0';
+    }
+    y = v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3];
+    m = v[4] * 10 + v[5];
+    d = v[6] * 10 + v[7];
     return y >= 100 && m >= 1 && m <= 12 && d >= 1 && d <= DaysInMonth(y, m);
 }
 

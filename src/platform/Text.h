@@ -4,6 +4,10 @@
 // exactly as in the stored files. Conversion to Unicode happens only at the
 // edges (host file names, the Qt windows).
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,5 +44,34 @@ std::vector<std::string> Split(std::string_view s, char sep);
 std::string Cp1252ToUtf8(std::string_view s);
 // Characters with no Windows-1252 form become '?'.
 std::string Utf8ToCp1252(std::string_view s);
+
+// A text field of fixed width held inline, blank-filled: for the short
+// fields kept in large arrays (the dates of the bar series), where a
+// std::string per element would cost an allocation-sized object each.
+template <size_t N>
+struct FixedText {
+    std::array<char, N> chars;
+
+    FixedText() { chars.fill(' '); }
+    FixedText(std::string_view s) { assign(s); }  // NOLINT: converts like the text it holds
+    FixedText& operator=(std::string_view s) {
+        assign(s);
+        return *this;
+    }
+    // Cut to the width or blank-filled, as a fixed-length field is.
+    void assign(std::string_view s) {
+        size_t n = std::min(s.size(), N);
+        std::memcpy(chars.data(), s.data(), n);
+        std::fill(chars.begin() + n, chars.end(), ' ');
+    }
+    std::string_view view() const { return {chars.data(), N}; }
+    operator std::string_view() const { return view(); }  // NOLINT
+    std::string str() const { return std::string(view()); }
+
+    friend bool operator==(const FixedText& a, const FixedText& b) { return a.chars == b.chars; }
+    friend bool operator==(const FixedText& a, std::string_view b) { return a.view() == b; }
+    friend auto operator<=>(const FixedText& a, const FixedText& b) { return a.view() <=> b.view(); }
+    friend std::ostream& operator<<(std::ostream& os, const FixedText& t) { return os << t.view(); }
+};
 
 }  // namespace vorn

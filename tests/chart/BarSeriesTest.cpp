@@ -68,7 +68,7 @@ protected:
 
     std::vector<std::string> Dates() const {
         std::vector<std::string> out;
-        for (int k = 0; k <= ctx.chart.BarCount; ++k) out.push_back(ctx.chart.Bars[k].Date);
+        for (int k = 0; k <= ctx.chart.BarCount; ++k) out.push_back(ctx.chart.Bars[k].Date.str());
         return out;
     }
 
