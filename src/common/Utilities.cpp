@@ -1,5 +1,7 @@
 #include "common/Utilities.h"
 
+#include <filesystem>
+
 #include "common/Context.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
@@ -42,6 +44,16 @@ void CheckSecurityDetails(Context& ctx) {
     s.DownloadNew = (s.DataService == 1 || s.DataService == 3) && !folder.empty() &&
                     FileExists(ctx, s.DownloadSystemFolder + "SecurityDetails.Vnx") &&
                     FileExists(ctx, s.DownloadSystemFolder + "Sdix1.inx");
+}
+
+void ChDir(const Context& ctx, const std::string& folder) {
+    const std::string name = Trim(folder);
+    if (name.empty()) throw VbError(err::PathNotFound);
+    const std::filesystem::path host = ctx.fs().Resolve(name);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(host, ec)) throw VbError(err::PathNotFound);
+    std::filesystem::current_path(host, ec);
+    if (ec) throw VbError(ErrorFromErrno(ec.value(), true));
 }
 
 }  // namespace vorn

@@ -26,6 +26,11 @@ bool FileExists(const Context& ctx, const std::string& path);
 // and returns False.
 bool IsNumber(Context& ctx, std::string_view value);
 
+// Makes a folder (Windows form, usually a folder value without its final
+// "\", trimmed) the process's current folder. Throws VbError: 76 when it is
+// missing or not a folder.
+void ChDir(const Context& ctx, const std::string& folder);
+
 // Sets DownloadNew: True only for data service 1 or 3 with the download
 // service's folder set and both "SecurityDetails.Vnx" and "Sdix1.inx" in it.
 void CheckSecurityDetails(Context& ctx);

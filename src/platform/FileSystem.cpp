@@ -65,8 +65,8 @@ int OpenRead(const fs::path& p) {
     return fd;
 }
 
-std::string ReadFd(int fd, std::int64_t offset, std::int64_t length) {
-    std::string out;
+// Reads into `out` (reusing its storage); closes fd on failure.
+void ReadFdInto(int fd, std::int64_t offset, std::int64_t length, std::string& out) {
     out.resize(static_cast<size_t>(length));
     std::int64_t got = 0;
     while (got < length) {
@@ -81,6 +81,11 @@ std::string ReadFd(int fd, std::int64_t offset, std::int64_t length) {
         got += n;
     }
     out.resize(static_cast<size_t>(got));
+}
+
+std::string ReadFd(int fd, std::int64_t offset, std::int64_t length) {
+    std::string out;
+    ReadFdInto(fd, offset, length, out);
     return out;
 }
 
@@ -183,15 +188,8 @@ std::int64_t FileSystem::FileLength(const std::string& winPath) const {
 }
 
 std::string FileSystem::ReadAll(const std::string& winPath) const {
-    fs::path p = Resolve(winPath);
-    int fd = OpenRead(p);
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        throw VbError(err::FileNotFound);
-    }
-    std::string out = ReadFd(fd, 0, st.st_size);
-    ::close(fd);
+    std::string out;
+    ReadAllInto(winPath, out);
     return out;
 }
 
@@ -203,22 +201,8 @@ void FileSystem::ReadAllInto(const std::string& winPath, std::string& out) const
         ::close(fd);
         throw VbError(err::FileNotFound);
     }
-    const auto length = static_cast<std::int64_t>(st.st_size);
-    out.resize(static_cast<size_t>(length));
-    std::int64_t got = 0;
-    while (got < length) {
-        ssize_t n = ::pread(fd, out.data() + got, static_cast<size_t>(length - got), got);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int e = errno;
-            ::close(fd);
-            throw VbError(ErrorFromErrno(e));
-        }
-        if (n == 0) break;
-        got += n;
-    }
+    ReadFdInto(fd, 0, st.st_size, out);
     ::close(fd);
-    out.resize(static_cast<size_t>(got));
 }
 
 std::string FileSystem::ReadRange(const std::string& winPath, std::int64_t offset,

@@ -12,6 +12,8 @@
 
 namespace vorn {
 
+class IMainWindow;
+
 struct ShellState {
     // Start-up and registry names
     std::string RegAppName = "VORN Investor Software";
@@ -27,6 +29,7 @@ struct ShellState {
     std::int16_t PathsMissing = 0;
     bool StartingUp = false;
     bool Closing = false;
+    std::string HelpFile;              // the help file, set by the main window's load
 
     // Folders and download settings
     std::string System, ChtData, ChtBackUp, PFMData, PFMBackUp;
@@ -64,6 +67,10 @@ struct ShellState {
     // Window fitting (twips)
     float ChildAreaHeight = 0, ChildAreaWidth = 0;
     float MainHeight = 0, MainWidth = 0;
+
+    // The main window while it exists (null in headless runs): the menu
+    // locking and the window fitting act on it.
+    IMainWindow* MainWindow = nullptr;
 
     // Hooks the windows wire: the initialisation closes the backup and
     // restore window through this when that window is loaded (empty: none).

@@ -7,13 +7,12 @@
 // window; otherwise a message names the help file and the topic.
 
 #include <QPointer>
+#include <QTextBrowser>
 #include <filesystem>
 #include <functional>
 
 #include "platform/Host.h"
 #include "platform/Messages.h"
-
-class QTextBrowser;
 
 namespace vorn {
 

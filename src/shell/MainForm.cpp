@@ -1,0 +1,180 @@
+#include "shell/MainForm.h"
+
+#include <exception>
+
+#include "common/Context.h"
+#include "common/Utilities.h"
+#include "common/WindowHelpers.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+#include "settings/Settings.h"
+#include "shell/MainWindow.h"
+#include "shell/MenuLocking.h"
+
+namespace vorn {
+
+namespace {
+
+float StoredNumber(const std::string& text) {
+    try {
+        if (IsNumeric(text)) return static_cast<float>(CDbl(text));
+    } catch (const std::exception&) {
+        // out of range: as no number
+    }
+    return 0;
+}
+
+}  // namespace
+
+MainSize StoredMainSize(const std::string& height, const std::string& width) {
+    MainSize size;
+    size.height = StoredNumber(height);
+    size.width = StoredNumber(width);
+    if (size.height < 3000) size.height = kDefaultMainHeight;
+    if (size.width < 3000) size.width = kDefaultMainWidth;
+    return size;
+}
+
+MainSize RememberedMainSize(float height, float width, bool screenScaled) {
+    MainSize size{height, width};
+    if (screenScaled) {
+        if (height < 3000 || height > 7100) size.height = kDefaultMainHeight;
+        if (width < 3000 || width > 9045) size.width = kDefaultMainWidth;
+    } else {
+        if (height < 3000) size.height = kDefaultMainHeight;
+        if (width < 3000) size.width = kDefaultMainWidth;
+    }
+    return size;
+}
+
+void MainFormLoad(Context& ctx, IMainWindow& main) {
+    auto& s = ctx.shell;
+    s.HelpFile = s.System + "vgrhlp32.hlp";
+    RestoreMainMenus(ctx);
+    s.ActiveFormName = "Main";
+    main.SetCaption(MainCaption(s.ChtData));
+    s.HelpContext = std::to_string(kMainHelpTopic);
+
+    std::string height = "6645", width = "9045";
+    try {
+        height = GetSetting(ctx, "Height", "6645");
+        width = GetSetting(ctx, "Width", "9045");
+    } catch (const std::exception&) {
+        // an unreadable store gives the defaults
+    }
+    MainSize size = StoredMainSize(height, width);
+    s.MainHeight = size.height;
+    s.MainWidth = size.width;
+
+    main.SetSize(s.MainHeight, s.MainWidth);
+    s.StartingUp = true;
+    main.SetState(WindowState::Normal);
+    if (main.State() == WindowState::Normal) CentreForm(ctx, main);
+
+    s.ChildAreaHeight = static_cast<float>(main.Height() - 750);
+    s.ChildAreaWidth = static_cast<float>(main.Width() - 180);
+
+    SetServiceMenus(ctx, main);
+
+    CheckSecurityDetails(ctx);
+    main.SetMenuVisible("mnuFundamtl", s.DownloadNew);
+}
+
+void MainFormActivate(Context& ctx) {
+    ctx.shell.StartingUp = false;
+}
+
+void MainFormResize(Context& ctx) {
+    if (!ctx.shell.StartingUp) SizeForm(ctx);
+}
+
+void FitWorkWindow(Context& ctx, const std::string& name, IWorkWindow& w) {
+    const auto& s = ctx.shell;
+    const double childHeight = s.ChildAreaHeight;
+    const double childWidth = s.ChildAreaWidth;
+    auto fitGrid = [&](const char* grid) {
+        if (auto box = w.Control(grid)) {
+            box->left = 0;
+            box->width = w.InnerWidth();
+            box->height = w.InnerHeight() - box->top;
+            w.SetControl(grid, *box);
+        }
+    };
+
+    if (name == "NameForm") {
+        w.SetHeight(childHeight);
+        w.SetWidth(childWidth);
+        fitGrid("SS1");
+        auto list = w.Control("Combo1");
+        auto label = w.Control("Label1");
+        if (list) {
+            if (label) list->top = label->height;
+            list->height = 0.75 * (w.InnerHeight() - list->top);
+            list->left = w.InnerWidth() - (list->width + 0.1 * w.InnerWidth());
+            w.SetControl("Combo1", *list);
+        }
+    } else if (name == "DataForm") {
+        w.SetHeight(childHeight);
+        w.SetWidth(childWidth);
+        fitGrid("SS1");
+    } else if (name == "Chts") {
+        if (w.State() == WindowState::Normal) {
+            w.SetHeight(childHeight);
+            w.SetWidth(childWidth);
+        }
+        if (ctx.chartwin.ListPos != 0) w.Press("Command3", 2);
+    } else if (name == "Anal") {
+        if (w.State() == WindowState::Normal) {
+            w.SetHeight(childHeight);
+            w.SetWidth(childWidth);
+        }
+    } else if (name == "Scan1") {
+        w.SetHeight(childHeight);
+        if (auto grid = w.Control("SS1")) {
+            const double height = w.InnerHeight() - (grid->top + 50);
+            if (height > 100) {
+                grid->height = height;
+                w.SetControl("SS1", *grid);
+            }
+        }
+    }
+}
+
+void SizeForm(Context& ctx) {
+    auto& s = ctx.shell;
+    IMainWindow* main = s.MainWindow;
+    if (!main || main->State() == WindowState::Minimised) return;
+
+    s.ChildAreaHeight = static_cast<float>(main->InnerHeight());
+    s.ChildAreaWidth = static_cast<float>(main->InnerWidth());
+    if (s.StartingUp) return;
+
+    if (IWorkWindow* w = main->WorkWindow(s.ActiveFormName)) {
+        try {
+            FitWorkWindow(ctx, s.ActiveFormName, *w);
+        } catch (const std::exception&) {
+            // a window that cannot be fitted keeps its size
+        }
+    }
+
+    // From here on every step carries on after a failure.
+    auto carryOn = [](auto&& step) {
+        try {
+            step();
+        } catch (const std::exception&) {
+        }
+    };
+    MainSize size = RememberedMainSize(static_cast<float>(main->Height()),
+                                       static_cast<float>(main->Width()), s.ScreenScaled);
+    s.MainHeight = size.height;
+    s.MainWidth = size.width;
+    if (main->State() != WindowState::Normal) return;
+    const std::string height = CStr(s.MainHeight);
+    const std::string width = CStr(s.MainWidth);
+    carryOn([&] { SaveSetting(ctx, "Height", height); });
+    carryOn([&] { SaveSetting(ctx, "Width", width); });
+    carryOn([&] { WriteIni(ctx, "CHTForms", "Height", height); });
+    carryOn([&] { WriteIni(ctx, "CHTForms", "Width", width); });
+}
+
+}  // namespace vorn

@@ -1,0 +1,53 @@
+#pragma once
+// The main window's own steps that need no toolkit: its load (caption, size
+// and place, the menu states by data service), its activation, and the
+// fitting of the open work window when it is resized.
+
+#include <string>
+
+namespace vorn {
+
+struct Context;
+class IMainWindow;
+class IWorkWindow;
+
+// The main window's help topic.
+inline constexpr int kMainHelpTopic = 99;
+// The remembered size's defaults (twips).
+inline constexpr float kDefaultMainHeight = 6645;
+inline constexpr float kDefaultMainWidth = 9045;
+
+struct MainSize {
+    float height = kDefaultMainHeight;
+    float width = kDefaultMainWidth;
+};
+
+// The stored "Height" and "Width" as the load takes them: a value that is no
+// number or below 3000 gives the default.
+MainSize StoredMainSize(const std::string& height, const std::string& width);
+
+// The size SizeForm remembers: on a scaled screen a height outside 3000..7100
+// gives 6645 and a width outside 3000..9045 gives 9045; otherwise only values
+// below 3000 give the defaults.
+MainSize RememberedMainSize(float height, float width, bool screenScaled);
+
+// The load: help file, menus, caption, help topic, remembered size, centring,
+// child area, the Download and Tools items by data service and the security
+// details item.
+void MainFormLoad(Context& ctx, IMainWindow& main);
+
+// The first activation ends the start-up.
+void MainFormActivate(Context& ctx);
+
+// Runs on every resize of the main window: SizeForm unless starting up.
+void MainFormResize(Context& ctx);
+
+// Records the child area, fits the open work window (ActiveFormName) and
+// remembers the main window's size in the registry and the settings file.
+// Acts on ctx.shell.MainWindow; nothing without one.
+void SizeForm(Context& ctx);
+
+// Fits the work window of that name to the child area.
+void FitWorkWindow(Context& ctx, const std::string& name, IWorkWindow& window);
+
+}  // namespace vorn

@@ -1,0 +1,55 @@
+#include "shell/StartUp.h"
+
+#include <exception>
+
+#include "common/Context.h"
+#include "platform/Errors.h"
+#include "platform/Text.h"
+
+namespace vorn {
+
+void BeginHandOver(Context& ctx) {
+    auto& s = ctx.shell;
+    if (RemoveBlanks(s.System).empty()) s.PathsMissing = 1;
+    s.StartingUp = true;
+}
+
+std::string WaitingDownloadMessage(int dataService) {
+    switch (dataService) {
+        case 1:
+        case 3:
+            return " There are some VORN/Derbo files to update into VORN";
+        case 2:
+            return " There are some BOURSE files to update into VORN";
+        case 4:
+            return " There are some Ex Internet data files to update into VORN";
+        case 5:
+            return " There are some EIS downloaded files to update into VORN";
+        default:
+            return "";
+    }
+}
+
+std::string WaitingDownloadErrorText(const std::string& description, int number) {
+    return "Error while checking for VORNDerbo download files not updated into VORN \n"
+           "Check download paths and/or Modify Download Details \n( " +
+           description + "   Error " + std::to_string(number) + " )";
+}
+
+bool OfferWaitingDownloads(Context& ctx) {
+    const auto& s = ctx.shell;
+    const std::string message = WaitingDownloadMessage(s.DataService);
+    if (message.empty()) return false;
+    try {
+        if (ctx.fs().ListFiles(s.DLPath + "*.d").empty()) return false;
+    } catch (const VbError& e) {
+        const int n = e.number();
+        if (n == err::FileNotFound || n == err::PathFileAccessError || n == err::PathNotFound)
+            return false;
+        ctx.messages().MsgBox(WaitingDownloadErrorText(e.description(), n), mb::Critical, "SYSTEM");
+        return false;
+    }
+    return ctx.messages().MsgBox(message, mb::OKCancel, "Downloaded Data") == mb::OK;
+}
+
+}  // namespace vorn

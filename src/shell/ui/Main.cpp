@@ -1,0 +1,355 @@
+#include "shell/ui/Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/Errors.h"
+#include "platform/qt/QtConvert.h"
+#include "shell/MainForm.h"
+#include "shell/MainMenu.h"
+#include "shell/ui/AbtVorn.h"
+#include "shell/ui/WorkWindow.h"
+
+namespace vorn {
+
+Main::Main(Context& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(QString::fromLatin1(kAppTitle));
+    mdiArea_ = new QMdiArea(this);
+    mdiArea_->setObjectName(QStringLiteral("MdiArea"));
+    mdiArea_->setBackground(QColor(128, 128, 128));  // the old application workspace grey
+    setCentralWidget(mdiArea_);
+    BuildMenus();
+
+    // The shell's own commands; later windows are wired by name.
+    SetHandler("mnPrSU", [] {});  // "Printer Setup" has no command
+    SetHandler("mnuAboutVorn", [this] { AboutVorn(); });
+    SetHandler("mnuExit", [this] { close(); });
+
+    windows_.Register(this, "Main");
+    ctx_.shell.MainWindow = this;
+}
+
+Main::~Main() {
+    if (ctx_.shell.MainWindow == this) ctx_.shell.MainWindow = nullptr;
+}
+
+void Main::BuildMenus() {
+    QMenu* open[3] = {nullptr, nullptr, nullptr};
+    for (const MenuItem& item : MainMenuItems()) {
+        QMenu* parent = item.level > 0 ? open[item.level - 1] : nullptr;
+        if (item.caption == "-") {
+            if (parent) parent->addSeparator();
+            continue;
+        }
+        const QString caption = ToQString(item.caption);
+        QAction* action = nullptr;
+        if (IsMenu(item.name)) {
+            QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+            menu->setObjectName(QString::fromStdString(item.name));
+            menu->installEventFilter(this);
+            open[item.level] = menu;
+            menus_[item.name] = menu;
+            action = menu->menuAction();
+        } else {
+            action = parent->addAction(caption);
+            if (!item.shortcut.empty())
+                action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut)));
+            const std::string name = item.name;
+            connect(action, &QAction::triggered, this, [this, name] { RunCommand(name); });
+        }
+        action->setObjectName(QString::fromStdString(item.name));
+        action->setVisible(item.visible);
+        action->setEnabled(item.enabled);
+        items_[item.name] = action;
+    }
+}
+
+// ---- events ---------------------------------------------------------------
+
+void Main::Show() {
+    const bool load = !loaded_;
+    if (load) {
+        loaded_ = true;
+        loading_ = true;
+        Form_Load();
+    }
+    show();
+    if (load) {
+        // The load sized the window before it had a frame: once the window
+        // system has framed it, the outer size is set again and centred.
+        if (frameGeometry().size() != geometry().size()) {
+            SetSize(ctx_.shell.MainHeight, ctx_.shell.MainWidth);
+            CentreForm(ctx_, *this);
+        }
+        loading_ = false;
+    }
+    raise();
+    activateWindow();
+}
+
+void Main::Form_Load() {
+    MainFormLoad(ctx_, *this);
+}
+
+void Main::Form_Activate() {
+    MainFormActivate(ctx_);
+}
+
+void Main::Form_Resize() {
+    MainFormResize(ctx_);
+}
+
+bool Main::ULForms() {
+    return windows_.UnloadAll(this);
+}
+
+bool Main::Form_Unload() {
+    if (closed_) return true;
+    ctx_.shell.Closing = true;
+    if (!ULForms()) {
+        // A window kept itself open (its user cancelled): the program goes on.
+        ctx_.shell.Closing = false;
+        return false;
+    }
+    closed_ = true;
+    End();
+    return true;
+}
+
+void Main::End() {
+    if (onEnd)
+        onEnd();
+    else
+        QCoreApplication::exit(0);
+}
+
+void Main::closeEvent(QCloseEvent* e) {
+    if (Form_Unload())
+        e->accept();
+    else
+        e->ignore();
+}
+
+void Main::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+    if (e->type() == QEvent::WindowStateChange && loaded_ && !loading_) Form_Resize();
+}
+
+void Main::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (loaded_ && !loading_) Form_Resize();
+}
+
+bool Main::eventFilter(QObject* watched, QEvent* e) {
+    // F1 on a highlighted item of an open menu opens that item's help topic.
+    if (auto* menu = qobject_cast<QMenu*>(watched)) {
+        if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(e);
+            if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+                e->accept();
+                if (e->type() == QEvent::KeyPress) MenuHelp(menu);
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void Main::MenuHelp(QMenu* menu) {
+    int topic = kMainHelpTopic;  // an item without a topic of its own: the window's
+    if (QAction* a = menu->activeAction()) {
+        const MenuItem* item = FindMenuItem(a->objectName().toStdString());
+        if (item && item->helpTopic != 0) topic = item->helpTopic;
+    }
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    ctx_.host().ShowHelp(ctx_.shell.HelpFile, topic);
+}
+
+// ---- commands -------------------------------------------------------------
+
+QAction* Main::Item(const std::string& name) const {
+    auto it = items_.find(name);
+    return it == items_.end() ? nullptr : it->second;
+}
+
+QMenu* Main::Menu(const std::string& name) const {
+    auto it = menus_.find(name);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+void Main::SetHandler(const std::string& name, std::function<void()> handler) {
+    handlers_[name] = std::move(handler);
+}
+
+bool Main::HasHandler(const std::string& name) const {
+    return handlers_.count(name) != 0;
+}
+
+bool Main::CanRun(const std::string& name) const {
+    if (!FindMenuItem(name) || IsMenu(name)) return false;
+    for (std::string n = name; !n.empty(); n = MenuParent(n)) {
+        QAction* a = Item(n);
+        if (!a || !a->isEnabled() || !a->isVisible()) return false;
+    }
+    return true;
+}
+
+void Main::RunCommand(const std::string& name) {
+    if (!CanRun(name)) return;
+    try {
+        auto it = handlers_.find(name);
+        if (it == handlers_.end())
+            NotAvailable(name);
+        else if (it->second)
+            it->second();
+    } catch (const vorn::EndProgram&) {
+        End();
+    } catch (const VbError& e) {
+        ctx_.messages().MsgBox("There is an unexpected error No. " + std::to_string(e.number()),
+                               mb::Critical);
+    }
+}
+
+void Main::NotAvailable(const std::string& name) {
+    const MenuItem* item = FindMenuItem(name);
+    ctx_.messages().MsgBox("This window is not available yet.", mb::OKOnly + mb::Information,
+                           item ? CaptionText(item->caption) : std::string(kAppTitle));
+}
+
+void Main::AboutVorn() {
+    ShowForm("AbtVorn", [this] { return new AbtVorn(ctx_, this); });
+}
+
+// ---- windows --------------------------------------------------------------
+
+QWidget* Main::ShowForm(const std::string& name, const std::function<QWidget*()>& make,
+                        Place place) {
+    if (QWidget* w = windows_.Find(name); w && w != this) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+            sub->show();
+            mdiArea_->setActiveSubWindow(sub);
+        } else {
+            w->show();
+            w->raise();
+            w->activateWindow();
+        }
+        return w;
+    }
+    QWidget* w = make();
+    if (!w) return nullptr;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    windows_.Register(w, name);
+    if (place == Place::Child) {
+        QMdiSubWindow* sub = mdiArea_->addSubWindow(w);
+        // The frame goes with its window.
+        connect(w, &QObject::destroyed, sub, &QObject::deleteLater);
+        sub->show();
+    } else {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+    return w;
+}
+
+int Main::ShowModal(const std::string& name, QDialog& dialog) {
+    windows_.Register(&dialog, name);
+    const int result = dialog.exec();
+    windows_.Unregister(&dialog);
+    return result;
+}
+
+// ---- IMainWindow ----------------------------------------------------------
+
+bool Main::MenuEnabled(const std::string& name) const {
+    QAction* a = Item(name);
+    return a && a->isEnabled();
+}
+
+void Main::SetMenuEnabled(const std::string& name, bool enabled) {
+    if (QAction* a = Item(name)) a->setEnabled(enabled);
+}
+
+bool Main::MenuVisible(const std::string& name) const {
+    QAction* a = Item(name);
+    return a && a->isVisible();
+}
+
+void Main::SetMenuVisible(const std::string& name, bool visible) {
+    if (QAction* a = Item(name)) a->setVisible(visible);
+}
+
+std::string Main::Caption() const {
+    return FromQString(windowTitle());
+}
+
+void Main::SetCaption(const std::string& caption) {
+    setWindowTitle(ToQString(caption));
+}
+
+void Main::ShowWindow() {
+    // During the load the window is shown right after it (Show).
+    if (!loading_ && !isVisible()) show();
+}
+
+WindowState Main::State() const {
+    if (isMinimized()) return WindowState::Minimised;
+    if (isMaximized()) return WindowState::Maximised;
+    return WindowState::Normal;
+}
+
+void Main::SetState(WindowState state) {
+    Qt::WindowStates s =
+        windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (state == WindowState::Minimised) s |= Qt::WindowMinimized;
+    if (state == WindowState::Maximised) s |= Qt::WindowMaximized;
+    setWindowState(s);
+}
+
+void Main::SetSize(double height, double width) {
+    // The size is the outer size: the frame the window system adds is taken off.
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    const int extraW = frame.width() - inner.width();
+    const int extraH = frame.height() - inner.height();
+    resize(std::max(1, TwipsToPixelsX(width) - extraW),
+           std::max(1, TwipsToPixelsY(height) - extraH));
+}
+
+double Main::InnerHeight() const {
+    return PixelsToTwipsY(mdiArea_->height());
+}
+
+double Main::InnerWidth() const {
+    return PixelsToTwipsX(mdiArea_->width());
+}
+
+IWorkWindow* Main::WorkWindow(const std::string& name) {
+    QWidget* w = windows_.Find(name);
+    if (!w || w == this) return nullptr;
+    work_ = std::make_unique<QtWorkWindow>(w);
+    return work_.get();
+}
+
+double Main::Width() const {
+    return PixelsToTwipsX(frameGeometry().width());
+}
+
+double Main::Height() const {
+    return PixelsToTwipsY(frameGeometry().height());
+}
+
+void Main::Move(double left, double top) {
+    move(TwipsToPixelsX(left), TwipsToPixelsY(top));
+}
+
+}  // namespace vorn

@@ -1,0 +1,212 @@
+// The main window's load, its remembered size and the fitting of work windows.
+#include <gtest/gtest.h>
+
+#include "common/WindowHelpers.h"
+#include "settings/Settings.h"
+#include "shell/MainForm.h"
+#include "support/FakeMainWindow.h"
+#include "support/TestContext.h"
+
+namespace vorn {
+namespace {
+
+struct MainFormFixture : ::testing::Test {
+    test::TestContext t;
+    test::FakeMainWindow main;
+    Context& ctx = t.ctx;
+    MainFormFixture() {
+        t.UseDefaultFolders();
+        ctx.shell.MainWindow = &main;
+        ctx.shell.DataService = 1;
+    }
+    std::string Stored(const char* key) { return GetSetting(ctx, key, "none"); }
+    std::string Ini(const char* key) { return ReadIni(ctx, "CHTForms", key); }
+};
+
+TEST_F(MainFormFixture, LoadWithoutStoredSizeOpensCentredAtTheDefaults) {
+    ctx.shell.ChtData = "C:\\vornwin\\data\\ ";
+    main.state = WindowState::Maximised;
+    t.busy.busy = true;
+    MainFormLoad(ctx, main);
+
+    EXPECT_EQ(main.height, 6645);
+    EXPECT_EQ(main.width, 9045);
+    EXPECT_EQ(main.state, WindowState::Normal);
+    // Centred on the test host's 640 x 480 screen (9600 x 7200 twips).
+    const WindowPosition centre = CentrePosition(9600, 7200, 9045, 6645);
+    EXPECT_EQ(main.left, 278);
+    EXPECT_EQ(main.top, centre.top);
+    EXPECT_FALSE(t.busy.busy);
+    EXPECT_EQ(ctx.shell.ChildAreaHeight, 6645 - 750);
+    EXPECT_EQ(ctx.shell.ChildAreaWidth, 9045 - 180);
+    EXPECT_TRUE(ctx.shell.StartingUp);
+    EXPECT_EQ(ctx.shell.ActiveFormName, "Main");
+    EXPECT_EQ(ctx.shell.HelpContext, "99");
+    EXPECT_EQ(ctx.shell.HelpFile, "C:\\vornwin\\vgrhlp32.hlp");
+    EXPECT_EQ(main.caption, "VORN Charting 5T   -   Current Data Folder C:\\vornwin\\data\\");
+    EXPECT_FALSE(main.MenuVisible("mnuFundamtl"));  // no security details
+    EXPECT_TRUE(main.MenuEnabled("mnuDERBO"));
+
+    MainFormActivate(ctx);
+    EXPECT_FALSE(ctx.shell.StartingUp);
+}
+
+TEST_F(MainFormFixture, StoredSizeBelow3000GivesTheDefault) {
+    struct Case {
+        const char *height, *width;
+        float wantHeight, wantWidth;
+    };
+    const Case cases[] = {
+        {"2999", "2999", 6645, 9045}, {"3000", "3000", 3000, 3000}, {"8000", "12000", 8000, 12000},
+        {"abc", "", 6645, 9045},      {" 4500 ", "-5", 4500, 9045},
+    };
+    for (const auto& c : cases) {
+        MainSize size = StoredMainSize(c.height, c.width);
+        EXPECT_EQ(size.height, c.wantHeight) << c.height;
+        EXPECT_EQ(size.width, c.wantWidth) << c.width;
+    }
+
+    SaveSetting(ctx, "Height", "2999");
+    SaveSetting(ctx, "Width", "3000");
+    MainFormLoad(ctx, main);
+    EXPECT_EQ(main.height, 6645);
+    EXPECT_EQ(main.width, 3000);
+    EXPECT_EQ(ctx.shell.ChildAreaWidth, 3000 - 180);
+}
+
+TEST_F(MainFormFixture, LoadShowsCompanyDetailsOnlyWithSecurityDetails) {
+    ctx.shell.DownloadSystemFolder = "C:\\vornwin\\download\\";
+    t.WriteFile("C:\\vornwin\\download\\SecurityDetails.Vnx", "x");
+    t.WriteFile("C:\\vornwin\\download\\Sdix1.inx", "x");
+    main.SetMenuVisible("mnuFundamtl", false);
+    MainFormLoad(ctx, main);
+    EXPECT_TRUE(ctx.shell.DownloadNew);
+    EXPECT_TRUE(main.MenuVisible("mnuFundamtl"));
+}
+
+TEST(RememberedMainSize, ScaledScreenKeepsTheSizeWithinTheOldScreen) {
+    struct Case {
+        float h, w;
+        bool scaled;
+        float wantH, wantW;
+    };
+    const Case cases[] = {
+        {7101, 9046, true, 6645, 9045},    {7100, 9045, true, 7100, 9045},
+        {2999, 2999, true, 6645, 9045},    {3000, 3000, true, 3000, 3000},
+        {9000, 12000, false, 9000, 12000}, {2999, 2999, false, 6645, 9045},
+    };
+    for (const auto& c : cases) {
+        MainSize size = RememberedMainSize(c.h, c.w, c.scaled);
+        EXPECT_EQ(size.height, c.wantH) << c.h << " " << c.scaled;
+        EXPECT_EQ(size.width, c.wantW) << c.w << " " << c.scaled;
+    }
+}
+
+TEST_F(MainFormFixture, SizeFormFitsTheWorkWindowAndRemembersTheSize) {
+    main.height = 7500;
+    main.width = 10000;
+    main.innerHeight = 6000;
+    main.innerWidth = 9800;
+    ctx.shell.ScreenScaled = true;
+
+    // Minimised: nothing at all.
+    main.state = WindowState::Minimised;
+    SizeForm(ctx);
+    EXPECT_EQ(ctx.shell.ChildAreaHeight, 0);
+
+    // Starting up: only the child area.
+    main.state = WindowState::Normal;
+    ctx.shell.StartingUp = true;
+    SizeForm(ctx);
+    EXPECT_EQ(ctx.shell.ChildAreaHeight, 6000);
+    EXPECT_EQ(ctx.shell.ChildAreaWidth, 9800);
+    EXPECT_EQ(Stored("Height"), "none");
+
+    // Running: the price data window takes the child area, its grid the inner area.
+    ctx.shell.StartingUp = false;
+    test::FakeWorkWindow data;
+    data.innerHeight = 5500;
+    data.innerWidth = 9600;
+    data.controls["SS1"] = {120, 400, 3000, 2000};
+    main.work["DataForm"] = &data;
+    ctx.shell.ActiveFormName = "DataForm";
+    SizeForm(ctx);
+    EXPECT_EQ(data.height, 6000);
+    EXPECT_EQ(data.width, 9800);
+    const ControlBox grid = data.controls["SS1"];
+    EXPECT_EQ(grid.left, 0);
+    EXPECT_EQ(grid.top, 400);
+    EXPECT_EQ(grid.width, 9600);
+    EXPECT_EQ(grid.height, 5100);
+    // Taller than the old screen allows: remembered as the default height.
+    EXPECT_EQ(Stored("Height"), "6645");
+    EXPECT_EQ(Stored("Width"), "9045");
+    EXPECT_EQ(Ini("Height"), "6645");
+    EXPECT_EQ(Ini("Width"), "9045");
+
+    // Maximised: fits, remembers nothing.
+    main.state = WindowState::Maximised;
+    main.height = 5000;
+    main.width = 8000;
+    data.height = 0;
+    SizeForm(ctx);
+    EXPECT_EQ(data.height, 6000);
+    EXPECT_EQ(ctx.shell.MainHeight, 5000);
+    EXPECT_EQ(Stored("Height"), "6645");
+
+    // A window not named by ActiveFormName is left alone.
+    main.state = WindowState::Normal;
+    ctx.shell.ActiveFormName = "Main";
+    data.height = 0;
+    SizeForm(ctx);
+    EXPECT_EQ(data.height, 0);
+    EXPECT_EQ(Stored("Height"), "5000");
+}
+
+TEST_F(MainFormFixture, FittingByWindow) {
+    ctx.shell.ChildAreaHeight = 6000;
+    ctx.shell.ChildAreaWidth = 9000;
+
+    // Name file editor: grid and list.
+    test::FakeWorkWindow names;
+    names.innerHeight = 5600;
+    names.innerWidth = 8800;
+    names.controls["SS1"] = {50, 600, 100, 100};
+    names.controls["Combo1"] = {0, 0, 2000, 500};
+    names.controls["Label1"] = {0, 0, 3000, 360};
+    FitWorkWindow(ctx, "NameForm", names);
+    EXPECT_EQ(names.height, 6000);
+    EXPECT_EQ(names.width, 9000);
+    EXPECT_EQ(names.controls["SS1"].height, 5000);
+    const ControlBox list = names.controls["Combo1"];
+    EXPECT_EQ(list.top, 360);
+    EXPECT_DOUBLE_EQ(list.height, 0.75 * (5600 - 360));
+    EXPECT_DOUBLE_EQ(list.left, 8800 - (2000 + 880));
+
+    // Chart window: sized only in the normal state; redrawn when a chart is shown.
+    test::FakeWorkWindow chart;
+    chart.state = WindowState::Maximised;
+    FitWorkWindow(ctx, "Chts", chart);
+    EXPECT_EQ(chart.height, 0);
+    EXPECT_TRUE(chart.pressed.empty());
+    ctx.chartwin.ListPos = 3;
+    chart.state = WindowState::Normal;
+    FitWorkWindow(ctx, "Chts", chart);
+    EXPECT_EQ(chart.height, 6000);
+    EXPECT_EQ(chart.pressed, (std::vector<std::string>{"Command3(2)"}));
+
+    // First scan: only the height; the grid only when it stays above 100 twips.
+    test::FakeWorkWindow scan;
+    scan.innerHeight = 2000;
+    scan.controls["SS1"] = {0, 1860, 500, 700};
+    FitWorkWindow(ctx, "Scan1", scan);
+    EXPECT_EQ(scan.height, 6000);
+    EXPECT_EQ(scan.width, 0);
+    EXPECT_EQ(scan.controls["SS1"].height, 700);  // 2000 - 1910 = 90: kept
+    scan.controls["SS1"].top = 1800;
+    FitWorkWindow(ctx, "Scan1", scan);
+    EXPECT_EQ(scan.controls["SS1"].height, 150);
+}
+
+}  // namespace
+}  // namespace vorn

@@ -1,0 +1,73 @@
+#pragma once
+// A recording main window and work window for the shell's headless tests and
+// for any procedure that locks or restores the menus.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "shell/MainWindow.h"
+
+namespace vorn::test {
+
+class FakeWorkWindow : public IWorkWindow {
+public:
+    WindowState State() const override { return state; }
+    void SetHeight(double twips) override { height = twips; }
+    void SetWidth(double twips) override { width = twips; }
+    double InnerHeight() const override { return innerHeight; }
+    double InnerWidth() const override { return innerWidth; }
+    std::optional<ControlBox> Control(const std::string& name) const override;
+    void SetControl(const std::string& name, const ControlBox& box) override {
+        controls[name] = box;
+    }
+    void Press(const std::string& name, int index) override {
+        pressed.push_back(name + "(" + std::to_string(index) + ")");
+    }
+
+    WindowState state = WindowState::Normal;
+    double height = 0, width = 0, innerHeight = 0, innerWidth = 0;
+    std::map<std::string, ControlBox> controls;
+    std::vector<std::string> pressed;
+};
+
+// Starts with every item of the menu table in its design state.
+class FakeMainWindow : public IMainWindow {
+public:
+    FakeMainWindow();
+
+    bool MenuEnabled(const std::string& name) const override;
+    void SetMenuEnabled(const std::string& name, bool enabled) override;
+    bool MenuVisible(const std::string& name) const override;
+    void SetMenuVisible(const std::string& name, bool visible) override;
+    std::string Caption() const override { return caption; }
+    void SetCaption(const std::string& c) override { caption = c; }
+    void ShowWindow() override { ++shows; }
+    WindowState State() const override { return state; }
+    void SetState(WindowState s) override { state = s; }
+    void SetSize(double h, double w) override {
+        height = h;
+        width = w;
+    }
+    double InnerHeight() const override { return innerHeight; }
+    double InnerWidth() const override { return innerWidth; }
+    IWorkWindow* WorkWindow(const std::string& name) override;
+    double Width() const override { return width; }
+    double Height() const override { return height; }
+    void Move(double l, double t) override {
+        left = l;
+        top = t;
+    }
+
+    struct Item {
+        bool enabled = true, visible = true;
+    };
+    std::map<std::string, Item> items;
+    std::map<std::string, FakeWorkWindow*> work;  // by name, not owned
+    std::string caption;
+    int shows = 0;
+    WindowState state = WindowState::Normal;
+    double height = 0, width = 0, left = 0, top = 0, innerHeight = 0, innerWidth = 0;
+};
+
+}  // namespace vorn::test

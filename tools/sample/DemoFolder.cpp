@@ -1,0 +1,66 @@
+#include "sample/DemoFolder.h"
+
+#include "common/Context.h"
+#include "platform/Text.h"
+#include "settings/Colours.h"
+#include "settings/Paths.h"
+#include "settings/Settings.h"
+
+namespace vorn::sample {
+
+namespace {
+
+const char* const kWindowsFolder = "C:\\WINDOWS\\";
+const char* const kDownload = "C:\\vornwin\\download\\";
+
+void MakeFolders(const FileSystem& fs, std::initializer_list<std::string> folders) {
+    for (const std::string& f : folders)
+        if (!fs.FolderExists(f)) fs.MakeFolder(WithoutFinalSlash(f));
+}
+
+}  // namespace
+
+SampleOptions DemoMarketOptions(const std::string& endDate) {
+    SampleOptions o;
+    o.securities = 300;
+    o.days = 780;
+    o.seed = 5;
+    o.endDate = endDate;
+    return o;
+}
+
+bool DemoFolderExists(Context& ctx) {
+    ctx.shell.WinDir = kWindowsFolder;
+    const std::string system = ReadIni(ctx, "VornPaths", "System");
+    const std::string data = ReadIni(ctx, "VornPaths", "ChtData");
+    return system != "unknown" && data != "unknown" && ctx.fs().FileExists(data + "Names.dat");
+}
+
+SampleMarket MakeDemoFolder(Context& ctx, const SampleOptions& market) {
+    const FileSystem& fs = ctx.fs();
+    auto& s = ctx.shell;
+    s.WinDir = kWindowsFolder;
+    SetDefaultFolders(ctx, "C:");
+    s.DataService = kDemoDataService;
+    s.DownloadSystemFolder = kDownload;
+    s.DownloadInFolder = std::string(kDownload) + "In\\";
+    s.DownloadOutFolder = std::string(kDownload) + "Out\\";
+
+    MakeFolders(fs, {kWindowsFolder, s.System, s.ChtData, s.ChtBackUp, s.PFMData, s.PFMBackUp,
+                     s.System + "chtmisc\\", s.System + "chtsave\\", kDownload, s.DownloadInFolder,
+                     s.DownloadOutFolder});
+    // The file the path repair recognises the program folder by.
+    fs.WriteAllAtomic(s.System + "vgr32.exe", "");
+
+    SampleMarket written = WriteSampleMarket(fs, s.ChtData, market);
+
+    SavePaths(ctx);
+    WriteIni(ctx, "Download", "System", s.DownloadSystemFolder);
+    WriteIni(ctx, "Download", "In", s.DownloadInFolder);
+    WriteIni(ctx, "Download", "Out", s.DownloadOutFolder);
+    // Answered, so the first start asks no printer questions.
+    SavePrinterAnswers(ctx, 1, 1);
+    return written;
+}
+
+}  // namespace vorn::sample
