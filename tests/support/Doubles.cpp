@@ -5,6 +5,7 @@ namespace vorn::test {
 int ScriptedMessages::MsgBox(const std::string& text, int style,
                              const std::optional<std::string>& title) {
     shown.push_back({text, style, title ? *title : std::string(kAppTitle), false, {}});
+    if (onMessage) onMessage(shown.back());
     if (!answers.empty()) {
         int a = answers.front();
         answers.pop_front();

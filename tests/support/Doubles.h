@@ -41,6 +41,9 @@ public:
     std::deque<int> answers;
     std::deque<std::string> inputs;
     int beeps = 0;
+    // Runs with every message box as it is shown, before it is answered (a
+    // test can change the world the answer acts on, such as a full disk).
+    std::function<void(const Shown&)> onMessage;
 
     // Texts of the message boxes (not input boxes), in order.
     std::vector<std::string> Texts() const;

@@ -1,0 +1,166 @@
+#include "datafiles/Backup.h"
+
+#include "common/Context.h"
+#include "common/Utilities.h"
+#include "platform/Errors.h"
+#include "platform/FileSystem.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+#include "shell/MenuLocking.h"
+
+namespace vorn {
+
+namespace {
+
+const char* const kCopyFiles = "Copy Files";
+
+void UnexpectedError(Context& ctx, int number) {
+    ctx.messages().MsgBox("Unexpected Error No. " + std::to_string(number) + " Cannot continue",
+                          mb::OKOnly, std::string(kCopyFiles));
+}
+
+// Makes a folder current; on a missing folder reports and creates it (a
+// failed creation is passed over, as is every other error).
+void MakeCurrentOrCreate(Context& ctx, const std::string& bare) {
+    try {
+        ChDir(ctx, bare);
+    } catch (const VbError& e) {
+        if (e.number() != err::PathFileAccessError && e.number() != err::PathNotFound) return;
+        ctx.messages().MsgBox("Directory not found - creating " + bare);
+        try {
+            ctx.fs().MakeFolder(bare);
+        } catch (const VbError&) {
+        }
+    }
+}
+
+}  // namespace
+
+bool IsBareDrive(const std::string& folder) {
+    const std::string t = RTrim(folder);
+    return !t.empty() && t.back() == ':';
+}
+
+std::string BarePath(const std::string& folder) {
+    return IsBareDrive(folder) ? folder : WithoutFinalSlash(folder);
+}
+
+std::string FileInFolder(const std::string& folder, const std::string& name) {
+    if (IsBareDrive(folder)) return RTrim(folder) + "\\" + name;
+    return folder + name;
+}
+
+std::vector<std::string> ListBackupFiles(const Context& ctx, const std::string& folder) {
+    if (IsBareDrive(folder)) {
+        if (!ctx.fs().FolderExists(RTrim(folder) + "\\")) throw VbError(err::DeviceUnavailable);
+    } else if (!ctx.fs().FolderExists(BarePath(folder))) {
+        throw VbError(err::PathNotFound);
+    }
+    return ctx.fs().ListFiles(FileInFolder(folder, "*"));
+}
+
+std::optional<std::vector<std::string>> PointFileList(Context& ctx) {
+    const std::string& source = ctx.data.CopySource;
+    for (;;) {
+        try {
+            return ListBackupFiles(ctx, source);
+        } catch (const VbError& e) {
+            int answer = 0;
+            switch (e.number()) {
+                case err::DiskNotReady:
+                    answer = ctx.messages().MsgBox("Disk Not ready. Close drive door", mb::OKCancel,
+                                                   std::string(kCopyFiles));
+                    break;
+                case err::DeviceUnavailable:
+                    answer = ctx.messages().MsgBox(UCase(source) + " Not Ready", mb::OKCancel,
+                                                   std::string(kCopyFiles));
+                    break;
+                case err::PathFileAccessError:
+                case err::PathNotFound: ctx.messages().MsgBox("Path not found"); break;
+                default: UnexpectedError(ctx, e.number()); break;
+            }
+            if (answer == mb::OK) continue;  // try the list again
+            RestoreMainMenus(ctx);
+            return std::nullopt;
+        }
+    }
+}
+
+std::string SourceLabel(const Context& ctx, const std::string& name) {
+    return ctx.data.CopySource + name;
+}
+
+std::string DestLabel(const Context& ctx, const std::string& name) {
+    return ctx.data.CopyDest + name;
+}
+
+CopyOutcome CopyWithPrompts(Context& ctx, const std::string& from, const std::string& to) {
+    for (;;) {
+        try {
+            ctx.fs().Copy(from, to);
+            return CopyOutcome::Copied;
+        } catch (const VbError& e) {
+            const char* prompt = nullptr;
+            if (e.number() == err::DiskFull) prompt = "Disk full. Put in next diskette ";
+            if (e.number() == err::DiskNotReady) prompt = "Disk Not ready. Close drive door";
+            if (!prompt) {
+                UnexpectedError(ctx, e.number());
+                return CopyOutcome::Ended;
+            }
+            if (ctx.messages().MsgBox(prompt, mb::OKCancel, std::string(kCopyFiles)) != mb::OK)
+                return CopyOutcome::Ended;
+        }
+    }
+}
+
+void SingleFileCopy(Context& ctx, const std::string& sourceLabel, const std::string& destLabel) {
+    std::string notice = "File " + UCase(sourceLabel) + " copied";
+    bool copy = true;
+    if (!IsBareDrive(ctx.data.CopySource)) {
+        try {
+            ChDir(ctx, BarePath(ctx.data.CopySource));
+        } catch (const VbError& e) {
+            if (e.number() == err::FileNotFound) {
+                notice = "File not found";
+                copy = false;
+            }
+        }
+    }
+    if (copy) {
+        const std::string from = IsBareDrive(ctx.data.CopySource)
+                                     ? FileInFolder(ctx.data.CopySource, WinFileNameOf(sourceLabel))
+                                     : sourceLabel;
+        const std::string to = IsBareDrive(ctx.data.CopyDest)
+                                   ? FileInFolder(ctx.data.CopyDest, WinFileNameOf(destLabel))
+                                   : destLabel;
+        if (CopyWithPrompts(ctx, from, to) != CopyOutcome::Copied) return;
+    }
+    ctx.messages().MsgBox(notice, mb::OKOnly, std::string("Backup Charting Data"));
+}
+
+void CopyAllFiles(Context& ctx, IBackupWindow& window) {
+    const std::string& source = ctx.data.CopySource;
+    const std::string& dest = ctx.data.CopyDest;
+    const std::string s = BarePath(source);
+    const std::string d = BarePath(dest);
+
+    if (!IsBareDrive(source)) MakeCurrentOrCreate(ctx, s);
+    if (!IsBareDrive(dest)) MakeCurrentOrCreate(ctx, d);
+
+    const int count = window.FileCount();
+    window.SetLabels(s, d);
+    if (ctx.messages().MsgBox("From: \n" + s + "\nTo  : \n" + d, mb::OKCancel,
+                              std::string("Copy all Files")) == mb::Cancel)
+        return;
+
+    window.EnableCopyButtons(false);
+    for (int i = 0; i < count; ++i) {
+        window.SelectFile(i);
+        const std::string name = UCase(window.FileName(i));
+        if (CopyWithPrompts(ctx, FileInFolder(UCase(source), name),
+                            FileInFolder(UCase(dest), name)) != CopyOutcome::Copied)
+            return;
+    }
+}
+
+}  // namespace vorn

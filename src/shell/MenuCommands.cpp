@@ -1,0 +1,226 @@
+#include "shell/MenuCommands.h"
+
+#include <exception>
+
+#include "common/Context.h"
+#include "common/RunAndWait.h"
+#include "common/Utilities.h"
+#include "datafiles/Backup.h"
+#include "platform/Errors.h"
+#include "platform/FileSystem.h"
+#include "platform/Messages.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+#include "settings/Colours.h"
+#include "shell/MainWindow.h"
+#include "shell/MenuLocking.h"
+
+namespace vorn {
+
+namespace {
+
+bool OwnService(const Context& ctx) {
+    return ctx.shell.DataService == 1 || ctx.shell.DataService == 3;
+}
+
+void OnlyForSubscribers(Context& ctx) {
+    ctx.messages().MsgBox("Only available to VORN/Derbo subscribers", mb::OKOnly,
+                          std::string("Market Snapshot"));
+}
+
+// Makes a folder value current (without its final "\", trimmed).
+void MakeCurrent(const Context& ctx, const std::string& folder) {
+    ChDir(ctx, WithoutFinalSlash(folder));
+}
+
+// The same with errors passed over.
+void TryMakeCurrent(const Context& ctx, const std::string& folder) {
+    try {
+        MakeCurrent(ctx, folder);
+    } catch (const std::exception&) {
+    }
+}
+
+void Call(const std::function<void()>& fn) {
+    if (fn) fn();
+}
+
+void RunConverter(Context& ctx, const MenuWindows& windows, const char* program) {
+    LockMainMenus(ctx);
+    TryMakeCurrent(ctx, ctx.shell.System);
+    RunAndWait(ctx, ctx.shell.System, program);
+    RestoreMainMenus(ctx);
+    HandOverDownloadedFiles(ctx, windows);
+}
+
+}  // namespace
+
+void HandOverDownloadedFiles(Context& ctx, const MenuWindows& windows) {
+    try {
+        Call(windows.UnloadUpdateWindow);
+        ctx.host().DoEvents();
+        if (!FileExists(ctx, ctx.shell.DLPath + "*.d")) return;
+        MakeCurrent(ctx, ctx.shell.DLPath);
+        Call(windows.ShowUpdateWindow);
+    } catch (const std::exception&) {
+        // errors are passed over: the hand-over just ends
+    }
+}
+
+void VornDownload(Context& ctx, const MenuWindows& windows) {
+    if (!OwnService(ctx)) {
+        OnlyForSubscribers(ctx);
+        return;
+    }
+    LockMainMenus(ctx);
+    TryMakeCurrent(ctx, ctx.shell.System);
+    RunAndWait(ctx, ctx.shell.System, "Vxcom32N.EXE");
+    CheckSecurityDetails(ctx);
+    if (IMainWindow* main = ctx.shell.MainWindow)
+        main->SetMenuVisible("mnuFundamtl", ctx.shell.DownloadNew);
+    RestoreMainMenus(ctx);
+    HandOverDownloadedFiles(ctx, windows);
+}
+
+void MarketSnapshot(Context& ctx) {
+    if (!OwnService(ctx)) {
+        OnlyForSubscribers(ctx);
+        return;
+    }
+    TryMakeCurrent(ctx, ctx.shell.DownloadSystemFolder);
+    RunAndWait(ctx, ctx.shell.DownloadSystemFolder, "Peek.EXE");
+    TryMakeCurrent(ctx, ctx.shell.System);
+}
+
+void BourseData(Context& ctx, const MenuWindows& windows) {
+    RunConverter(ctx, windows, "Vnxbda32.exe");
+}
+
+void EISData(Context& ctx, const MenuWindows& windows) {
+    RunConverter(ctx, windows, "VnxEIS32.EXE");
+}
+
+void ChartScan4(Context& ctx) {
+    TryMakeCurrent(ctx, ctx.shell.System);
+    RunAndWait(ctx, ctx.shell.System, "VornMMA.EXE");
+    RestoreMainMenus(ctx);
+}
+
+void DownloadedDataUpdate(Context& ctx, const MenuWindows& windows) {
+    const std::string& dl = ctx.shell.DLPath;
+    if (!ctx.fs().FolderExists(WithoutFinalSlash(Trim(dl)))) {
+        const int answer = ctx.messages().MsgBox(
+            "The folder location set for downloaded data, " + Trim(dl) + " does not exist. " +
+                "Do you want to create that folder?",
+            mb::YesNo, std::string("Downloaded Data Folder"));
+        if (answer != mb::Yes) {
+            Call(windows.ShowDownloadSettings);
+            return;
+        }
+        try {
+            ctx.fs().MakeFolder(WithoutFinalSlash(Trim(dl)));
+        } catch (const std::exception&) {
+            // not created: making it current below reports it
+        }
+    }
+    try {
+        MakeCurrent(ctx, dl);
+    } catch (const VbError& e) {
+        switch (e.number()) {
+            case err::PathFileAccessError:
+            case err::PathNotFound:
+                ctx.messages().MsgBox("Unable to create folder", mb::OKOnly,
+                                      std::string("Downloaded Data Path"));
+                Call(windows.ShowDownloadSettings);
+                break;
+            case err::DeviceIOError:
+            case err::TooManyFiles:
+            case err::DeviceUnavailable:
+            case err::PermissionDenied:
+            case err::DiskNotReady:
+                ctx.messages().MsgBox("There is a device problem. Check and retry", mb::OKOnly,
+                                      std::string("Error"));
+                break;
+            default:
+                ctx.messages().MsgBox("There is an unexpected error - " + e.description(),
+                                      mb::OKOnly, std::string("Error"));
+                break;
+        }
+        ctx.busy().SetBusy(false);
+        return;
+    }
+    Call(windows.ShowUpdateWindow);
+}
+
+std::optional<BackupSetup> PrepareBackup(Context& ctx, bool restore) {
+    auto& d = ctx.data;
+    const auto& s = ctx.shell;
+    d.CopySource = restore ? s.ChtBackUp : s.ChtData;
+    d.CopyDest = restore ? s.ChtData : s.ChtBackUp;
+
+    if (!IsBareDrive(d.CopySource)) {
+        try {
+            MakeCurrent(ctx, d.CopySource);
+        } catch (const VbError& e) {
+            if (e.number() == err::PathFileAccessError || e.number() == err::PathNotFound) {
+                ctx.messages().MsgBox(
+                    " Directory " + WithoutFinalSlash(d.CopySource) + " not found", mb::OKOnly,
+                    std::string(restore ? "Backup directory " : "Data directory "));
+                RestoreMainMenus(ctx);
+                return std::nullopt;
+            }
+            // other errors are passed over; the window's file list answers them
+        }
+    }
+
+    BackupSetup setup;
+    setup.restore = restore;
+    if (restore) {
+        setup.singleCaption = "Restore Selected File";
+        setup.allCaption = "Restore all files";
+        setup.caption = "RESTORE Charting Data Files";
+        setup.background = RGB(0, 128, 128);
+    } else {
+        setup.singleCaption = "Backup Selected File";
+        setup.allCaption = "Backup all files";
+        setup.caption = "BACKUP Charting Data Files";
+        setup.background = RGB(255, 255, 255);
+    }
+    return setup;
+}
+
+void PrinterColour(Context& ctx) {
+    std::int16_t colour = 0, whiteAsBlack = 1;
+    if (ctx.messages().MsgBox(" Do you have a Colour Printer ?", mb::YesNo,
+                              std::string("Printer")) == mb::Yes) {
+        colour = 1;
+        whiteAsBlack =
+            ctx.messages().MsgBox("If you are printing on white paper - print the colour WHITE "
+                                  "as BLACK ?",
+                                  mb::YesNo, std::string("Chart Printing")) == mb::Yes
+                ? 1
+                : 0;
+    }
+    SavePrinterAnswers(ctx, colour, whiteAsBlack);
+}
+
+int HelpTopicOf(const std::string& helpContext) {
+    const std::string text = Trim(helpContext);
+    if (text.empty() || text == "0" || !IsNumeric(text)) return 99;
+    try {
+        return CLng(CDbl(text));
+    } catch (const std::exception&) {
+        return 99;
+    }
+}
+
+void ShowHelpFile(Context& ctx) {
+    const std::string file = ctx.shell.System + "vgrhlp32.hlp";
+    try {
+        ctx.host().ShowHelp(file, HelpTopicOf(ctx.shell.HelpContext));
+    } catch (const std::exception&) {
+        ctx.host().ShowHelp(file, 99);
+    }
+}
+
+}  // namespace vorn
