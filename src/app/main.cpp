@@ -62,8 +62,6 @@ int main(int argc, char** argv) {
     vorn::TaskBox taskBox(ctx);
     ctx.sys.taskBox = &taskBox;
     ctx.shell.CommandLine = CommandLine();
-    // The backup and restore window closes itself here once it is built.
-    ctx.shell.CloseBackupWindow = [] {};
 
     vorn::Main mainWindow(ctx);
     mainWindow.onEnd = [] { QCoreApplication::exit(0); };

@@ -13,8 +13,8 @@ void CheckRMXFile(Context& ctx) {
     ctx.chart.CompName.clear();
     const std::string& file = ctx.chartsettings.CompFile;
     const std::string path = Trim(file);
-    const bool valid = FileExists(ctx, file) && !path.empty() &&
-                       UCase(Right(path, 4)) == ".WDT" && path.find('\\') != std::string::npos;
+    const bool valid = FileExists(ctx, file) && !path.empty() && UCase(Right(path, 4)) == ".WDT" &&
+                       path.find('\\') != std::string::npos;
     if (!valid) {
         ctx.messages().MsgBox(
             "RMX/RMO Compare file path/file details are invalid. Reset details in Chart Defaults "

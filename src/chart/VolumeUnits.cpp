@@ -21,8 +21,7 @@ enum class Match { WholeCode, First2, First3 };
 // Searches a main file of the download service's folder from its first
 // record; true at the first matching record, whose volume code then sets
 // VolumeUnits. A missing file or one without a record is skipped.
-bool SearchMainFile(Context& ctx, const std::string& fileName, const std::string& code,
-                    Match how) {
+bool SearchMainFile(Context& ctx, const std::string& fileName, const std::string& code, Match how) {
     const std::string path = ctx.shell.DownloadSystemFolder + fileName;
     if (!FileExists(ctx, path)) return false;
     const std::string bytes = ctx.fs().ReadAll(path);
@@ -35,9 +34,15 @@ bool SearchMainFile(Context& ctx, const std::string& fileName, const std::string
         DecodeMainFileRecord(bytes.data() + i * kMainFileRecordLength, rec);
         bool match = false;
         switch (how) {
-            case Match::WholeCode: match = UCase(Trim(rec.Code)) == code; break;
-            case Match::First2: match = UCase(Left(rec.Code, 2)) == Left(code, 2); break;
-            case Match::First3: match = UCase(Left(rec.Code, 3)) == Left(code, 3); break;
+            case Match::WholeCode:
+                match = UCase(Trim(rec.Code)) == code;
+                break;
+            case Match::First2:
+                match = UCase(Left(rec.Code, 2)) == Left(code, 2);
+                break;
+            case Match::First3:
+                match = UCase(Left(rec.Code, 3)) == Left(code, 3);
+                break;
         }
         if (match) {
             ctx.chart.VolumeUnits = VolumeUnitLabel(VolumeCodeValue(rec.VolumeCode));
@@ -94,16 +99,26 @@ bool FindWholeMarketUnit(Context& ctx, const std::string& code) {
 
 std::string VolumeUnitLabel(int volumeCode) {
     switch (volumeCode) {
-        case -4: return "'000000";
-        case -3: return "'00000";
-        case -2: return "'0000";
-        case -1: return "'000";
-        case 0: return "'00";
-        case 1: return "'0";
-        case 2: return "'00";
-        case 3: return "x000";
-        case 4: return "x0000";
-        default: return "";
+        case -4:
+            return "'000000";
+        case -3:
+            return "'00000";
+        case -2:
+            return "'0000";
+        case -1:
+            return "'000";
+        case 0:
+            return "'00";
+        case 1:
+            return "'0";
+        case 2:
+            return "'00";
+        case 3:
+            return "x000";
+        case 4:
+            return "x0000";
+        default:
+            return "";
     }
 }
 
@@ -127,8 +142,11 @@ void SetVolumeUnits(Context& ctx) {
                 }
             }
             break;
-        case 3: found = FindWholeMarketUnit(ctx, code); break;
-        default: break;
+        case 3:
+            found = FindWholeMarketUnit(ctx, code);
+            break;
+        default:
+            break;
     }
     if (!found) c.VolumeUnits.clear();
 }

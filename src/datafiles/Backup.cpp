@@ -76,8 +76,12 @@ std::optional<std::vector<std::string>> PointFileList(Context& ctx) {
                                                    std::string(kCopyFiles));
                     break;
                 case err::PathFileAccessError:
-                case err::PathNotFound: ctx.messages().MsgBox("Path not found"); break;
-                default: UnexpectedError(ctx, e.number()); break;
+                case err::PathNotFound:
+                    ctx.messages().MsgBox("Path not found");
+                    break;
+                default:
+                    UnexpectedError(ctx, e.number());
+                    break;
             }
             if (answer == mb::OK) continue;  // try the list again
             RestoreMainMenus(ctx);

@@ -57,8 +57,8 @@ bool SaveFolderFields(Context& ctx, const FolderFields& fields,
         ctx.messages().MsgBox("Directory paths must be entered");
         return false;
     }
-    for (const std::string* folder : {&f.System, &f.ChtData, &f.ChtBackUp, &f.PFMData,
-                                      &f.PFMBackUp}) {
+    for (const std::string* folder :
+         {&f.System, &f.ChtData, &f.ChtBackUp, &f.PFMData, &f.PFMBackUp}) {
         if (FolderTooLong(*folder)) {
             ReportFolderTooLong(ctx, *folder, "Path Details");
             return false;
@@ -136,8 +136,9 @@ std::optional<WMPathsList> SaveWMPathBoxes(Context& ctx, const std::array<std::s
         const std::string bare = WithoutFinalSlash(folder);
         if (ctx.fs().FolderExists(bare) || FileExists(ctx, bare)) continue;
         ctx.busy().SetBusy(false);
-        if (ctx.messages().MsgBox("Directory " + folder + " does not exist. Create this directory ?",
-                                  mb::YesNo, std::string("Create Directory")) != mb::Yes)
+        if (ctx.messages().MsgBox(
+                "Directory " + folder + " does not exist. Create this directory ?", mb::YesNo,
+                std::string("Create Directory")) != mb::Yes)
             continue;
         try {
             ctx.fs().MakeFolder(bare);

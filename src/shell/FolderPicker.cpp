@@ -20,12 +20,18 @@ std::optional<LocateTarget> LocateTargetOf(const Context& ctx, const std::string
         if (box == 1) return LocateTarget{"Charting Data Backup", s.ChtBackUp};
     } else if (form == "DLWiz") {
         switch (box) {
-            case 0: return LocateTarget{"ASX stocks", s.WMEquitiesPath};
-            case 1: return LocateTarget{"Aust Indices", s.WMIndicesPath};
-            case 2: return LocateTarget{"Overseas Data", s.WMOverseasPath};
-            case 3: return LocateTarget{"SFE Futures", s.WMFuturesPath};
-            case 4: return LocateTarget{"Put / Call Options", s.WMOptionsPath};
-            default: break;
+            case 0:
+                return LocateTarget{"ASX stocks", s.WMEquitiesPath};
+            case 1:
+                return LocateTarget{"Aust Indices", s.WMIndicesPath};
+            case 2:
+                return LocateTarget{"Overseas Data", s.WMOverseasPath};
+            case 3:
+                return LocateTarget{"SFE Futures", s.WMFuturesPath};
+            case 4:
+                return LocateTarget{"Put / Call Options", s.WMOptionsPath};
+            default:
+                break;
         }
     }
     return std::nullopt;
@@ -44,13 +50,14 @@ std::string ChosenFolderLabel(const std::string& path) {
     return t + "\\";
 }
 
-std::vector<std::string> MountedDrives(const MountTable& mounts) {
+std::vector<std::string> MountedDrives(const FileSystem& fs) {
     std::vector<std::string> drives;
-    for (const auto& e : mounts.entries()) {
+    for (const auto& e : fs.mounts().entries()) {
         if (e.prefix.size() < 2 || e.prefix[1] != ':') continue;
         std::string d{static_cast<char>(std::toupper(static_cast<unsigned char>(e.prefix[0]))),
                       ':'};
-        if (std::find(drives.begin(), drives.end(), d) == drives.end()) drives.push_back(d);
+        if (std::find(drives.begin(), drives.end(), d) == drives.end() && fs.FolderExists(d + "\\"))
+            drives.push_back(d);
     }
     std::sort(drives.begin(), drives.end());
     return drives;
@@ -59,7 +66,7 @@ std::vector<std::string> MountedDrives(const MountTable& mounts) {
 std::string DriveRoot(const Context& ctx, const std::string& drive) {
     const std::string root = UCase(Left(Trim(drive), 2)) + "\\";
     if (root.size() != 3 || root[1] != ':' || !ctx.fs().FolderExists(root))
-        throw VbError(err::DeviceUnavailable);
+        throw VbError(err::DiskNotReady);
     return root;
 }
 

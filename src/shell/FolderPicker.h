@@ -11,7 +11,7 @@
 namespace vorn {
 
 struct Context;
-class MountTable;
+class FileSystem;
 
 inline constexpr int kLocateHelpTopic = 110;
 
@@ -34,11 +34,13 @@ std::string LocateStartFolder(const Context& ctx, const std::string& form,
 // "\" when it does not end in "\"; the path unchanged when it does.
 std::string ChosenFolderLabel(const std::string& path);
 
-// The drives of the mount table ("C:", "D:", "Z:"), in letter order.
-std::vector<std::string> MountedDrives(const MountTable& mounts);
+// The drives of the mount table whose folder is present ("C:", "D:", "Z:"),
+// in letter order.
+std::vector<std::string> MountedDrives(const FileSystem& fs);
 
-// A drive's current folder: its root ("C:\"). Throws VbError 68 (device
-// unavailable) when the drive is not mounted or its folder is missing.
+// A drive's current folder: its root ("C:\"). Throws VbError 71 (disk not
+// ready) when the drive is not mounted or its folder is missing, as a
+// diskette drive without a disk.
 std::string DriveRoot(const Context& ctx, const std::string& drive);
 
 // A folder-list path in its shown form: "C:" and "C:\" give "C:\", any

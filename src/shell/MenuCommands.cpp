@@ -109,10 +109,10 @@ void ChartScan4(Context& ctx) {
 void DownloadedDataUpdate(Context& ctx, const MenuWindows& windows) {
     const std::string& dl = ctx.shell.DLPath;
     if (!ctx.fs().FolderExists(WithoutFinalSlash(Trim(dl)))) {
-        const int answer = ctx.messages().MsgBox(
-            "The folder location set for downloaded data, " + Trim(dl) + " does not exist. " +
-                "Do you want to create that folder?",
-            mb::YesNo, std::string("Downloaded Data Folder"));
+        const int answer =
+            ctx.messages().MsgBox("The folder location set for downloaded data, " + Trim(dl) +
+                                      " does not exist. " + "Do you want to create that folder?",
+                                  mb::YesNo, std::string("Downloaded Data Folder"));
         if (answer != mb::Yes) {
             Call(windows.ShowDownloadSettings);
             return;
@@ -194,12 +194,12 @@ void PrinterColour(Context& ctx) {
     if (ctx.messages().MsgBox(" Do you have a Colour Printer ?", mb::YesNo,
                               std::string("Printer")) == mb::Yes) {
         colour = 1;
-        whiteAsBlack =
-            ctx.messages().MsgBox("If you are printing on white paper - print the colour WHITE "
-                                  "as BLACK ?",
-                                  mb::YesNo, std::string("Chart Printing")) == mb::Yes
-                ? 1
-                : 0;
+        whiteAsBlack = ctx.messages().MsgBox(
+                           "If you are printing on white paper - print the colour WHITE "
+                           "as BLACK ?",
+                           mb::YesNo, std::string("Chart Printing")) == mb::Yes
+                           ? 1
+                           : 0;
     }
     SavePrinterAnswers(ctx, colour, whiteAsBlack);
 }

@@ -60,9 +60,8 @@ protected:
 
 TEST(VolumeUnitLabel, TableOfCodes) {
     const std::pair<int, const char*> table[] = {
-        {-4, "'000000"}, {-3, "'00000"}, {-2, "'0000"}, {-1, "'000"}, {0, "'00"},
-        {1, "'0"},       {2, "'00"},     {3, "x000"},   {4, "x0000"}, {5, ""},
-        {-5, ""}};
+        {-4, "'000000"}, {-3, "'00000"}, {-2, "'0000"}, {-1, "'000"}, {0, "'00"}, {1, "'0"},
+        {2, "'00"},      {3, "x000"},    {4, "x0000"},  {5, ""},      {-5, ""}};
     for (const auto& [code, label] : table) EXPECT_EQ(VolumeUnitLabel(code), label) << code;
     EXPECT_EQ(VolumeCodeValue("  "), 0);
     EXPECT_EQ(VolumeCodeValue("-2"), -2);
@@ -166,7 +165,8 @@ TEST(CheckRMXFile, NameOfAValidFileElseTheMessage) {
     ctx.chartsettings.CompFile = "C:\\vornwin\\data\\xao.wdt";
     CheckRMXFile(ctx);
     EXPECT_EQ(ctx.chart.CompName, "XAO");
-    ctx.chartsettings.CompFile = "C:\\VORNWIN\\DATA\\Empty.WDT";  // any case; an empty file is a file
+    ctx.chartsettings.CompFile =
+        "C:\\VORNWIN\\DATA\\Empty.WDT";  // any case; an empty file is a file
     CheckRMXFile(ctx);
     EXPECT_EQ(ctx.chart.CompName, "EMPTY");
     EXPECT_TRUE(t.messages.shown.empty());

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/Errors.h"
-#include "support/Faults.h"
 #include "support/FakeMainWindow.h"
+#include "support/Faults.h"
 #include "support/TestContext.h"
 
 namespace vorn {
@@ -128,8 +128,7 @@ TEST_F(BackupTest, BackupAllFilesCopiesEveryListedFileInUpperCase) {
     FakeBackupWindow w(ctx, List());
     CopyAllFiles(ctx, w);
     ASSERT_EQ(t.messages.shown.size(), 1u);
-    EXPECT_EQ(t.messages.shown[0].text,
-              "From: \nC:\\vornwin\\data\nTo  : \nC:\\vornwin\\chtbak");
+    EXPECT_EQ(t.messages.shown[0].text, "From: \nC:\\vornwin\\data\nTo  : \nC:\\vornwin\\chtbak");
     EXPECT_EQ(t.messages.shown[0].title, "Copy all Files");
     EXPECT_EQ(t.messages.shown[0].style, mb::OKCancel);
     EXPECT_EQ(w.selected, (std::vector<int>{0, 1, 2}));

@@ -46,7 +46,7 @@ TEST(WMPathsList, ReadsTrimmedLinesAndTheRow) {
     EXPECT_EQ(list.CurrentRow(), 3);
 
     const std::pair<const char*, std::optional<int>> rows[] = {
-        {"", std::nullopt}, {" 5", 5}, {"2.5", 2}, {"3.5", 4}, {"6", std::nullopt},
+        {"", std::nullopt},   {" 5", 5}, {"2.5", 2}, {"3.5", 4}, {"6", std::nullopt},
         {"-1", std::nullopt}, {"x", 0}};
     for (const auto& [line, row] : rows) {
         list.lines[5] = line;
@@ -59,11 +59,13 @@ TEST(WMPathsList, ReadsTrimmedLinesAndTheRow) {
 }
 
 TEST(FolderRules, CompletionAndLength) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"C:\\CHARTS", "C:\\CHARTS\\"},   {"C:\\CHARTS  ", "C:\\CHARTS\\"},
-        {"C:\\DATA\\ ", "C:\\DATA\\ "},   {"C:\\DATA\\", "C:\\DATA\\"},
-        {"", ""},                         {"   ", "   "},
-        {"A:", "A:\\"}};
+    const std::pair<const char*, const char*> cases[] = {{"C:\\CHARTS", "C:\\CHARTS\\"},
+                                                         {"C:\\CHARTS  ", "C:\\CHARTS\\"},
+                                                         {"C:\\DATA\\ ", "C:\\DATA\\ "},
+                                                         {"C:\\DATA\\", "C:\\DATA\\"},
+                                                         {"", ""},
+                                                         {"   ", "   "},
+                                                         {"A:", "A:\\"}};
     for (const auto& [typed, left] : cases) EXPECT_EQ(CompleteFolder(typed), left) << typed;
     EXPECT_EQ(CompleteFolder("A: ", true), "A: ");
     EXPECT_EQ(CompleteFolder("C:\\BAK", true), "C:\\BAK\\");
@@ -186,19 +188,21 @@ TEST_F(FolderDialogsTest, RowChoiceInBothModes) {
 
 TEST_F(FolderDialogsTest, WMPathSaveWritesSevenLines) {
     t.MapDrive('D');
-    for (const char* f : {"C:\\wm\\sum\\", "C:\\wm\\idx\\", "C:\\wm\\ovs\\", "C:\\wm\\opt\\",
-                          "C:\\wm\\asx\\"})
+    for (const char* f :
+         {"C:\\wm\\sum\\", "C:\\wm\\idx\\", "C:\\wm\\ovs\\", "C:\\wm\\opt\\", "C:\\wm\\asx\\"})
         t.WriteFile(std::string(f) + "names.dat", "");
     std::array<std::string, 6> boxes = {" C:\\wm\\sum ", "C:\\wm\\idx\\", "D:\\DATASFE",
                                         "C:\\wm\\ovs\\", "C:\\wm\\opt\\", "C:\\wm\\asx"};
     t.messages.Answer(mb::Yes);
     auto list = SaveWMPathBoxes(ctx, boxes, 5);
     ASSERT_TRUE(list);
-    EXPECT_EQ(t.ReadFile(kList),
-              "C:\\wm\\sum\\\r\nC:\\wm\\idx\\\r\nD:\\DATASFE\\\r\nC:\\wm\\ovs\\\r\nC:\\wm\\opt\\\r\n"
-              " 5\r\nC:\\wm\\asx\\\r\n");
+    EXPECT_EQ(
+        t.ReadFile(kList),
+        "C:\\wm\\sum\\\r\nC:\\wm\\idx\\\r\nD:\\DATASFE\\\r\nC:\\wm\\ovs\\\r\nC:\\wm\\opt\\\r\n"
+        " 5\r\nC:\\wm\\asx\\\r\n");
     ASSERT_EQ(t.messages.shown.size(), 1u);
-    EXPECT_EQ(t.messages.shown[0].text, "Directory D:\\DATASFE\\ does not exist. Create this directory ?");
+    EXPECT_EQ(t.messages.shown[0].text,
+              "Directory D:\\DATASFE\\ does not exist. Create this directory ?");
     EXPECT_EQ(t.messages.shown[0].title, "Create Directory");
     EXPECT_EQ(t.messages.shown[0].style, mb::YesNo);
     EXPECT_TRUE(ctx.fs().FolderExists("D:\\DATASFE"));

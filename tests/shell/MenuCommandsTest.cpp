@@ -112,10 +112,11 @@ TEST_F(MenuCommandsTest, AMissingProgramIsNamedAndTheStepsAfterItRun) {
     EISData(ctx, windows);
     ChartScan4(ctx);
     EXPECT_TRUE(t.processes.calls.empty());
-    EXPECT_EQ(t.messages.Texts(),
-              (std::vector<std::string>{"Cannot start Vnxbda32.exe: it was not found in C:\\vornwin\\",
-                                        "Cannot start VnxEIS32.EXE: it was not found in C:\\vornwin\\",
-                                        "Cannot start VornMMA.EXE: it was not found in C:\\vornwin\\"}));
+    EXPECT_EQ(
+        t.messages.Texts(),
+        (std::vector<std::string>{"Cannot start Vnxbda32.exe: it was not found in C:\\vornwin\\",
+                                  "Cannot start VnxEIS32.EXE: it was not found in C:\\vornwin\\",
+                                  "Cannot start VornMMA.EXE: it was not found in C:\\vornwin\\"}));
     // Both converters handed the downloaded files over all the same.
     EXPECT_EQ(std::count(log.begin(), log.end(), "show DLList"), 2);
     EXPECT_TRUE(main.MenuEnabled("mnuFile"));

@@ -1,0 +1,123 @@
+// The main menu's items wired to the folder, backup and download commands,
+// and Exit's orderly close.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+
+#include "datafiles/ui/ChartBak.h"
+#include "settings/InitGlobals.h"
+#include "settings/ui/CPath.h"
+#include "shell/ui/Main.h"
+#include "shell/ui/MainCommands.h"
+#include "support/TestContext.h"
+
+namespace vorn {
+namespace {
+
+struct MenuWiring : ::testing::Test {
+    test::TestContext t;
+    Context& ctx = t.ctx;
+    std::unique_ptr<Main> main;
+    int ends = 0;
+
+    MenuWiring() {
+        t.WriteFile("C:\\vornwin\\vgr32.exe", "");
+        t.WriteFile("C:\\vornwin\\vornprn.dat", std::string("\x01\x00\x01\x00", 4));
+        t.WriteFile("C:\\WINDOWS\\Vorn.ini",
+                    "[VornPaths]\r\nSystem=C:\\vornwin\\\r\nChtData=C:\\vornwin\\data\\\r\n"
+                    "ChtBackUp=C:\\vornwin\\chtbak\\\r\n[VornDisk]\r\nVornDrv=C:\r\n"
+                    "[Download]\r\nDataService=1\r\n");
+        t.UseDefaultFolders();
+        ctx.shell.DataService = 1;
+        main = std::make_unique<Main>(ctx);
+        main->onEnd = [this] { ++ends; };
+        WireMainMenu(ctx, *main);
+    }
+    ~MenuWiring() override {
+        main.reset();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(MenuWiring, FolderLocationsOpensThePathDetails) {
+    main->RunCommand("mnuPaths");
+    auto* w = dynamic_cast<CPath*>(main->Windows().Find("CPath"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(main->MenuEnabled("mnuFile"));
+    w->Command2->click();
+    QApplication::processEvents();
+    EXPECT_EQ(main->Windows().Find("CPath"), nullptr);
+    EXPECT_TRUE(main->MenuEnabled("mnuFile"));
+}
+
+TEST_F(MenuWiring, ExitRunsTheOrderlyClose) {
+    // On a first run the folders window does not lock the menus, so Exit can be chosen.
+    ctx.shell.PathsMissing = 1;
+    t.messages.Answer(mb::Yes);
+    main->RunCommand("mnuPaths");
+    QPointer<QWidget> w = main->Windows().Find("CPath");
+    ASSERT_TRUE(w);
+    main->RunCommand("mnuExit");
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(ctx.shell.Closing);
+    EXPECT_FALSE(w && w->isVisible());  // its unload ran
+    EXPECT_EQ(ctx.shell.HelpContext, "99");
+}
+
+TEST_F(MenuWiring, FirstRunCancelEndsTheProgram) {
+    ctx.shell.PathsMissing = 1;
+    t.messages.Answer(mb::Cancel);
+    main->RunCommand("mnuPaths");
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(main->Windows().Find("CPath"), nullptr);
+}
+
+TEST_F(MenuWiring, BackupWindowAndItsClosingByTheInitialisation) {
+    t.WriteFile("C:\\vornwin\\data\\bhp.wdt", "b");
+    main->RunCommand("mnuBackupData");
+    auto* w = dynamic_cast<ChartBak*>(main->Windows().Find("ChartBak"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("BACKUP Charting Data Files"));
+    EXPECT_EQ(w->File1->count(), 1);
+    EXPECT_FALSE(main->MenuEnabled("mnuFile"));
+    InitGlobals(ctx);  // as after the folders are saved on a first run
+    QApplication::processEvents();
+    EXPECT_EQ(main->Windows().Find("ChartBak"), nullptr);
+    EXPECT_TRUE(main->MenuEnabled("mnuFile"));
+
+    // Restore without a backup folder: no window.
+    ctx.shell.ChtBackUp = "C:\\vornwin\\gone\\";
+    main->RunCommand("mnuRestoreData");
+    EXPECT_EQ(main->Windows().Find("ChartBak"), nullptr);
+    EXPECT_EQ(t.messages.Texts().back(), " Directory C:\\vornwin\\gone not found");
+}
+
+TEST_F(MenuWiring, DownloadCommandsSayWhatIsMissing) {
+    t.WriteFile("C:\\vornwin\\download\\x", "");
+    main->RunCommand("mnuModem");  // the download folder is created, then the update window
+    EXPECT_TRUE(ctx.fs().FolderExists("C:\\vornwin\\download\\Out"));
+    ASSERT_FALSE(t.messages.shown.empty());
+    EXPECT_EQ(t.messages.shown.back().text, "This window is not available yet.");
+    EXPECT_EQ(t.messages.shown.back().title, "Update with Downloaded Data");
+    main->RunCommand("mnuSnap");
+    ctx.shell.DownloadSystemFolder = "C:\\derbo\\";
+    main->RunCommand("mnuSnap");
+    EXPECT_EQ(t.messages.Texts().back(), "Cannot start Peek.EXE: it was not found in C:\\derbo\\");
+
+    ctx.shell.HelpContext = "650";
+    main->RunCommand("mnSHlp");
+    ASSERT_EQ(t.host.help.size(), 1u);
+    EXPECT_EQ(t.host.help[0].second, 650);
+
+    t.messages.Answer(mb::No);
+    main->RunCommand("mnuPntCol");
+    EXPECT_EQ(ctx.shell.ColourPrinter, 0);
+    EXPECT_EQ(ctx.shell.WhiteAsBlack, 1);
+}
+
+}  // namespace
+}  // namespace vorn
