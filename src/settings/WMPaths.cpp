@@ -24,7 +24,8 @@ std::optional<int> WMPathsList::CurrentRow() const {
 }
 
 void WMPathsList::SetCurrentRow(std::optional<int> row) {
-    lines[5] = row ? " " + std::to_string(*row) : std::string();
+    lines[5].clear();
+    if (row && *row >= 0 && *row < kWMRows) lines[5] = {' ', static_cast<char>('0' + *row)};
 }
 
 std::string WMPathsFile(const Context& ctx) {

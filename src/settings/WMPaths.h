@@ -26,7 +26,7 @@ struct WMPathsList {
     // The stored row: line 6's numeric value to the nearest whole number;
     // nothing when line 6 is empty or its value is outside 0 to 5.
     std::optional<int> CurrentRow() const;
-    // Line 6 for a row: a blank and the digit; empty for no row.
+    // Line 6 for a row 0 to 5: a blank and the digit; empty for no row.
     void SetCurrentRow(std::optional<int> row);
 
     static int LineOfRow(int row) { return row == 5 ? 6 : row; }

@@ -195,11 +195,14 @@ void CPath::Text_GotFocus(QLineEdit* box) {
 }
 
 void CPath::Text_LostFocus(QLineEdit* box) {
-    QPalette p = box->palette();
-    p.setColor(QPalette::Text, kWhite);
-    p.setColor(QPalette::Base, kBlue);
-    box->setPalette(p);
-    // The backup folder may be a bare drive (a diskette drive), kept as it is.
+    if (box != Text4) {
+        QPalette p = box->palette();
+        p.setColor(QPalette::Text, kWhite);
+        p.setColor(QPalette::Base, kBlue);
+        box->setPalette(p);
+    }
+    // The backup folder is completed too; it may be a bare drive (a diskette
+    // drive), kept as it is.
     const std::string text = FromQString(box->text());
     const std::string completed = CompleteFolder(text, box == Text4);
     if (completed != text) box->setText(ToQString(completed));
