@@ -119,8 +119,9 @@ double RecordingPicture::TextHeight(const std::string&) const {
     return pixelHeight_ > 0 ? pixels * height_ / pixelHeight_ : pixels;
 }
 
-void RecordingPicture::Line(double x1, double y1, double x2, double y2, Colour col) {
-    auto& c = Record("Line");
+void RecordingPicture::RecordShape(const char* kind, double x1, double y1, double x2, double y2,
+                                   Colour col) {
+    auto& c = Record(kind);
     c.x1 = x1;
     c.y1 = y1;
     c.x2 = x2;
@@ -128,28 +129,18 @@ void RecordingPicture::Line(double x1, double y1, double x2, double y2, Colour c
     c.colour = col;
     curX_ = x2;
     curY_ = y2;
+}
+
+void RecordingPicture::Line(double x1, double y1, double x2, double y2, Colour col) {
+    RecordShape("Line", x1, y1, x2, y2, col);
 }
 
 void RecordingPicture::Box(double x1, double y1, double x2, double y2, Colour col) {
-    auto& c = Record("Box");
-    c.x1 = x1;
-    c.y1 = y1;
-    c.x2 = x2;
-    c.y2 = y2;
-    c.colour = col;
-    curX_ = x2;
-    curY_ = y2;
+    RecordShape("Box", x1, y1, x2, y2, col);
 }
 
 void RecordingPicture::FillBox(double x1, double y1, double x2, double y2, Colour col) {
-    auto& c = Record("FillBox");
-    c.x1 = x1;
-    c.y1 = y1;
-    c.x2 = x2;
-    c.y2 = y2;
-    c.colour = col;
-    curX_ = x2;
-    curY_ = y2;
+    RecordShape("FillBox", x1, y1, x2, y2, col);
 }
 
 void RecordingPicture::PSet(double x, double y, Colour col) {

@@ -95,6 +95,7 @@ public:
 
 private:
     PictureCall& Record(std::string op);
+    void RecordShape(const char* kind, double x1, double y1, double x2, double y2, Colour col);
 
     int pixelWidth_, pixelHeight_;
     double left_ = 0, top_ = 0, width_, height_;
