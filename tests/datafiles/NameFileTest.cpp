@@ -8,6 +8,7 @@
 #include "datafiles/NameFile.h"
 #include "platform/Errors.h"
 #include "support/Faults.h"
+#include "support/Errors.h"
 #include "support/TestContext.h"
 
 namespace vorn {
@@ -33,14 +34,7 @@ std::string Encoded(const std::vector<NameRecord>& recs) {
     return b;
 }
 
-int ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using test::ErrorOf;
 
 // 120 records with the cases the lookups must tell apart.
 std::vector<NameRecord> MarketOf120() {

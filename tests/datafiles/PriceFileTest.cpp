@@ -6,6 +6,7 @@
 #include "datafiles/PriceFile.h"
 #include "platform/Errors.h"
 #include "support/Faults.h"
+#include "support/Errors.h"
 #include "support/TestContext.h"
 
 namespace vorn {
@@ -25,14 +26,7 @@ std::string Encoded(const PriceRecord& r) {
     return b;
 }
 
-int ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using test::ErrorOf;
 
 class PriceFileTest : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include "platform/FileSystem.h"
 #include "platform/RecordFile.h"
 #include "platform/TextFile.h"
+#include "support/Errors.h"
 #include "support/Faults.h"
 #include "support/TestContext.h"
 
@@ -68,20 +69,12 @@ TEST(FileSystem, ExistenceAndPatterns) {
 TEST(FileSystem, ErrorsCarryTheOldNumbers) {
     test::TestContext tc;
     const FileSystem& f = tc.ctx.fs();
-    auto number = [](auto&& fn) {
-        try {
-            fn();
-        } catch (const VbError& e) {
-            return e.number();
-        }
-        return 0;
-    };
     fs::create_directories(tc.Host("C:\\x"));
-    EXPECT_EQ(number([&] { f.ReadAll("C:\\x\\missing.txt"); }), err::FileNotFound);
-    EXPECT_EQ(number([&] { f.ReadAll("C:\\nofolder\\missing.txt"); }), err::PathNotFound);
-    EXPECT_EQ(number([&] { f.WriteAllAtomic("C:\\nofolder\\a.txt", "a"); }), err::PathNotFound);
-    EXPECT_EQ(number([&] { f.Remove("C:\\x\\missing.txt"); }), err::FileNotFound);
-    EXPECT_EQ(number([&] { f.MakeFolder("C:\\x\\"); }), err::PathFileAccessError);
+    EXPECT_EQ(test::ErrorOf([&] { f.ReadAll("C:\\x\\missing.txt"); }), err::FileNotFound);
+    EXPECT_EQ(test::ErrorOf([&] { f.ReadAll("C:\\nofolder\\missing.txt"); }), err::PathNotFound);
+    EXPECT_EQ(test::ErrorOf([&] { f.WriteAllAtomic("C:\\nofolder\\a.txt", "a"); }), err::PathNotFound);
+    EXPECT_EQ(test::ErrorOf([&] { f.Remove("C:\\x\\missing.txt"); }), err::FileNotFound);
+    EXPECT_EQ(test::ErrorOf([&] { f.MakeFolder("C:\\x\\"); }), err::PathFileAccessError);
 }
 
 TEST(FileSystem, FailedRewriteLeavesTheOldFile) {

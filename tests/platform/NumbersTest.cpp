@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/Errors.h"
+
 #include <cfloat>
 #include <cmath>
 
@@ -9,14 +11,7 @@
 namespace vorn {
 namespace {
 
-int ErrorOf(auto&& f) {
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using test::ErrorOf;
 
 TEST(Numbers, WholeNumbersRoundHalvesToEven) {
     struct Case {
