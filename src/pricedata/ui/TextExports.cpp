@@ -79,10 +79,10 @@ void TextExportWindow::Finish(QLayout* own, const QString& formats1, const QStri
     layout->addWidget(new QLabel(QStringLiteral("Text File"), this));
     layout->addWidget(Label3);
     layout->addWidget(ProgressBar1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    layout->addLayout(buttons);
+    buttons_ = new QHBoxLayout;
+    buttons_->addWidget(Command1);
+    buttons_->addWidget(Command2);
+    layout->addLayout(buttons_);
 }
 
 void TextExportWindow::SetFileLabel(const std::string& text) {
@@ -121,7 +121,7 @@ TextData::TextData(Context& ctx, QWidget* parent) : TextExportWindow(ctx, "TextD
     own->addWidget(Option2, 1, 0);
     own->addWidget(Text1, 1, 1);
     Finish(own, QStringLiteral("Code,Date,Close"), QStringLiteral("Code        Date        Close"));
-    static_cast<QBoxLayout*>(layout())->insertWidget(layout()->count() - 1, Cancel);
+    buttons_->insertWidget(1, Cancel);
 
     connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });

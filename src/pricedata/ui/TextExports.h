@@ -12,6 +12,7 @@
 #include "pricedata/TextExports.h"
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -45,6 +46,7 @@ protected:
     // Lays out the window's own controls above the shared ones.
     void Finish(QLayout* own, const QString& formats1, const QString& formats2);
     Context& ctx_;
+    QHBoxLayout* buttons_ = nullptr;
 };
 
 class TextData : public TextExportWindow {
