@@ -15,17 +15,24 @@ namespace {
 
 const char* const kTitle = "Remove Selected Data";
 
-bool AllDigits(const char* p, int n) {
-    for (int i = 0; i < n; ++i)
-        if (p[i] < '0' || p[i] > '9') return false;
-    return true;
+std::uint64_t Load8(const char* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+// All eight bytes are the digits "0" to "9".
+bool EightDigits(std::uint64_t v) {
+    constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull, kZeros = 0x3030303030303030ull;
+    return (v & kHigh) == kZeros && ((v + 0x0606060606060606ull) & kHigh) == kZeros;
 }
 
 // The stored date equals the target as a number: the same eight digits, or
 // (for a damaged date with blanks or signs) the same value.
-bool SameDate(const char* p, std::string_view ymd, double value) {
-    if (std::memcmp(p, ymd.data(), 8) == 0) return true;
-    if (AllDigits(p, 8)) return false;
+bool SameDate(const char* p, std::uint64_t target, double value) {
+    const std::uint64_t v = Load8(p);
+    if (v == target) return true;
+    if (EightDigits(v)) return false;
     try {
         return Val(std::string_view(p, 8)) == value;
     } catch (const VbError&) {
@@ -46,11 +53,12 @@ std::int32_t RemoveDateRecords(std::string_view bytes, std::string_view ymd, Rem
     const auto count = static_cast<std::int32_t>(bytes.size() / kPriceRecordLength);
     if (ymd.size() != 8 || count == 0) return 0;
     const double value = Val(ymd);
+    const std::uint64_t target = Load8(ymd.data());
     auto at = [&](std::int32_t j) { return bytes.data() + std::size_t(j) * kPriceRecordLength; };
 
     if (mode == RemoveDateMode::Latest) {
         for (std::int32_t j = count - 1; j >= 0; --j) {
-            if (!SameDate(at(j), ymd, value)) continue;
+            if (!SameDate(at(j), target, value)) continue;
             out.assign(bytes.data(), std::size_t(j) * kPriceRecordLength);
             out.append(at(j + 1), std::size_t(count - 1 - j) * kPriceRecordLength);
             return 1;
@@ -61,7 +69,7 @@ std::int32_t RemoveDateRecords(std::string_view bytes, std::string_view ymd, Rem
     std::int32_t removed = 0;
     std::int32_t runStart = 0;  // first record of the stretch not yet copied
     for (std::int32_t j = 0; j < count; ++j) {
-        if (!SameDate(at(j), ymd, value)) continue;
+        if (!SameDate(at(j), target, value)) continue;
         if (removed == 0) {
             out.clear();
             out.reserve(bytes.size());
