@@ -5,7 +5,9 @@
 
 namespace vorn {
 
-std::string Trim(std::string_view s) { return RTrim(LTrim(s)); }
+std::string Trim(std::string_view s) {
+    return RTrim(LTrim(s));
+}
 
 std::string LTrim(std::string_view s) {
     size_t i = 0;
@@ -35,22 +37,32 @@ unsigned char Upper(unsigned char c) {
     if (c >= 'a' && c <= 'z') return c - 32;
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
     switch (c) {
-        case 0x9A: return 0x8A;
-        case 0x9C: return 0x8C;
-        case 0x9E: return 0x8E;
-        case 0xFF: return 0x9F;
-        default: return c;
+        case 0x9A:
+            return 0x8A;
+        case 0x9C:
+            return 0x8C;
+        case 0x9E:
+            return 0x8E;
+        case 0xFF:
+            return 0x9F;
+        default:
+            return c;
     }
 }
 unsigned char Lower(unsigned char c) {
     if (c >= 'A' && c <= 'Z') return c + 32;
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
     switch (c) {
-        case 0x8A: return 0x9A;
-        case 0x8C: return 0x9C;
-        case 0x8E: return 0x9E;
-        case 0x9F: return 0xFF;
-        default: return c;
+        case 0x8A:
+            return 0x9A;
+        case 0x8C:
+            return 0x9C;
+        case 0x8E:
+            return 0x9E;
+        case 0x9F:
+            return 0xFF;
+        default:
+            return c;
     }
 }
 }  // namespace
@@ -67,7 +79,9 @@ std::string LCase(std::string_view s) {
     return out;
 }
 
-std::string Left(std::string_view s, size_t n) { return std::string(s.substr(0, n)); }
+std::string Left(std::string_view s, size_t n) {
+    return std::string(s.substr(0, n));
+}
 
 std::string Right(std::string_view s, size_t n) {
     return n >= s.size() ? std::string(s) : std::string(s.substr(s.size() - n));
@@ -127,6 +141,33 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 }  // namespace
+
+std::vector<std::string> InputFields(std::string_view line) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    const size_t n = line.size();
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    for (;;) {
+        while (i < n && blank(line[i])) ++i;
+        std::string field;
+        if (i < n && line[i] == '"') {
+            const size_t close = line.find('"', i + 1);
+            const size_t end = close == std::string_view::npos ? n : close;
+            field.assign(line.substr(i + 1, end - i - 1));
+            i = end;
+            while (i < n && line[i] != ',') ++i;
+        } else {
+            const size_t comma = std::min(line.find(',', i), n);
+            size_t last = comma;
+            while (last > i && blank(line[last - 1])) --last;
+            field.assign(line.substr(i, last - i));
+            i = comma;
+        }
+        out.push_back(std::move(field));
+        if (i >= n) return out;
+        ++i;  // the comma
+    }
+}
 
 std::string Cp1252ToUtf8(std::string_view s) {
     std::string out;

@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/RecordFile.h"
+#include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "support/Errors.h"
 #include "support/Faults.h"
@@ -72,7 +73,8 @@ TEST(FileSystem, ErrorsCarryTheOldNumbers) {
     fs::create_directories(tc.Host("C:\\x"));
     EXPECT_EQ(test::ErrorOf([&] { f.ReadAll("C:\\x\\missing.txt"); }), err::FileNotFound);
     EXPECT_EQ(test::ErrorOf([&] { f.ReadAll("C:\\nofolder\\missing.txt"); }), err::PathNotFound);
-    EXPECT_EQ(test::ErrorOf([&] { f.WriteAllAtomic("C:\\nofolder\\a.txt", "a"); }), err::PathNotFound);
+    EXPECT_EQ(test::ErrorOf([&] { f.WriteAllAtomic("C:\\nofolder\\a.txt", "a"); }),
+              err::PathNotFound);
     EXPECT_EQ(test::ErrorOf([&] { f.Remove("C:\\x\\missing.txt"); }), err::FileNotFound);
     EXPECT_EQ(test::ErrorOf([&] { f.MakeFolder("C:\\x\\"); }), err::PathFileAccessError);
 }
@@ -185,6 +187,16 @@ TEST(TextFile, LineEndsAndWriters) {
     EXPECT_EQ(r.Next(), "three");
     EXPECT_TRUE(r.AtEnd());
     EXPECT_THROW(r.Next(), VbError);
+}
+
+TEST(TextFile, InputFields) {
+    using F = std::vector<std::string>;
+    EXPECT_EQ(InputFields("010,Banks"), (F{"010", "Banks"}));
+    EXPECT_EQ(InputFields("  010 ,\t Banks  "), (F{"010", "Banks"}));
+    EXPECT_EQ(InputFields("\"020\" , \" Mining, Oil \" x,y"), (F{"020", " Mining, Oil ", "y"}));
+    EXPECT_EQ(InputFields("030,"), (F{"030", ""}));
+    EXPECT_EQ(InputFields(""), (F{""}));
+    EXPECT_EQ(InputFields("\"open"), (F{"open"}));
 }
 
 TEST(Codes, OnlySafeCodesBecomeFileNames) {

@@ -20,10 +20,16 @@ struct MenuHost {
     // the main window's child area; closing it deletes it.
     std::function<QWidget*(const std::string& name, const std::function<QWidget*()>& make)>
         showChild;
+    // The same for a window of its own beside the main window.
+    std::function<QWidget*(const std::string& name, const std::function<QWidget*()>& make)>
+        showWindow;
     std::function<void()> lockMenus;
     std::function<void()> restoreMenus;
     // The Print dialog over a window, modally (PrintCopies, CancelRequested).
     std::function<void(QWidget& over)> showPrintDialog;
+    // The grid zoom dialog ("Spreadsheet Display"), modally; it leaves the
+    // choice in Zoom.
+    std::function<void()> showGridZoom;
     // Shows and enables an item.
     std::function<void(const std::string& item)> showItem;
 };

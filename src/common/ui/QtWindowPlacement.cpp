@@ -1,5 +1,8 @@
 #include "common/ui/QtWindowPlacement.h"
 
+#include <QMdiSubWindow>
+#include <algorithm>
+
 #include "platform/qt/QtConvert.h"
 
 namespace vorn {
@@ -20,6 +23,14 @@ void QtWindowPlacement::Move(double left, double top) {
 void CentreForm(Context& ctx, QWidget& window) {
     QtWindowPlacement placement(window);
     CentreForm(ctx, placement);
+}
+
+void PlaceInChildArea(QWidget& window, double height, double width) {
+    QWidget* outer = &window;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget())) outer = sub;
+    const int h = height > 0 ? std::max(1, TwipsToPixelsY(height)) : outer->height();
+    const int w = width > 0 ? std::max(1, TwipsToPixelsX(width)) : outer->width();
+    outer->setGeometry(0, 0, w, h);
 }
 
 }  // namespace vorn

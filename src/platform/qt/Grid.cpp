@@ -208,6 +208,11 @@ void Grid::SetTopRow(int row) {
     scrollTo(model()->index(row - 1, 0), QAbstractItemView::PositionAtTop);
 }
 
+void Grid::SetGridFont(const QFont& font) {
+    baseFont_ = font;
+    SetZoom(zoom_);
+}
+
 void Grid::SetActiveCell(int row, int col) {
     if (row < 1 || col < 1 || row > rowCount() || col > columnCount())
         throw VbError(err::InvalidProcedureCall);

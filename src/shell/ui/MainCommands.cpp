@@ -5,12 +5,14 @@
 #include "common/Context.h"
 #include "common/ui/MenuHost.h"
 #include "datafiles/ui/ChartBak.h"
+#include "datafiles/ui/ChartListMenu.h"
 #include "datafiles/ui/DataStat.h"
 #include "platform/Messages.h"
 #include "pricedata/ui/TextExports.h"
 #include "settings/ui/CPath.h"
 #include "shell/MenuCommands.h"
 #include "shell/MenuLocking.h"
+#include "shell/ui/F1Size.h"
 #include "shell/ui/Main.h"
 #include "shell/ui/PrintSetupHost.h"
 
@@ -38,6 +40,13 @@ MenuHost AreaMenuHost(Context& ctx, Main& main) {
     };
     h.showChild = [&main](const std::string& name, const std::function<QWidget*()>& make) {
         return main.ShowForm(name, make, Main::Place::Child);
+    };
+    h.showWindow = [&main](const std::string& name, const std::function<QWidget*()>& make) {
+        return main.ShowForm(name, make, Main::Place::TopLevel);
+    };
+    h.showGridZoom = [&ctx, &main] {
+        F1Size zoom(ctx, &main);
+        main.ShowModal("F1Size", zoom);
     };
     h.lockMenus = [&ctx] { LockMainMenus(ctx); };
     h.restoreMenus = [&ctx] { RestoreMainMenus(ctx); };
@@ -87,6 +96,7 @@ void WireMainMenu(Context& ctx, Main& main) {
     const MenuHost host = AreaMenuHost(ctx, main);
     WireDataCheckMenu(ctx, host);
     WireDataToolsMenu(ctx, host);
+    WireChartListMenu(ctx, host);
     // "E&XIT" is the main window's own orderly close (wired by the main window).
 }
 

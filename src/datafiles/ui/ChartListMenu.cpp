@@ -1,0 +1,42 @@
+#include "datafiles/ui/ChartListMenu.h"
+
+#include "datafiles/ui/CLNames.h"
+#include "datafiles/ui/IndClass.h"
+#include "datafiles/ui/SubList.h"
+#include "datafiles/ui/SubList2.h"
+
+namespace vorn {
+
+namespace {
+
+// Shows a window in the child area; a new one is fitted to it.
+template <class W>
+void ShowFitted(const MenuHost& host, const char* name, const std::function<W*()>& make) {
+    W* made = nullptr;
+    host.showChild(name, [&]() -> QWidget* {
+        made = make();
+        return made;
+    });
+    if (made) made->Fit();
+}
+
+}  // namespace
+
+void WireChartListMenu(Context& ctx, const MenuHost& host) {
+    host.setHandler("mnuLists", [&ctx, host] {
+        ShowFitted<SubList>(host, "SubList", [&] { return new SubList(ctx, host); });
+    });
+    host.setHandler("mnuListsUte", [&ctx, host] {
+        ShowFitted<SubList2>(host, "SubList2", [&] { return new SubList2(ctx, host); });
+    });
+    host.setHandler("mnuRenameCL", [&ctx, host] {
+        if (host.showWindow) host.showWindow("CLNames", [&] { return new CLNames(ctx); });
+    });
+    host.setHandler("nmIndCl", [&ctx, host] {
+        // From the menu the window is the editor.
+        ctx.shell.CallerCode = 0;
+        ShowFitted<IndClass>(host, "IndClass", [&] { return new IndClass(ctx, host); });
+    });
+}
+
+}  // namespace vorn
