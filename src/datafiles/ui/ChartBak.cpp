@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ui/QtWindowPlacement.h"
 #include "platform/Errors.h"
 #include "platform/qt/QtConvert.h"
 #include "shell/MenuLocking.h"
@@ -85,7 +86,7 @@ ChartBak::ChartBak(Context& ctx, const BackupSetup& setup, QWidget* parent)
 void ChartBak::Form_Load() {
     ctx_.shell.HelpContext = std::to_string(kHelpTopic);
     LockMainMenus(ctx_);
-    move(0, 0);
+    QtWindowPlacement(*this).Move(0, 0);
     const auto files = PointFileList(ctx_);
     if (!files) return;  // reported; the window opens with an empty list
     {

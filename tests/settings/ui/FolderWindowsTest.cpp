@@ -181,11 +181,11 @@ TEST_F(FolderWindows, FirstRunQuestion) {
     t.messages.Answer(mb::Cancel);
     EXPECT_THROW(CPath w(ctx), EndProgram);
 
-    // No: the default folders are saved, the fields stay empty, SAVE refuses.
+    // Yes: the fields stay empty for the user; SAVE refuses while they are.
     t.WriteFile(kIni, "");
-    t.messages.Answer(mb::No);
+    t.messages.Answer(mb::Yes);
     CPath w(ctx);
-    EXPECT_EQ(ReadIni(ctx, "VornPaths", "ChtData"), "C:\\vornwin\\data\\");
+    EXPECT_EQ(ReadIni(ctx, "VornPaths", "System"), "unknown");
     EXPECT_EQ(Text(w.Text1), "");
     EXPECT_TRUE(main.MenuEnabled("mnuFile"));  // not locked on a first run
     w.show();
@@ -193,7 +193,6 @@ TEST_F(FolderWindows, FirstRunQuestion) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(t.messages.Texts().back(), "Directory paths must be entered");
     EXPECT_EQ(t.messages.beeps, 1);
-    EXPECT_EQ(ReadIni(ctx, "VornPaths", "System"), "C:\\vornwin\\");
 
     // Typed folders are saved; the initialisation runs again.
     w.Text1->setText(QStringLiteral("C:\\vornwin\\"));
@@ -202,6 +201,25 @@ TEST_F(FolderWindows, FirstRunQuestion) {
     ctx.chartwin.ListNo = 7;
     w.Command1->click();
     EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(ctx.shell.PathsMissing, 0);
+    EXPECT_EQ(ctx.chartwin.ListNo, 1);
+
+    // No: the default folders are saved and shown as a change, which SAVE
+    // takes into use.
+    ctx.shell.PathsMissing = 1;
+    t.WriteFile(kIni, "");
+    t.messages.Answer(mb::No);
+    CPath d(ctx);
+    EXPECT_EQ(ReadIni(ctx, "VornPaths", "ChtData"), "C:\\vornwin\\data\\");
+    EXPECT_EQ(Text(d.Text1), "C:\\vornwin\\");
+    EXPECT_EQ(Text(d.Text2), "C:\\vornwin\\data\\");
+    EXPECT_EQ(Text(d.Text4), "C:\\vornwin\\chtbak\\");
+    EXPECT_EQ(d.Label10[0]->text(), QStringLiteral("C:\\vornwin\\pfdata\\"));
+    EXPECT_TRUE(d.Changed());
+    ctx.chartwin.ListNo = 7;
+    d.show();
+    d.Command1->click();
+    EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(ctx.shell.PathsMissing, 0);
     EXPECT_EQ(ctx.chartwin.ListNo, 1);
 }
