@@ -64,6 +64,10 @@ ChartBak::ChartBak(Context& ctx, const BackupSetup& setup, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(File1);
     layout->addLayout(right, 1);
+    // Tab follows the buttons as they stand, "Close" last.
+    setTabOrder(File1, Command2);
+    setTabOrder(Command2, Command3);
+    setTabOrder(Command3, Command1);
 
     connect(File1, &QListWidget::itemClicked, this, [this] { File1_Click(); });
     connect(File1, &QListWidget::currentRowChanged, this, [this] { File1_Click(); });

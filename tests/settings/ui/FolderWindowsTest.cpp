@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QToolButton>
 
 #include "platform/Errors.h"
@@ -18,6 +20,7 @@
 #include "shell/ui/Locate.h"
 #include "support/FakeMainWindow.h"
 #include "support/TestContext.h"
+#include "support/qt/WindowChecks.h"
 
 namespace vorn {
 namespace {
@@ -347,6 +350,31 @@ TEST_F(WMPathWindow, ChooseModeOffersOnlyRowsWithANameFile) {
     WMPath again(ctx, {});
     EXPECT_TRUE(again.Option1[0]->isChecked());
     EXPECT_EQ(ctx.shell.ChtData, "C:\\wm\\sum\\");
+}
+
+TEST_F(WMPathWindow, FolderWindowsStandOnTheScreenAndTabDownTheirRows) {
+    List(" 0");
+    for (const char* folder : {"sum", "idx", "sfe", "ovs", "opt", "asx"})
+        t.WriteFile(std::string("C:\\wm\\") + folder + "\\names.dat", "");
+    CPath paths(ctx);
+    EXPECT_TRUE(test::FrameOnScreen(paths));
+    // Placed by its frame at the screen's top-left corner: the caption shows.
+    EXPECT_EQ(paths.frameGeometry().topLeft(), paths.screen()->availableGeometry().topLeft());
+    EXPECT_TRUE(test::TabOrderFollowsScreen(paths));
+    paths.close();
+    for (bool full : {true, false}) {
+        ctx.shell.WMPathFullMode = full;
+        WMPath w(ctx, SetBox());
+        EXPECT_TRUE(test::FrameOnScreen(w)) << full;
+        EXPECT_TRUE(test::TabOrderFollowsScreen(w)) << full;
+        // Enter in the top row's box moves on to the next row, not to SAVE.
+        QApplication::setActiveWindow(&w);
+        w.Text6->setFocus(Qt::TabFocusReason);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(w.Text6, &enter);
+        EXPECT_TRUE(w.Option1[0]->hasFocus() || w.Text1->hasFocus()) << full;
+        w.close();
+    }
 }
 
 }  // namespace
