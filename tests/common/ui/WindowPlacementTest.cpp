@@ -36,9 +36,12 @@ TEST(WindowPlacement, TheFrameGoesWhereAskedAndStaysOnTheScreen) {
             PlaceFrame(w, c.wanted);
             EXPECT_TRUE(test::FrameOnScreen(w)) << c.what;
             const QRect frame = w.frameGeometry();
-            if (c.expected != QPoint(-1, -1)) EXPECT_EQ(frame.topLeft(), c.expected) << c.what;
-            if (frame.width() <= area.width() && frame.height() <= area.height())
+            if (c.expected != QPoint(-1, -1)) {
+                EXPECT_EQ(frame.topLeft(), c.expected) << c.what;
+            }
+            if (frame.width() <= area.width() && frame.height() <= area.height()) {
                 EXPECT_TRUE(area.contains(frame)) << c.what;
+            }
         }
     }
 }
