@@ -13,13 +13,12 @@ namespace vorn {
 
 namespace {
 
-// The program folder on a drive: marked by the program's own executable, or
-// here, where the program is not installed into it, the folder itself.
+// The program folder on a drive. The program's own executable used to mark
+// it; here, where the program is not installed into it, the folder does.
 const char* const kProgramFolder = "\\vornwin";
-const char* const kProgramMarker = "\\vornwin\\vgr32.exe";
 
 bool HoldsProgram(const Context& ctx, const std::string& drive) {
-    return FileExists(ctx, drive + kProgramMarker) || ctx.fs().FolderExists(drive + kProgramFolder);
+    return ctx.fs().FolderExists(drive + kProgramFolder);
 }
 
 // The host folder a Windows-form folder stands for, for the user's eyes.
