@@ -2,6 +2,7 @@
 // Process-wide values of the market data files: the shared record buffers
 // and the current code.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,8 @@ struct DataState {
     std::int16_t NameCount = 0;        // records of the name file at the last lookup or list check
     std::int16_t ListCount = 0;        // records of the chart list last opened by the list check
     std::string CopySource, CopyDest;  // backup window hand-over
+    // The record types 1, 2, 4 and 5 chosen in "Record Types to Check".
+    std::array<bool, 4> CheckRecTypes{};
 };
 
 }  // namespace vorn

@@ -12,19 +12,6 @@ namespace {
 constexpr int kCodeOffset = 2;
 constexpr int kCodeWidth = 6;
 
-// Sets the busy pointer for the lifetime of the guard, also when a lookup
-// ends with an error.
-class BusyGuard {
-public:
-    explicit BusyGuard(IBusy& busy) : busy_(busy) { busy_.SetBusy(true); }
-    ~BusyGuard() { busy_.SetBusy(false); }
-    BusyGuard(const BusyGuard&) = delete;
-    BusyGuard& operator=(const BusyGuard&) = delete;
-
-private:
-    IBusy& busy_;
-};
-
 }  // namespace
 
 std::string NameFilePath(const std::string& folder) {
@@ -40,7 +27,7 @@ void RewriteNameFile(const FileSystem& fs, const std::string& path,
 }
 
 void FindCode(Context& ctx) {
-    BusyGuard busy(ctx.busy());
+    BusyPointer busy(ctx.busy());
     auto& d = ctx.data;
     d.CurCode = UCase(PadField(d.CurCode, kCodeWidth));
 

@@ -14,6 +14,19 @@ public:
     virtual bool IsBusy() const = 0;
 };
 
+// Shows the busy pointer for its lifetime, also when the work ends with an
+// error.
+class BusyPointer {
+public:
+    explicit BusyPointer(IBusy& busy) : busy_(busy) { busy_.SetBusy(true); }
+    ~BusyPointer() { busy_.SetBusy(false); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    IBusy& busy_;
+};
+
 // The shared progress box ("Task Box"): a task text (Label1), a status line
 // (Label2, "Checking:" until changed), a third line (Label3), a progress bar
 // and a Cancel button. Cancel sets the context's CancelRequested; the box
