@@ -151,7 +151,9 @@ TEST_F(MoveFilesTest, MergeByFirstAndLastDates) {
         Move();
         EXPECT_EQ(Content(t.ReadFile(dst + "\\XYZ.WDT")), c.result);
         EXPECT_EQ(t.Exists(dst + "\\XYZ.OLD"), c.changed);
-        if (c.changed) EXPECT_EQ(t.ReadFile(dst + "\\XYZ.OLD"), old);
+        if (c.changed) {
+            EXPECT_EQ(t.ReadFile(dst + "\\XYZ.OLD"), old);
+        }
         EXPECT_EQ(status.back(), "COMPLETED");
         EXPECT_EQ(ctx.fs().ListFiles(dst + "\\*.tmp"), std::vector<std::string>{});
     }

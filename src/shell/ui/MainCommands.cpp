@@ -7,6 +7,7 @@
 #include "platform/Messages.h"
 #include "settings/ui/CPath.h"
 #include "shell/MenuCommands.h"
+#include "shell/ui/EntryMenus.h"
 #include "shell/ui/Main.h"
 
 namespace vorn {
@@ -59,6 +60,7 @@ void WireMainMenu(Context& ctx, Main& main) {
     main.SetHandler("mnuMMAScan", [&ctx] { ChartScan4(ctx); });
     main.SetHandler("mnuPntCol", [&ctx] { PrinterColour(ctx); });
     main.SetHandler("mnSHlp", [&ctx] { ShowHelpFile(ctx); });
+    WireEntryMenus(ctx, main);
     // "E&XIT" is the main window's own orderly close (wired by the main window).
 }
 
