@@ -184,8 +184,6 @@ void DataEntry::Pull() {
     auto& e = *entry_;
     e.Code = FromQString(Text7->text());
     for (int i = 0; i < kEntryBoxes; ++i) e.Box[i] = FromQString(Box[i]->text());
-    e.AdvanceAfterSave = Check1->isChecked();
-    e.AutoDateAdvance = Check2->isChecked();
     e.Focus = EntryControl::None;
     e.SelectCode = false;
 }
