@@ -39,6 +39,7 @@ ADTotals::ADTotals(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     Label1->setFrameShadow(QFrame::Sunken);
     Label1->setMinimumWidth(TwipsToPixelsX(3600));
     List1->setMinimumSize(TwipsToPixelsX(1400), TwipsToPixelsY(2400));
+    List1->setMaximumWidth(TwipsToPixelsX(2000));
     List1->setFont(QFont(QStringLiteral("monospace")));
     Text1->setMaximumWidth(TwipsToPixelsX(1600));
     List1->setObjectName(QStringLiteral("List1"));

@@ -70,8 +70,9 @@ MoveFiles::MoveFiles(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     File2->setObjectName(QStringLiteral("File2"));
     Command1->setObjectName(QStringLiteral("Command1"));
     Label2->setObjectName(QStringLiteral("Label2"));
-    for (QWidget* w : {static_cast<QWidget*>(Dir1), static_cast<QWidget*>(Dir2),
-                       static_cast<QWidget*>(File1), static_cast<QWidget*>(File2)})
+    for (QWidget* w : {static_cast<QWidget*>(Dir1), static_cast<QWidget*>(Dir2)})
+        w->setMinimumSize(TwipsToPixelsX(2800), TwipsToPixelsY(1300));
+    for (QWidget* w : {static_cast<QWidget*>(File1), static_cast<QWidget*>(File2)})
         w->setMinimumSize(TwipsToPixelsX(2800), TwipsToPixelsY(1800));
 
     auto* grid = new QGridLayout;
