@@ -13,7 +13,6 @@
 #include "common/RunGuarded.h"
 #include "datafiles/ADTotals.h"
 #include "platform/qt/QtConvert.h"
-#include "shell/MenuLocking.h"
 
 namespace vorn {
 
@@ -77,7 +76,6 @@ ADTotals::ADTotals(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
 
 void ADTotals::Form_Load() {
     ctx_.shell.HelpContext = std::to_string(kADTotalsHelpTopic);
-    LockMainMenus(ctx_);
     Label3->setText(QStringLiteral(
         "This procedure checks Advance/Decline cumulative totals.(record type 3).\n"
         "It does not apply to the, already calculated, advance-declines issued by the ASX. eg "
@@ -143,15 +141,8 @@ void ADTotals::showEvent(QShowEvent* e) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
 }
 
-void ADTotals::Form_Unload() {
-    if (unloaded_) return;
-    unloaded_ = true;
-    ctx_.shell.HelpContext = "99";
-    RestoreMainMenus(ctx_);
-}
-
 void ADTotals::closeEvent(QCloseEvent* e) {
-    Form_Unload();
+    ctx_.shell.HelpContext = "99";
     e->accept();
 }
 

@@ -32,7 +32,6 @@ public:
     const std::string& ChosenFile() const { return file_; }
 
     void Form_Load();
-    void Form_Unload();
     void ShowBase();
     void Command2_Click();
     void Text1_Enter();
@@ -46,7 +45,6 @@ protected:
 private:
     Context& ctx_;
     std::string file_;
-    bool unloaded_ = false;
 };
 
 }  // namespace vorn

@@ -1,6 +1,5 @@
 #include "datafiles/ui/MoveFiles.h"
 
-#include <QCloseEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include "platform/Errors.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
-#include "shell/MenuLocking.h"
 
 namespace vorn {
 
@@ -111,7 +109,6 @@ void MoveFiles::Form_Load() {
             // a data folder that cannot be shown leaves the lists at the drive
         }
     }
-    LockMainMenus(ctx_);
 }
 
 void MoveFiles::DriveChange(DriveList* drive, FolderList* dir) {
@@ -164,17 +161,6 @@ void MoveFiles::Command1_Click() {
         const auto found = list->findItems(chosen, Qt::MatchFixedString);
         if (!chosen.isEmpty() && !found.isEmpty()) list->setCurrentItem(found.front());
     }
-}
-
-void MoveFiles::Form_Unload() {
-    if (unloaded_) return;
-    unloaded_ = true;
-    RestoreMainMenus(ctx_);
-}
-
-void MoveFiles::closeEvent(QCloseEvent* e) {
-    Form_Unload();
-    e->accept();
 }
 
 }  // namespace vorn

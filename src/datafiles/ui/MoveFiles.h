@@ -35,12 +35,8 @@ public:
     const std::string& FileName() const { return fileName_; }
 
     void Form_Load();
-    void Form_Unload();
     void File1_Click();
     void Command1_Click();
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void DriveChange(DriveList* drive, FolderList* dir);
@@ -49,7 +45,6 @@ private:
 
     Context& ctx_;
     std::string sourcePath_, destPath_, fileName_;
-    bool unloaded_ = false;
 };
 
 }  // namespace vorn

@@ -15,7 +15,6 @@
 
 #include "common/RunGuarded.h"
 #include "platform/qt/QtConvert.h"
-#include "shell/MenuLocking.h"
 
 namespace vorn {
 
@@ -168,7 +167,6 @@ DataEntry::DataEntry(Context& ctx, QWidget* parent)
 }
 
 void DataEntry::Form_Load() {
-    LockMainMenus(ctx_);
     Run([this] { entry_->Form_Load(); });
 }
 
@@ -246,16 +244,8 @@ void DataEntry::Command4_Click() {
     Push();
 }
 
-void DataEntry::Form_Unload() {
-    if (unloaded_) return;
-    unloaded_ = true;
-    ctx_.shell.HelpContext = "99";
-    // The menus come back however the window closes (its close box too).
-    RestoreMainMenus(ctx_);
-}
-
 void DataEntry::closeEvent(QCloseEvent* e) {
-    Form_Unload();
+    ctx_.shell.HelpContext = "99";
     e->accept();
 }
 

@@ -49,7 +49,6 @@ public:
     KeyboardEntry& Entry() { return *entry_; }
 
     void Form_Load();
-    void Form_Unload();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -66,7 +65,6 @@ private:
 
     Context& ctx_;
     std::unique_ptr<KeyboardEntry> entry_;
-    bool unloaded_ = false;
     bool placed_ = false;
     bool activated_ = false;
 };

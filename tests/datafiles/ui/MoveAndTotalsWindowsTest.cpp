@@ -14,7 +14,6 @@
 #include "datafiles/ui/MoveFiles.h"
 #include "datafiles/ui/RTypeCk.h"
 #include "platform/qt/QtConvert.h"
-#include "support/FakeMainWindow.h"
 #include "support/TestContext.h"
 
 namespace vorn {
@@ -44,11 +43,7 @@ std::string Day(const std::string& date, float high, float low, float close) {
 struct WindowsTest : ::testing::Test {
     test::TestContext t;
     Context& ctx = t.ctx;
-    test::FakeMainWindow main;
-    WindowsTest() {
-        ctx.shell.MainWindow = &main;
-        t.UseDefaultFolders();
-    }
+    WindowsTest() { t.UseDefaultFolders(); }
 };
 
 TEST_F(WindowsTest, MoveFilesCopiesTheChosenFile) {
@@ -59,7 +54,6 @@ TEST_F(WindowsTest, MoveFilesCopiesTheChosenFile) {
     w.show();
     EXPECT_EQ(w.SourcePath(), "C:\\vornwin\\data");
     EXPECT_EQ(w.DestPath(), "C:\\vornwin\\data");
-    EXPECT_FALSE(main.MenuEnabled("mnTools"));
     ASSERT_EQ(w.File1->count(), 1);
     w.File1->setCurrentRow(0);
     w.File1_Click();
@@ -77,9 +71,6 @@ TEST_F(WindowsTest, MoveFilesCopiesTheChosenFile) {
     EXPECT_TRUE(t.Exists("C:\\vornwin\\chtbak\\Names.dat"));
     w.File1_Click();
     EXPECT_TRUE(w.Label2->text().isEmpty());
-
-    w.close();
-    EXPECT_TRUE(main.MenuEnabled("mnTools"));
 }
 
 TEST_F(WindowsTest, ADTotalsShowsTheBaseAndChecksTheSeries) {
@@ -89,7 +80,6 @@ TEST_F(WindowsTest, ADTotalsShowsTheBaseAndChecksTheSeries) {
     ADTotals w(ctx);
     w.show();
     EXPECT_EQ(ctx.shell.HelpContext, "350");
-    EXPECT_FALSE(main.MenuEnabled("mnTools"));
     EXPECT_EQ(FromQString(w.Label1->text()), "Advance Decline");
     EXPECT_EQ(FromQString(w.Text1->text()), "1000");
     w.Text1->setText(QStringLiteral(" "));
@@ -99,7 +89,6 @@ TEST_F(WindowsTest, ADTotalsShowsTheBaseAndChecksTheSeries) {
     w.Command2->click();
     EXPECT_EQ(t.messages.Texts().back(), "XAD.WDT Checked \nCumulative Total at end is  32");
     w.close();
-    EXPECT_TRUE(main.MenuEnabled("mnTools"));
     EXPECT_EQ(ctx.shell.HelpContext, "99");
 
     t.WriteFile("C:\\vornwin\\data\\Names.dat", NameBytes("BHP", 4, "Bhp"));

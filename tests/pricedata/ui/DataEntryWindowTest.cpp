@@ -12,7 +12,6 @@
 #include "datafiles/Records.h"
 #include "platform/qt/QtConvert.h"
 #include "pricedata/ui/DataEntry.h"
-#include "support/FakeMainWindow.h"
 #include "support/TestContext.h"
 
 namespace vorn {
@@ -35,8 +34,6 @@ std::string Text(const QWidget* w) {
 TEST(DataEntryWindow, AWeekTypedDayAfterDay) {
     test::TestContext t;
     Context& ctx = t.ctx;
-    test::FakeMainWindow main;
-    ctx.shell.MainWindow = &main;
     t.UseDefaultFolders();
     t.WriteFile("C:\\vornwin\\data\\Names.dat", NameBytes("IDX", 5) + NameBytes("ONE", 1));
     PriceRecord friday;
@@ -50,7 +47,6 @@ TEST(DataEntryWindow, AWeekTypedDayAfterDay) {
     w.show();
     QApplication::processEvents();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Data Entry - Keyboard"));
-    EXPECT_FALSE(main.MenuEnabled("mnuFile"));
     EXPECT_EQ(ctx.shell.HelpContext, "305");
     EXPECT_EQ(Text(w.Label18), "C:\\vornwin\\data\\");
     EXPECT_EQ(Text(w.Previous[0]), "5/1/24");
@@ -81,9 +77,7 @@ TEST(DataEntryWindow, AWeekTypedDayAfterDay) {
     for (int i : {1, 2, 3}) EXPECT_FALSE(w.Box[i]->isEnabled()) << i;
     EXPECT_TRUE(w.Box[4]->isEnabled());
 
-    // The close box restores the menus as "Close" does.
     w.close();
-    EXPECT_TRUE(main.MenuEnabled("mnuFile"));
     EXPECT_EQ(ctx.shell.HelpContext, "99");
 }
 
