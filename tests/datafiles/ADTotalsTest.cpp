@@ -6,20 +6,11 @@
 
 #include "datafiles/ADTotals.h"
 #include "datafiles/Records.h"
+#include "support/RecordBytes.h"
 #include "support/TestContext.h"
 
 namespace vorn {
 namespace {
-
-std::string NameBytes(const std::string& code, int type, const std::string& name) {
-    NameRecord r;
-    r.Code = code + std::string(6 - code.size(), ' ');
-    r.RecType = static_cast<std::int16_t>(type);
-    r.Name = name + std::string(35 - name.size(), ' ');
-    std::string b(kNameRecordLength, '\0');
-    EncodeNameRecord(r, b.data());
-    return b;
-}
 
 // Days of (advances, declines) with a stale total and open.
 std::string Series(const std::vector<std::pair<float, float>>& days, float close) {
@@ -35,9 +26,7 @@ std::string Series(const std::vector<std::pair<float, float>>& days, float close
         r.Volume = 55;
         r.AdjFactor = 0.5f;
         r.AdjDesc = "desc          ";
-        std::string b(kPriceRecordLength, '\0');
-        EncodePriceRecord(r, b.data());
-        bytes += b;
+        bytes += test::PriceRecordBytes(r);
     }
     return bytes;
 }
@@ -48,9 +37,9 @@ struct ADTotalsTest : ::testing::Test {
     const std::string data = "C:\\vornwin\\data\\";
     ADTotalsTest() {
         t.UseDefaultFolders();
-        t.WriteFile(data + "Names.dat", NameBytes("BHP", 4, "BHP Ltd") +
-                                            NameBytes("XAD", 3, "Advance Decline") +
-                                            NameBytes("NAD", 3, "Empty Series"));
+        t.WriteFile(data + "Names.dat", test::NameRecordBytes("BHP", 4, "BHP Ltd") +
+                                            test::NameRecordBytes("XAD", 3, "Advance Decline") +
+                                            test::NameRecordBytes("NAD", 3, "Empty Series"));
     }
 };
 
@@ -111,7 +100,7 @@ TEST_F(ADTotalsTest, BaseBoxRulesAndRecordTypes) {
               (std::vector<std::string>{" Data must be numeric ", "Base Value must be numeric"}));
     EXPECT_EQ(t.messages.shown.back().title, "Base Value");
 
-    t.WriteFile(data + "Names.dat", NameBytes("BHP", 4, "BHP Ltd"));
+    t.WriteFile(data + "Names.dat", test::NameRecordBytes("BHP", 4, "BHP Ltd"));
     EXPECT_TRUE(AdvanceDeclineCodes(ctx).empty());
 
     EXPECT_FALSE(ProceedRecordTypes(ctx, {false, false, false, false}));

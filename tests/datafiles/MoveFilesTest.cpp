@@ -10,6 +10,7 @@
 #include "datafiles/Records.h"
 #include "platform/Messages.h"
 #include "support/Faults.h"
+#include "support/RecordBytes.h"
 #include "support/TestContext.h"
 
 namespace vorn {
@@ -18,15 +19,7 @@ namespace {
 // Records on the given days ("yyyymmdd"), each with the close `mark`.
 std::string Days(const std::vector<std::string>& dates, float mark) {
     std::string bytes;
-    for (const std::string& d : dates) {
-        PriceRecord r;
-        r.Date = d;
-        r.Close = mark;
-        r.Volume = 7;
-        std::string b(kPriceRecordLength, '\0');
-        EncodePriceRecord(r, b.data());
-        bytes += b;
-    }
+    for (const std::string& d : dates) bytes += test::PriceDay(d, 0, 0, 0, mark, 7);
     return bytes;
 }
 
@@ -35,16 +28,6 @@ std::vector<std::string> Months(int from, int to) {
     std::vector<std::string> dates;
     for (int m = from; m <= to; ++m) dates.push_back("20240" + std::to_string(m) + "01");
     return dates;
-}
-
-std::string NameBytes(const std::string& code, int type, const std::string& name) {
-    NameRecord r;
-    r.Code = code + std::string(6 - code.size(), ' ');
-    r.RecType = static_cast<std::int16_t>(type);
-    r.Name = name + std::string(35 - name.size(), ' ');
-    std::string b(kNameRecordLength, '\0');
-    EncodeNameRecord(r, b.data());
-    return b;
 }
 
 // (date, close) of every record of a file.
@@ -66,7 +49,7 @@ struct MoveFilesTest : ::testing::Test {
 
     MoveFilesTest() {
         t.UseDefaultFolders();
-        t.WriteFile(src + "\\Names.dat", NameBytes("XYZ", 3, "Source XYZ"));
+        t.WriteFile(src + "\\Names.dat", test::NameRecordBytes("XYZ", 3, "Source XYZ"));
         t.WriteFile(dst + "\\other.txt", "");
     }
     void Move(const std::string& from = "C:\\src", const std::string& to = "C:\\dst") {
@@ -90,12 +73,12 @@ TEST_F(MoveFilesTest, CopyAddsTheCodeToTheDestinationsNameFile) {
     t.WriteFile(src + "\\XYZ.WDT", bytes);
     Move();
     EXPECT_EQ(t.ReadFile(dst + "\\XYZ.WDT"), bytes);
-    EXPECT_EQ(t.ReadFile(dst + "\\Names.dat"), NameBytes("XYZ", 3, "Source XYZ"));
+    EXPECT_EQ(t.ReadFile(dst + "\\Names.dat"), test::NameRecordBytes("XYZ", 3, "Source XYZ"));
     EXPECT_EQ(status, (std::vector<std::string>{"Merging Files", "COMPLETED"}));
 
     // Without a record in the source's name file: the default record.
-    t.WriteFile(src + "\\Names.dat", NameBytes("ABC", 4, "Other"));
-    t.WriteFile(dst + "\\Names.dat", NameBytes("ABC", 5, "Listed"));
+    t.WriteFile(src + "\\Names.dat", test::NameRecordBytes("ABC", 4, "Other"));
+    t.WriteFile(dst + "\\Names.dat", test::NameRecordBytes("ABC", 5, "Listed"));
     std::filesystem::remove(t.Host(dst + "\\XYZ.WDT"));
     Move();
     const std::string names = t.ReadFile(dst + "\\Names.dat");

@@ -7,40 +7,17 @@
 #include "datafiles/Records.h"
 #include "platform/Messages.h"
 #include "pricedata/DataEntry.h"
+#include "support/RecordBytes.h"
 #include "support/TestContext.h"
 
 namespace vorn {
 namespace {
 
 using C = EntryControl;
+using test::PriceRecordAt;
 
-std::string NameBytes(const std::string& code, int type) {
-    NameRecord r;
-    r.Code = code + std::string(6 - code.size(), ' ');
-    r.RecType = static_cast<std::int16_t>(type);
-    r.Name = std::string("Name of ") + code + std::string(35 - 8 - code.size(), ' ');
-    std::string b(kNameRecordLength, '\0');
-    EncodeNameRecord(r, b.data());
-    return b;
-}
-
-std::string Day(const std::string& date, float high, float low, float close, int volume = 100) {
-    PriceRecord r;
-    r.Date = date;
-    r.Open = close;
-    r.High = high;
-    r.Low = low;
-    r.Close = close;
-    r.Volume = volume;
-    std::string b(kPriceRecordLength, '\0');
-    EncodePriceRecord(r, b.data());
-    return b;
-}
-
-PriceRecord RecordAt(const std::string& bytes, int n) {
-    PriceRecord r;
-    DecodePriceRecord(bytes.data() + (n - 1) * kPriceRecordLength, r);
-    return r;
+std::string Day(const std::string& date, float high, float low, float close) {
+    return test::PriceDay(date, close, high, low, close, 100);
 }
 
 struct DataEntryTest : ::testing::Test {
@@ -52,7 +29,8 @@ struct DataEntryTest : ::testing::Test {
     DataEntryTest() { t.UseDefaultFolders(); }
     void Names(const std::vector<std::pair<std::string, int>>& list) {
         std::string bytes;
-        for (const auto& [code, type] : list) bytes += NameBytes(code, type);
+        for (const auto& [code, type] : list)
+            bytes += test::NameRecordBytes(code, type, "Name of " + code);
         t.WriteFile(data + "Names.dat", bytes);
     }
     void Prices(const std::string& code, const std::string& bytes) {
@@ -210,7 +188,7 @@ TEST_F(DataEntryTest, EnterKeysFillFromThePreviousCloseAndCheckTheTotal) {
     EXPECT_EQ(BoxText(C::Date), "10/4/95");
     Type(C::Close, "680");
     w.Save();
-    EXPECT_EQ(RecordAt(File("XAD"), 2).Close, 680.0f);
+    EXPECT_EQ(PriceRecordAt(File("XAD"), 2).Close, 680.0f);
     EXPECT_EQ(w.PrevTotal, 680);
     EXPECT_EQ(BoxText(C::Date), "11/4/95");
     EXPECT_EQ(w.Code, "XAD   ");
@@ -229,8 +207,8 @@ TEST_F(DataEntryTest, SaveAppendsTheDayAfterTheLastRecord) {
     EXPECT_EQ(bytes.substr(50, 8), "19950410");
     EXPECT_EQ(bytes.substr(78, 4), std::string(4, '\0'));   // factor 0
     EXPECT_EQ(bytes.substr(82, 18), std::string(18, ' '));  // description and spare blank
-    EXPECT_EQ(RecordAt(bytes, 2).Volume, 1234);
-    EXPECT_EQ(RecordAt(bytes, 2).High, 1.75f);
+    EXPECT_EQ(PriceRecordAt(bytes, 2).Volume, 1234);
+    EXPECT_EQ(PriceRecordAt(bytes, 2).High, 1.75f);
     // Advanced to the next security, the date kept, the boxes emptied.
     EXPECT_EQ(w.Code, "BBB   ");
     EXPECT_EQ(w.Focus, C::Code);
@@ -245,7 +223,7 @@ TEST_F(DataEntryTest, SaveAppendsTheDayAfterTheLastRecord) {
     EXPECT_EQ(LastTitle(), "Data Entry");
     w.Box = {"10/4/95", "9", "9", "9", "3.5", "1235.5"};
     w.Save();
-    const PriceRecord r = RecordAt(File("BBB"), 2);
+    const PriceRecord r = PriceRecordAt(File("BBB"), 2);
     EXPECT_EQ(r.Open + r.High + r.Low, 0.0f);
     EXPECT_EQ(r.Close, 3.5f);
     EXPECT_EQ(r.Volume, 1236);

@@ -14,31 +14,11 @@
 #include "datafiles/ui/MoveFiles.h"
 #include "datafiles/ui/RTypeCk.h"
 #include "platform/qt/QtConvert.h"
+#include "support/RecordBytes.h"
 #include "support/TestContext.h"
 
 namespace vorn {
 namespace {
-
-std::string NameBytes(const std::string& code, int type, const std::string& name) {
-    NameRecord r;
-    r.Code = code + std::string(6 - code.size(), ' ');
-    r.RecType = static_cast<std::int16_t>(type);
-    r.Name = name + std::string(35 - name.size(), ' ');
-    std::string b(kNameRecordLength, '\0');
-    EncodeNameRecord(r, b.data());
-    return b;
-}
-
-std::string Day(const std::string& date, float high, float low, float close) {
-    PriceRecord r;
-    r.Date = date;
-    r.High = high;
-    r.Low = low;
-    r.Close = close;
-    std::string b(kPriceRecordLength, '\0');
-    EncodePriceRecord(r, b.data());
-    return b;
-}
 
 struct WindowsTest : ::testing::Test {
     test::TestContext t;
@@ -47,8 +27,8 @@ struct WindowsTest : ::testing::Test {
 };
 
 TEST_F(WindowsTest, MoveFilesCopiesTheChosenFile) {
-    t.WriteFile("C:\\vornwin\\data\\Names.dat", NameBytes("ABC", 4, "Abc Ltd"));
-    t.WriteFile("C:\\vornwin\\data\\ABC.WDT", Day("20240105", 1, 1, 1));
+    t.WriteFile("C:\\vornwin\\data\\Names.dat", test::NameRecordBytes("ABC", 4, "Abc Ltd"));
+    t.WriteFile("C:\\vornwin\\data\\ABC.WDT", test::PriceDay("20240105", 0, 1, 1, 1));
     t.WriteFile("C:\\vornwin\\chtbak\\keep.txt", "");
     MoveFiles w(ctx);
     w.show();
@@ -74,9 +54,9 @@ TEST_F(WindowsTest, MoveFilesCopiesTheChosenFile) {
 }
 
 TEST_F(WindowsTest, ADTotalsShowsTheBaseAndChecksTheSeries) {
-    t.WriteFile("C:\\vornwin\\data\\Names.dat", NameBytes("XAD", 3, "Advance Decline"));
-    t.WriteFile("C:\\vornwin\\data\\XAD.WDT",
-                Day("20240105", 120, 80, 1040) + Day("20240108", 90, 110, 0));
+    t.WriteFile("C:\\vornwin\\data\\Names.dat", test::NameRecordBytes("XAD", 3, "Advance Decline"));
+    t.WriteFile("C:\\vornwin\\data\\XAD.WDT", test::PriceDay("20240105", 0, 120, 80, 1040) +
+                                                  test::PriceDay("20240108", 0, 90, 110, 0));
     ADTotals w(ctx);
     w.show();
     EXPECT_EQ(ctx.shell.HelpContext, "350");
@@ -91,7 +71,7 @@ TEST_F(WindowsTest, ADTotalsShowsTheBaseAndChecksTheSeries) {
     w.close();
     EXPECT_EQ(ctx.shell.HelpContext, "99");
 
-    t.WriteFile("C:\\vornwin\\data\\Names.dat", NameBytes("BHP", 4, "Bhp"));
+    t.WriteFile("C:\\vornwin\\data\\Names.dat", test::NameRecordBytes("BHP", 4, "Bhp"));
     ADTotals none(ctx);
     EXPECT_EQ(FromQString(none.Label1->text()), "There are no Advance/Declines");
     EXPECT_FALSE(none.Command2->isEnabled());

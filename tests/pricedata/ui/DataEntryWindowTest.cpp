@@ -12,19 +12,11 @@
 #include "datafiles/Records.h"
 #include "platform/qt/QtConvert.h"
 #include "pricedata/ui/DataEntry.h"
+#include "support/RecordBytes.h"
 #include "support/TestContext.h"
 
 namespace vorn {
 namespace {
-
-std::string NameBytes(const std::string& code, int type) {
-    NameRecord r;
-    r.Code = code + std::string(6 - code.size(), ' ');
-    r.RecType = static_cast<std::int16_t>(type);
-    std::string b(kNameRecordLength, '\0');
-    EncodeNameRecord(r, b.data());
-    return b;
-}
 
 std::string Text(const QWidget* w) {
     if (auto* l = qobject_cast<const QLabel*>(w)) return FromQString(l->text());
@@ -35,13 +27,12 @@ TEST(DataEntryWindow, AWeekTypedDayAfterDay) {
     test::TestContext t;
     Context& ctx = t.ctx;
     t.UseDefaultFolders();
-    t.WriteFile("C:\\vornwin\\data\\Names.dat", NameBytes("IDX", 5) + NameBytes("ONE", 1));
+    t.WriteFile("C:\\vornwin\\data\\Names.dat",
+                test::NameRecordBytes("IDX", 5) + test::NameRecordBytes("ONE", 1));
     PriceRecord friday;
     friday.Date = "20240105";
     friday.Open = friday.High = friday.Low = friday.Close = 100;
-    std::string bytes(kPriceRecordLength, '\0');
-    EncodePriceRecord(friday, bytes.data());
-    t.WriteFile("C:\\vornwin\\data\\IDX.WDT", bytes);
+    t.WriteFile("C:\\vornwin\\data\\IDX.WDT", test::PriceRecordBytes(friday));
 
     DataEntry w(ctx);
     w.show();
