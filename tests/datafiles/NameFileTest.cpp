@@ -7,8 +7,8 @@
 
 #include "datafiles/NameFile.h"
 #include "platform/Errors.h"
-#include "support/Errors.h"
 #include "support/Faults.h"
+#include "support/Errors.h"
 #include "support/TestContext.h"
 
 namespace vorn {

@@ -5,8 +5,8 @@
 
 #include "datafiles/PriceFile.h"
 #include "platform/Errors.h"
-#include "support/Errors.h"
 #include "support/Faults.h"
+#include "support/Errors.h"
 #include "support/TestContext.h"
 
 namespace vorn {
