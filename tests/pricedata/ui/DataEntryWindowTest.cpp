@@ -72,5 +72,27 @@ TEST(DataEntryWindow, AWeekTypedDayAfterDay) {
     EXPECT_EQ(ctx.shell.HelpContext, "99");
 }
 
+TEST(DataEntryWindow, ChangeDirectoryStartsAgainOnTheChosenFolder) {
+    test::TestContext t;
+    Context& ctx = t.ctx;
+    t.UseDefaultFolders();
+    ctx.shell.DataService = 3;
+    t.WriteFile("C:\\vornwin\\data\\Names.dat", test::NameRecordBytes("AAA", 4));
+    t.WriteFile("C:\\vornwin\\dataovs\\Names.dat", test::NameRecordBytes("ZZZ", 4));
+    DataEntry w(ctx);
+    w.show();
+    ASSERT_TRUE(w.Command4->isVisible());
+    w.Check1->click();
+    w.chooseDataFolder = [&] {
+        ctx.shell.ChtData = "C:\\vornwin\\dataovs\\";
+        return true;
+    };
+    w.Command4->click();
+    EXPECT_EQ(Text(w.Text7), "ZZZ   ");
+    EXPECT_EQ(Text(w.Label18), "C:\\vornwin\\dataovs\\");
+    EXPECT_TRUE(w.Check1->isChecked());
+    EXPECT_FALSE(w.Check2->isEnabled());
+}
+
 }  // namespace
 }  // namespace vorn
