@@ -63,7 +63,7 @@ std::optional<std::int32_t> CheckTotals(Context& ctx, const std::string& file, s
     }
     std::int32_t total = base;
     {
-        BusyPointer busy(ctx.busy());
+        BusyGuard busy(ctx.busy());
         char* p = bytes.data();
         for (std::size_t n = 0; n < count; ++n, p += kPriceRecordLength) {
             total = CLng(double(total) + rec::GetF32(p, 12) - rec::GetF32(p, 16));

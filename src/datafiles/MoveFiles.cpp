@@ -126,7 +126,7 @@ void MovePriceFile(Context& ctx, const std::string& sourceFolder, const std::str
                               mb::OKOnly, std::string("Error"));
         return;
     }
-    BusyPointer busy(ctx.busy());
+    BusyGuard busy(ctx.busy());
     if (Trim(sourceFolder).empty() || Trim(destFolder).empty() || Trim(fileName).empty()) return;
 
     const FileSystem& fs = ctx.fs();

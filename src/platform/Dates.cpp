@@ -65,10 +65,6 @@ bool ParseYmd(std::string_view text, int& y, int& m, int& d) {
     return y >= 100 && m >= 1 && m <= 12 && d >= 1 && d <= DaysInMonth(y, m);
 }
 
-int ThisYear() {
-    return std::stoi(TodayYmd().substr(0, 4));
-}
-
 }  // namespace
 
 std::int32_t DaySerial(int year, int month, int day) {
@@ -127,45 +123,7 @@ int FullYearOf(int twoDigitYear, int thisYear) {
 }
 
 int FullYearOf(int twoDigitYear) {
-    return FullYearOf(twoDigitYear, ThisYear());
-}
-
-std::optional<std::string> TypedDateYmd(std::string_view text, int thisYear) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    // Three runs of digits parted by two separators.
-    int parts[3] = {0, 0, 0};
-    int digits[3] = {0, 0, 0};
-    int part = 0;
-    for (char c : text) {
-        if (c == '/' || c == '-') {
-            if (digits[part] == 0 || ++part > 2) return std::nullopt;
-        } else if (c >= '0' && c <= '9') {
-            if (++digits[part] > 4) return std::nullopt;
-            parts[part] = parts[part] * 10 + (c - '0');
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (part != 2 || digits[2] == 0 || digits[0] > 2 || digits[1] > 2 || digits[2] == 3)
-        return std::nullopt;
-    const int year = digits[2] <= 2 ? FullYearOf(parts[2], thisYear) : parts[2];
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d", year, parts[1], parts[0]);
-    if (!IsValidYmd(buf)) return std::nullopt;
-    return std::string(buf);
-}
-
-std::optional<std::string> TypedDateYmd(std::string_view text) {
-    return TypedDateYmd(text, ThisYear());
-}
-
-std::string TypedDateOf(std::string_view yyyymmdd) {
-    int y, m, d;
-    if (!ParseYmd(yyyymmdd, y, m, d)) throw VbError(err::TypeMismatch);
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%d/%d/%02d", d, m, y % 100);
-    return buf;
+    return FullYearOf(twoDigitYear, std::stoi(TodayYmd().substr(0, 4)));
 }
 
 }  // namespace vorn

@@ -3,7 +3,6 @@
 // locale.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,16 +27,5 @@ std::string TodayYmd();
 // digits + 3 it is 20yy, else 19yy. Every two-digit year goes through here.
 int FullYearOf(int twoDigitYear, int thisYear);
 int FullYearOf(int twoDigitYear);  // against today's year
-
-// A typed date read day first: day, month and year separated by "/" or "-"
-// ("9/4/95", "9-4-1995"), blanks around it allowed. A year of one or two
-// digits is placed by FullYearOf. The stored form "yyyymmdd", or nothing when
-// the text is not a real day.
-std::optional<std::string> TypedDateYmd(std::string_view text, int thisYear);
-std::optional<std::string> TypedDateYmd(std::string_view text);  // against today's year
-
-// A stored date in the typed form "d/m/yy" ("19950409" gives "9/4/95").
-// Invalid text throws VbError 13.
-std::string TypedDateOf(std::string_view yyyymmdd);
 
 }  // namespace vorn

@@ -12,6 +12,7 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "pricedata/TypedDate.h"
 
 namespace vorn {
 
@@ -94,7 +95,7 @@ void KeyboardEntry::Form_Load() {
     auto& s = ctx_.shell;
     s.HelpContext = std::to_string(kDataEntryHelpTopic);
     ChangeDirectoryVisible = s.DataService == 3;
-    BusyPointer busy(ctx_.busy());
+    BusyGuard busy(ctx_.busy());
     FolderText = Trim(s.ChtData);
     EntryRecNo = 1;
     // A missing name file holds no records; showing it creates nothing.
@@ -140,7 +141,7 @@ void KeyboardEntry::ShowSecurity(bool moveFocus) {
         const PriceRecord& r = d.PriceRec;
         if (IsValidYmd(r.Date)) {
             previousYmd_ = Trim(r.Date);
-            Previous[0] = TypedDateOf(r.Date);
+            Previous[0] = ShortDmy(r.Date);
         } else {
             Previous[0] = r.Date;  // a damaged date is shown as stored
         }
@@ -171,7 +172,7 @@ void KeyboardEntry::ShowSecurity(bool moveFocus) {
 
 void KeyboardEntry::ShowNextDate() {
     if (previousYmd_.empty()) return;
-    Box[Index(EntryControl::Date)] = TypedDateOf(NextEntryDate(previousYmd_));
+    Box[Index(EntryControl::Date)] = ShortDmy(NextEntryDate(previousYmd_));
 }
 
 void KeyboardEntry::EmptyDataBoxes() {
@@ -233,7 +234,7 @@ void KeyboardEntry::DateCheck() {
         if (c == '/' || c == '-') ++separators;
     if (separators == 2) {
         // Text that is no date stays as typed; Save refuses it.
-        if (const auto ymd = TypedDateYmd(text)) text = TypedDateOf(*ymd);
+        if (const std::string ymd = TypedDateYmd(text); !ymd.empty()) text = ShortDmy(ymd);
         FocusNext(EntryControl::Date);
         return;
     }
@@ -378,8 +379,8 @@ bool KeyboardEntry::SaveRecord() {
     // No security shown (a failed code search): no price file to write to.
     if (!shown_ || d.DataFile.empty()) throw VbError(err::BadFileNameOrNumber);
 
-    const auto ymd = TypedDateYmd(Box[Index(EntryControl::Date)]);
-    if (!ymd) {
+    const std::string ymd = TypedDateYmd(Box[Index(EntryControl::Date)]);
+    if (ymd.empty()) {
         ctx_.messages().MsgBox("Date must be entered as d/m/yy eg. 9/4/95 or 29/9/95", mb::OKOnly,
                                std::string(kDateTitle));
         Focus = EntryControl::Date;
@@ -392,7 +393,7 @@ bool KeyboardEntry::SaveRecord() {
         return layout.enabled[Index(c)] ? Box[Index(c)] : std::string();
     };
     PriceRecord r;
-    r.Date = *ymd;
+    r.Date = ymd;
     r.Open = BoxPrice(value(EntryControl::Open));
     r.High = BoxPrice(value(EntryControl::High));
     r.Low = BoxPrice(value(EntryControl::Low));
@@ -409,8 +410,7 @@ bool KeyboardEntry::SaveRecord() {
             if (count > 0 && ReadPriceRecord(ctx_.fs(), d.DataFile, count, last) &&
                 Val(last.Date) >= Val(r.Date)) {
                 ctx_.messages().MsgBox(
-                    "The date must be later than the last date held, " +
-                        (IsValidYmd(last.Date) ? TypedDateOf(last.Date) : Trim(last.Date)),
+                    "The date must be later than the last date held, " + ShortDmy(last.Date),
                     mb::OKOnly, std::string(kTitle));
                 Focus = EntryControl::Date;
                 return false;

@@ -39,24 +39,6 @@ TEST(Dates, TwoDigitYearsTurnOverThreeYearsAhead) {
     }
 }
 
-TEST(Dates, TypedDatesReadDayFirst) {
-    struct Case {
-        const char* text;
-        const char* ymd;  // "" when refused
-    };
-    for (const Case& c :
-         {Case{"9/4/95", "19950409"}, Case{" 9-4-95 ", "19950409"}, Case{"29/9/1995", "19950929"},
-          Case{"1/1/05", "20050101"}, Case{"29/2/28", "20280229"}, Case{"1/3/29", "20290301"},
-          Case{"1/3/30", "19300301"}, Case{"9/4", ""}, Case{"9.4.95", ""}, Case{"", ""},
-          Case{"31/4/95", ""}, Case{"9//95", ""}, Case{"9/4/995", ""}, Case{"9/4/95/1", ""},
-          Case{"a/4/95", ""}}) {
-        const auto got = TypedDateYmd(c.text, 2026);
-        EXPECT_EQ(got.value_or(""), c.ymd) << c.text;
-    }
-    EXPECT_EQ(TypedDateOf("19950409"), "9/4/95");
-    EXPECT_EQ(TypedDateOf("20051231"), "31/12/05");
-}
-
 TEST(Dates, Validity) {
     for (const char* ok : {"20040229", "20001231", "19000228"}) EXPECT_TRUE(IsValidYmd(ok)) << ok;
     for (const char* bad : {"20030229", "19000229", "20041301", "20040100", "20040431", "2004031",

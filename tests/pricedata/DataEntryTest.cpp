@@ -230,7 +230,7 @@ TEST_F(DataEntryTest, SaveAppendsTheDayAfterTheLastRecord) {
 
     // A day that is not a date, or not after the last one, writes nothing.
     ASSERT_EQ(w.Code, "AAA   ");  // advanced past the last security to the first
-    for (const char* date : {"31/2/95", "10/4/95", "1/1/95", "10.4.95"}) {
+    for (const char* date : {"31/2/95", "10/4/95", "1/1/95", "10/4"}) {
         SCOPED_TRACE(date);
         w.Box = {date, "1", "1", "1", "1", "1"};
         w.Save();

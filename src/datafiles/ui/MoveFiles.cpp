@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/RunGuarded.h"
 #include "common/ui/FolderListWidgets.h"
+#include "common/ui/MenuHost.h"
 #include "datafiles/MoveFiles.h"
 #include "platform/Errors.h"
 #include "platform/Text.h"
@@ -147,7 +147,7 @@ void MoveFiles::File1_Click() {
 }
 
 void MoveFiles::Command1_Click() {
-    RunGuarded(ctx_, kCaption, [this] {
+    RunHandler(ctx_, [this] {
         MovePriceFile(ctx_, sourcePath_, destPath_, fileName_, [this](const std::string& s) {
             Label2->setText(ToQString(s));
             Label2->repaint();

@@ -13,8 +13,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "common/RunGuarded.h"
 #include "platform/qt/QtConvert.h"
+#include "settings/ui/WMPath.h"
 
 namespace vorn {
 
@@ -171,7 +171,7 @@ void DataEntry::Form_Load() {
 }
 
 void DataEntry::Run(const std::function<void()>& event) {
-    RunGuarded(ctx_, kCaption, [&] {
+    RunHandler(ctx_, [&] {
         Pull();
         event();
     });
@@ -235,7 +235,7 @@ QWidget* DataEntry::ControlOf(EntryControl c) const {
 }
 
 void DataEntry::Command4_Click() {
-    RunGuarded(ctx_, kCaption, [this] {
+    RunHandler(ctx_, [this] {
         if (!chooseDataFolder || !chooseDataFolder()) return;
         // Starts again on the new folder's first security, the menus still locked.
         entry_ = std::make_unique<KeyboardEntry>(ctx_);
@@ -286,6 +286,23 @@ bool DataEntry::eventFilter(QObject* watched, QEvent* e) {
         Text7->selectAll();
     }
     return QWidget::eventFilter(watched, e);
+}
+
+void WireDataEntryMenu(Context& ctx, const MenuHost& host) {
+    host.setHandler("mnuKBUpdate", [&ctx, host] {
+        ShowTaskWindow(host, "DataEntry", [&] {
+            auto* w = new DataEntry(ctx);
+            // "Change Directory": the whole-market folders in their mode for
+            // choosing the chart data folder.
+            w->chooseDataFolder = [&ctx, w] {
+                ctx.shell.WMPathFullMode = false;
+                WMPath dialog(ctx, {}, w->window());
+                dialog.exec();
+                return ctx.shell.DataFolderChanged;
+            };
+            return w;
+        });
+    });
 }
 
 }  // namespace vorn

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "common/Context.h"
+#include "common/ui/MenuHost.h"
 #include "pricedata/DataEntry.h"
 
 class QCheckBox;
@@ -68,5 +69,9 @@ private:
     bool placed_ = false;
     bool activated_ = false;
 };
+
+// Wires Edit > "Data Entry via &Keyboard": the window in the child area with
+// the main menus locked while it is open.
+void WireDataEntryMenu(Context& ctx, const MenuHost& host);
 
 }  // namespace vorn

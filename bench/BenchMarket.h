@@ -1,0 +1,90 @@
+#pragma once
+// The generated sample market the benchmarks read: 2,000 securities x 5,000
+// trading days (about 500 MB), made once under the temporary folder in a
+// folder of the given name and reused by later runs. The folder is mapped as
+// drive "S:".
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "datafiles/Records.h"
+#include "platform/FileSystem.h"
+#include "platform/Messages.h"
+#include "platform/Progress.h"
+#include "sample/SampleMarket.h"
+
+namespace bench {
+
+constexpr int kSecurities = 2000;
+constexpr int kDays = 5000;
+constexpr std::uint64_t kSeed = 1;
+
+struct BenchMarket {
+    std::unique_ptr<vorn::FileSystem> fs;
+    std::vector<std::string> paths;                // Windows form
+    std::vector<std::filesystem::path> hostPaths;  // resolved once
+    std::int64_t bytes = 0;
+    std::int64_t records = 0;
+};
+
+// `prefix` names the folder: benchmarks that change the files use their own.
+// A benchmark that needs another size of market gives it.
+inline BenchMarket MakeBenchMarket(const std::string& prefix, int securities = kSecurities,
+                                   int days = kDays) {
+    namespace fsys = std::filesystem;
+    const fsys::path host =
+        fsys::temp_directory_path() / (prefix + "-" + std::to_string(securities) + "x" +
+                                       std::to_string(days) + "-seed" + std::to_string(kSeed));
+    const fsys::path marker = host / "complete.txt";
+    BenchMarket m;
+    vorn::MountTable table;
+    table.Add("S:\\", host);
+    m.fs = std::make_unique<vorn::FileSystem>(std::move(table));
+    if (!fsys::exists(marker)) {
+        fsys::remove_all(host);
+        fsys::create_directories(host);
+        vorn::sample::SampleOptions o;
+        o.securities = securities;
+        o.days = days;
+        o.seed = kSeed;
+        vorn::sample::WriteSampleMarket(*m.fs, "S:\\", o);
+        std::ofstream(marker) << "complete\n";
+    }
+    for (const std::string& name : m.fs->ListFiles("S:\\*.wdt")) {
+        m.paths.push_back("S:\\" + name);
+        m.hostPaths.push_back(m.fs->Resolve(m.paths.back()));
+        m.bytes += m.fs->FileLength(m.paths.back());
+    }
+    m.records = m.bytes / vorn::kPriceRecordLength;
+    return m;
+}
+
+// Services that answer nothing, for procedures run without a screen.
+class NullMessages : public vorn::IMessages {
+public:
+    int MsgBox(const std::string&, int, const std::optional<std::string>&) override {
+        return vorn::mb::OK;
+    }
+    std::string InputBox(const std::string&, const std::string&, const std::string& d) override {
+        return d;
+    }
+    void Beep() override {}
+};
+class NullBusy : public vorn::IBusy {
+public:
+    void SetBusy(bool) override {}
+    bool IsBusy() const override { return false; }
+};
+
+inline void Finish(benchmark::State& state, const BenchMarket& m) {
+    state.SetBytesProcessed(state.iterations() * m.bytes);
+    state.counters["files"] = static_cast<double>(m.paths.size());
+    state.counters["records"] = static_cast<double>(m.records);
+}
+
+}  // namespace bench
