@@ -2,6 +2,7 @@
 // Process-wide values of the market data files: the shared record buffers
 // and the current code.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,8 @@ struct DataState {
     std::int16_t ListCount = 0;        // records of the chart list last opened by the list check
     std::string CopySource, CopyDest;  // backup window hand-over
     std::int16_t NoVolumeDays = 0;     // days without trading the data check lists (0: 30)
+    // The record types 1, 2, 4 and 5 chosen in "Record Types to Check".
+    std::array<bool, 4> CheckRecTypes{};
 };
 
 }  // namespace vorn

@@ -6,7 +6,9 @@
 #include "common/ui/MenuHost.h"
 #include "datafiles/ui/ChartBak.h"
 #include "datafiles/ui/DataStat.h"
+#include "datafiles/ui/MoveAndTotalsMenu.h"
 #include "platform/Messages.h"
+#include "pricedata/ui/DataEntry.h"
 #include "pricedata/ui/TextExports.h"
 #include "settings/ui/CPath.h"
 #include "shell/MenuCommands.h"
@@ -87,6 +89,8 @@ void WireMainMenu(Context& ctx, Main& main) {
     const MenuHost host = AreaMenuHost(ctx, main);
     WireDataCheckMenu(ctx, host);
     WireDataToolsMenu(ctx, host);
+    WireDataEntryMenu(ctx, host);
+    WireMoveAndTotalsMenu(ctx, host);
     // "E&XIT" is the main window's own orderly close (wired by the main window).
 }
 
