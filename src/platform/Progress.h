@@ -14,6 +14,19 @@ public:
     virtual bool IsBusy() const = 0;
 };
 
+// Shows the busy pointer for the guard's lifetime, also when the work ends
+// with an error.
+class BusyGuard {
+public:
+    explicit BusyGuard(IBusy& busy) : busy_(busy) { busy_.SetBusy(true); }
+    ~BusyGuard() { busy_.SetBusy(false); }
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+
+private:
+    IBusy& busy_;
+};
+
 // The shared progress box ("Task Box"): a task text (Label1), a status line
 // (Label2, "Checking:" until changed), a third line (Label3), a progress bar
 // and a Cancel button. Cancel sets the context's CancelRequested; the box
