@@ -5,6 +5,7 @@
 #include "common/Context.h"
 #include "datafiles/ui/ChartBak.h"
 #include "platform/Messages.h"
+#include "pricedata/ui/PriceDataMenu.h"
 #include "settings/ui/CPath.h"
 #include "shell/MenuCommands.h"
 #include "shell/ui/Main.h"
@@ -59,6 +60,8 @@ void WireMainMenu(Context& ctx, Main& main) {
     main.SetHandler("mnuMMAScan", [&ctx] { ChartScan4(ctx); });
     main.SetHandler("mnuPntCol", [&ctx] { PrinterColour(ctx); });
     main.SetHandler("mnSHlp", [&ctx] { ShowHelpFile(ctx); });
+
+    WirePriceDataMenu(ctx, main);
     // "E&XIT" is the main window's own orderly close (wired by the main window).
 }
 

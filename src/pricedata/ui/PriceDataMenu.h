@@ -1,0 +1,13 @@
+#pragma once
+// The main menu's items of the price data maintenance.
+
+namespace vorn {
+
+struct Context;
+class IMenuHost;
+
+// File > Open > Data File (F4): the code selection, from which "Show Data"
+// opens the price data grid.
+void WirePriceDataMenu(Context& ctx, IMenuHost& host);
+
+}  // namespace vorn
