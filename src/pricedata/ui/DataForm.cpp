@@ -63,7 +63,11 @@ DataForm::DataForm(Context& ctx, PriceDataLinks links, std::string dataFile, std
     dmDisp = MenuBar->addAction(QStringLiteral("&Display"));
 
     SS1 = new Grid(this);
-    // The layout fits the grid between the menu and the status bar.
+    // The layout fits the grid between the menu and the status bar. The Rec
+    // column numbers the rows; cell texts are cut at the cell's edge, never
+    // shortened with an ellipsis.
+    SS1->verticalHeader()->setVisible(false);
+    SS1->setTextElideMode(Qt::ElideNone);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);

@@ -102,6 +102,12 @@ void EnterCode::Form_Load() {
     List1_Click(index);
 }
 
+QSize EnterCode::sizeHint() const {
+    const QFontMetrics fm(List1->font());
+    const int width = fm.horizontalAdvance(QStringLiteral("XXXXXXXX")) * 8 + 50;
+    return {std::max(width, QWidget::sizeHint().width()), TwipsToPixelsY(4800)};
+}
+
 void EnterCode::ShowLabels(const CodeSelection::Labels& labels) {
     Label4->setText(ToQString(labels.name));
     Label3->setText(ToQString(labels.fileName));
@@ -109,7 +115,9 @@ void EnterCode::ShowLabels(const CodeSelection::Labels& labels) {
 
 void EnterCode::List1_Click(int index) {
     if (index < 0 || index >= codes_->Count()) return;
+    // The padded code stands selected, so a code typed next replaces it.
     GetCode->setText(ToQString(codes_->Code(index)));
+    GetCode->selectAll();
     ShowLabels(codes_->Choose(index));
 }
 

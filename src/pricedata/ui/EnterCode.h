@@ -52,6 +52,9 @@ public:
     void Command1_Click();
     void Command3_Click();
 
+    // Room for eight columns of codes.
+    QSize sizeHint() const override;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
