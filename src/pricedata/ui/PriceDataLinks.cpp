@@ -14,9 +14,4 @@ void RunHandler(Context& ctx, const std::function<void()>& handler) {
     }
 }
 
-void NotAvailableYet(Context& ctx, const std::string& caption) {
-    ctx.messages().MsgBox("This window is not available yet.", mb::OKOnly + mb::Information,
-                          caption);
-}
-
 }  // namespace vorn

@@ -34,7 +34,4 @@ struct PriceDataLinks {
 // number.
 void RunHandler(Context& ctx, const std::function<void()>& handler);
 
-// The message of a window of a later part that is not built yet.
-void NotAvailableYet(Context& ctx, const std::string& caption);
-
 }  // namespace vorn

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "common/Context.h"
+#include "common/WindowHelpers.h"
 #include "datafiles/ui/ChartBak.h"
 #include "platform/Messages.h"
 #include "pricedata/ui/PriceDataMenu.h"
@@ -13,12 +14,6 @@
 namespace vorn {
 
 namespace {
-
-// A window of a later part of the program that is not built yet.
-void NotAvailableYet(Context& ctx, const char* caption) {
-    ctx.messages().MsgBox("This window is not available yet.", mb::OKOnly + mb::Information,
-                          std::string(caption));
-}
 
 void ShowBackupWindow(Context& ctx, Main& main, bool restore) {
     const auto setup = PrepareBackup(ctx, restore);
