@@ -1,43 +1,46 @@
 #pragma once
-// What an area's menu wiring and windows need of the main window: handlers
-// for its menu items, the windows it holds, its menu locking and its shared
-// dialogs. The main window implements it, so that no area includes the shell.
+// What an area's menu wiring borrows from the main window: handlers for its
+// menu items, the showing of its windows in the child area, the menu locking
+// and the shared Print and grid zoom dialogs. The shell fills it in, so that the areas'
+// windows need not know the shell.
 
+#include <QWidget>
 #include <functional>
 #include <string>
 
-class QDialog;
-class QWidget;
+#include "common/Context.h"
+#include "platform/Errors.h"
 
 namespace vorn {
 
-class IMenuHost {
-public:
-    virtual ~IMenuHost() = default;
-
-    // The command of a main menu item.
-    virtual void SetHandler(const std::string& item, std::function<void()> handler) = 0;
-
-    enum class Place { TopLevel, Child };
-    // Shows the window loaded under `name` (brought forward, state kept), or
-    // makes, registers and shows it; Place::Child puts it in the child area.
-    // Closing such a window deletes it.
-    virtual QWidget* ShowForm(const std::string& name, const std::function<QWidget*()>& make,
-                              Place place = Place::TopLevel) = 0;
-    // The loaded window of that name, or null.
-    virtual QWidget* FindForm(const std::string& name) const = 0;
-    // Shows a dialog modally, registered under `name` while it is open.
-    virtual int ShowModal(const std::string& name, QDialog& dialog) = 0;
+struct MenuHost {
+    // Runs `handler` when the item is chosen.
+    std::function<void(const std::string& item, std::function<void()> handler)> setHandler;
+    // Shows the window loaded under `name` (made by `make` when it is not) in
+    // the main window's child area; closing it deletes it.
+    std::function<QWidget*(const std::string& name, const std::function<QWidget*()>& make)>
+        showChild;
+    std::function<void()> lockMenus;
+    std::function<void()> restoreMenus;
+    // The Print dialog over a window, modally (PrintCopies, CancelRequested).
+    std::function<void(QWidget& over)> showPrintDialog;
+    // Shows and enables an item.
+    std::function<void(const std::string& item)> showItem;
     // Brings the main window to the front.
-    virtual void BringToFront() = 0;
-
-    // Greys the top menus while a task window is open / brings them back.
-    virtual void LockMenus() = 0;
-    virtual void RestoreMenus() = 0;
-
-    // The grid zoom dialog ("Spreadsheet Display"), modal; it leaves the
+    std::function<void()> bringToFront;
+    // The grid zoom dialog ("Spreadsheet Display"), modally; it leaves the
     // choice in Zoom.
-    virtual void ShowGridZoom() = 0;
+    std::function<void()> showGridZoom;
 };
+
+// Runs a window's handler so that a run-time error becomes the program's
+// message instead of ending it.
+inline void RunHandler(Context& ctx, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const VbError& e) {
+        ctx.messages().MsgBox("There is an unexpected error No. " + std::to_string(e.number()));
+    }
+}
 
 }  // namespace vorn

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/WindowHelpers.h"
@@ -317,7 +318,12 @@ bool DataForm::Form_QueryUnload() {
             return SaveData();
         }
     }
-    if (!ctx_.shell.Closing && links_.showCodeSelection) links_.showCodeSelection();
+    // The code selection comes back once the grid is gone, unless the program
+    // is closing.
+    if (links_.showCodeSelection)
+        QTimer::singleShot(0, window(), [&ctx = ctx_, show = links_.showCodeSelection] {
+            if (!ctx.shell.Closing) show();
+        });
     return true;
 }
 

@@ -5,11 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "common/ui/MenuHost.h"
 #include "datafiles/Records.h"
 
 namespace vorn {
-
-struct Context;
 
 struct PriceDataLinks {
     // The main window's top menus: greyed while the code selection is open,
@@ -20,7 +19,8 @@ struct PriceDataLinks {
     std::function<void()> bringMainToFront;
     // The shared grid zoom dialog, shown modally; it leaves the choice in Zoom.
     std::function<void()> chooseZoom;
-    // Shows the code selection (again, after the grid closed unsaved).
+    // Shows the code selection (again, after the grid closed unsaved; the grid
+    // calls it once pending events have run).
     std::function<void()> showCodeSelection;
     // Shows the price data grid of a price file, headed by the security's name.
     std::function<void(const std::string& dataFile, const std::string& name)> showGrid;
@@ -28,10 +28,5 @@ struct PriceDataLinks {
     // record number); empty while no chart-list editor is built.
     std::function<void(const NameRecord& rec, int recNo)> addToChartList;
 };
-
-// Runs a window's handler so that no error ends the program: an error the
-// handler did not handle shows "There is an unexpected error No. " and its
-// number.
-void RunHandler(Context& ctx, const std::function<void()>& handler);
 
 }  // namespace vorn

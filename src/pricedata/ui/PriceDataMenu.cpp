@@ -1,7 +1,5 @@
 #include "pricedata/ui/PriceDataMenu.h"
 
-#include <QTimer>
-
 #include "common/Context.h"
 #include "common/ui/MenuHost.h"
 #include "pricedata/ui/DataForm.h"
@@ -11,48 +9,46 @@ namespace vorn {
 
 namespace {
 
-void ShowCodeSelection(Context& ctx, IMenuHost& host);
+// Shows a window in the child area, at its top-left corner when it is new.
+QWidget* ShowAtCorner(const MenuHost& host, const std::string& name,
+                      const std::function<QWidget*()>& make) {
+    bool made = false;
+    QWidget* w = host.showChild(name, [&] {
+        made = true;
+        return make();
+    });
+    if (made && w && w->parentWidget()) w->parentWidget()->move(0, 0);
+    return w;
+}
 
-PriceDataLinks Links(Context& ctx, IMenuHost& host) {
+void ShowCodeSelection(Context& ctx, const MenuHost& host);
+
+PriceDataLinks Links(Context& ctx, const MenuHost& host) {
     PriceDataLinks l;
-    l.lockMenus = [&host] { host.LockMenus(); };
-    l.restoreMenus = [&host] { host.RestoreMenus(); };
-    l.bringMainToFront = [&host] { host.BringToFront(); };
-    l.chooseZoom = [&host] { host.ShowGridZoom(); };
-    // After the grid closed unsaved: once the grid is gone (pending events
-    // have run), unless the program is closing.
-    l.showCodeSelection = [&ctx, &host] {
-        auto show = [&ctx, &host] {
-            if (!ctx.shell.Closing) ShowCodeSelection(ctx, host);
-        };
-        if (auto* main = dynamic_cast<QObject*>(&host))
-            QTimer::singleShot(0, main, show);
-        else
-            show();
-    };
-    l.showGrid = [&ctx, &host](const std::string& dataFile, const std::string& name) {
+    l.lockMenus = host.lockMenus;
+    l.restoreMenus = host.restoreMenus;
+    l.bringMainToFront = host.bringToFront;
+    l.chooseZoom = host.showGridZoom;
+    l.showCodeSelection = [&ctx, host] { ShowCodeSelection(ctx, host); };
+    l.showGrid = [&ctx, host](const std::string& dataFile, const std::string& name) {
         DataForm* made = nullptr;
-        host.ShowForm(
-            "DataForm",
-            [&] {
-                made = new DataForm(ctx, Links(ctx, host), dataFile, name);
-                return made;
-            },
-            IMenuHost::Place::Child);
+        ShowAtCorner(host, "DataForm", [&] {
+            made = new DataForm(ctx, Links(ctx, host), dataFile, name);
+            return made;
+        });
         if (made) made->Form_Load();
     };
     return l;
 }
 
-void ShowCodeSelection(Context& ctx, IMenuHost& host) {
-    host.ShowForm(
-        "EnterCode", [&] { return new EnterCode(ctx, Links(ctx, host)); }, IMenuHost::Place::Child);
+void ShowCodeSelection(Context& ctx, const MenuHost& host) {
+    ShowAtCorner(host, "EnterCode", [&] { return new EnterCode(ctx, Links(ctx, host)); });
 }
 
 }  // namespace
 
-void WirePriceDataMenu(Context& ctx, IMenuHost& host) {
-    host.SetHandler("mnuViewData", [&ctx, &host] { ShowCodeSelection(ctx, host); });
+void WirePriceDataMenu(Context& ctx, const MenuHost& host) {
+    host.setHandler("mnuViewData", [&ctx, host] { ShowCodeSelection(ctx, host); });
 }
 
 }  // namespace vorn

@@ -1,13 +1,13 @@
 #pragma once
-// The main menu's items of the price data maintenance.
+// The main menu's items of the price data grid.
 
 namespace vorn {
 
 struct Context;
-class IMenuHost;
+struct MenuHost;
 
 // File > Open > Data File (F4): the code selection, from which "Show Data"
 // opens the price data grid.
-void WirePriceDataMenu(Context& ctx, IMenuHost& host);
+void WirePriceDataMenu(Context& ctx, const MenuHost& host);
 
 }  // namespace vorn

@@ -15,9 +15,7 @@
 #include "platform/qt/QtConvert.h"
 #include "shell/MainForm.h"
 #include "shell/MainMenu.h"
-#include "shell/MenuLocking.h"
 #include "shell/ui/AbtVorn.h"
-#include "shell/ui/F1Size.h"
 #include "shell/ui/WorkWindow.h"
 
 namespace vorn {
@@ -254,7 +252,6 @@ QWidget* Main::ShowForm(const std::string& name, const std::function<QWidget*()>
         QMdiSubWindow* sub = mdiArea_->addSubWindow(w);
         // The frame goes with its window.
         connect(w, &QObject::destroyed, sub, &QObject::deleteLater);
-        sub->move(0, 0);
         sub->show();
     } else {
         w->show();
@@ -269,29 +266,6 @@ int Main::ShowModal(const std::string& name, QDialog& dialog) {
     const int result = dialog.exec();
     windows_.Unregister(&dialog);
     return result;
-}
-
-QWidget* Main::FindForm(const std::string& name) const {
-    QWidget* w = windows_.Find(name);
-    return w == this ? nullptr : w;
-}
-
-void Main::BringToFront() {
-    raise();
-    activateWindow();
-}
-
-void Main::LockMenus() {
-    LockMainMenus(ctx_);
-}
-
-void Main::RestoreMenus() {
-    RestoreMainMenus(ctx_);
-}
-
-void Main::ShowGridZoom() {
-    F1Size dialog(ctx_, this);
-    ShowModal("F1Size", dialog);
 }
 
 // ---- IMainWindow ----------------------------------------------------------

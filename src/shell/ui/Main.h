@@ -16,7 +16,6 @@
 #include <string>
 
 #include "common/Context.h"
-#include "common/ui/MenuHost.h"
 #include "platform/qt/WindowRegistry.h"
 #include "shell/MainWindow.h"
 
@@ -29,7 +28,7 @@ namespace vorn {
 
 class QtWorkWindow;
 
-class Main : public QMainWindow, public IMainWindow, public IMenuHost {
+class Main : public QMainWindow, public IMainWindow {
     Q_OBJECT
 public:
     // Registers itself as ctx.shell.MainWindow and as the first loaded window.
@@ -54,7 +53,7 @@ public:
     // Menu items by name; a menu's item is its menu action.
     QAction* Item(const std::string& name) const;
     QMenu* Menu(const std::string& name) const;
-    void SetHandler(const std::string& name, std::function<void()> handler) override;
+    void SetHandler(const std::string& name, std::function<void()> handler);
     bool HasHandler(const std::string& name) const;
     // Runs the item's command as choosing it does.
     void RunCommand(const std::string& name);
@@ -65,17 +64,15 @@ public:
     WindowRegistry& Windows() { return windows_; }
     QMdiArea* MdiArea() const { return mdiArea_; }
 
-    // IMenuHost: the windows shown from the menus. A child window is put at
-    // the child area's top-left corner.
-    using Place = IMenuHost::Place;
+    enum class Place { TopLevel, Child };
+    // Shows the window loaded under `name` without waiting, bringing it
+    // forward when it is loaded already (it keeps its state); otherwise makes
+    // it with `make`, registers it and shows it, in the child area for
+    // Place::Child. Closing such a window deletes it.
     QWidget* ShowForm(const std::string& name, const std::function<QWidget*()>& make,
-                      Place place = Place::TopLevel) override;
-    QWidget* FindForm(const std::string& name) const override;
-    int ShowModal(const std::string& name, QDialog& dialog) override;
-    void BringToFront() override;
-    void LockMenus() override;
-    void RestoreMenus() override;
-    void ShowGridZoom() override;
+                      Place place = Place::TopLevel);
+    // Shows a dialog modally, registered under `name` while it is open.
+    int ShowModal(const std::string& name, QDialog& dialog);
 
     // Ends the program (after the orderly close, or at once when a command
     // ends the program). Empty: the application's event loop ends.

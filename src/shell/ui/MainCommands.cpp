@@ -4,12 +4,18 @@
 
 #include "common/Context.h"
 #include "common/WindowHelpers.h"
+#include "common/ui/MenuHost.h"
 #include "datafiles/ui/ChartBak.h"
+#include "datafiles/ui/DataStat.h"
 #include "platform/Messages.h"
 #include "pricedata/ui/PriceDataMenu.h"
+#include "pricedata/ui/TextExports.h"
 #include "settings/ui/CPath.h"
 #include "shell/MenuCommands.h"
+#include "shell/MenuLocking.h"
+#include "shell/ui/F1Size.h"
 #include "shell/ui/Main.h"
+#include "shell/ui/PrintSetupHost.h"
 
 namespace vorn {
 
@@ -19,6 +25,33 @@ void ShowBackupWindow(Context& ctx, Main& main, bool restore) {
     const auto setup = PrepareBackup(ctx, restore);
     if (!setup) return;
     main.ShowForm("ChartBak", [&] { return new ChartBak(ctx, *setup, &main); });
+}
+
+// What the areas' own menu wiring borrows from the main window.
+MenuHost AreaMenuHost(Context& ctx, Main& main) {
+    MenuHost h;
+    h.setHandler = [&main](const std::string& item, std::function<void()> fn) {
+        main.SetHandler(item, std::move(fn));
+    };
+    h.showChild = [&main](const std::string& name, const std::function<QWidget*()>& make) {
+        return main.ShowForm(name, make, Main::Place::Child);
+    };
+    h.lockMenus = [&ctx] { LockMainMenus(ctx); };
+    h.restoreMenus = [&ctx] { RestoreMainMenus(ctx); };
+    h.showPrintDialog = [&ctx](QWidget& over) { QtPrintSetupHost(ctx, &over).ShowPrintDialog(); };
+    h.showItem = [&main](const std::string& item) {
+        main.SetMenuVisible(item, true);
+        main.SetMenuEnabled(item, true);
+    };
+    h.bringToFront = [&main] {
+        main.raise();
+        main.activateWindow();
+    };
+    h.showGridZoom = [&ctx, &main] {
+        F1Size dialog(ctx, &main);
+        main.ShowModal("F1Size", dialog);
+    };
+    return h;
 }
 
 }  // namespace
@@ -56,7 +89,10 @@ void WireMainMenu(Context& ctx, Main& main) {
     main.SetHandler("mnuPntCol", [&ctx] { PrinterColour(ctx); });
     main.SetHandler("mnSHlp", [&ctx] { ShowHelpFile(ctx); });
 
-    WirePriceDataMenu(ctx, main);
+    const MenuHost host = AreaMenuHost(ctx, main);
+    WireDataCheckMenu(ctx, host);
+    WireDataToolsMenu(ctx, host);
+    WirePriceDataMenu(ctx, host);
     // "E&XIT" is the main window's own orderly close (wired by the main window).
 }
 

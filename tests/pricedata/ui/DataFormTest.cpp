@@ -94,6 +94,7 @@ TEST_F(DataFormFixture, LoadShowsEveryRecordAndScrollsToTheEnd) {
     // Widths are written at every close.
     g.SetColWidthTwips(9, 2000);
     w->close();
+    QApplication::processEvents();
     EXPECT_EQ(t.store.GetSetting(ctx.shell.RegAppName, ctx.shell.RegSection, "Data_Form", ""),
               "1200,900,800,900,900,900,900,900,2000");
     EXPECT_EQ(ctx.shell.ActiveFormName, "");
@@ -204,6 +205,7 @@ TEST_F(DataFormFixture, ClosingAsksToSaveAChangedGrid) {
     w->DataChanged = true;
     t.messages.Answer(mb::No);
     EXPECT_TRUE(w->close());
+    QApplication::processEvents();
     ASSERT_EQ(t.messages.shown.size(), 1u);
     EXPECT_EQ(t.messages.shown[0].text, "Data File has changed\nSAVE " + path + "?");
     EXPECT_EQ(t.messages.shown[0].title, "Data File");
@@ -218,6 +220,7 @@ TEST_F(DataFormFixture, ClosingAsksToSaveAChangedGrid) {
     again->DataChanged = true;
     t.messages.Answer(mb::Yes);
     EXPECT_TRUE(again->close());
+    QApplication::processEvents();
     EXPECT_EQ(ReadPriceFile(ctx.fs(), path)[0].Close, 7);
     EXPECT_EQ(selections, 1);  // saved: the code selection is not shown again
     EXPECT_TRUE(t.Exists("C:\\vornwin\\data\\Temp.WRK"));
@@ -229,6 +232,7 @@ TEST_F(DataFormFixture, FailedSaveOnClosingKeepsTheWindowAndItsEdits) {
     w->DataChanged = true;
     t.messages.Answer(mb::Yes);
     EXPECT_FALSE(w->close());
+    QApplication::processEvents();
     EXPECT_EQ(t.messages.Texts().back(), "Unable to save data");
     EXPECT_TRUE(w->DataChanged);
     EXPECT_EQ(ctx.shell.ActiveFormName, "DataForm");
