@@ -1,7 +1,7 @@
 #pragma once
 // What an area's menu wiring borrows from the main window: handlers for its
 // menu items, the showing of its windows in the child area, the menu locking
-// and the shared Print dialog. The shell fills it in, so that the areas'
+// and the shared Print and grid zoom dialogs. The shell fills it in, so that the areas'
 // windows need not know the shell.
 
 #include <QVariant>
@@ -27,6 +27,11 @@ struct MenuHost {
     std::function<void(QWidget& over)> showPrintDialog;
     // Shows and enables an item.
     std::function<void(const std::string& item)> showItem;
+    // Brings the main window to the front.
+    std::function<void()> bringToFront;
+    // The grid zoom dialog ("Spreadsheet Display"), modally; it leaves the
+    // choice in Zoom.
+    std::function<void()> showGridZoom;
 };
 
 // Shows a task window in the child area with the main menus locked for as

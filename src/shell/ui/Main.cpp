@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "common/WindowHelpers.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "platform/Errors.h"
 #include "platform/qt/QtConvert.h"
@@ -222,8 +223,7 @@ void Main::RunCommand(const std::string& name) {
 
 void Main::NotAvailable(const std::string& name) {
     const MenuItem* item = FindMenuItem(name);
-    ctx_.messages().MsgBox("This window is not available yet.", mb::OKOnly + mb::Information,
-                           item ? CaptionText(item->caption) : std::string(kAppTitle));
+    NotAvailableYet(ctx_, item ? CaptionText(item->caption) : std::string(kAppTitle));
 }
 
 void Main::AboutVorn() {
