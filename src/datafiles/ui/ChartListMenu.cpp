@@ -9,14 +9,20 @@ namespace vorn {
 
 namespace {
 
-// Shows a window in the child area; a new one is fitted to it.
+// Shows a window in the child area (a task window with the main menus
+// locked while it is open); a new one is fitted to the area.
 template <class W>
-void ShowFitted(const MenuHost& host, const char* name, const std::function<W*()>& make) {
+void ShowFitted(const MenuHost& host, const char* name, bool task,
+                const std::function<W*()>& make) {
     W* made = nullptr;
-    host.showChild(name, [&]() -> QWidget* {
+    auto makeWindow = [&]() -> QWidget* {
         made = make();
         return made;
-    });
+    };
+    if (task)
+        ShowTaskWindow(host, name, makeWindow);
+    else
+        host.showChild(name, makeWindow);
     if (made) made->Fit();
 }
 
@@ -24,10 +30,10 @@ void ShowFitted(const MenuHost& host, const char* name, const std::function<W*()
 
 void WireChartListMenu(Context& ctx, const MenuHost& host) {
     host.setHandler("mnuLists", [&ctx, host] {
-        ShowFitted<SubList>(host, "SubList", [&] { return new SubList(ctx, host); });
+        ShowFitted<SubList>(host, "SubList", true, [&] { return new SubList(ctx); });
     });
     host.setHandler("mnuListsUte", [&ctx, host] {
-        ShowFitted<SubList2>(host, "SubList2", [&] { return new SubList2(ctx, host); });
+        ShowFitted<SubList2>(host, "SubList2", true, [&] { return new SubList2(ctx); });
     });
     host.setHandler("mnuRenameCL", [&ctx, host] {
         if (host.showWindow) host.showWindow("CLNames", [&] { return new CLNames(ctx); });
@@ -35,7 +41,7 @@ void WireChartListMenu(Context& ctx, const MenuHost& host) {
     host.setHandler("nmIndCl", [&ctx, host] {
         // From the menu the window is the editor.
         ctx.shell.CallerCode = 0;
-        ShowFitted<IndClass>(host, "IndClass", [&] { return new IndClass(ctx, host); });
+        ShowFitted<IndClass>(host, "IndClass", false, [&] { return new IndClass(ctx, host); });
     });
 }
 

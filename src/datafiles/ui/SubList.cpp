@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ui/MenuHost.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "datafiles/ChartListEditing.h"
 #include "datafiles/ChartLists.h"
@@ -22,8 +23,7 @@ namespace {
 constexpr int kDesignColumns = 5;
 }
 
-SubList::SubList(Context& ctx, const MenuHost& host, QWidget* parent)
-    : QWidget(parent, Qt::Window), ctx_(ctx), host_(host) {
+SubList::SubList(Context& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
     setObjectName(QStringLiteral("SubList"));
     setWindowTitle(QStringLiteral("Chart Lists"));
 
@@ -91,6 +91,10 @@ SubList::SubList(Context& ctx, const MenuHost& host, QWidget* parent)
     layout->addLayout(middle);
     layout->addLayout(right, 1);
 
+    // Tab goes down the columns from the left.
+    QWidget* order[] = {Combo1, List1, Command4, Command1, Text2, Text1, List2};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
     auto guarded = [this](void (SubList::*fn)()) {
         return [this, fn] { RunHandler(ctx_, [&] { (this->*fn)(); }); };
     };
@@ -108,7 +112,6 @@ SubList::SubList(Context& ctx, const MenuHost& host, QWidget* parent)
 
     // The load.
     ctx_.shell.HelpContext = std::to_string(kHelpTopic);
-    if (host_.lockMenus) host_.lockMenus();
     ComboList();
     StockList();
     int columns = kDesignColumns;
@@ -234,7 +237,6 @@ void SubList::Unload() {
     if (ctx_.data.Lists.Editor == this) ctx_.data.Lists.Editor = nullptr;
     if (ctx_.shell.CallerCode == -1) ctx_.shell.CallerCode = 0;
     ctx_.shell.HelpContext = "99";
-    if (host_.restoreMenus) host_.restoreMenus();
 }
 
 void SubList::closeEvent(QCloseEvent* e) {

@@ -9,7 +9,6 @@
 #include <functional>
 
 #include "common/Context.h"
-#include "common/ui/MenuHost.h"
 
 class QComboBox;
 class QLabel;
@@ -29,7 +28,7 @@ public:
 
     // Runs the load: locks the main menus, fills the boxes and opens the
     // list shown last.
-    SubList(Context& ctx, const MenuHost& host, QWidget* parent = nullptr);
+    explicit SubList(Context& ctx, QWidget* parent = nullptr);
     ~SubList() override;
 
     QComboBox* Combo1;      // the lists' titles, A to K
@@ -74,7 +73,6 @@ private:
     void Unload();
 
     Context& ctx_;
-    MenuHost host_;
     bool changed_ = false;
     bool unloaded_ = false;
 };

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <set>
 
+#include "common/ui/MenuHost.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "datafiles/ChartListEditing.h"
 #include "datafiles/ChartLists.h"
@@ -26,8 +27,7 @@ void ListSelector::showPopup() {
     QComboBox::showPopup();
 }
 
-SubList2::SubList2(Context& ctx, const MenuHost& host, QWidget* parent)
-    : QWidget(parent, Qt::Window), ctx_(ctx), host_(host) {
+SubList2::SubList2(Context& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
     setObjectName(QStringLiteral("SubList2"));
     setWindowTitle(QString::fromLatin1(kCaption));
 
@@ -84,6 +84,11 @@ SubList2::SubList2(Context& ctx, const MenuHost& host, QWidget* parent)
     layout->addLayout(middle);
     layout->addLayout(column(kRight));
 
+    // Tab goes down the columns from the left.
+    QWidget* order[] = {Combo1[kLeft], List1[kLeft], Command1[0], Command1[1],    Command1[2],
+                        Command1[3],   Command2_0,   Command2_3,  Combo1[kRight], List1[kRight]};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
     for (int side = 0; side < 2; ++side) {
         connect(Combo1[side], &ListSelector::aboutToPopUp, this,
                 [this, side] { RunHandler(ctx_, [&] { Combo1_DropDown(side); }); });
@@ -107,7 +112,6 @@ SubList2::SubList2(Context& ctx, const MenuHost& host, QWidget* parent)
 
     // The load.
     ctx_.shell.HelpContext = std::to_string(kHelpTopic);
-    if (host_.lockMenus) host_.lockMenus();
     FillCombos();
     side_ = kLeft;
     const int last = LastChartList(ctx_, Combo1[kLeft]->count());
@@ -273,7 +277,6 @@ void SubList2::Unload() {
     ctx_.shell.ActiveFormName.clear();
     ctx_.busy().SetBusy(false);
     ctx_.shell.HelpContext = "99";
-    if (host_.restoreMenus) host_.restoreMenus();
 }
 
 void SubList2::closeEvent(QCloseEvent* e) {

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "common/Context.h"
-#include "common/ui/MenuHost.h"
 
 class QAction;
 class QMenu;
@@ -39,7 +38,7 @@ public:
 
     // Runs the load: locks the main menus and opens the list shown last on
     // the left.
-    SubList2(Context& ctx, const MenuHost& host, QWidget* parent = nullptr);
+    explicit SubList2(Context& ctx, QWidget* parent = nullptr);
 
     std::array<ListSelector*, 2> Combo1;  // left: A to K and Z; right: A to K
     std::array<CodeListBox*, 2> List1;
@@ -83,7 +82,6 @@ private:
     void Unload();
 
     Context& ctx_;
-    MenuHost host_;
     int side_ = kLeft;
     std::array<std::string, 2> file_;
     std::array<int, 2> shown_{-1, -1};  // the entry each side's list came from

@@ -3,11 +3,15 @@
 #include <QDialog>
 
 #include "common/Context.h"
+#include "common/WindowHelpers.h"
 #include "common/ui/MenuHost.h"
 #include "datafiles/ui/ChartBak.h"
 #include "datafiles/ui/ChartListMenu.h"
 #include "datafiles/ui/DataStat.h"
+#include "datafiles/ui/MoveAndTotalsMenu.h"
 #include "platform/Messages.h"
+#include "pricedata/ui/DataEntry.h"
+#include "pricedata/ui/PriceDataMenu.h"
 #include "pricedata/ui/TextExports.h"
 #include "settings/ui/CPath.h"
 #include "shell/MenuCommands.h"
@@ -19,12 +23,6 @@
 namespace vorn {
 
 namespace {
-
-// A window of a later part of the program that is not built yet.
-void NotAvailableYet(Context& ctx, const char* caption) {
-    ctx.messages().MsgBox("This window is not available yet.", mb::OKOnly + mb::Information,
-                          std::string(caption));
-}
 
 void ShowBackupWindow(Context& ctx, Main& main, bool restore) {
     const auto setup = PrepareBackup(ctx, restore);
@@ -44,16 +42,20 @@ MenuHost AreaMenuHost(Context& ctx, Main& main) {
     h.showWindow = [&main](const std::string& name, const std::function<QWidget*()>& make) {
         return main.ShowForm(name, make, Main::Place::TopLevel);
     };
-    h.showGridZoom = [&ctx, &main] {
-        F1Size zoom(ctx, &main);
-        main.ShowModal("F1Size", zoom);
-    };
     h.lockMenus = [&ctx] { LockMainMenus(ctx); };
     h.restoreMenus = [&ctx] { RestoreMainMenus(ctx); };
     h.showPrintDialog = [&ctx](QWidget& over) { QtPrintSetupHost(ctx, &over).ShowPrintDialog(); };
     h.showItem = [&main](const std::string& item) {
         main.SetMenuVisible(item, true);
         main.SetMenuEnabled(item, true);
+    };
+    h.bringToFront = [&main] {
+        main.raise();
+        main.activateWindow();
+    };
+    h.showGridZoom = [&ctx, &main] {
+        F1Size dialog(ctx, &main);
+        main.ShowModal("F1Size", dialog);
     };
     return h;
 }
@@ -96,6 +98,9 @@ void WireMainMenu(Context& ctx, Main& main) {
     const MenuHost host = AreaMenuHost(ctx, main);
     WireDataCheckMenu(ctx, host);
     WireDataToolsMenu(ctx, host);
+    WireDataEntryMenu(ctx, host);
+    WireMoveAndTotalsMenu(ctx, host);
+    WirePriceDataMenu(ctx, host);
     WireChartListMenu(ctx, host);
     // "E&XIT" is the main window's own orderly close (wired by the main window).
 }

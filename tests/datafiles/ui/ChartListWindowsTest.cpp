@@ -17,6 +17,7 @@
 #include "platform/Text.h"
 #include "settings/Settings.h"
 #include "support/TestContext.h"
+#include "support/qt/WindowChecks.h"
 
 namespace vorn {
 namespace {
@@ -74,6 +75,14 @@ struct ListWindows : ::testing::Test {
     std::vector<std::string> Texts() const { return t.messages.Texts(); }
 };
 
+TEST_F(ListWindows, WindowsStandOnTheScreenAndTabInScreenOrder) {
+    for (const char* item : {"mnuLists", "mnuListsUte", "mnuRenameCL"}) {
+        handlers.at(item)();
+        EXPECT_TRUE(test::FrameOnScreen(*shown)) << item;
+        EXPECT_TRUE(test::TabOrderFollowsScreen(*shown)) << item;
+    }
+}
+
 // ---- the list editor ---------------------------------------------------------
 
 TEST_F(ListWindows, EditorAddsTypedAndChosenCodes) {
@@ -119,6 +128,8 @@ TEST_F(ListWindows, EditorAddsTypedAndChosenCodes) {
     EXPECT_EQ(t.messages.shown.back().text, "List has changed. SAVE Changes?");
     EXPECT_EQ(t.messages.shown.back().title, "Sub-List");
     EXPECT_EQ(t.ReadFile(List('A')), ListBytes({{2, "ANZ"}, {3, "BHP"}, {4, "NAB"}, {1, "WBC"}}));
+    EXPECT_EQ(restores, 0);  // the menus come back when the window is gone
+    shown.reset();
     EXPECT_EQ(restores, 1);
     EXPECT_EQ(ctx.data.Lists.Editor, nullptr);  // the code selection shows data again
     EXPECT_EQ(ctx.shell.CallerCode, 0);
@@ -245,12 +256,14 @@ TEST_F(ListWindows, UtilitiesCopyAndMove) {
     t.messages.Answer(mb::No);
     t.messages.Answer(mb::Yes);
     w->close();
-    const auto& shown = t.messages.shown;
-    EXPECT_EQ(shown[shown.size() - 2].text, "Chart List A has changed. SAVE Changes?");
-    EXPECT_EQ(shown.back().text, "Chart List B has changed. SAVE Changes?");
-    EXPECT_EQ(shown.back().title, "Chart Lists");
+    const auto& asked = t.messages.shown;
+    EXPECT_EQ(asked[asked.size() - 2].text, "Chart List A has changed. SAVE Changes?");
+    EXPECT_EQ(asked.back().text, "Chart List B has changed. SAVE Changes?");
+    EXPECT_EQ(asked.back().title, "Chart Lists");
     EXPECT_EQ(t.ReadFile(List('A')), a);
     EXPECT_EQ(t.ReadFile(List('B')), ListBytes({{2, "ANZ"}, {4, "NAB"}, {1, "WBC"}}));
+    EXPECT_EQ(restores, 0);  // the menus come back when the window is gone
+    shown.reset();
     EXPECT_EQ(restores, 1);
 }
 
