@@ -5,9 +5,7 @@
 
 namespace vorn {
 
-std::string Trim(std::string_view s) {
-    return RTrim(LTrim(s));
-}
+std::string Trim(std::string_view s) { return RTrim(LTrim(s)); }
 
 std::string LTrim(std::string_view s) {
     size_t i = 0;
@@ -37,32 +35,22 @@ unsigned char Upper(unsigned char c) {
     if (c >= 'a' && c <= 'z') return c - 32;
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
     switch (c) {
-        case 0x9A:
-            return 0x8A;
-        case 0x9C:
-            return 0x8C;
-        case 0x9E:
-            return 0x8E;
-        case 0xFF:
-            return 0x9F;
-        default:
-            return c;
+        case 0x9A: return 0x8A;
+        case 0x9C: return 0x8C;
+        case 0x9E: return 0x8E;
+        case 0xFF: return 0x9F;
+        default: return c;
     }
 }
 unsigned char Lower(unsigned char c) {
     if (c >= 'A' && c <= 'Z') return c + 32;
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
     switch (c) {
-        case 0x8A:
-            return 0x9A;
-        case 0x8C:
-            return 0x9C;
-        case 0x8E:
-            return 0x9E;
-        case 0x9F:
-            return 0xFF;
-        default:
-            return c;
+        case 0x8A: return 0x9A;
+        case 0x8C: return 0x9C;
+        case 0x8E: return 0x9E;
+        case 0x9F: return 0xFF;
+        default: return c;
     }
 }
 }  // namespace
@@ -79,9 +67,7 @@ std::string LCase(std::string_view s) {
     return out;
 }
 
-std::string Left(std::string_view s, size_t n) {
-    return std::string(s.substr(0, n));
-}
+std::string Left(std::string_view s, size_t n) { return std::string(s.substr(0, n)); }
 
 std::string Right(std::string_view s, size_t n) {
     return n >= s.size() ? std::string(s) : std::string(s.substr(s.size() - n));

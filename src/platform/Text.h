@@ -77,9 +77,7 @@ struct FixedText {
 
     friend bool operator==(const FixedText& a, const FixedText& b) { return a.chars == b.chars; }
     friend bool operator==(const FixedText& a, std::string_view b) { return a.view() == b; }
-    friend auto operator<=>(const FixedText& a, const FixedText& b) {
-        return a.view() <=> b.view();
-    }
+    friend auto operator<=>(const FixedText& a, const FixedText& b) { return a.view() <=> b.view(); }
     friend std::ostream& operator<<(std::ostream& os, const FixedText& t) { return os << t.view(); }
 };
 

@@ -73,8 +73,7 @@ TEST(FileSystem, ErrorsCarryTheOldNumbers) {
     fs::create_directories(tc.Host("C:\\x"));
     EXPECT_EQ(test::ErrorOf([&] { f.ReadAll("C:\\x\\missing.txt"); }), err::FileNotFound);
     EXPECT_EQ(test::ErrorOf([&] { f.ReadAll("C:\\nofolder\\missing.txt"); }), err::PathNotFound);
-    EXPECT_EQ(test::ErrorOf([&] { f.WriteAllAtomic("C:\\nofolder\\a.txt", "a"); }),
-              err::PathNotFound);
+    EXPECT_EQ(test::ErrorOf([&] { f.WriteAllAtomic("C:\\nofolder\\a.txt", "a"); }), err::PathNotFound);
     EXPECT_EQ(test::ErrorOf([&] { f.Remove("C:\\x\\missing.txt"); }), err::FileNotFound);
     EXPECT_EQ(test::ErrorOf([&] { f.MakeFolder("C:\\x\\"); }), err::PathFileAccessError);
 }
