@@ -12,6 +12,7 @@
 #include "platform/Errors.h"
 #include "settings/Settings.h"
 #include "support/Faults.h"
+#include "support/RecordBytes.h"
 #include "support/TestContext.h"
 
 namespace vorn {
@@ -19,37 +20,17 @@ namespace {
 
 const std::string kData = "C:\\vornwin\\data\\";
 
-std::string NameBytes(const std::vector<std::string>& codes) {
-    std::vector<NameRecord> recs;
-    for (const auto& c : codes) {
-        NameRecord r;
-        r.Code = PadField(c, 6);
-        recs.push_back(r);
-    }
-    return EncodeRecords(recs);
-}
-
-std::string ListBytes(const std::vector<std::pair<int, std::string>>& entries) {
-    std::vector<ChartListRecord> recs;
-    for (const auto& [n, code] : entries) {
-        ChartListRecord r;
-        r.NameRecNo = static_cast<std::int16_t>(n);
-        r.Code = PadField(code, 6);
-        recs.push_back(r);
-    }
-    return EncodeRecords(recs);
-}
-
 struct ChartListEditing : ::testing::Test {
     test::TestContext t;
     ChartListEditing() { t.UseDefaultFolders(); }
 };
 
 TEST_F(ChartListEditing, ASaveKeepsNameFileCodesWithTheirFirstRecord) {
-    t.WriteFile(kData + "Names.dat", NameBytes({"BHP", "NAB", "ANZ", "BHP", "abc"}));
+    t.WriteFile(kData + "Names.dat", test::NameFileBytes({"BHP", "NAB", "ANZ", "BHP", "abc"}));
     SaveChartListCodes(t.ctx, "SubListA.Dat", {"ANZ", "ABC", "abc", " BHP ", "", "XYZ"});
     // Trimmed and exact: "ABC" is not "abc"; "XYZ" is not in the name file.
-    EXPECT_EQ(t.ReadFile(kData + "SubListA.Dat"), ListBytes({{3, "ANZ"}, {5, "abc"}, {1, "BHP"}}));
+    EXPECT_EQ(t.ReadFile(kData + "SubListA.Dat"),
+              test::ChartListBytes({{3, "ANZ"}, {5, "abc"}, {1, "BHP"}}));
     EXPECT_EQ(t.ctx.data.NameCount, 5);
     EXPECT_FALSE(t.busy.busy);
 
@@ -61,8 +42,8 @@ TEST_F(ChartListEditing, ASaveKeepsNameFileCodesWithTheirFirstRecord) {
 }
 
 TEST_F(ChartListEditing, AFailedSaveLeavesTheOldList) {
-    t.WriteFile(kData + "Names.dat", NameBytes({"BHP", "NAB"}));
-    const std::string before = ListBytes({{2, "NAB"}});
+    t.WriteFile(kData + "Names.dat", test::NameFileBytes({"BHP", "NAB"}));
+    const std::string before = test::ChartListBytes({{2, "NAB"}});
     t.WriteFile(kData + "SubListB.Dat", before);
     {
         test::FileSizeLimit limit(4);
@@ -73,11 +54,11 @@ TEST_F(ChartListEditing, AFailedSaveLeavesTheOldList) {
 }
 
 TEST_F(ChartListEditing, CodesComeSortedRegardlessOfCase) {
-    t.WriteFile(kData + "Names.dat", NameBytes({"NAB", "anz", "BHP", "ANZ"}));
+    t.WriteFile(kData + "Names.dat", test::NameFileBytes({"NAB", "anz", "BHP", "ANZ"}));
     EXPECT_EQ(NameFileCodes(t.ctx), (std::vector<std::string>{"ANZ", "anz", "BHP", "NAB"}));
     EXPECT_EQ(t.ctx.data.NameCount, 4);
 
-    t.WriteFile(kData + "SubListC.Dat", ListBytes({{1, "WBC"}, {2, "amp"}, {3, "BHP"}}));
+    t.WriteFile(kData + "SubListC.Dat", test::ChartListBytes({{1, "WBC"}, {2, "amp"}, {3, "BHP"}}));
     EXPECT_EQ(LoadChartListCodes(t.ctx, "SubListC.Dat"),
               (std::vector<std::string>{"amp", "BHP", "WBC"}));
     EXPECT_EQ(t.ctx.data.ListCount, 3);

@@ -16,7 +16,9 @@
 #include "datafiles/ui/SubList2.h"
 #include "platform/Text.h"
 #include "settings/Settings.h"
+#include "support/RecordBytes.h"
 #include "support/TestContext.h"
+#include "support/qt/TestMenuHost.h"
 #include "support/qt/WindowChecks.h"
 
 namespace vorn {
@@ -25,52 +27,19 @@ namespace {
 const std::string kData = "C:\\vornwin\\data\\";
 using Codes = std::vector<std::string>;
 
-std::string ListBytes(const std::vector<std::pair<int, std::string>>& entries) {
-    std::vector<ChartListRecord> recs;
-    for (const auto& [n, code] : entries) {
-        ChartListRecord r;
-        r.NameRecNo = static_cast<std::int16_t>(n);
-        r.Code = PadField(code, 6);
-        recs.push_back(r);
-    }
-    return EncodeRecords(recs);
-}
-
-struct ListWindows : ::testing::Test {
+struct ListWindows : ::testing::Test, test::TestMenuHost {
     test::TestContext t;
     Context& ctx = t.ctx;
-    std::map<std::string, std::function<void()>> handlers;
-    std::unique_ptr<QWidget> shown;
-    int locks = 0, restores = 0;
-    MenuHost host;
 
     ListWindows() {
         t.UseDefaultFolders();
-        host.setHandler = [this](const std::string& item, std::function<void()> fn) {
-            handlers[item] = std::move(fn);
-        };
-        host.showChild = [this](const std::string&, const std::function<QWidget*()>& make) {
-            shown.reset(make());
-            return shown.get();
-        };
-        host.showWindow = host.showChild;
-        host.lockMenus = [this] { ++locks; };
-        host.restoreMenus = [this] { ++restores; };
         WireChartListMenu(ctx, host);
-
-        std::vector<NameRecord> names;
-        for (const char* code : {"WBC", "ANZ", "BHP", "NAB", "AMP"}) {
-            NameRecord r;
-            r.Code = PadField(code, 6);
-            names.push_back(r);
-        }
-        t.WriteFile(kData + "Names.dat", EncodeRecords(names));
+        t.WriteFile(kData + "Names.dat", test::NameFileBytes({"WBC", "ANZ", "BHP", "NAB", "AMP"}));
     }
     std::string List(char letter) const { return kData + "SubList" + letter + ".Dat"; }
     template <class W>
     W* Open(const char* item) {
-        handlers.at(item)();
-        return qobject_cast<W*>(shown.get());
+        return Choose<W>(item);
     }
     std::vector<std::string> Texts() const { return t.messages.Texts(); }
 };
@@ -86,7 +55,7 @@ TEST_F(ListWindows, WindowsStandOnTheScreenAndTabInScreenOrder) {
 // ---- the list editor ---------------------------------------------------------
 
 TEST_F(ListWindows, EditorAddsTypedAndChosenCodes) {
-    t.WriteFile(List('A'), ListBytes({{4, "NAB"}, {3, "BHP"}}));
+    t.WriteFile(List('A'), test::ChartListBytes({{4, "NAB"}, {3, "BHP"}}));
     auto* w = Open<SubList>("mnuLists");
     ASSERT_TRUE(w);
     EXPECT_EQ(locks, 1);
@@ -127,7 +96,8 @@ TEST_F(ListWindows, EditorAddsTypedAndChosenCodes) {
     w->close();
     EXPECT_EQ(t.messages.shown.back().text, "List has changed. SAVE Changes?");
     EXPECT_EQ(t.messages.shown.back().title, "Sub-List");
-    EXPECT_EQ(t.ReadFile(List('A')), ListBytes({{2, "ANZ"}, {3, "BHP"}, {4, "NAB"}, {1, "WBC"}}));
+    EXPECT_EQ(t.ReadFile(List('A')),
+              test::ChartListBytes({{2, "ANZ"}, {3, "BHP"}, {4, "NAB"}, {1, "WBC"}}));
     EXPECT_EQ(restores, 0);  // the menus come back when the window is gone
     shown.reset();
     EXPECT_EQ(restores, 1);
@@ -137,8 +107,8 @@ TEST_F(ListWindows, EditorAddsTypedAndChosenCodes) {
 }
 
 TEST_F(ListWindows, EditorOffersToSaveTheListItLeaves) {
-    t.WriteFile(List('A'), ListBytes({{1, "WBC"}, {9, "QBE"}}));
-    t.WriteFile(List('C'), ListBytes({{5, "AMP"}}));
+    t.WriteFile(List('A'), test::ChartListBytes({{1, "WBC"}, {9, "QBE"}}));
+    t.WriteFile(List('C'), test::ChartListBytes({{5, "AMP"}}));
     auto* w = Open<SubList>("mnuLists");
     ASSERT_TRUE(w);
     w->List2->setCurrentRow(2);  // BHP
@@ -153,7 +123,7 @@ TEST_F(ListWindows, EditorOffersToSaveTheListItLeaves) {
     w->Combo1_Click(2);
     t.messages.onMessage = nullptr;
     EXPECT_EQ(t.messages.shown.back().title, "Chart List A");
-    EXPECT_EQ(t.ReadFile(List('A')), ListBytes({{3, "BHP"}, {1, "WBC"}}));
+    EXPECT_EQ(t.ReadFile(List('A')), test::ChartListBytes({{3, "BHP"}, {1, "WBC"}}));
     EXPECT_EQ(w->List1->Codes(), (Codes{"AMP"}));
     EXPECT_EQ(w->windowTitle(), "Chart List C");
     EXPECT_EQ(ReadIni(ctx, "SubLists", "Last"), "2");
@@ -202,8 +172,8 @@ TEST_F(ListWindows, EditorColumnsAndLastList) {
 // ---- the list utilities ------------------------------------------------------
 
 TEST_F(ListWindows, UtilitiesCopyAndMove) {
-    t.WriteFile(List('A'), ListBytes({{2, "ANZ"}, {3, "BHP"}, {4, "NAB"}}));
-    t.WriteFile(List('B'), ListBytes({{1, "WBC"}, {3, "bhp"}}));
+    t.WriteFile(List('A'), test::ChartListBytes({{2, "ANZ"}, {3, "BHP"}, {4, "NAB"}}));
+    t.WriteFile(List('B'), test::ChartListBytes({{1, "WBC"}, {3, "bhp"}}));
     auto* w = Open<SubList2>("mnuListsUte");
     ASSERT_TRUE(w);
     EXPECT_EQ(locks, 1);
@@ -261,14 +231,14 @@ TEST_F(ListWindows, UtilitiesCopyAndMove) {
     EXPECT_EQ(asked.back().text, "Chart List B has changed. SAVE Changes?");
     EXPECT_EQ(asked.back().title, "Chart Lists");
     EXPECT_EQ(t.ReadFile(List('A')), a);
-    EXPECT_EQ(t.ReadFile(List('B')), ListBytes({{2, "ANZ"}, {4, "NAB"}, {1, "WBC"}}));
+    EXPECT_EQ(t.ReadFile(List('B')), test::ChartListBytes({{2, "ANZ"}, {4, "NAB"}, {1, "WBC"}}));
     EXPECT_EQ(restores, 0);  // the menus come back when the window is gone
     shown.reset();
     EXPECT_EQ(restores, 1);
 }
 
 TEST_F(ListWindows, UtilitiesListZAndTheSameListTwice) {
-    t.WriteFile(List('Z'), ListBytes({{4, "NAB"}, {1, "WBC"}, {2, "ANZ"}}));
+    t.WriteFile(List('Z'), test::ChartListBytes({{4, "NAB"}, {1, "WBC"}, {2, "ANZ"}}));
     struct Case {
         const char* last;
         const char* left;
@@ -298,8 +268,8 @@ TEST_F(ListWindows, UtilitiesListZAndTheSameListTwice) {
 }
 
 TEST_F(ListWindows, UtilitiesDeleteOnTheSideChosenLastAndCheckAllLists) {
-    t.WriteFile(List('A'), ListBytes({{2, "ANZ"}}));
-    t.WriteFile(List('B'), ListBytes({{9, "NAB"}, {9, "WBC"}}));
+    t.WriteFile(List('A'), test::ChartListBytes({{2, "ANZ"}}));
+    t.WriteFile(List('B'), test::ChartListBytes({{9, "NAB"}, {9, "WBC"}}));
     t.store.SaveSetting(ctx.shell.RegAppName, ctx.shell.RegSection, "SubListB", "Banks");
     auto* w = Open<SubList2>("mnuListsUte");
     w->Combo1[1]->setCurrentIndex(1);
@@ -315,13 +285,13 @@ TEST_F(ListWindows, UtilitiesDeleteOnTheSideChosenLastAndCheckAllLists) {
     EXPECT_EQ(w->List1[0]->count(), 1);
 
     // Check all lists: asks to save B, then renumbers the lists (A's ANZ is record 2).
-    t.WriteFile(List('A'), ListBytes({{7, "ANZ"}}));
+    t.WriteFile(List('A'), test::ChartListBytes({{7, "ANZ"}}));
     t.messages.Answer(mb::No);
     w->Command2_Click(0);
     EXPECT_EQ(Texts().back(), "Banks has changed. SAVE Changes?");
     EXPECT_EQ(t.taskBox.caption, "Checking SubLists");
-    EXPECT_EQ(t.ReadFile(List('A')), ListBytes({{2, "ANZ"}}));
-    EXPECT_EQ(t.ReadFile(List('B')), ListBytes({{4, "NAB"}, {1, "WBC"}}));
+    EXPECT_EQ(t.ReadFile(List('A')), test::ChartListBytes({{2, "ANZ"}}));
+    EXPECT_EQ(t.ReadFile(List('B')), test::ChartListBytes({{4, "NAB"}, {1, "WBC"}}));
     EXPECT_FALSE(w->Changed(1));
 }
 

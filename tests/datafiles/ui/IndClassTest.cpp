@@ -5,13 +5,12 @@
 
 #include <QApplication>
 #include <QTimer>
-#include <map>
-#include <memory>
 
 #include "datafiles/ui/ChartListMenu.h"
 #include "platform/qt/Grid.h"
 #include "support/TestContext.h"
 #include "support/qt/GridEdit.h"
+#include "support/qt/TestMenuHost.h"
 
 namespace vorn {
 namespace {
@@ -19,23 +18,13 @@ namespace {
 const std::string kFile = "C:\\vornwin\\IndClass.dat";
 const QColor kNavy(0, 0, 128), kDarkRed(192, 0, 0), kBlack(0, 0, 0);
 
-struct IndClassWindow : ::testing::Test {
+struct IndClassWindow : ::testing::Test, test::TestMenuHost {
     test::TestContext t;
     Context& ctx = t.ctx;
-    std::map<std::string, std::function<void()>> handlers;
-    std::unique_ptr<QWidget> shown;
     int zooms = 0;
-    MenuHost host;
 
     IndClassWindow() {
         t.UseDefaultFolders();
-        host.setHandler = [this](const std::string& item, std::function<void()> fn) {
-            handlers[item] = std::move(fn);
-        };
-        host.showChild = [this](const std::string&, const std::function<QWidget*()>& make) {
-            shown.reset(make());
-            return shown.get();
-        };
         host.showGridZoom = [this] {
             ++zooms;
             ctx.shell.Zoom = 150;
@@ -43,10 +32,7 @@ struct IndClassWindow : ::testing::Test {
         WireChartListMenu(ctx, host);
         t.WriteFile(kFile, "010,Banks\r\n015,Insurance\r\n012,Brokers\r\n");
     }
-    IndClass* OpenEditor() {
-        handlers.at("nmIndCl")();
-        return qobject_cast<IndClass*>(shown.get());
-    }
+    IndClass* OpenEditor() { return Choose<IndClass>("nmIndCl"); }
     static QColor Colour(IndClass& w, int row) {
         return w.SS1->item(row - 1, 0)->foreground().color();
     }
