@@ -252,7 +252,9 @@ TEST_F(ListWindows, UtilitiesListZAndTheSameListTwice) {
         EXPECT_EQ(w->Command1[1]->isHidden(), z) << c.last;
         EXPECT_EQ(w->Command1[3]->isHidden(), z) << c.last;
         EXPECT_FALSE(w->Command1[0]->isHidden());
-        if (z) EXPECT_EQ(w->List1[0]->Codes(), (Codes{"ANZ", "NAB", "WBC"}));
+        if (z) {
+            EXPECT_EQ(w->List1[0]->Codes(), (Codes{"ANZ", "NAB", "WBC"}));
+        }
         w->close();
     }
 
