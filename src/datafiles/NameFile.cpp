@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "common/Context.h"
 #include "datafiles/PriceFile.h"
+#include "platform/Progress.h"
 #include "platform/Text.h"
 
 namespace vorn {
@@ -11,19 +13,6 @@ namespace {
 
 constexpr int kCodeOffset = 2;
 constexpr int kCodeWidth = 6;
-
-// Sets the busy pointer for the lifetime of the guard, also when a lookup
-// ends with an error.
-class BusyGuard {
-public:
-    explicit BusyGuard(IBusy& busy) : busy_(busy) { busy_.SetBusy(true); }
-    ~BusyGuard() { busy_.SetBusy(false); }
-    BusyGuard(const BusyGuard&) = delete;
-    BusyGuard& operator=(const BusyGuard&) = delete;
-
-private:
-    IBusy& busy_;
-};
 
 }  // namespace
 

@@ -4,12 +4,6 @@
 
 namespace vorn::test {
 
-std::optional<ControlBox> FakeWorkWindow::Control(const std::string& name) const {
-    auto it = controls.find(name);
-    if (it == controls.end()) return std::nullopt;
-    return it->second;
-}
-
 FakeMainWindow::FakeMainWindow() {
     for (const auto& item : MainMenuItems())
         if (!item.name.empty()) items[item.name] = {item.enabled, item.visible};

@@ -14,8 +14,8 @@
 #include "settings/Settings.h"
 #include "settings/WMPaths.h"
 #include "settings/ui/CPath.h"
+#include "settings/ui/Locate.h"
 #include "settings/ui/WMPath.h"
-#include "shell/ui/Locate.h"
 #include "support/FakeMainWindow.h"
 #include "support/TestContext.h"
 

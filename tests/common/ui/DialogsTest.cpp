@@ -1,5 +1,4 @@
-// The shared dialogs: the question with "Yes to All", the Print dialog, the
-// grid zoom dialog and the about box.
+// The shared dialogs: the question with "Yes to All" and the Print dialog.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,14 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "settings/Settings.h"
-#include "shell/MenuLocking.h"
-#include "shell/ui/AbtVorn.h"
-#include "shell/ui/F1Size.h"
-#include "shell/ui/Main.h"
-#include "shell/ui/PrintSetupHost.h"
-#include "shell/ui/PrintVorn.h"
-#include "shell/ui/YesToAll.h"
+#include "common/ui/PrintVorn.h"
+#include "common/ui/YesToAll.h"
 #include "support/TestContext.h"
 
 namespace vorn {
@@ -107,79 +100,6 @@ TEST(PrintVorn, PrintRangeChoosesTheOptions) {
     EXPECT_EQ(s.PrintRange, 0);
     dlg.Option2->click();
     EXPECT_EQ(s.PrintRange, 1);
-}
-
-TEST(F1Size, OptionForTheZoomAndSave) {
-    test::TestContext t;
-    t.ctx.shell.WinDir = "C:\\WINDOWS\\";
-    auto& s = t.ctx.shell;
-    s.Zoom = 75;
-    {
-        F1Size dlg(t.ctx);
-        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Spreadsheet Display"));
-        EXPECT_TRUE(dlg.Option1[2]->isChecked());
-        EXPECT_EQ(dlg.Option1[2]->text(), QStringLiteral("100% (normal)"));
-        EXPECT_EQ(dlg.Option1[0]->text(), QStringLiteral("80% "));
-        EXPECT_EQ(s.HelpContext, "0");
-        dlg.show();
-        dlg.Command1->click();
-        EXPECT_EQ(s.Zoom, 100);
-        EXPECT_EQ(ReadIni(t.ctx, "ChartForms", "Zoom"), "100");
-    }
-    {
-        F1Size dlg(t.ctx);
-        dlg.show();
-        dlg.Option1[6]->click();
-        dlg.Command2->click();  // Close changes nothing
-        EXPECT_EQ(s.Zoom, 100);
-    }
-    F1Size dlg(t.ctx);
-    dlg.show();
-    dlg.Option1[7]->click();
-    dlg.Command1->click();
-    EXPECT_EQ(s.Zoom, 200);
-    EXPECT_EQ(ReadIni(t.ctx, "ChartForms", "Zoom"), "200");
-    s.Zoom = 150;
-    F1Size again(t.ctx);
-    EXPECT_TRUE(again.Option1[6]->isChecked());
-}
-
-TEST(AbtVorn, TextsAndClosingRestoresTheMenus) {
-    test::TestContext t;
-    t.UseDefaultFolders();
-    Main main(t.ctx);
-    main.onEnd = [] {};
-    main.RunCommand("mnuAboutVorn");
-    auto* about = qobject_cast<AbtVorn*>(main.Windows().Find("AbtVorn"));
-    ASSERT_NE(about, nullptr);
-    EXPECT_TRUE(about->isVisible());
-    EXPECT_EQ(about->windowTitle(), QStringLiteral("About VORN"));
-    EXPECT_EQ(about->Label1->text(), QStringLiteral("VORN CHARTING "));
-    EXPECT_EQ(about->Label2->text(), QStringLiteral("VORN INVESTOR SOFTWARE"));
-    EXPECT_EQ(about->Label3->text(),
-              QStringLiteral("* * Version 5T * *     for Windows 95/98 or later "));
-    EXPECT_TRUE(about->Label7->text().startsWith(
-        QStringLiteral("VORN software is designed to be used as a tool only.\nAny information")));
-
-    LockMainMenus(t.ctx);
-    t.ctx.shell.HelpContext = "400";
-    about->close();
-    EXPECT_TRUE(main.Item("mnuFile")->isEnabled());
-    EXPECT_EQ(t.ctx.shell.HelpContext, "99");
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(main.Windows().Find("AbtVorn"), nullptr);
-}
-
-TEST(PrintSetupHost, FontSizeKeptWithinTheLimits) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(20);
-    f.setBold(true);
-    ChosenFont c = QtPrintSetupHost::FromQFont(f, 5, 12);
-    EXPECT_EQ(c.size, 12);
-    EXPECT_TRUE(c.bold);
-    EXPECT_FALSE(c.italic);
-    f.setPointSizeF(9);
-    EXPECT_EQ(QtPrintSetupHost::FromQFont(f, 5, 12).size, 9);
 }
 
 }  // namespace

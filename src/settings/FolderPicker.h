@@ -1,9 +1,9 @@
 #pragma once
 // The rules of the folder picker (Locate, "Modify File Locations") that need
-// no toolkit: which box of which caller it serves, where its lists open, the
-// drives it offers and the folder it hands back.
+// no toolkit: where its lists open for the box it serves, the drives it
+// offers and the folder it hands back. The window that opens it hands it the
+// box's target and takes the folder back.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,20 +15,19 @@ class FileSystem;
 
 inline constexpr int kLocateHelpTopic = 110;
 
-// The box of a caller (ActiveFormName "CPath" or "DLWiz", LocateBoxIndex):
-// its title and the starting folder F.
+// The folder box the picker serves: its title, the folder F it holds, and
+// the folder the list opens on when F has fewer than 3 characters (a drive
+// alone: F itself for the program folders, the data folder for the
+// whole-market packages).
 struct LocateTarget {
     std::string title;
     std::string start;
+    std::string shortStart;
 };
-// Nothing for a caller and box that do not occur.
-std::optional<LocateTarget> LocateTargetOf(const Context& ctx, const std::string& form, int box);
 
-// The folder the folder list opens on: for "CPath" F itself when it has fewer
-// than 3 characters, else F without its last character; for "DLWiz" ChtData
-// when F has fewer than 3 characters, else F without its last character.
-std::string LocateStartFolder(const Context& ctx, const std::string& form,
-                              const std::string& start);
+// The folder the folder list opens on: shortStart when F has fewer than 3
+// characters, else F without its last character.
+std::string LocateStartFolder(const LocateTarget& target);
 
 // The chosen-folder label for a folder-list path: trimmed and followed by
 // "\" when it does not end in "\"; the path unchanged when it does.
@@ -51,11 +50,9 @@ std::string FolderListPath(const std::string& folder);
 // folder does not exist.
 std::vector<std::string> SubFolders(const Context& ctx, const std::string& path);
 
-// SAVE: the label, trimmed, goes to the caller's box through `handBack`
-// (ActiveFormName, LocateBoxIndex, folder) and true is returned. An empty
-// label shows "Path not set correctly" and a folder too long for the
-// settings file is reported; false then (the picker stays open).
-bool LocateSave(Context& ctx, const std::string& label,
-                const std::function<void(const std::string&, int, const std::string&)>& handBack);
+// SAVE: the label, trimmed, is the folder handed back. An empty label shows
+// "Path not set correctly" and a folder too long for the settings file is
+// reported; nothing then (the picker stays open).
+std::optional<std::string> LocateSave(Context& ctx, const std::string& label);
 
 }  // namespace vorn

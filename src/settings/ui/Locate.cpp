@@ -1,4 +1,4 @@
-#include "shell/ui/Locate.h"
+#include "settings/ui/Locate.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -9,11 +9,13 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "common/Context.h"
+#include "common/Guarded.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "platform/Errors.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
-#include "shell/FolderPicker.h"
+#include "settings/FolderPicker.h"
 
 namespace vorn {
 
@@ -28,8 +30,8 @@ bool IsDriveError(int number) {
 
 }  // namespace
 
-Locate::Locate(Context& ctx, HandBack handBack, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), handBack_(std::move(handBack)) {
+Locate::Locate(Context& ctx, std::optional<LocateTarget> target, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), target_(std::move(target)) {
     setObjectName(QStringLiteral("Locate"));
     setWindowTitle(QStringLiteral("Modify File Locations"));
     setModal(true);
@@ -66,11 +68,15 @@ Locate::Locate(Context& ctx, HandBack handBack, QWidget* parent)
     layout->addLayout(buttons);
 
     for (const std::string& d : MountedDrives(ctx_.fs())) Drive1->addItem(ToQString(d));
-    connect(Drive1, &QComboBox::currentIndexChanged, this, [this] { Drive1_Change(); });
-    connect(Dir1, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { FolderActivated(item); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Drive1, &QComboBox::currentIndexChanged, this,
+            Guarded(ctx_, "Modify File Locations", [this] { Drive1_Change(); }));
+    connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        RunGuarded(ctx_, "Modify File Locations", [this, item] { FolderActivated(item); });
+    });
+    connect(Command1, &QPushButton::clicked, this,
+            Guarded(ctx_, "Modify File Locations", [this] { Command1_Click(); }));
+    connect(Command3, &QPushButton::clicked, this,
+            Guarded(ctx_, "Modify File Locations", [this] { Command3_Click(); }));
 
     Form_Load();
 }
@@ -80,13 +86,11 @@ void Locate::Form_Load() {
     adjustSize();
     CentreForm(ctx_, *this);
 
-    const std::string& form = ctx_.shell.ActiveFormName;
-    const auto target = LocateTargetOf(ctx_, form, ctx_.shell.LocateBoxIndex);
-    if (target) {
-        Label3[1]->setText(ToQString(target->title));
+    if (target_) {
+        Label3[1]->setText(ToQString(target_->title));
         try {
-            SetDrive(Left(target->start, 2));
-            SetPath(LocateStartFolder(ctx_, form, target->start));
+            SetDrive(Left(target_->start, 2));
+            SetPath(LocateStartFolder(*target_));
             Dir1->show();
         } catch (const VbError& e) {
             // A drive that is not ready shows just the drive; a starting
@@ -189,7 +193,8 @@ void Locate::Dir1_Change() {
 }
 
 void Locate::Command1_Click() {
-    if (LocateSave(ctx_, FromQString(Label3[0]->text()), handBack_)) accept();
+    folder_ = LocateSave(ctx_, FromQString(Label3[0]->text()));
+    if (folder_) accept();
 }
 
 void Locate::Command3_Click() {

@@ -1,0 +1,36 @@
+#pragma once
+// What an area's menu wiring needs of the main window. Each area wires the
+// main menu's items whose windows it builds through one function of its own,
+// Wire<Area>Menu(Context&, IMenuHost&), which the main window's wiring calls.
+
+#include <functional>
+#include <string>
+
+class QDialog;
+class QWidget;
+
+namespace vorn {
+
+class IMenuHost {
+public:
+    virtual ~IMenuHost() = default;
+
+    enum class Place { TopLevel, Child };
+
+    // Wires an item ("mnuViewNames") to its command. The command runs only
+    // while the item and every menu above it are enabled and shown, and runs
+    // guarded (RunGuarded): an error shows a message, the program goes on.
+    virtual void SetHandler(const std::string& name, std::function<void()> handler) = 0;
+    // Shows the window loaded under `name` without waiting, bringing it
+    // forward when it is loaded already (it keeps its state); otherwise makes
+    // it with `make`, registers it and shows it, in the child area for
+    // Place::Child. Closing such a window deletes it.
+    virtual QWidget* ShowForm(const std::string& name, const std::function<QWidget*()>& make,
+                              Place place = Place::TopLevel) = 0;
+    // Shows a dialog modally, registered under `name` while it is open.
+    virtual int ShowModal(const std::string& name, QDialog& dialog) = 0;
+    // The main window, as the parent of the windows it shows.
+    virtual QWidget* Frame() = 0;
+};
+
+}  // namespace vorn

@@ -1,0 +1,11 @@
+#pragma once
+// The main menu's items of the data files area: "Backup / Restore".
+
+namespace vorn {
+
+struct Context;
+class IMenuHost;
+
+void WireDataFilesMenu(Context& ctx, IMenuHost& host);
+
+}  // namespace vorn
