@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/ChartGeometry.h"
 #include "chart/ChartScale.h"
+#include "chart/ChartTypes.h"
 #include "platform/Errors.h"
 #include "support/TestContext.h"
 
@@ -18,6 +20,32 @@ protected:
     Context& ctx = tc.ctx;
     ChartState& c = ctx.chart;
 };
+
+TEST(ChartTypes, StoredCodesAndFlags) {
+    const std::pair<const char*, ChartKind> kinds[] = {{"B", ChartKind::Bar},
+                                                       {"C", ChartKind::Candlestick},
+                                                       {"L", ChartKind::Line},
+                                                       {"P", ChartKind::PointFigure}};
+    for (const auto& [code, kind] : kinds) {
+        EXPECT_EQ(ChartKindOf(code), kind) << code;
+        EXPECT_EQ(CodeOf(kind), code);
+    }
+    const std::pair<const char*, Period> periods[] = {
+        {"A", Period::Daily}, {"W", Period::Weekly}, {"M", Period::Monthly}};
+    for (const auto& [code, period] : periods) {
+        EXPECT_EQ(PeriodOf(code), period) << code;
+        EXPECT_EQ(CodeOf(period), code);
+    }
+    // Codes are taken exactly as stored.
+    for (const char* other : {"b", " B", "", "S"}) EXPECT_EQ(ChartKindOf(other), ChartKind::Other);
+    EXPECT_EQ(PeriodOf("a"), Period::Other);
+    EXPECT_EQ(CodeOf(Period::Other), "");
+
+    EXPECT_TRUE(FlagIsTrue(" true "));
+    EXPECT_FALSE(FlagIsTrue("unknown"));
+    EXPECT_TRUE(FlagIsNotFalse("unknown"));
+    EXPECT_FALSE(FlagIsNotFalse(" FALSE"));
+}
 
 TEST_F(ChartScaleTest, AutomaticScale) {
     struct Case {
