@@ -23,7 +23,11 @@ std::string NameFilePath(const std::string& folder) {
 void RewriteNameFile(const FileSystem& fs, const std::string& path,
                      const std::vector<NameRecord>& recs) {
     RequireFilePath(path);
-    std::string bytes = EncodeRecords(recs);
+    RewriteNameFileBytes(fs, path, EncodeRecords(recs));
+}
+
+void RewriteNameFileBytes(const FileSystem& fs, const std::string& path, std::string_view bytes) {
+    RequireFilePath(path);
     if (fs.FileExists(path)) fs.Copy(path, WinFolderOf(path) + kNameBackupName);
     fs.WriteAllAtomic(path, bytes);
 }

@@ -14,20 +14,6 @@ public:
     virtual bool IsBusy() const = 0;
 };
 
-// Sets the busy pointer for the lifetime of the guard, and sets it back to
-// normal however the guarded work ends (an error included): for lookups, the
-// chart drawing, scans and the update run.
-class BusyGuard {
-public:
-    explicit BusyGuard(IBusy& busy) : busy_(busy) { busy_.SetBusy(true); }
-    ~BusyGuard() { busy_.SetBusy(false); }
-    BusyGuard(const BusyGuard&) = delete;
-    BusyGuard& operator=(const BusyGuard&) = delete;
-
-private:
-    IBusy& busy_;
-};
-
 // The shared progress box ("Task Box"): a task text (Label1), a status line
 // (Label2, "Checking:" until changed), a third line (Label3), a progress bar
 // and a Cancel button. Cancel sets the context's CancelRequested; the box
@@ -41,6 +27,33 @@ public:
     virtual void SetValue(int value) = 0;
     virtual void Close() = 0;
     virtual bool IsShown() const = 0;
+};
+
+// Sets the busy pointer for the lifetime of the guard, also when a run ends
+// with an error.
+class BusyGuard {
+public:
+    explicit BusyGuard(IBusy& busy) : busy_(busy) { busy_.SetBusy(true); }
+    ~BusyGuard() { busy_.SetBusy(false); }
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+
+private:
+    IBusy& busy_;
+};
+
+// Closes the progress box however a run ends.
+class TaskBoxGuard {
+public:
+    explicit TaskBoxGuard(ITaskBox& box) : box_(box) {}
+    ~TaskBoxGuard() {
+        if (box_.IsShown()) box_.Close();
+    }
+    TaskBoxGuard(const TaskBoxGuard&) = delete;
+    TaskBoxGuard& operator=(const TaskBoxGuard&) = delete;
+
+private:
+    ITaskBox& box_;
 };
 
 }  // namespace vorn

@@ -36,8 +36,8 @@ inline constexpr int kCPathHelpTopic = 110;
 
 // The first-run question (PathsMissing = 1): Yes leaves the fields for the
 // user, No sets and saves the default folders (RepairPaths), Cancel ends the
-// program (throws EndProgram).
-void AskFirstRunPaths(Context& ctx);
+// program (throws EndProgram). True when No set the default folders.
+bool AskFirstRunPaths(Context& ctx);
 
 // The folder picker's target for a folder button of the dialog: 0 the chart
 // data folder ("Charting Data File Folder"), 1 the backup folder

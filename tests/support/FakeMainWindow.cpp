@@ -15,6 +15,7 @@ bool FakeMainWindow::MenuEnabled(const std::string& name) const {
 }
 
 void FakeMainWindow::SetMenuEnabled(const std::string& name, bool enabled) {
+    if (name == "mnuFile" && !enabled) ++locks;
     auto it = items.find(name);
     if (it != items.end()) it->second.enabled = enabled;
 }

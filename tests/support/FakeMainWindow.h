@@ -75,6 +75,7 @@ public:
     std::map<std::string, FakeWorkWindow*> work;  // by name, not owned
     std::string caption;
     std::vector<std::string> closed;  // CloseWindow's names, in order
+    int locks = 0;                    // times the File menu was greyed (the menu locking)
     std::function<void(const std::string&)> onClose;
     int shows = 0, ends = 0;
     WindowState state = WindowState::Normal;

@@ -11,6 +11,7 @@
 #include "common/Context.h"
 #include "common/Guarded.h"
 #include "common/MenuLocking.h"
+#include "common/ui/QtWindowPlacement.h"
 #include "platform/Errors.h"
 #include "platform/qt/QtConvert.h"
 
@@ -65,6 +66,10 @@ ChartBak::ChartBak(Context& ctx, const BackupSetup& setup, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(File1);
     layout->addLayout(right, 1);
+    // Tab follows the buttons as they stand, "Close" last.
+    setTabOrder(File1, Command2);
+    setTabOrder(Command2, Command3);
+    setTabOrder(Command3, Command1);
 
     connect(File1, &QListWidget::itemClicked, this,
             Guarded(ctx_, "Backup Charting Data", [this] { File1_Click(); }));
@@ -92,7 +97,7 @@ ChartBak::ChartBak(Context& ctx, const BackupSetup& setup, QWidget* parent)
 void ChartBak::Form_Load() {
     ctx_.shell.HelpContext = std::to_string(kHelpTopic);
     LockMainMenus(ctx_);
-    move(0, 0);
+    QtWindowPlacement(*this).Move(0, 0);
     const auto files = PointFileList(ctx_);
     if (!files) return;  // reported; the window opens with an empty list
     {

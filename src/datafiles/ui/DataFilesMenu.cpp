@@ -4,6 +4,7 @@
 #include "common/ui/MenuHost.h"
 #include "datafiles/Backup.h"
 #include "datafiles/ui/ChartBak.h"
+#include "datafiles/ui/DataStat.h"
 
 namespace vorn {
 
@@ -20,6 +21,7 @@ void ShowBackupWindow(Context& ctx, IMenuHost& host, bool restore) {
 void WireDataFilesMenu(Context& ctx, IMenuHost& host) {
     host.SetHandler("mnuBackupData", [&ctx, &host] { ShowBackupWindow(ctx, host, false); });
     host.SetHandler("mnuRestoreData", [&ctx, &host] { ShowBackupWindow(ctx, host, true); });
+    WireDataCheckMenu(ctx, host);
 }
 
 }  // namespace vorn

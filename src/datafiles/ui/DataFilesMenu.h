@@ -1,5 +1,6 @@
 #pragma once
-// The main menu's items of the data files area: "Backup / Restore".
+// The main menu's items of the data files area: "Backup / Restore" and the
+// data check.
 
 namespace vorn {
 

@@ -101,6 +101,12 @@ void Logo::Timer2_Timer() {
     main_.Show();
     main_.SetCaption(MainCaption(ctx_.shell.ChtData));
     close();
+    // Without folders the start goes on to the folder window, whose first-run
+    // question sets them.
+    if (ctx_.shell.PathsMissing == 1) {
+        main_.RunCommand("mnuPaths");
+        return;
+    }
     if (OfferWaitingDownloads(ctx_)) main_.RunCommand("mnuModem");
 }
 

@@ -12,6 +12,7 @@
 
 #include "common/Context.h"
 #include "common/Guarded.h"
+#include "common/ui/QtWindowPlacement.h"
 #include "platform/qt/QtConvert.h"
 #include "shell/MainForm.h"
 #include "shell/MainMenu.h"
@@ -87,7 +88,7 @@ void Main::Show() {
         // system has framed it, the outer size is set again and centred.
         if (frameGeometry().size() != geometry().size()) {
             SetSize(ctx_.shell.MainHeight, ctx_.shell.MainWidth);
-            CentreForm(ctx_, *this);
+            CentreForm(ctx_, static_cast<IMainWindow&>(*this));
         }
         loading_ = false;
     }
@@ -347,7 +348,7 @@ double Main::Height() const {
 }
 
 void Main::Move(double left, double top) {
-    move(TwipsToPixelsX(left), TwipsToPixelsY(top));
+    PlaceFrame(*this, QPoint(TwipsToPixelsX(left), TwipsToPixelsY(top)));
 }
 
 }  // namespace vorn

@@ -3,6 +3,7 @@
 #include "common/Context.h"
 #include "datafiles/ui/DataFilesMenu.h"
 #include "platform/Messages.h"
+#include "pricedata/ui/TextExports.h"
 #include "settings/ui/SettingsMenu.h"
 #include "shell/MenuCommands.h"
 #include "shell/ui/Main.h"
@@ -42,6 +43,7 @@ void WireMainMenu(Context& ctx, Main& main) {
     WireShellMenu(ctx, main);
     WireSettingsMenu(ctx, main);
     WireDataFilesMenu(ctx, main);
+    WireDataToolsMenu(ctx, main);
 }
 
 }  // namespace vorn

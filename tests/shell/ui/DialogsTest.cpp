@@ -1,13 +1,20 @@
-// The about box.
+// The about box, and the shared dialogs on the screen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
 
 #include "common/MenuLocking.h"
+#include "common/ui/PrintVorn.h"
+#include "common/ui/YesToAll.h"
+#include "settings/FolderDialogs.h"
+#include "settings/ui/F1Size.h"
+#include "settings/ui/Locate.h"
 #include "shell/ui/AbtVorn.h"
 #include "shell/ui/Main.h"
+#include "shell/ui/TaskBox.h"
 #include "support/TestContext.h"
+#include "support/qt/WindowChecks.h"
 
 namespace vorn {
 namespace {
@@ -36,6 +43,24 @@ TEST(AbtVorn, TextsAndClosingRestoresTheMenus) {
     EXPECT_EQ(t.ctx.shell.HelpContext, "99");
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(main.Windows().Find("AbtVorn"), nullptr);
+}
+
+TEST(SharedDialogs, StandOnTheScreenAndTabInScreenOrder) {
+    test::TestContext t;
+    t.UseDefaultFolders();
+    Main main(t.ctx);
+    YesToAll yesToAll(t.ctx);
+    PrintVorn print(t.ctx);
+    F1Size zoom(t.ctx);
+    AbtVorn about(t.ctx);
+    Locate picker(t.ctx, CPathFolderTarget(t.ctx, 0));
+    TaskBox task(t.ctx);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{&yesToAll, &print, &zoom, &about, &picker, &task, &main}) {
+        EXPECT_TRUE(test::FrameOnScreen(*w));
+        EXPECT_TRUE(test::TabOrderFollowsScreen(*w));
+        w->hide();
+    }
 }
 
 }  // namespace
