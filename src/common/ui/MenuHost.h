@@ -11,6 +11,8 @@ class QWidget;
 
 namespace vorn {
 
+struct Context;
+
 class IMenuHost {
 public:
     virtual ~IMenuHost() = default;
@@ -32,5 +34,11 @@ public:
     // The main window, as the parent of the windows it shows.
     virtual QWidget* Frame() = 0;
 };
+
+// Shows a task window in the child area with the main menus locked for as
+// long as it is open: they come back however it closes (its own Close button
+// or its frame). A window that is open already is brought forward.
+QWidget* ShowTaskWindow(Context& ctx, IMenuHost& host, const std::string& name,
+                        const std::function<QWidget*()>& make);
 
 }  // namespace vorn

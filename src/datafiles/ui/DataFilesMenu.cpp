@@ -5,6 +5,7 @@
 #include "datafiles/Backup.h"
 #include "datafiles/ui/ChartBak.h"
 #include "datafiles/ui/DataStat.h"
+#include "datafiles/ui/MoveAndTotalsMenu.h"
 
 namespace vorn {
 
@@ -22,6 +23,7 @@ void WireDataFilesMenu(Context& ctx, IMenuHost& host) {
     host.SetHandler("mnuBackupData", [&ctx, &host] { ShowBackupWindow(ctx, host, false); });
     host.SetHandler("mnuRestoreData", [&ctx, &host] { ShowBackupWindow(ctx, host, true); });
     WireDataCheckMenu(ctx, host);
+    WireMoveAndTotalsMenu(ctx, host);
 }
 
 }  // namespace vorn

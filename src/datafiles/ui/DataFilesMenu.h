@@ -1,6 +1,6 @@
 #pragma once
-// The main menu's items of the data files area: "Backup / Restore" and the
-// data check.
+// The main menu's items of the data files area: "Backup / Restore", the
+// data check, the move between folders and the advance/decline totals.
 
 namespace vorn {
 

@@ -11,12 +11,10 @@
 #include <optional>
 #include <string>
 
+#include "common/ui/FolderListWidgets.h"
 #include "settings/FolderPicker.h"
 
-class QComboBox;
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 
 namespace vorn {
@@ -30,8 +28,8 @@ public:
     // current drive.
     Locate(Context& ctx, std::optional<LocateTarget> target, QWidget* parent = nullptr);
 
-    QComboBox* Drive1;              // drive list
-    QListWidget* Dir1;              // folder list: the path from the root, then its sub-folders
+    DriveList* Drive1;              // drive list
+    FolderList* Dir1;               // folder list: the path from the root, then its sub-folders
     std::array<QLabel*, 2> Label3;  // 0 the chosen folder, 1 the title of the box
     QPushButton* Command1;          // "SAVE "
     QPushButton* Command3;          // "Close"
@@ -50,7 +48,7 @@ public:
     // fills the list and runs the folder change; a drive alone ("A:") opens
     // its current folder. Throws VbError: 76 for a missing folder, 71 for a
     // drive that is not ready.
-    std::string Path() const { return path_; }
+    std::string Path() const;
     void SetPath(const std::string& path);
 
     // The folder SAVE handed back; nothing after Close.
@@ -59,14 +57,11 @@ public:
     void done(int result) override;
 
 private:
-    void FillFolderList();
-    void FolderActivated(QListWidgetItem* item);
     void DriveError(int number, const std::string& shown);
 
     Context& ctx_;
     std::optional<LocateTarget> target_;
     std::optional<std::string> folder_;
-    std::string path_;
 };
 
 }  // namespace vorn

@@ -12,6 +12,7 @@
 
 #include "common/Context.h"
 #include "common/Guarded.h"
+#include "common/WindowHelpers.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "platform/qt/QtConvert.h"
 #include "shell/MainForm.h"
@@ -217,8 +218,7 @@ void Main::RunCommand(const std::string& name) {
 
 void Main::NotAvailable(const std::string& name) {
     const MenuItem* item = FindMenuItem(name);
-    ctx_.messages().MsgBox("This window is not available yet.", mb::OKOnly + mb::Information,
-                           item ? CaptionText(item->caption) : std::string(kAppTitle));
+    NotAvailableYet(ctx_, item ? CaptionText(item->caption) : std::string(kAppTitle));
 }
 
 void Main::AboutVorn() {

@@ -1,9 +1,9 @@
 #include "shell/ui/MainCommands.h"
 
 #include "common/Context.h"
+#include "common/WindowHelpers.h"
 #include "datafiles/ui/DataFilesMenu.h"
-#include "platform/Messages.h"
-#include "pricedata/ui/TextExports.h"
+#include "pricedata/ui/PriceDataMenu.h"
 #include "settings/ui/SettingsMenu.h"
 #include "shell/MenuCommands.h"
 #include "shell/ui/Main.h"
@@ -11,12 +11,6 @@
 namespace vorn {
 
 namespace {
-
-// A window of a later part of the program that is not built yet.
-void NotAvailableYet(Context& ctx, const char* caption) {
-    ctx.messages().MsgBox("This window is not available yet.", mb::OKOnly + mb::Information,
-                          std::string(caption));
-}
 
 // The shell's own commands: the data services' programs, the downloaded-data
 // update, printer colour and help. "E&XIT" is the main window's own orderly
@@ -43,7 +37,7 @@ void WireMainMenu(Context& ctx, Main& main) {
     WireShellMenu(ctx, main);
     WireSettingsMenu(ctx, main);
     WireDataFilesMenu(ctx, main);
-    WireDataToolsMenu(ctx, main);
+    WirePriceDataMenu(ctx, main);
 }
 
 }  // namespace vorn
