@@ -1,6 +1,6 @@
 #pragma once
-// Process-wide values of the price chart engine: the bar series, the chart
-// geometry and the scale state left by the last chart drawn.
+// The state of one chart of the price chart engine: its bar series and the
+// geometry and scale values its drawing leaves (ctx.chart: the chart window's).
 
 #include <cstdint>
 #include <string>
