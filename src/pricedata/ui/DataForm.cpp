@@ -17,6 +17,7 @@
 #include "common/Context.h"
 #include "common/Guarded.h"
 #include "common/WindowHelpers.h"
+#include "common/ui/QtWindowFrame.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -135,13 +136,19 @@ DataForm::~DataForm() {
 
 // ---- loading ----------------------------------------------------------------
 
-void DataForm::Fit() {
+void DataForm::FitAtCorner() {
     const auto& s = ctx_.shell;
     if (s.ChildAreaWidth <= 0 || s.ChildAreaHeight <= 0) return;
     QWidget* outer = this;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) outer = sub;
     outer->setGeometry(0, 0, std::max(1, TwipsToPixelsX(s.ChildAreaWidth)),
                        std::max(1, TwipsToPixelsY(s.ChildAreaHeight)));
+}
+
+void DataForm::Fit() {
+    QtWindowFrame frame(*this);
+    ControlBox grid = BoxOf(*SS1);
+    FitDataForm(ctx_, frame, grid);  // the layout places the grid in the new size
 }
 
 void DataForm::Form_Load() {
@@ -152,7 +159,7 @@ void DataForm::Form_Load() {
 
     if (auto* panel = StatusBar1->findChild<QLabel*>(QStringLiteral("Panel1")))
         panel->setText(ToQString(Trim(dataFile_) + std::string(6, ' ') + name_));
-    Fit();
+    FitAtCorner();
     show();
 
     SS1->SetCols(kPriceColumns);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "common/WorkWindow.h"
 #include "platform/qt/Grid.h"
 #include "pricedata/PriceGrid.h"
 #include "pricedata/ui/PriceDataLinks.h"
@@ -23,7 +24,7 @@ namespace vorn {
 
 struct Context;
 
-class DataForm : public QWidget, private IPriceRows {
+class DataForm : public QWidget, public IWorkWindow, private IPriceRows {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 300;
@@ -55,7 +56,9 @@ public:
     const std::string& DataFile() const { return dataFile_; }
 
     // Sizes the window to the main window's child area, at its top-left corner.
-    void Fit();
+    void FitAtCorner();
+    // IWorkWindow: the main window's resize sizes it to the child area.
+    void Fit() override;
 
     void Form_Load();
     void ShowData();
