@@ -130,7 +130,8 @@ void CheckSubLists(Context& ctx) {
     box.Show("Checking SubLists");
 
     // The name file is read once, read-only; a missing one holds no records.
-    const std::string nameBytes = ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData));
+    const std::string nameBytes =
+        ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData), kNameRecordLength);
     const std::int16_t nameCount = CheckRecordCount(nameBytes.size() / kNameRecordLength);
     ctx.data.NameCount = nameCount;
     if (nameCount < 2) {

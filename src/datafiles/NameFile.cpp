@@ -45,7 +45,8 @@ void FindCode(Context& ctx) {
     d.CurCode = UCase(PadField(d.CurCode, kCodeWidth));
 
     // A lookup reads the file once, read-only; a missing file holds no records.
-    const std::string bytes = ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData));
+    const std::string bytes =
+        ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData), kNameRecordLength);
     const std::int16_t count = CheckRecordCount(bytes.size() / kNameRecordLength);
     d.NameCount = count;
 
@@ -76,7 +77,7 @@ void FindCodeName(Context& ctx, const std::string& code, std::string& name, std:
     cls.clear();
     const std::string path = NameFilePath(ctx.shell.ChtData);
     if (!ctx.fs().FileExists(path)) return;
-    const std::string bytes = ReadFileOrEmpty(ctx.fs(), path);
+    const std::string bytes = ReadFileOrEmpty(ctx.fs(), path, kNameRecordLength);
     const std::size_t count = CheckRecordCount(bytes.size() / kNameRecordLength);
     const std::string wanted = UCase(Trim(code));
     for (std::size_t i = 0; i < count; ++i) {

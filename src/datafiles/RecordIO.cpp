@@ -11,6 +11,12 @@ bool IsMissing(const VbError& e) {
     return e.number() == err::FileNotFound || e.number() == err::PathNotFound;
 }
 
+// The longest file of at most 32,767 whole records (a part record over counts
+// for nothing).
+std::int64_t MaxRecordFileLength(int recordLength) {
+    return (std::int64_t{kMaxRecords16} + 1) * recordLength - 1;
+}
+
 }  // namespace
 
 std::int16_t CheckRecordCount(std::int64_t count) {
@@ -22,14 +28,10 @@ void RequireFilePath(const std::string& path) {
     if (path.empty()) throw VbError(err::BadFileName);
 }
 
-std::string ReadFileOrEmpty(const FileSystem& fs, const std::string& path) {
-    if (path.empty()) return {};
-    try {
-        return fs.ReadAll(path);
-    } catch (const VbError& e) {
-        if (IsMissing(e)) return {};
-        throw;
-    }
+std::string ReadFileOrEmpty(const FileSystem& fs, const std::string& path, int recordLength) {
+    std::string bytes;
+    ReadFileOrEmptyInto(fs, path, recordLength, bytes);
+    return bytes;
 }
 
 std::string& SharedReadBuffer() {
@@ -37,13 +39,14 @@ std::string& SharedReadBuffer() {
     return buffer;
 }
 
-void ReadFileOrEmptyInto(const FileSystem& fs, const std::string& path, std::string& bytes) {
+void ReadFileOrEmptyInto(const FileSystem& fs, const std::string& path, int recordLength,
+                         std::string& bytes) {
     if (path.empty()) {
         bytes.clear();
         return;
     }
     try {
-        fs.ReadAllInto(path, bytes);
+        fs.ReadAllInto(path, bytes, MaxRecordFileLength(recordLength));
     } catch (const VbError& e) {
         bytes.clear();
         if (IsMissing(e)) return;

@@ -84,8 +84,12 @@ void Logo::Form_Load() {
     ctx_.busy().SetBusy(true);
     adjustSize();
     CentreForm(ctx_, *this);
-    InitGlobals(ctx_);
-    ctx_.host().DoEvents();
+    // An initialisation that fails part way is reported; the program still
+    // comes up with what it could read.
+    RunStartUpStep(ctx_, [this] {
+        InitGlobals(ctx_);
+        ctx_.host().DoEvents();
+    });
     try {
         ChDir(ctx_, WithoutFinalSlash(ctx_.shell.System));
     } catch (const std::exception&) {
@@ -96,11 +100,19 @@ void Logo::Form_Load() {
 
 void Logo::Timer2_Timer() {
     Timer2->SetEnabled(false);
-    BeginHandOver(ctx_);
-    main_.Show();
-    main_.SetCaption(MainCaption(ctx_.shell.ChtData));
-    close();
-    if (OfferWaitingDownloads(ctx_)) main_.RunCommand("mnuModem");
+    try {
+        RunStartUpStep(ctx_, [this] {
+            BeginHandOver(ctx_);
+            main_.Show();
+            main_.SetCaption(MainCaption(ctx_.shell.ChtData));
+        });
+        close();
+        RunStartUpStep(ctx_, [this] {
+            if (OfferWaitingDownloads(ctx_)) main_.RunCommand("mnuModem");
+        });
+    } catch (const EndProgram&) {
+        main_.End();
+    }
 }
 
 }  // namespace vorn
