@@ -275,9 +275,7 @@ std::string WithoutFinalSlash(const std::string& folder) {
     return folder;
 }
 
-bool HasWildcards(std::string_view s) {
-    return s.find_first_of("*?") != std::string_view::npos;
-}
+bool HasWildcards(std::string_view s) { return s.find_first_of("*?") != std::string_view::npos; }
 
 bool MatchPattern(std::string_view pattern, std::string_view name) {
     // Iterative glob with backtracking on the last "*".
