@@ -161,7 +161,10 @@ fs::path ReplaceFile(const fs::path& path, std::string_view bytes, bool sync, mo
     TempFile tmp(tmpl);
     if (::fchmod(f.get(), mode) != 0) Fail(errno);
     WriteFully(f, bytes);
-    if (sync) SyncFile(f);
+    if (sync)
+        SyncFile(f);
+    else  // written out from now on, so that the later flush waits less
+        ::sync_file_range(f.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
     f.Close();
     if (::rename(tmp.c_str(), target.c_str()) != 0) FailOpen(errno, target);
     tmp.Keep();

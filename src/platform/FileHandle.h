@@ -75,8 +75,8 @@ std::filesystem::path FollowLinks(const std::filesystem::path& p);
 // replaces (a new file gets `createMode`). A read-only target is refused
 // with 70, a target that is not a normal file with 75. With `sync` the
 // temporary file is flushed before the rename and the folder after it;
-// without, the caller flushes both later (RewriteBatch). Returns the path
-// replaced.
+// without, its writing to the disk only starts and the caller flushes both
+// later (RewriteBatch). Returns the path replaced.
 std::filesystem::path ReplaceFile(const std::filesystem::path& target, std::string_view bytes,
                                   bool sync = true, mode_t createMode = 0644);
 
