@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchMarket.h"
 #include "datafiles/PriceFile.h"
 #include "platform/FileHandle.h"
 #include "platform/FileSystem.h"
@@ -28,54 +29,12 @@
 
 namespace {
 
-constexpr int kSecurities = 2000;
-constexpr int kDays = 5000;
-constexpr std::uint64_t kSeed = 1;
-
-struct BenchMarket {
-    std::unique_ptr<vorn::FileSystem> fs;
-    std::vector<std::string> paths;                // Windows form
-    std::vector<std::filesystem::path> hostPaths;  // resolved once
-    std::int64_t bytes = 0;
-    std::int64_t records = 0;
-};
+using bench::BenchMarket;
+using bench::Finish;
 
 const BenchMarket& Market() {
-    static const BenchMarket market = [] {
-        namespace fsys = std::filesystem;
-        const fsys::path host = fsys::temp_directory_path() /
-                                ("vorn-bench-market-" + std::to_string(kSecurities) + "x" +
-                                 std::to_string(kDays) + "-seed" + std::to_string(kSeed));
-        const fsys::path marker = host / "complete.txt";
-        BenchMarket m;
-        vorn::MountTable table;
-        table.Add("S:\\", host);
-        m.fs = std::make_unique<vorn::FileSystem>(std::move(table));
-        if (!fsys::exists(marker)) {
-            fsys::remove_all(host);
-            fsys::create_directories(host);
-            vorn::sample::SampleOptions o;
-            o.securities = kSecurities;
-            o.days = kDays;
-            o.seed = kSeed;
-            vorn::sample::WriteSampleMarket(*m.fs, "S:\\", o);
-            std::ofstream(marker) << "complete\n";
-        }
-        for (const std::string& name : m.fs->ListFiles("S:\\*.wdt")) {
-            m.paths.push_back("S:\\" + name);
-            m.hostPaths.push_back(m.fs->Resolve(m.paths.back()));
-            m.bytes += m.fs->FileLength(m.paths.back());
-        }
-        m.records = m.bytes / vorn::kPriceRecordLength;
-        return m;
-    }();
+    static const BenchMarket market = bench::MakeBenchMarket("vorn-bench-market");
     return market;
-}
-
-void Finish(benchmark::State& state, const BenchMarket& m) {
-    state.SetBytesProcessed(state.iterations() * m.bytes);
-    state.counters["files"] = static_cast<double>(m.paths.size());
-    state.counters["records"] = static_cast<double>(m.records);
 }
 
 // Every price file into records, one vector reused from file to file.
@@ -131,7 +90,7 @@ BENCHMARK(BM_RawRead_NewBuffer)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The floor: one open, one read into a reused buffer and one close per file.
 void BM_RawRead_Posix(benchmark::State& state) {
     const BenchMarket& m = Market();
-    std::vector<char> buffer(static_cast<std::size_t>(kDays) * vorn::kPriceRecordLength + 1);
+    std::vector<char> buffer(static_cast<std::size_t>(bench::kDays) * vorn::kPriceRecordLength + 1);
     for (auto _ : state) {
         std::int64_t total = 0;
         for (const auto& path : m.hostPaths) {

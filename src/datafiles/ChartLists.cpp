@@ -17,20 +17,6 @@ void CheckIndex(int index) {
     if (index < 0 || index >= kChartListCount) throw VbError(err::SubscriptOutOfRange);
 }
 
-// Closes the progress box however the run ends.
-class TaskBoxGuard {
-public:
-    explicit TaskBoxGuard(ITaskBox& box) : box_(box) {}
-    ~TaskBoxGuard() {
-        if (box_.IsShown()) box_.Close();
-    }
-    TaskBoxGuard(const TaskBoxGuard&) = delete;
-    TaskBoxGuard& operator=(const TaskBoxGuard&) = delete;
-
-private:
-    ITaskBox& box_;
-};
-
 // The exact six-character code of every name record, mapped to the first
 // record that holds it.
 using CodeIndex = std::unordered_map<std::string_view, std::int16_t>;
@@ -150,6 +136,26 @@ void CheckSubLists(Context& ctx) {
 
     box.SetLabel(1, "COMPLETED");
     box.Close();
+}
+
+void RenumberScanList(Context& ctx) {
+    const std::string path = ChartListPath(ctx, kScanListIndex);
+    if (!ctx.fs().FileExists(path)) return;
+    const std::string nameBytes =
+        ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData), kNameRecordLength);
+    const std::int16_t nameCount = CheckRecordCount(nameBytes.size() / kNameRecordLength);
+    const CodeIndex codes = IndexNameCodes(nameBytes, nameCount);
+
+    std::vector<ChartListRecord> entries = ReadChartList(ctx.fs(), path);
+    std::vector<ChartListRecord> kept;
+    kept.reserve(entries.size());
+    for (ChartListRecord& e : entries) {
+        auto found = codes.find(std::string_view(e.Code));
+        if (found == codes.end()) continue;
+        e.NameRecNo = found->second;
+        kept.push_back(e);
+    }
+    WriteChartList(ctx.fs(), path, kept);
 }
 
 }  // namespace vorn

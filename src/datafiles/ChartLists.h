@@ -57,4 +57,9 @@ inline void WriteChartList(const FileSystem& fs, const std::string& path,
 // not reported and the run goes on with the next list.
 void CheckSubLists(Context& ctx);
 
+// Renumbers list Z against the current name file of ChtData the same way,
+// but writes it also when none of its codes is left (an empty list), so that
+// it never points at the records of other securities.
+void RenumberScanList(Context& ctx);
+
 }  // namespace vorn

@@ -18,6 +18,7 @@ struct DataState {
     std::int16_t NameCount = 0;        // records of the name file at the last lookup or list check
     std::int16_t ListCount = 0;        // records of the chart list last opened by the list check
     std::string CopySource, CopyDest;  // backup window hand-over
+    std::int16_t NoVolumeDays = 0;     // days without trading the data check lists (0: 30)
 };
 
 }  // namespace vorn

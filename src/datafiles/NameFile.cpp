@@ -12,19 +12,6 @@ namespace {
 constexpr int kCodeOffset = 2;
 constexpr int kCodeWidth = 6;
 
-// Sets the busy pointer for the lifetime of the guard, also when a lookup
-// ends with an error.
-class BusyGuard {
-public:
-    explicit BusyGuard(IBusy& busy) : busy_(busy) { busy_.SetBusy(true); }
-    ~BusyGuard() { busy_.SetBusy(false); }
-    BusyGuard(const BusyGuard&) = delete;
-    BusyGuard& operator=(const BusyGuard&) = delete;
-
-private:
-    IBusy& busy_;
-};
-
 }  // namespace
 
 std::string NameFilePath(const std::string& folder) {
@@ -34,7 +21,11 @@ std::string NameFilePath(const std::string& folder) {
 void RewriteNameFile(const FileSystem& fs, const std::string& path,
                      const std::vector<NameRecord>& recs) {
     RequireFilePath(path);
-    std::string bytes = EncodeRecords(recs);
+    RewriteNameFileBytes(fs, path, EncodeRecords(recs));
+}
+
+void RewriteNameFileBytes(const FileSystem& fs, const std::string& path, std::string_view bytes) {
+    RequireFilePath(path);
     if (fs.FileExists(path)) fs.Copy(path, WinFolderOf(path) + kNameBackupName);
     fs.WriteAllAtomic(path, bytes);
 }

@@ -48,6 +48,9 @@ inline std::int16_t AppendNameRecord(const FileSystem& fs, const std::string& pa
 // file whole (a failed copy throws before the name file is touched).
 void RewriteNameFile(const FileSystem& fs, const std::string& path,
                      const std::vector<NameRecord>& recs);
+// The same with the records as stored bytes (whole 96-byte records), for
+// writers that keep every byte of the records they keep.
+void RewriteNameFileBytes(const FileSystem& fs, const std::string& path, std::string_view bytes);
 
 // Looks up ctx.data.CurCode (padded to six characters and upper-cased, which
 // CurCode keeps) in the name file of ChtData, comparing the six-character

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 #include "platform/Errors.h"
 #include "platform/Text.h"
@@ -118,6 +119,14 @@ std::string TodayYmd() {
     std::snprintf(buf, sizeof buf, "%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
                   local.tm_mday);
     return buf;
+}
+
+int FullYearOf(int twoDigitYear, int thisYear) {
+    return twoDigitYear <= thisYear % 100 + 3 ? 2000 + twoDigitYear : 1900 + twoDigitYear;
+}
+
+int FullYearOf(int twoDigitYear) {
+    return FullYearOf(twoDigitYear, std::stoi(TodayYmd().substr(0, 4)));
 }
 
 }  // namespace vorn

@@ -23,4 +23,9 @@ bool IsValidYmd(std::string_view yyyymmdd);
 // Today's date as "yyyymmdd" from the system clock (local time).
 std::string TodayYmd();
 
+// The full year of a typed two-digit year (0..99): up to this year's last two
+// digits + 3 it is 20yy, else 19yy. Every two-digit year goes through here.
+int FullYearOf(int twoDigitYear, int thisYear);
+int FullYearOf(int twoDigitYear);  // against today's year
+
 }  // namespace vorn

@@ -29,4 +29,31 @@ public:
     virtual bool IsShown() const = 0;
 };
 
+// Sets the busy pointer for the lifetime of the guard, also when a run ends
+// with an error.
+class BusyGuard {
+public:
+    explicit BusyGuard(IBusy& busy) : busy_(busy) { busy_.SetBusy(true); }
+    ~BusyGuard() { busy_.SetBusy(false); }
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+
+private:
+    IBusy& busy_;
+};
+
+// Closes the progress box however a run ends.
+class TaskBoxGuard {
+public:
+    explicit TaskBoxGuard(ITaskBox& box) : box_(box) {}
+    ~TaskBoxGuard() {
+        if (box_.IsShown()) box_.Close();
+    }
+    TaskBoxGuard(const TaskBoxGuard&) = delete;
+    TaskBoxGuard& operator=(const TaskBoxGuard&) = delete;
+
+private:
+    ITaskBox& box_;
+};
+
 }  // namespace vorn

@@ -37,6 +37,18 @@ TEST(Dates, SerialsCountFromThirtiethDecember1899) {
     EXPECT_EQ(DaySerial(1899, 12, INT_MAX), INT_MAX - 30);  // far, but it fits
 }
 
+TEST(Dates, TwoDigitYearsTurnOverThreeYearsAhead) {
+    struct Case {
+        int yy, thisYear, full;
+    };
+    for (const Case& c : {Case{29, 2026, 2029}, Case{30, 2026, 1930}, Case{0, 2026, 2000},
+                          Case{99, 2026, 1999}, Case{95, 2026, 1995},
+                          // no break when the century's thirties come
+                          Case{33, 2030, 2033}, Case{34, 2030, 1934}, Case{2, 2099, 2002}}) {
+        EXPECT_EQ(FullYearOf(c.yy, c.thisYear), c.full) << c.yy << " in " << c.thisYear;
+    }
+}
+
 TEST(Dates, Validity) {
     for (const char* ok : {"20040229", "20001231", "19000228"}) EXPECT_TRUE(IsValidYmd(ok)) << ok;
     for (const char* bad : {"20030229", "19000229", "20041301", "20040100", "20040431", "2004031",

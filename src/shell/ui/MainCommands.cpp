@@ -3,11 +3,16 @@
 #include <QDialog>
 
 #include "common/Context.h"
+#include "common/ui/MenuHost.h"
 #include "datafiles/ui/ChartBak.h"
+#include "datafiles/ui/DataStat.h"
 #include "platform/Messages.h"
+#include "pricedata/ui/TextExports.h"
 #include "settings/ui/CPath.h"
 #include "shell/MenuCommands.h"
+#include "shell/MenuLocking.h"
 #include "shell/ui/Main.h"
+#include "shell/ui/PrintSetupHost.h"
 
 namespace vorn {
 
@@ -23,6 +28,25 @@ void ShowBackupWindow(Context& ctx, Main& main, bool restore) {
     const auto setup = PrepareBackup(ctx, restore);
     if (!setup) return;
     main.ShowForm("ChartBak", [&] { return new ChartBak(ctx, *setup, &main); });
+}
+
+// What the areas' own menu wiring borrows from the main window.
+MenuHost AreaMenuHost(Context& ctx, Main& main) {
+    MenuHost h;
+    h.setHandler = [&main](const std::string& item, std::function<void()> fn) {
+        main.SetHandler(item, std::move(fn));
+    };
+    h.showChild = [&main](const std::string& name, const std::function<QWidget*()>& make) {
+        return main.ShowForm(name, make, Main::Place::Child);
+    };
+    h.lockMenus = [&ctx] { LockMainMenus(ctx); };
+    h.restoreMenus = [&ctx] { RestoreMainMenus(ctx); };
+    h.showPrintDialog = [&ctx](QWidget& over) { QtPrintSetupHost(ctx, &over).ShowPrintDialog(); };
+    h.showItem = [&main](const std::string& item) {
+        main.SetMenuVisible(item, true);
+        main.SetMenuEnabled(item, true);
+    };
+    return h;
 }
 
 }  // namespace
@@ -59,6 +83,10 @@ void WireMainMenu(Context& ctx, Main& main) {
     main.SetHandler("mnuMMAScan", [&ctx] { ChartScan4(ctx); });
     main.SetHandler("mnuPntCol", [&ctx] { PrinterColour(ctx); });
     main.SetHandler("mnSHlp", [&ctx] { ShowHelpFile(ctx); });
+
+    const MenuHost host = AreaMenuHost(ctx, main);
+    WireDataCheckMenu(ctx, host);
+    WireDataToolsMenu(ctx, host);
     // "E&XIT" is the main window's own orderly close (wired by the main window).
 }
 

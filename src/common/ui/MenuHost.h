@@ -1,0 +1,41 @@
+#pragma once
+// What an area's menu wiring borrows from the main window: handlers for its
+// menu items, the showing of its windows in the child area, the menu locking
+// and the shared Print dialog. The shell fills it in, so that the areas'
+// windows need not know the shell.
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "common/Context.h"
+#include "platform/Errors.h"
+
+namespace vorn {
+
+struct MenuHost {
+    // Runs `handler` when the item is chosen.
+    std::function<void(const std::string& item, std::function<void()> handler)> setHandler;
+    // Shows the window loaded under `name` (made by `make` when it is not) in
+    // the main window's child area; closing it deletes it.
+    std::function<QWidget*(const std::string& name, const std::function<QWidget*()>& make)>
+        showChild;
+    std::function<void()> lockMenus;
+    std::function<void()> restoreMenus;
+    // The Print dialog over a window, modally (PrintCopies, CancelRequested).
+    std::function<void(QWidget& over)> showPrintDialog;
+    // Shows and enables an item.
+    std::function<void(const std::string& item)> showItem;
+};
+
+// Runs a window's handler so that a run-time error becomes the program's
+// message instead of ending it.
+inline void RunHandler(Context& ctx, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const VbError& e) {
+        ctx.messages().MsgBox("There is an unexpected error No. " + std::to_string(e.number()));
+    }
+}
+
+}  // namespace vorn

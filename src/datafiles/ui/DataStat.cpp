@@ -1,0 +1,240 @@
+#include "datafiles/ui/DataStat.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPrinterInfo>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/QtPrinter.h"
+
+namespace vorn {
+
+namespace {
+
+// The Print dialog through the main window, the font dialog through the report.
+class PrintSetup : public IPrintSetupHost {
+public:
+    PrintSetup(const MenuHost& host, DataStat& window) : host_(host), window_(window) {}
+    void ShowPrintDialog() override {
+        if (host_.showPrintDialog) host_.showPrintDialog(window_);
+    }
+    std::optional<ChosenFont> ChoosePrinterFont(int minSize, int maxSize) override {
+        return window_.ChooseFont ? window_.ChooseFont(minSize, maxSize) : std::nullopt;
+    }
+
+private:
+    const MenuHost& host_;
+    DataStat& window_;
+};
+
+}  // namespace
+
+DataStat::DataStat(Context& ctx, const MenuHost& host, QWidget* parent)
+    : QWidget(parent, Qt::Window), ctx_(ctx), host_(host) {
+    setObjectName(QStringLiteral("DataStat"));
+    setWindowTitle(QStringLiteral("Checking Data Files"));
+
+    Label1 = new QLabel(this);
+    ProgressBar1 = new QProgressBar(this);
+    List1 = new QListWidget(this);
+    Command1 = new QPushButton(QStringLiteral("Close"), this);
+    Command2 = new QPushButton(QStringLiteral("Print Messages List"), this);
+    Command3 = new QPushButton(QStringLiteral("Edit List"), this);
+    Command4 = new QPushButton(QStringLiteral("Remove"), this);
+    Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    List1->setObjectName(QStringLiteral("List1"));
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Cancel->setObjectName(QStringLiteral("Cancel"));
+    for (QPushButton* b : {Command1, Command2, Command3, Command4}) b->setEnabled(false);
+    Cancel->hide();
+    ProgressBar1->setTextVisible(false);
+    List1->setMinimumSize(TwipsToPixelsX(7200), TwipsToPixelsY(3600));
+    Label1->setMinimumWidth(TwipsToPixelsX(7200));
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {Command2, Command3, Command4, Cancel, Command1}) buttons->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(ProgressBar1);
+    layout->addWidget(List1, 1);
+    layout->addLayout(buttons);
+
+    auto guarded = [this](void (DataStat::*fn)()) {
+        return [this, fn] { RunHandler(ctx_, [&] { (this->*fn)(); }); };
+    };
+    connect(Command1, &QPushButton::clicked, this, guarded(&DataStat::Command1_Click));
+    connect(Command2, &QPushButton::clicked, this, guarded(&DataStat::Command2_Click));
+    connect(Command3, &QPushButton::clicked, this, guarded(&DataStat::Command3_Click));
+    connect(Command4, &QPushButton::clicked, this, guarded(&DataStat::Command4_Click));
+    connect(Cancel, &QPushButton::clicked, this, [this] { ctx_.shell.CancelRequested = true; });
+    connect(List1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { List1_Click(List1->row(item)); });
+
+    MakePrinter = [this]() -> std::unique_ptr<IPrinter> {
+        if (!QPrinterInfo::availablePrinterNames().isEmpty()) return std::make_unique<QtPrinter>();
+        // No printer on this system: the report goes to a PDF file.
+        const QString file =
+            QFileDialog::getSaveFileName(this, QStringLiteral("Print to PDF file"),
+                                         QDir::home().filePath(QStringLiteral("Data Check.pdf")),
+                                         QStringLiteral("PDF files (*.pdf)"));
+        if (file.isEmpty()) return nullptr;
+        return QtPrinter::ToPdf(file);
+    };
+    ChooseFont = [this](int minSize, int maxSize) -> std::optional<ChosenFont> {
+        bool ok = false;
+        const QFont f = QFontDialog::getFont(&ok, font(), this, QStringLiteral("Printer Font1"));
+        if (!ok) return std::nullopt;
+        return ChosenFont{FromQString(f.family()),
+                          std::clamp(f.pointSizeF(), double(minSize), double(maxSize)), f.bold(),
+                          f.italic()};
+    };
+
+    ctx_.shell.HelpContext = std::to_string(kHelpTopic);
+}
+
+DataStat::~DataStat() = default;
+
+void DataStat::RunCheck() {
+    running_ = true;
+    Cancel->show();
+    try {
+        CheckData(ctx_, *this);
+    } catch (...) {
+        CheckEnded(false);  // the window can be closed after an error
+        throw;
+    }
+}
+
+void DataStat::Command1_Click() {
+    ctx_.shell.CallerCode = 0;
+    close();
+}
+
+void DataStat::Command2_Click() {
+    std::vector<std::string> lines;
+    for (int i = 0; i < List1->count(); ++i) lines.push_back(Line(i));
+    std::unique_ptr<IPrinter> printer = MakePrinter ? MakePrinter() : nullptr;
+    if (!printer) return;
+    PrintSetup setup(host_, *this);
+    printing_ = true;
+    PrintMessagesList(ctx_, setup, *printer, lines);
+    printing_ = false;
+}
+
+void DataStat::Command3_Click() {
+    ctx_.messages().MsgBox(
+        "With this procedure you can delete both the Name File entries and data files for all "
+        "stocks in the Check Data File list.\r\n\r\nClick any stocks that you DON'T want "
+        "deleted.\r\nThis will remove them from the list.\r\nThe remaining stocks can be removed "
+        "by clicking the REMOVE button",
+        mb::OKOnly, std::string("Edit List and Remove"));
+    Command4->setEnabled(true);
+    editMode_ = true;
+}
+
+void DataStat::Command4_Click() {
+    switch (RemoveListedSecurities(ctx_, *this)) {
+        case RemovalResult::Declined:
+            Command4->setEnabled(false);
+            break;
+        case RemovalResult::NoNames:
+            break;
+        case RemovalResult::Done:
+            close();
+            break;
+    }
+}
+
+void DataStat::List1_Click(int row) {
+    if (!editMode_ || printing_ || row < 0) return;
+    delete List1->takeItem(row);
+}
+
+void DataStat::SetStatus(const std::string& text) {
+    Label1->setText(ToQString(text));
+}
+
+void DataStat::SetProgressRange(int min, int max) {
+    ProgressBar1->setRange(min, max);
+}
+
+void DataStat::SetProgress(int value) {
+    ProgressBar1->setValue(value);
+}
+
+void DataStat::AddLine(const std::string& line) {
+    List1->addItem(ToQString(line));
+}
+
+int DataStat::LineCount() const {
+    return List1->count();
+}
+
+std::string DataStat::Line(int index) const {
+    return FromQString(List1->item(index)->text());
+}
+
+void DataStat::SetTopIndex(int index) {
+    if (QListWidgetItem* item = List1->item(index))
+        List1->scrollToItem(item, QAbstractItemView::PositionAtTop);
+}
+
+void DataStat::CheckEnded(bool listed) {
+    running_ = false;
+    Cancel->hide();
+    Command1->setEnabled(true);
+    Command2->setEnabled(listed);
+    Command3->setEnabled(listed);
+    raise();
+    activateWindow();
+}
+
+void DataStat::Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    ctx_.shell.HelpContext = "99";
+    if (host_.restoreMenus) host_.restoreMenus();
+}
+
+void DataStat::closeEvent(QCloseEvent* e) {
+    // While the check runs the window stays; its Cancel ends the run.
+    if (running_) {
+        e->ignore();
+        return;
+    }
+    Unload();
+    e->accept();
+}
+
+void WireDataCheckMenu(Context& ctx, const MenuHost& host) {
+    host.setHandler("mnuDataCk", [&ctx, host] {
+        if (host.lockMenus) host.lockMenus();
+        const auto days = AskNoVolumeDays(ctx);
+        if (!days) {
+            if (host.restoreMenus) host.restoreMenus();
+            return;
+        }
+        ctx.data.NoVolumeDays = *days;
+        QWidget* w = host.showChild("DataStat", [&] { return new DataStat(ctx, host); });
+        if (auto* report = qobject_cast<DataStat*>(w)) {
+            if (QWidget* frame = report->parentWidget()) frame->move(0, 0);
+            report->RunCheck();
+        }
+    });
+}
+
+}  // namespace vorn

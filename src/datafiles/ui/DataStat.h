@@ -1,0 +1,82 @@
+#pragma once
+// The data check report window "Checking Data Files": the check fills it;
+// the user prints the messages, clicks away the lines of securities to keep
+// and erases the rest.
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "common/Context.h"
+#include "common/ui/MenuHost.h"
+#include "datafiles/CheckData.h"
+
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+
+namespace vorn {
+
+class DataStat : public QWidget, public IDataStatView {
+    Q_OBJECT
+public:
+    static constexpr int kHelpTopic = 370;
+
+    DataStat(Context& ctx, const MenuHost& host, QWidget* parent = nullptr);
+    ~DataStat() override;
+
+    QLabel* Label1;
+    QProgressBar* ProgressBar1;
+    QListWidget* List1;
+    QPushButton* Command1;  // "Close"
+    QPushButton* Command2;  // "Print Messages List"
+    QPushButton* Command3;  // "Edit List"
+    QPushButton* Command4;  // "Remove"
+    QPushButton* Cancel;    // shown while the check runs
+
+    // The printer of "Print Messages List"; by default the system's printer,
+    // or a PDF file the user names when the system has none. Null: nothing.
+    std::function<std::unique_ptr<IPrinter>()> MakePrinter;
+    // The printer font dialog; by default Qt's, titled "Printer Font1".
+    std::function<std::optional<ChosenFont>(int minSize, int maxSize)> ChooseFont;
+
+    // Runs the check into the window.
+    void RunCheck();
+
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void List1_Click(int row);
+
+    bool EditMode() const { return editMode_; }
+
+    // IDataStatView
+    void SetStatus(const std::string& text) override;
+    void SetProgressRange(int min, int max) override;
+    void SetProgress(int value) override;
+    void AddLine(const std::string& line) override;
+    int LineCount() const override;
+    std::string Line(int index) const override;
+    void SetTopIndex(int index) override;
+    void CheckEnded(bool listed) override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Unload();
+
+    Context& ctx_;
+    MenuHost host_;
+    bool editMode_ = false;
+    bool printing_ = false;
+    bool running_ = false;
+    bool unloaded_ = false;
+};
+
+// Wires "Check Data for Errors and Stocks Stopped Trading".
+void WireDataCheckMenu(Context& ctx, const MenuHost& host);
+
+}  // namespace vorn

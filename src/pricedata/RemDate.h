@@ -1,0 +1,45 @@
+#pragma once
+// Removing one date from every price file of a data folder: the latest
+// record of that date in each file, or every record of it. The folder
+// becomes the chart data folder for the rest of the program's run (it is not
+// written to the settings file).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/Context.h"
+
+namespace vorn {
+
+enum class RemoveDateMode { Latest, All };
+
+// What the run needs of its window.
+class IRemDateView {
+public:
+    virtual ~IRemDateView() = default;
+    virtual void SetStatus(const std::string& text) = 0;  // Label1, shown at once
+    virtual void FocusFolder() = 0;
+    virtual void FocusDate() = 0;
+    virtual void FocusClose() = 0;
+};
+
+// Copies the 50-byte records of `bytes` into `out` without the record of
+// `ymd` with the highest number (Latest) or without every record of it (All).
+// A record matches when its date read as a number equals the date's. Returns
+// the number of records left out (out is unchanged when none).
+std::int32_t RemoveDateRecords(std::string_view bytes, std::string_view ymd, RemoveDateMode mode,
+                               std::string& out);
+
+// "Remove Date": checks the folder and the typed date, makes the folder the
+// chart data folder and removes the date from the price file of every
+// security of its name file. Only changed files are rewritten, each in one
+// step under its own name; they are flushed to the disk together before the
+// run says it is complete. Progress shows in the task box; a Cancel is
+// noticed between two securities. A file that cannot be rewritten stops the
+// run with a message naming it. The status line ends with the folder and
+// " COMPLETED ", or says how far the run went.
+void RemoveDate(Context& ctx, IRemDateView& view, const std::string& folderText,
+                const std::string& dateText, RemoveDateMode mode);
+
+}  // namespace vorn
