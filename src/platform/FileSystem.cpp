@@ -246,9 +246,13 @@ void RewriteBatch::Commit() {
     files_.clear();
     folders_.clear();
     for (const auto& file : files) {
-        // A file removed later in the run has nothing left to flush.
-        FileHandle f(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-        if (f.IsOpen()) SyncFile(f);
+        FileHandle f;
+        try {
+            f = OpenFile(file, O_RDONLY);
+        } catch (const VbError&) {
+            continue;  // removed or replaced later in the run: nothing of it left to flush
+        }
+        SyncFile(f);
     }
     for (const auto& folder : folders) SyncFolder(folder);
 }
