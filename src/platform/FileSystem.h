@@ -66,7 +66,7 @@ public:
     // (70); a symbolic link keeps pointing at the file, which is replaced.
     void WriteAllAtomic(const std::string& winPath, std::string_view bytes) const;
 
-    void Remove(const std::string& winPath) const;  // 53 when missing
+    void Remove(const std::string& winPath) const;                    // 53 when missing
     // Renames, replacing an existing target atomically (never delete-then-rename).
     void Rename(const std::string& from, const std::string& to) const;
     // Copies through a temporary file and a rename over the target.
@@ -102,7 +102,7 @@ private:
 };
 
 // Path helpers on Windows-form text.
-std::string WinFolderOf(const std::string& winPath);    // "C:\a\b.txt" -> "C:\a\"
+std::string WinFolderOf(const std::string& winPath);  // "C:\a\b.txt" -> "C:\a\"
 std::string WinFileNameOf(const std::string& winPath);  // "C:\a\b.txt" -> "b.txt"
 // "C:\vornwin\" -> "C:\vornwin" (the form used to change to, test or create a folder).
 std::string WithoutFinalSlash(const std::string& folder);
