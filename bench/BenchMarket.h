@@ -14,6 +14,8 @@
 
 #include "datafiles/Records.h"
 #include "platform/FileSystem.h"
+#include "platform/Messages.h"
+#include "platform/Progress.h"
 #include "sample/SampleMarket.h"
 
 namespace bench {
@@ -31,11 +33,13 @@ struct BenchMarket {
 };
 
 // `prefix` names the folder: benchmarks that change the files use their own.
-inline BenchMarket MakeBenchMarket(const std::string& prefix) {
+// A benchmark that needs another size of market gives it.
+inline BenchMarket MakeBenchMarket(const std::string& prefix, int securities = kSecurities,
+                                   int days = kDays) {
     namespace fsys = std::filesystem;
     const fsys::path host =
-        fsys::temp_directory_path() / (prefix + "-" + std::to_string(kSecurities) + "x" +
-                                       std::to_string(kDays) + "-seed" + std::to_string(kSeed));
+        fsys::temp_directory_path() / (prefix + "-" + std::to_string(securities) + "x" +
+                                       std::to_string(days) + "-seed" + std::to_string(kSeed));
     const fsys::path marker = host / "complete.txt";
     BenchMarket m;
     vorn::MountTable table;
@@ -45,8 +49,8 @@ inline BenchMarket MakeBenchMarket(const std::string& prefix) {
         fsys::remove_all(host);
         fsys::create_directories(host);
         vorn::sample::SampleOptions o;
-        o.securities = kSecurities;
-        o.days = kDays;
+        o.securities = securities;
+        o.days = days;
         o.seed = kSeed;
         vorn::sample::WriteSampleMarket(*m.fs, "S:\\", o);
         std::ofstream(marker) << "complete\n";
@@ -59,6 +63,23 @@ inline BenchMarket MakeBenchMarket(const std::string& prefix) {
     m.records = m.bytes / vorn::kPriceRecordLength;
     return m;
 }
+
+// Services that answer nothing, for procedures run without a screen.
+class NullMessages : public vorn::IMessages {
+public:
+    int MsgBox(const std::string&, int, const std::optional<std::string>&) override {
+        return vorn::mb::OK;
+    }
+    std::string InputBox(const std::string&, const std::string&, const std::string& d) override {
+        return d;
+    }
+    void Beep() override {}
+};
+class NullBusy : public vorn::IBusy {
+public:
+    void SetBusy(bool) override {}
+    bool IsBusy() const override { return false; }
+};
 
 inline void Finish(benchmark::State& state, const BenchMarket& m) {
     state.SetBytesProcessed(state.iterations() * m.bytes);

@@ -24,27 +24,14 @@ namespace {
 
 using bench::BenchMarket;
 using bench::Finish;
+using bench::NullBusy;
+using bench::NullMessages;
 
 const BenchMarket& Market() {
     static const BenchMarket market = bench::MakeBenchMarket("vorn-bench-datatools");
     return market;
 }
 
-class NullMessages : public vorn::IMessages {
-public:
-    int MsgBox(const std::string&, int, const std::optional<std::string>&) override {
-        return vorn::mb::OK;
-    }
-    std::string InputBox(const std::string&, const std::string&, const std::string& d) override {
-        return d;
-    }
-    void Beep() override {}
-};
-class NullBusy : public vorn::IBusy {
-public:
-    void SetBusy(bool) override {}
-    bool IsBusy() const override { return false; }
-};
 class NullTaskBox : public vorn::ITaskBox {
 public:
     void Show(const std::string&) override {}

@@ -5,7 +5,10 @@
 #                             ${XDG_DATA_HOME:-~/.local/share}/vorn-demo (VORN_DEMO_ROOT
 #                             chooses another); the first start creates it, later starts
 #                             reuse it, and the user's own settings are not touched
-#   scripts/run.sh --own      on the user's own folders and settings
+#   scripts/run.sh --own      on the user's own folders (under the home folder, the
+#                             program's drive "C:\": ~/vornwin) and settings
+#                             (${XDG_CONFIG_HOME:-~/.config}/vorn); the first start
+#                             offers to create the folders
 #
 # Further arguments go to the program (a command-line switch such as A).
 set -euo pipefail

@@ -6,6 +6,11 @@
 
 namespace vorn {
 
+void NotAvailableYet(Context& ctx, const std::string& caption) {
+    ctx.messages().MsgBox("This window is not available yet.", mb::OKOnly + mb::Information,
+                          caption);
+}
+
 WindowPosition CentrePosition(double screenWidth, double screenHeight, double width,
                               double height) {
     return {RoundHalfEven(screenWidth / 2 - width / 2),

@@ -9,6 +9,10 @@ namespace vorn {
 
 struct Context;
 
+// Says that a window of a later part of the program is not built yet,
+// titled by the command's caption.
+void NotAvailableYet(Context& ctx, const std::string& caption);
+
 // A window's outer size and place, in twips of the screen.
 class IWindowPlacement {
 public:

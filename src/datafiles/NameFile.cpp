@@ -7,13 +7,6 @@
 
 namespace vorn {
 
-namespace {
-
-constexpr int kCodeOffset = 2;
-constexpr int kCodeWidth = 6;
-
-}  // namespace
-
 std::string NameFilePath(const std::string& folder) {
     return folder + kNameFileName;
 }
@@ -30,21 +23,18 @@ void RewriteNameFileBytes(const FileSystem& fs, const std::string& path, std::st
     fs.WriteAllAtomic(path, bytes);
 }
 
-void FindCode(Context& ctx) {
-    BusyGuard busy(ctx.busy());
-    auto& d = ctx.data;
-    d.CurCode = UCase(PadField(d.CurCode, kCodeWidth));
+namespace {
 
-    // A lookup reads the file once, read-only; a missing file holds no records.
-    const std::string bytes =
-        ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData), kNameRecordLength);
+void LookUpCode(Context& ctx, std::string_view bytes) {
+    auto& d = ctx.data;
+    d.CurCode = UCase(PadField(d.CurCode, kNameCodeWidth));
     const std::int16_t count = CheckRecordCount(bytes.size() / kNameRecordLength);
     d.NameCount = count;
 
     const char* code = d.CurCode.data();
     for (std::int32_t n = 1; n <= count; ++n) {
         const char* p = bytes.data() + std::size_t(n - 1) * kNameRecordLength;
-        if (std::memcmp(p + kCodeOffset, code, kCodeWidth) == 0) {
+        if (std::memcmp(p + kNameCodeOffset, code, kNameCodeWidth) == 0) {
             DecodeNameRecord(p, d.NameRec);
             d.CurRecNo = static_cast<std::int16_t>(n);
             // A code that cannot be a file name has no price file.
@@ -63,6 +53,19 @@ void FindCode(Context& ctx) {
     d.CurRecNo = next;
 }
 
+}  // namespace
+
+void FindCode(Context& ctx) {
+    BusyGuard busy(ctx.busy());
+    // A lookup reads the file once, read-only; a missing file holds no records.
+    LookUpCode(ctx, ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData), kNameRecordLength));
+}
+
+void FindCodeIn(Context& ctx, std::string_view nameFileBytes) {
+    BusyGuard busy(ctx.busy());
+    LookUpCode(ctx, nameFileBytes);
+}
+
 void FindCodeName(Context& ctx, const std::string& code, std::string& name, std::string& cls) {
     name.clear();
     cls.clear();
@@ -73,7 +76,7 @@ void FindCodeName(Context& ctx, const std::string& code, std::string& name, std:
     const std::string wanted = UCase(Trim(code));
     for (std::size_t i = 0; i < count; ++i) {
         const char* p = bytes.data() + i * kNameRecordLength;
-        if (Trim(std::string_view(p + kCodeOffset, kCodeWidth)) == wanted) {
+        if (Trim(std::string_view(p + kNameCodeOffset, kNameCodeWidth)) == wanted) {
             NameRecord r;
             DecodeNameRecord(p, r);
             name = Trim(r.Name);

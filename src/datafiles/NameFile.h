@@ -15,6 +15,9 @@ namespace vorn {
 
 inline const char* const kNameFileName = "Names.dat";
 inline const char* const kNameBackupName = "names.bak";
+// Where the six-character code stands in a stored name record.
+inline constexpr int kNameCodeOffset = 2;
+inline constexpr int kNameCodeWidth = 6;
 
 // The folder (ending in "\") followed by "Names.dat".
 std::string NameFilePath(const std::string& folder);
@@ -59,6 +62,9 @@ void RewriteNameFileBytes(const FileSystem& fs, const std::string& path, std::st
 // and CurRecNo is the record count + 1. A missing name file counts as empty
 // and is not created.
 void FindCode(Context& ctx);
+// The same lookup in the bytes of the name file read before (a window that
+// keeps the name file from its opening).
+void FindCodeIn(Context& ctx, std::string_view nameFileBytes);
 
 // Looks a code (any case, blanks allowed around it) up in the name file of
 // ChtData by trimmed code. Returns the first match's trimmed name and its

@@ -11,13 +11,11 @@ bool IsMissing(const VbError& e) {
     return e.number() == err::FileNotFound || e.number() == err::PathNotFound;
 }
 
-// The longest file of at most 32,767 whole records (a part record over counts
-// for nothing).
+}  // namespace
+
 std::int64_t MaxRecordFileLength(int recordLength) {
     return (std::int64_t{kMaxRecords16} + 1) * recordLength - 1;
 }
-
-}  // namespace
 
 std::int16_t CheckRecordCount(std::int64_t count) {
     if (count > kMaxRecords16) throw VbError(err::Overflow);

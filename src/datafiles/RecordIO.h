@@ -42,6 +42,10 @@ void ReadFileOrEmptyInto(const FileSystem& fs, const std::string& path, int reco
 // content is only valid until the next read.
 std::string& SharedReadBuffer();
 
+// The longest file of at most 32,767 whole records (a part record over counts
+// for nothing): longer files are refused before they are read.
+std::int64_t MaxRecordFileLength(int recordLength);
+
 // Writers refuse an empty path with VbError 64 (bad file name).
 void RequireFilePath(const std::string& path);
 

@@ -263,11 +263,14 @@ double CDbl(std::string_view text) {
 }
 
 float CSng(std::string_view text) {
-    double d = CDbl(text);
+    return CSng(CDbl(text));
+}
+
+float CSng(double v) {
     // The largest single plus half its last step rounds to infinity.
     constexpr double kLimit = 3.4028235677973366e38;
-    if (std::fabs(d) >= kLimit) throw VbError(err::Overflow);
-    return static_cast<float>(d);
+    if (std::fabs(v) >= kLimit) throw VbError(err::Overflow);
+    return static_cast<float>(v);
 }
 
 bool CBool(std::string_view text) {

@@ -35,6 +35,8 @@ bool IsNumeric(std::string_view text);
 // Conversion of a text to a number as the old CSng / CDbl: blanks around it
 // allowed; not a number throws VbError 13; out of range throws 6.
 float CSng(std::string_view text);
+// A double stored as a single: beyond the single range throws VbError 6.
+float CSng(double v);
 double CDbl(std::string_view text);
 
 // The flag conversion of a text ("True"/"False" regardless of case, or a

@@ -1,8 +1,14 @@
 #pragma once
 // Process-wide values of the price data maintenance.
 
+#include <cstdint>
+
 namespace vorn {
 
-struct PriceDataState {};
+struct PriceDataState {
+    // The price column (Open 3 to Volume 7) last right-clicked in the price
+    // data grid; the data modification dialog scales that column.
+    std::int16_t AdjustColumn = 0;
+};
 
 }  // namespace vorn

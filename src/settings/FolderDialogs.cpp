@@ -37,7 +37,7 @@ std::string CompleteFolder(const std::string& text, bool keepBareDrive) {
 
 // ---- CPath ------------------------------------------------------------------
 
-void AskFirstRunPaths(Context& ctx) {
+bool AskFirstRunPaths(Context& ctx) {
     const int answer = ctx.messages().MsgBox(
         "Directory Paths are missing and must be re-entered. \n"
         "...Select YES to enter paths \n"
@@ -45,7 +45,9 @@ void AskFirstRunPaths(Context& ctx) {
         "...Select CANCEL to exit VORN ",
         mb::YesNoCancel, std::string("No Paths selected"));
     if (answer == mb::Cancel) throw EndProgram();
-    if (answer == mb::No) RepairPaths(ctx);
+    if (answer != mb::No) return false;
+    RepairPaths(ctx);
+    return true;
 }
 
 bool SaveFolderFields(Context& ctx, const FolderFields& fields,

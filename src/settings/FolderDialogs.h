@@ -35,8 +35,8 @@ inline constexpr int kCPathHelpTopic = 110;
 
 // The first-run question (PathsMissing = 1): Yes leaves the fields for the
 // user, No sets and saves the default folders (RepairPaths), Cancel ends the
-// program (throws EndProgram).
-void AskFirstRunPaths(Context& ctx);
+// program (throws EndProgram). True when No set the default folders.
+bool AskFirstRunPaths(Context& ctx);
 
 // What the dialog shows and saves.
 struct FolderFields {

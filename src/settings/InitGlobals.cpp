@@ -143,9 +143,13 @@ void InitGlobals(Context& ctx) {
     ReadCommandLineSwitches(ctx, s.CommandLine);
 
     // 5. Folders; the path repair when the settings file holds no program drive.
+    // On a first start without a program folder the folder window's first-run
+    // question sets them instead, after the offer to create one.
     CarryOn([&] {
         std::string drive = Trim(UCase(ReadIni(ctx, "VornDisk", "VornDrv")));
-        if (drive == "UNKNOWN" || drive == "OK" || drive.empty()) RepairPaths(ctx);
+        if (drive == "UNKNOWN" || drive == "OK" || drive.empty()) {
+            if (!OfferProgramFolder(ctx)) RepairPaths(ctx);
+        }
     });
     CarryOn([&] { LoadPaths(ctx); });
 

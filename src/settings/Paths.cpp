@@ -3,6 +3,8 @@
 #include "common/Context.h"
 #include "common/Utilities.h"
 #include "platform/Errors.h"
+#include "platform/FileSystem.h"
+#include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "settings/Settings.h"
@@ -11,11 +13,27 @@ namespace vorn {
 
 namespace {
 
-// The program's own executable marks the program folder on a drive.
-const char* const kProgramMarker = "\\vornwin\\vgr32.exe";
+// The program folder on a drive. The program's own executable used to mark
+// it; here, where the program is not installed into it, the folder does.
+const char* const kProgramFolder = "\\vornwin";
 
 bool HoldsProgram(const Context& ctx, const std::string& drive) {
-    return FileExists(ctx, drive + kProgramMarker);
+    return ctx.fs().FolderExists(drive + kProgramFolder);
+}
+
+// The host folder a Windows-form folder stands for, for the user's eyes.
+std::string HostFolderText(const Context& ctx, const std::string& folder) {
+    try {
+        return Utf8ToCp1252(ctx.fs().Resolve(folder).string());
+    } catch (const VbError&) {
+        return folder;
+    }
+}
+
+void ClearFolders(ShellState& s) {
+    for (std::string* f :
+         {&s.System, &s.ChtData, &s.ChtBackUp, &s.PFMData, &s.PFMBackUp, &s.DLPath})
+        f->clear();
 }
 
 }  // namespace
@@ -66,7 +84,12 @@ void LoadPaths(Context& ctx) {
         // beyond any number ("1E+999"): the divisor stays as it was
     }
 
-    if (Trim(s.System) == "unknown") RepairPaths(ctx);
+    if (Trim(s.System) == "unknown") {
+        if (s.PathsMissing == 1)
+            ClearFolders(s);  // the folder window's first-run question sets them
+        else
+            RepairPaths(ctx);
+    }
 }
 
 bool SavePaths(Context& ctx) {
@@ -94,6 +117,37 @@ void SetDefaultFolders(Context& ctx, const std::string& drive) {
     s.ChtBackUp = drive + "\\vornwin\\chtbak\\";
     s.PFMBackUp = drive + "\\vornwin\\pfbak\\";
     s.DLPath = drive + "\\vornwin\\download\\Out\\";
+}
+
+bool OfferProgramFolder(Context& ctx) {
+    auto& s = ctx.shell;
+    const std::string drive = Trim(Left(s.WinDir, 2));
+    if (s.PathsMissing == 1 || HoldsProgram(ctx, drive)) return false;
+    if (Trim(ReadIni(ctx, "VornPaths", "System")) != "unknown") return false;  // not a first start
+
+    const std::string program = drive + kProgramFolder + "\\";
+    const std::string question = "There is no VORN program folder yet. Create these folders ?\n" +
+                                 program + "   (program folder)\n" + program +
+                                 "data\\   (data folder)\n" + program +
+                                 "chtbak\\   (backup folder)\nOn this machine " + program +
+                                 " is the folder " + HostFolderText(ctx, program);
+    if (ctx.messages().MsgBox(question, mb::YesNo + mb::Question, std::string("Program Folder")) ==
+        mb::Yes) {
+        for (const char* sub : {"", "\\data", "\\chtbak"}) {
+            const std::string folder = drive + kProgramFolder + sub;
+            try {
+                if (!ctx.fs().FolderExists(folder)) ctx.fs().MakeFolder(folder);
+            } catch (const VbError& e) {
+                ctx.messages().MsgBox(
+                    "Unable to create folder " + folder + " ( " + e.description() + " )",
+                    mb::OKOnly + mb::Exclamation, std::string("Program Folder"));
+                break;
+            }
+        }
+    }
+    s.PathsMissing = 1;
+    ClearFolders(s);
+    return true;
 }
 
 void RepairPaths(Context& ctx) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/FolderLists.h"
+
 namespace vorn {
 
 struct Context;
@@ -33,23 +35,6 @@ std::string LocateStartFolder(const Context& ctx, const std::string& form,
 // The chosen-folder label for a folder-list path: trimmed and followed by
 // "\" when it does not end in "\"; the path unchanged when it does.
 std::string ChosenFolderLabel(const std::string& path);
-
-// The drives of the mount table whose folder is present ("C:", "D:", "Z:"),
-// in letter order.
-std::vector<std::string> MountedDrives(const FileSystem& fs);
-
-// A drive's current folder: its root ("C:\"). Throws VbError 71 (disk not
-// ready) when the drive is not mounted or its folder is missing, as a
-// diskette drive without a disk.
-std::string DriveRoot(const Context& ctx, const std::string& drive);
-
-// A folder-list path in its shown form: "C:" and "C:\" give "C:\", any
-// other folder loses a final "\"; the drive letter in upper case.
-std::string FolderListPath(const std::string& folder);
-
-// The sub-folders a folder-list path shows. Throws VbError 76 when the
-// folder does not exist.
-std::vector<std::string> SubFolders(const Context& ctx, const std::string& path);
 
 // SAVE: the label, trimmed, goes to the caller's box through `handBack`
 // (ActiveFormName, LocateBoxIndex, folder) and true is returned. An empty

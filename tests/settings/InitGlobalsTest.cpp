@@ -144,6 +144,18 @@ TEST_F(InitGlobalsTest, VornDrvOKResetsTheFoldersSilently) {
     EXPECT_EQ(ReadIni(ctx, "VornDisk", "VornDrv"), "C:");
 }
 
+TEST_F(InitGlobalsTest, AFirstStartWithoutAProgramFolderAsksNoDrive) {
+    test::TestContext fresh;
+    fresh.messages.Answer(mb::Yes);
+    InitGlobals(fresh.ctx);
+    // Only the offer of the program folder; the folder window sets the folders.
+    ASSERT_EQ(fresh.messages.shown.size(), 1u);
+    EXPECT_EQ(fresh.messages.shown[0].title, "Program Folder");
+    EXPECT_TRUE(fresh.ctx.fs().FolderExists("C:\\vornwin\\data"));
+    EXPECT_EQ(fresh.ctx.shell.PathsMissing, 1);
+    EXPECT_EQ(fresh.ctx.shell.System, "");
+}
+
 TEST_F(InitGlobalsTest, WholeMarketFoldersForServiceThree) {
     WriteIni(ctx, "Download", "DataService", "3");
     InitGlobals(ctx);  // no "WMPaths.lst": the folders stay empty

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,51 @@ TEST_F(PathsTest, RepairPathsAsksAgainUntilTheDriveHoldsTheProgram) {
     EXPECT_EQ(t.messages.shown.size(), 2u);
     EXPECT_EQ(ctx.shell.System, "D:\\vornwin\\");
     EXPECT_EQ(ReadIni(ctx, "VornDisk", "VornDrv"), "D:");
+}
+
+TEST_F(PathsTest, AFirstStartOffersTheProgramFolderThenLeavesTheFoldersToTheFolderWindow) {
+    for (int answer : {mb::Yes, mb::No}) {
+        test::TestContext tc;
+        tc.messages.Answer(answer);
+        tc.ctx.shell.System = "unknown";
+        EXPECT_TRUE(OfferProgramFolder(tc.ctx));
+        ASSERT_EQ(tc.messages.shown.size(), 1u);
+        const auto& q = tc.messages.shown[0];
+        EXPECT_EQ(q.title, "Program Folder");
+        EXPECT_EQ(q.style, mb::YesNo + mb::Question);
+        for (const char* folder : {"C:\\vornwin\\", "C:\\vornwin\\data\\", "C:\\vornwin\\chtbak\\"})
+            EXPECT_NE(q.text.find(folder), std::string::npos) << folder;
+        // Where that is on this machine.
+        EXPECT_NE(q.text.find(tc.Host("C:\\vornwin\\").string()), std::string::npos);
+        const bool made = answer == mb::Yes;
+        EXPECT_EQ(tc.ctx.fs().FolderExists("C:\\vornwin\\data"), made);
+        EXPECT_EQ(tc.ctx.fs().FolderExists("C:\\vornwin\\chtbak"), made);
+        EXPECT_EQ(tc.ctx.shell.PathsMissing, 1);
+        EXPECT_EQ(tc.ctx.shell.System, "");
+        EXPECT_FALSE(tc.Exists(kIni));  // nothing is saved before the folder window
+
+        // Loading the paths leaves them to the folder window too.
+        LoadPaths(tc.ctx);
+        EXPECT_EQ(tc.ctx.shell.System, "");
+        EXPECT_EQ(tc.ctx.shell.ChtData, "");
+        EXPECT_EQ(tc.messages.shown.size(), 1u);
+        EXPECT_FALSE(OfferProgramFolder(tc.ctx));  // asked once
+    }
+
+    // Not a first start: a program folder in the settings or on the Windows drive.
+    WriteSettings("");
+    EXPECT_FALSE(OfferProgramFolder(ctx));
+    test::TestContext tc;
+    std::filesystem::create_directories(tc.Host("C:\\vornwin\\"));
+    EXPECT_FALSE(OfferProgramFolder(tc.ctx));
+    EXPECT_TRUE(t.messages.shown.empty());
+    EXPECT_TRUE(tc.messages.shown.empty());
+
+    // That folder, without the program in it, is the program folder.
+    RepairPaths(tc.ctx);
+    EXPECT_TRUE(tc.messages.shown.empty());
+    EXPECT_EQ(tc.ctx.shell.System, "C:\\vornwin\\");
+    EXPECT_EQ(ReadIni(tc.ctx, "VornDisk", "VornDrv"), "C:");
 }
 
 TEST_F(PathsTest, AnEmptyDriveAnswerEndsTheProgramWithoutSaving) {

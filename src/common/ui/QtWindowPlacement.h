@@ -2,6 +2,7 @@
 // IWindowPlacement over a Qt window: its outer size (frame included when the
 // window system gives one) in twips, and moving it by its outer corner.
 
+#include <QPoint>
 #include <QWidget>
 
 #include "common/WindowHelpers.h"
@@ -13,11 +14,19 @@ public:
     explicit QtWindowPlacement(QWidget& window) : window_(window) {}
     double Width() const override;
     double Height() const override;
+    // Places the window's frame (PlaceFrame).
     void Move(double left, double top) override;
 
 private:
     QWidget& window_;
 };
+
+// Places a top-level window with the top-left corner of its frame at
+// `topLeft` (pixels), moved as little as needed to keep the window on its
+// screen's free area, and never with its title bar above or left of it.
+// A window not yet shown is placed again once the window system has framed
+// it: before that Qt knows no frame and would put the inner area there.
+void PlaceFrame(QWidget& window, QPoint topLeft);
 
 // Centres a Qt window on the screen (CentreForm), ending any busy pointer.
 void CentreForm(Context& ctx, QWidget& window);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ui/QtWindowPlacement.h"
 #include "platform/Errors.h"
 #include "platform/qt/QtConvert.h"
 #include "shell/MenuLocking.h"
@@ -63,6 +64,10 @@ ChartBak::ChartBak(Context& ctx, const BackupSetup& setup, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(File1);
     layout->addLayout(right, 1);
+    // Tab follows the buttons as they stand, "Close" last.
+    setTabOrder(File1, Command2);
+    setTabOrder(Command2, Command3);
+    setTabOrder(Command3, Command1);
 
     connect(File1, &QListWidget::itemClicked, this, [this] { File1_Click(); });
     connect(File1, &QListWidget::currentRowChanged, this, [this] { File1_Click(); });
@@ -85,7 +90,7 @@ ChartBak::ChartBak(Context& ctx, const BackupSetup& setup, QWidget* parent)
 void ChartBak::Form_Load() {
     ctx_.shell.HelpContext = std::to_string(kHelpTopic);
     LockMainMenus(ctx_);
-    move(0, 0);
+    QtWindowPlacement(*this).Move(0, 0);
     const auto files = PointFileList(ctx_);
     if (!files) return;  // reported; the window opens with an empty list
     {

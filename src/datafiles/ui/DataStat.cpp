@@ -66,7 +66,12 @@ DataStat::DataStat(Context& ctx, const MenuHost& host, QWidget* parent)
     Label1->setMinimumWidth(TwipsToPixelsX(7200));
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {Command2, Command3, Command4, Cancel, Command1}) buttons->addWidget(b);
+    QWidget* previous = List1;
+    for (QPushButton* b : {Command2, Command3, Command4, Cancel, Command1}) {
+        buttons->addWidget(b);
+        setTabOrder(previous, b);  // Tab follows the buttons as they stand
+        previous = b;
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(ProgressBar1);

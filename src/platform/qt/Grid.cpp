@@ -208,6 +208,17 @@ void Grid::SetTopRow(int row) {
     scrollTo(model()->index(row - 1, 0), QAbstractItemView::PositionAtTop);
 }
 
+int Grid::TopRow() const {
+    if (rowCount() == 0) return 0;
+    const int r = rowAt(0);
+    return r < 0 ? 1 : r + 1;
+}
+
+void Grid::SetGridFont(const QFont& font) {
+    baseFont_ = font;
+    SetZoom(zoom_);
+}
+
 void Grid::SetActiveCell(int row, int col) {
     if (row < 1 || col < 1 || row > rowCount() || col > columnCount())
         throw VbError(err::InvalidProcedureCall);

@@ -49,6 +49,10 @@ public:
     void SetZoom(double percent);
     double Zoom() const { return zoom_; }
     void SetTopRow(int row);
+    // The first row in view (0 when the grid has none).
+    int TopRow() const;
+    // The font of the whole grid and its headings at 100 % display scale.
+    void SetGridFont(const QFont& font);
 
     // The active cell (0, 0 when none).
     int ActiveRow() const { return currentRow() + 1; }

@@ -1,9 +1,14 @@
 #include "platform/qt/QtMessages.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
 
 #include "platform/qt/QtConvert.h"
 
@@ -47,6 +52,32 @@ QMessageBox::Icon IconOf(int style) {
     }
 }
 
+// The least width of a message box under a caption (pixels): the caption in
+// the title bar's bold font beside the title bar's icon and buttons, at most
+// the screen's width.
+int MessageBoxWidthForCaption(const QString& caption) {
+    QFont font = QApplication::font();
+    font.setBold(true);  // window managers show captions in bold
+    // Room for the title bar's icon and its three buttons, with their margins.
+    const int room = 5 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    int width = QFontMetrics(font).horizontalAdvance(caption) + room;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        width = std::min(width, screen->availableGeometry().width());
+    return width;
+}
+
+// Keeps a message box at least as wide as its caption. Qt sizes the box by
+// its text and leaves the caption too little room beside the title bar's
+// icon and buttons, so a short message under a long caption cut the
+// caption: the button row, which spans the box, is given the caption's width.
+void KeepCaptionWhole(QMessageBox& box) {
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    if (!buttons || !box.layout()) return;
+    const QMargins margins = box.layout()->contentsMargins();
+    buttons->setMinimumWidth(MessageBoxWidthForCaption(box.windowTitle()) - margins.left() -
+                             margins.right());
+}
+
 }  // namespace
 
 int QtMessages::AnswerOf(QMessageBox::StandardButton b) {
@@ -69,6 +100,7 @@ int QtMessages::MsgBox(const std::string& text, int style,
     box.setText(DisplayText(text));
     box.setWindowTitle(ToQString(title ? *title : std::string(kAppTitle)));
     box.setIcon(IconOf(style));
+    KeepCaptionWhole(box);
 
     const auto buttons = ButtonsOf(style);
     for (auto b : buttons) box.addButton(b);

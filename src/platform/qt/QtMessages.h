@@ -1,7 +1,7 @@
 #pragma once
 // Message and input boxes on Qt. The texts and titles are shown exactly as
 // given (blanks kept, plain text, never rich text); a message without a title
-// of its own takes kAppTitle.
+// of its own takes kAppTitle. A message box is at least as wide as its title.
 
 #include <QMessageBox>
 #include <functional>

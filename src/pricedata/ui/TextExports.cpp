@@ -83,6 +83,22 @@ void TextExportWindow::Finish(QLayout* own, const QString& formats1, const QStri
     buttons_->addWidget(Command1);
     buttons_->addWidget(Command2);
     layout->addLayout(buttons_);
+
+    // Tab goes through the window's own controls, then down the shared ones.
+    // Qt keeps the order as a ring and leaves an order that is already right
+    // around the ring alone, so the shared controls go in behind the first of
+    // the window's own, and the rest of its own then in front of them.
+    std::vector<QWidget*> ownStops;
+    for (int i = 0; i < own->count(); ++i)
+        if (QWidget* w = own->itemAt(i)->widget(); w && w->focusPolicy() != Qt::NoFocus)
+            ownStops.push_back(w);
+    QWidget* previous = ownStops.empty() ? nullptr : ownStops.front();
+    for (QWidget* w : {static_cast<QWidget*>(Check1), static_cast<QWidget*>(Check2),
+                       static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2)}) {
+        if (previous) setTabOrder(previous, w);
+        previous = w;
+    }
+    for (size_t i = 1; i < ownStops.size(); ++i) setTabOrder(ownStops[i - 1], ownStops[i]);
 }
 
 void TextExportWindow::SetFileLabel(const std::string& text) {
@@ -122,6 +138,8 @@ TextData::TextData(Context& ctx, QWidget* parent) : TextExportWindow(ctx, "TextD
     own->addWidget(Text1, 1, 1);
     Finish(own, QStringLiteral("Code,Date,Close"), QStringLiteral("Code        Date        Close"));
     buttons_->insertWidget(1, Cancel);
+    setTabOrder(Command1, Cancel);
+    setTabOrder(Cancel, Command2);
 
     connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });

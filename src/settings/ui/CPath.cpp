@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/ui/QtWindowPlacement.h"
 #include "platform/Errors.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
@@ -109,20 +110,27 @@ CPath::CPath(Context& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(
 void CPath::Form_Load() {
     auto& s = ctx_.shell;
     s.HelpContext = std::to_string(kCPathHelpTopic);
-    move(0, 0);
-    if (s.PathsMissing != 1) {
-        LockMainMenus(ctx_);
-        LoadPaths(ctx_);
+    QtWindowPlacement(*this).Move(0, 0);
+    auto showFolders = [&] {
         Text1->setText(ToQString(s.System));
         Text2->setText(ToQString(s.ChtData));
         Label10[0]->setText(ToQString(s.PFMData));
         Text4->setText(ToQString(s.ChtBackUp));
         Label10[1]->setText(ToQString(s.PFMBackUp));
-    } else {
-        AskFirstRunPaths(ctx_);  // the fields stay empty
+    };
+    // On a first run the default folders, once chosen, are shown and count
+    // as a change: SAVE (or Close and Yes) takes them into use.
+    bool defaultsChosen = false;
+    if (s.PathsMissing != 1) {
+        LockMainMenus(ctx_);
+        LoadPaths(ctx_);
+        showFolders();
+    } else if (AskFirstRunPaths(ctx_)) {
+        showFolders();
+        defaultsChosen = true;
     }
     Command3->setVisible(s.DataService == 2 || s.DataService == 3);
-    changed_ = false;
+    changed_ = defaultsChosen;
 }
 
 void CPath::Form_Unload() {

@@ -92,6 +92,17 @@ WMPath::WMPath(Context& ctx, std::function<void(const std::string&)> setDataBox,
     layout->addWidget(Label6);
     layout->addLayout(body);
 
+    // Tab (and Enter in a box) goes down the rows as they stand, then to the buttons.
+    QWidget* previous = nullptr;
+    for (const int row : kWindowOrder) {
+        for (QWidget* w : {static_cast<QWidget*>(Option1[row]), static_cast<QWidget*>(Box(row))}) {
+            if (previous) setTabOrder(previous, w);
+            previous = w;
+        }
+    }
+    setTabOrder(previous, Command1);
+    setTabOrder(Command1, Command2);
+
     Form_Load();
 }
 

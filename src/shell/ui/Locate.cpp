@@ -1,12 +1,9 @@
 #include "shell/ui/Locate.h"
 
-#include <QComboBox>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "common/ui/QtWindowPlacement.h"
@@ -18,8 +15,6 @@
 namespace vorn {
 
 namespace {
-
-constexpr int kPathRole = Qt::UserRole;
 
 bool IsDriveError(int number) {
     return number == err::DeviceIOError || number == err::DeviceUnavailable ||
@@ -42,8 +37,8 @@ Locate::Locate(Context& ctx, HandBack handBack, QWidget* parent)
     Label3[1]->setStyleSheet(QStringLiteral("color: red"));
     Label3[0]->setFrameShape(QFrame::Panel);
     Label3[0]->setFrameShadow(QFrame::Sunken);
-    Drive1 = new QComboBox(this);
-    Dir1 = new QListWidget(this);
+    Drive1 = new DriveList(ctx_, this);
+    Dir1 = new FolderList(ctx_, this);
     Command1 = new QPushButton(QStringLiteral("SAVE "), this);
     Command3 = new QPushButton(QStringLiteral("Close"), this);
     Label3[0]->setObjectName(QStringLiteral("Label3_0"));
@@ -65,10 +60,8 @@ Locate::Locate(Context& ctx, HandBack handBack, QWidget* parent)
     buttons->addWidget(Command3);
     layout->addLayout(buttons);
 
-    for (const std::string& d : MountedDrives(ctx_.fs())) Drive1->addItem(ToQString(d));
-    connect(Drive1, &QComboBox::currentIndexChanged, this, [this] { Drive1_Change(); });
-    connect(Dir1, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { FolderActivated(item); });
+    Drive1->onChange = [this] { Drive1_Change(); };
+    Dir1->onChange = [this] { Dir1_Change(); };
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 
@@ -98,30 +91,16 @@ void Locate::Form_Load() {
 }
 
 std::string Locate::Drive() const {
-    return FromQString(Drive1->currentText());
+    return Drive1->Drive();
 }
 
 void Locate::SetDrive(const std::string& drive) {
-    const QString d = ToQString(UCase(Left(Trim(drive), 2)));
-    int index = Drive1->findText(d);
-    if (index < 0) {
-        // A drive the list does not show (not mounted here): offered all the
-        // same, as a drive that is not ready.
-        Drive1->addItem(d);
-        index = Drive1->count() - 1;
-    }
-    {
-        QSignalBlocker block(Drive1);
-        Drive1->setCurrentIndex(index);
-    }
-    Drive1_Change();
+    Drive1->SetDrive(drive);
 }
 
 void Locate::Drive1_Change() {
     try {
-        path_ = DriveRoot(ctx_, Drive());
-        FillFolderList();
-        Dir1_Change();
+        Dir1->OpenDrive(Drive());
         Dir1->show();
     } catch (const VbError& e) {
         if (IsDriveError(e.number())) DriveError(e.number(), Drive());
@@ -133,59 +112,16 @@ void Locate::DriveError(int, const std::string& shown) {
     Label3[0]->setText(ToQString(shown));
 }
 
+std::string Locate::Path() const {
+    return Dir1->Path();
+}
+
 void Locate::SetPath(const std::string& path) {
-    std::string p = FolderListPath(path);
-    if (p.size() == 3 && p[1] == ':') {
-        p = DriveRoot(ctx_, p);  // a drive alone: its current folder
-    } else if (!ctx_.fs().FolderExists(p)) {
-        throw VbError(err::PathNotFound);
-    }
-    path_ = p;
-    FillFolderList();
-    Dir1_Change();
-}
-
-void Locate::FillFolderList() {
-    Dir1->clear();
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirIcon);
-    // The path from the root down to the folder, each level indented.
-    std::vector<std::string> parts = Split(path_.substr(3), '\\');
-    std::string at = path_.substr(0, 3);
-    auto add = [&](const std::string& text, const std::string& path, int depth, const QIcon& icon) {
-        auto* item =
-            new QListWidgetItem(icon, QString(depth * 2, QLatin1Char(' ')) + ToQString(text), Dir1);
-        item->setData(kPathRole, ToQString(path));
-        return item;
-    };
-    QListWidgetItem* current = add(at, at, 0, open);
-    int depth = 1;
-    for (const std::string& part : parts) {
-        if (part.empty()) continue;
-        at = at.back() == '\\' ? at + part : at + "\\" + part;
-        current = add(part, at, depth++, open);
-    }
-    try {
-        for (const std::string& sub : SubFolders(ctx_, path_)) {
-            const std::string child = path_.back() == '\\' ? path_ + sub : path_ + "\\" + sub;
-            add(sub, child, depth, closed);
-        }
-    } catch (const VbError&) {
-        // an unreadable folder shows no sub-folders
-    }
-    Dir1->setCurrentItem(current);
-}
-
-void Locate::FolderActivated(QListWidgetItem* item) {
-    try {
-        SetPath(FromQString(item->data(kPathRole).toString()));
-    } catch (const VbError&) {
-        FillFolderList();  // the folder went away: the list shows what is there
-    }
+    Dir1->SetPath(path);
 }
 
 void Locate::Dir1_Change() {
-    Label3[0]->setText(ToQString(ChosenFolderLabel(path_)));
+    Label3[0]->setText(ToQString(ChosenFolderLabel(Dir1->Path())));
 }
 
 void Locate::Command1_Click() {

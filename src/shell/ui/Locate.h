@@ -11,11 +11,9 @@
 #include <string>
 
 #include "common/Context.h"
+#include "common/ui/FolderListWidgets.h"
 
-class QComboBox;
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 
 namespace vorn {
@@ -29,8 +27,8 @@ public:
 
     Locate(Context& ctx, HandBack handBack, QWidget* parent = nullptr);
 
-    QComboBox* Drive1;              // drive list
-    QListWidget* Dir1;              // folder list: the path from the root, then its sub-folders
+    DriveList* Drive1;              // drive list
+    FolderList* Dir1;               // folder list: the path from the root, then its sub-folders
     std::array<QLabel*, 2> Label3;  // 0 the chosen folder, 1 the title of the box
     QPushButton* Command1;          // "SAVE "
     QPushButton* Command3;          // "Close"
@@ -49,19 +47,16 @@ public:
     // fills the list and runs the folder change; a drive alone ("A:") opens
     // its current folder. Throws VbError: 76 for a missing folder, 71 for a
     // drive that is not ready.
-    std::string Path() const { return path_; }
+    std::string Path() const;
     void SetPath(const std::string& path);
 
     void done(int result) override;
 
 private:
-    void FillFolderList();
-    void FolderActivated(QListWidgetItem* item);
     void DriveError(int number, const std::string& shown);
 
     Context& ctx_;
     HandBack handBack_;
-    std::string path_;
 };
 
 }  // namespace vorn

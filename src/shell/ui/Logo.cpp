@@ -108,6 +108,12 @@ void Logo::Timer2_Timer() {
         });
         close();
         RunStartUpStep(ctx_, [this] {
+            // Without folders the start goes on to the folder window, whose
+            // first-run question sets them.
+            if (ctx_.shell.PathsMissing == 1) {
+                main_.RunCommand("mnuPaths");
+                return;
+            }
             if (OfferWaitingDownloads(ctx_)) main_.RunCommand("mnuModem");
         });
     } catch (const EndProgram&) {

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "common/WindowHelpers.h"
+#include "common/ui/QtWindowPlacement.h"
 #include "platform/Errors.h"
 #include "platform/qt/QtConvert.h"
 #include "shell/MainForm.h"
@@ -87,7 +89,7 @@ void Main::Show() {
         // system has framed it, the outer size is set again and centred.
         if (frameGeometry().size() != geometry().size()) {
             SetSize(ctx_.shell.MainHeight, ctx_.shell.MainWidth);
-            CentreForm(ctx_, *this);
+            CentreForm(ctx_, static_cast<IMainWindow&>(*this));
         }
         loading_ = false;
     }
@@ -221,8 +223,7 @@ void Main::RunCommand(const std::string& name) {
 
 void Main::NotAvailable(const std::string& name) {
     const MenuItem* item = FindMenuItem(name);
-    ctx_.messages().MsgBox("This window is not available yet.", mb::OKOnly + mb::Information,
-                           item ? CaptionText(item->caption) : std::string(kAppTitle));
+    NotAvailableYet(ctx_, item ? CaptionText(item->caption) : std::string(kAppTitle));
 }
 
 void Main::AboutVorn() {
@@ -349,7 +350,7 @@ double Main::Height() const {
 }
 
 void Main::Move(double left, double top) {
-    move(TwipsToPixelsX(left), TwipsToPixelsY(top));
+    PlaceFrame(*this, QPoint(TwipsToPixelsX(left), TwipsToPixelsY(top)));
 }
 
 }  // namespace vorn

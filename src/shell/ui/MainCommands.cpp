@@ -3,26 +3,25 @@
 #include <QDialog>
 
 #include "common/Context.h"
+#include "common/WindowHelpers.h"
 #include "common/ui/MenuHost.h"
 #include "datafiles/ui/ChartBak.h"
 #include "datafiles/ui/DataStat.h"
+#include "datafiles/ui/MoveAndTotalsMenu.h"
 #include "platform/Messages.h"
+#include "pricedata/ui/DataEntry.h"
+#include "pricedata/ui/PriceDataMenu.h"
 #include "pricedata/ui/TextExports.h"
 #include "settings/ui/CPath.h"
 #include "shell/MenuCommands.h"
 #include "shell/MenuLocking.h"
+#include "shell/ui/F1Size.h"
 #include "shell/ui/Main.h"
 #include "shell/ui/PrintSetupHost.h"
 
 namespace vorn {
 
 namespace {
-
-// A window of a later part of the program that is not built yet.
-void NotAvailableYet(Context& ctx, const char* caption) {
-    ctx.messages().MsgBox("This window is not available yet.", mb::OKOnly + mb::Information,
-                          std::string(caption));
-}
 
 void ShowBackupWindow(Context& ctx, Main& main, bool restore) {
     const auto setup = PrepareBackup(ctx, restore);
@@ -45,6 +44,14 @@ MenuHost AreaMenuHost(Context& ctx, Main& main) {
     h.showItem = [&main](const std::string& item) {
         main.SetMenuVisible(item, true);
         main.SetMenuEnabled(item, true);
+    };
+    h.bringToFront = [&main] {
+        main.raise();
+        main.activateWindow();
+    };
+    h.showGridZoom = [&ctx, &main] {
+        F1Size dialog(ctx, &main);
+        main.ShowModal("F1Size", dialog);
     };
     return h;
 }
@@ -87,6 +94,9 @@ void WireMainMenu(Context& ctx, Main& main) {
     const MenuHost host = AreaMenuHost(ctx, main);
     WireDataCheckMenu(ctx, host);
     WireDataToolsMenu(ctx, host);
+    WireDataEntryMenu(ctx, host);
+    WireMoveAndTotalsMenu(ctx, host);
+    WirePriceDataMenu(ctx, host);
     // "E&XIT" is the main window's own orderly close (wired by the main window).
 }
 

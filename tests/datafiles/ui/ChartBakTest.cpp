@@ -4,12 +4,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 
 #include "datafiles/ui/ChartBak.h"
 #include "platform/qt/QtConvert.h"
 #include "shell/MenuCommands.h"
 #include "support/FakeMainWindow.h"
 #include "support/TestContext.h"
+#include "support/qt/WindowChecks.h"
 
 namespace vorn {
 namespace {
@@ -90,6 +92,17 @@ TEST_F(ChartBakFixture, AnEmptySourceShowsOnlyTheFolders) {
     w.Command3->click();
     EXPECT_EQ(t.messages.Texts().size(), 1u);  // the question only; no completion notice
     w.close();
+}
+
+TEST_F(ChartBakFixture, BothWindowsStandByTheirFrameAtTheTopLeftCorner) {
+    for (bool restore : {false, true}) {
+        ChartBak w(ctx, *PrepareBackup(ctx, restore));
+        // The caption (BACKUP or RESTORE, the copy's progress) is on the screen.
+        EXPECT_TRUE(test::FrameOnScreen(w)) << restore;
+        EXPECT_EQ(w.frameGeometry().topLeft(), w.screen()->availableGeometry().topLeft());
+        EXPECT_TRUE(test::TabOrderFollowsScreen(w)) << restore;
+        w.close();
+    }
 }
 
 }  // namespace

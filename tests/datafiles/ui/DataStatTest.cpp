@@ -14,6 +14,7 @@
 #include "platform/Text.h"
 #include "support/RecordingPicture.h"
 #include "support/TestContext.h"
+#include "support/qt/WindowChecks.h"
 
 namespace vorn {
 namespace {
@@ -76,6 +77,13 @@ TEST_F(DataStatWindow, AnEmptyAnswerRunsNothing) {
     EXPECT_EQ(restores, 1);
     EXPECT_FALSE(shown);
     EXPECT_EQ(ctx.shell.CallerCode, 0);
+}
+
+TEST_F(DataStatWindow, TabFollowsTheScreen) {
+    t.messages.Input("-1");
+    handlers.at("mnuDataCk")();
+    ASSERT_TRUE(Report());
+    EXPECT_TRUE(test::TabOrderFollowsScreen(*Report()));
 }
 
 TEST_F(DataStatWindow, EditRemoveAndPrint) {

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include "platform/qt/QtBusy.h"
@@ -108,6 +109,31 @@ TEST(QtMessages, EscapeAnswersCancelOrTheOnlyButton) {
             });
         };
         EXPECT_EQ(m.MsgBox("Escape", style), answer) << style;
+    }
+}
+
+TEST(QtMessages, ABoxIsAtLeastAsWideAsItsCaption) {
+    // A short text under a long caption; the title bar shows the caption in
+    // bold beside its icon and three buttons.
+    const std::string captions[] = {"Update with Downloaded Data",
+                                    "Whole-market Update with Downloaded Data Files"};
+    for (const std::string& caption : captions) {
+        QtMessages m;
+        int width = 0;
+        m.onMessage = [&width](QMessageBox& box) {
+            QTimer::singleShot(0, &box, [&box, &width] {
+                QApplication::processEvents();  // the box lays itself out again
+                width = box.width();
+                box.button(QMessageBox::Ok)->click();
+            });
+        };
+        m.MsgBox("Cannot", mb::OKOnly, caption);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const int titleBarButton = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        EXPECT_GE(width,
+                  QFontMetrics(bold).horizontalAdvance(ToQString(caption)) + 4 * titleBarButton)
+            << caption;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/qt/QtConvert.h"
 #include "pricedata/ui/RemDate.h"
 #include "support/TestContext.h"
+#include "support/qt/WindowChecks.h"
 
 namespace vorn {
 namespace {
@@ -85,6 +86,18 @@ TEST_F(ExportWindows, RemDateLocksTheMenusWhileOpen) {
         delete w;
     }
     EXPECT_EQ(restores, 1);
+}
+
+TEST_F(ExportWindows, TabFollowsTheScreen) {
+    TextFull full(ctx);
+    TextData data(ctx);
+    MenuHost host;
+    auto* removal = new RemDate(ctx, host);
+    for (QWidget* w : std::initializer_list<QWidget*>{&full, &data, removal}) {
+        EXPECT_TRUE(test::TabOrderFollowsScreen(*w)) << w->windowTitle().toStdString();
+        w->close();
+    }
+    delete removal;
 }
 
 }  // namespace

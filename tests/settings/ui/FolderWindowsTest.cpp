@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QToolButton>
 
 #include "platform/Errors.h"
@@ -18,6 +20,7 @@
 #include "shell/ui/Locate.h"
 #include "support/FakeMainWindow.h"
 #include "support/TestContext.h"
+#include "support/qt/WindowChecks.h"
 
 namespace vorn {
 namespace {
@@ -181,11 +184,11 @@ TEST_F(FolderWindows, FirstRunQuestion) {
     t.messages.Answer(mb::Cancel);
     EXPECT_THROW(CPath w(ctx), EndProgram);
 
-    // No: the default folders are saved, the fields stay empty, SAVE refuses.
+    // Yes: the fields stay empty for the user; SAVE refuses while they are.
     t.WriteFile(kIni, "");
-    t.messages.Answer(mb::No);
+    t.messages.Answer(mb::Yes);
     CPath w(ctx);
-    EXPECT_EQ(ReadIni(ctx, "VornPaths", "ChtData"), "C:\\vornwin\\data\\");
+    EXPECT_EQ(ReadIni(ctx, "VornPaths", "System"), "unknown");
     EXPECT_EQ(Text(w.Text1), "");
     EXPECT_TRUE(main.MenuEnabled("mnuFile"));  // not locked on a first run
     w.show();
@@ -193,7 +196,6 @@ TEST_F(FolderWindows, FirstRunQuestion) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(t.messages.Texts().back(), "Directory paths must be entered");
     EXPECT_EQ(t.messages.beeps, 1);
-    EXPECT_EQ(ReadIni(ctx, "VornPaths", "System"), "C:\\vornwin\\");
 
     // Typed folders are saved; the initialisation runs again.
     w.Text1->setText(QStringLiteral("C:\\vornwin\\"));
@@ -202,6 +204,25 @@ TEST_F(FolderWindows, FirstRunQuestion) {
     ctx.chartwin.ListNo = 7;
     w.Command1->click();
     EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(ctx.shell.PathsMissing, 0);
+    EXPECT_EQ(ctx.chartwin.ListNo, 1);
+
+    // No: the default folders are saved and shown as a change, which SAVE
+    // takes into use.
+    ctx.shell.PathsMissing = 1;
+    t.WriteFile(kIni, "");
+    t.messages.Answer(mb::No);
+    CPath d(ctx);
+    EXPECT_EQ(ReadIni(ctx, "VornPaths", "ChtData"), "C:\\vornwin\\data\\");
+    EXPECT_EQ(Text(d.Text1), "C:\\vornwin\\");
+    EXPECT_EQ(Text(d.Text2), "C:\\vornwin\\data\\");
+    EXPECT_EQ(Text(d.Text4), "C:\\vornwin\\chtbak\\");
+    EXPECT_EQ(d.Label10[0]->text(), QStringLiteral("C:\\vornwin\\pfdata\\"));
+    EXPECT_TRUE(d.Changed());
+    ctx.chartwin.ListNo = 7;
+    d.show();
+    d.Command1->click();
+    EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(ctx.shell.PathsMissing, 0);
     EXPECT_EQ(ctx.chartwin.ListNo, 1);
 }
@@ -329,6 +350,31 @@ TEST_F(WMPathWindow, ChooseModeOffersOnlyRowsWithANameFile) {
     WMPath again(ctx, {});
     EXPECT_TRUE(again.Option1[0]->isChecked());
     EXPECT_EQ(ctx.shell.ChtData, "C:\\wm\\sum\\");
+}
+
+TEST_F(WMPathWindow, FolderWindowsStandOnTheScreenAndTabDownTheirRows) {
+    List(" 0");
+    for (const char* folder : {"sum", "idx", "sfe", "ovs", "opt", "asx"})
+        t.WriteFile(std::string("C:\\wm\\") + folder + "\\names.dat", "");
+    CPath paths(ctx);
+    EXPECT_TRUE(test::FrameOnScreen(paths));
+    // Placed by its frame at the screen's top-left corner: the caption shows.
+    EXPECT_EQ(paths.frameGeometry().topLeft(), paths.screen()->availableGeometry().topLeft());
+    EXPECT_TRUE(test::TabOrderFollowsScreen(paths));
+    paths.close();
+    for (bool full : {true, false}) {
+        ctx.shell.WMPathFullMode = full;
+        WMPath w(ctx, SetBox());
+        EXPECT_TRUE(test::FrameOnScreen(w)) << full;
+        EXPECT_TRUE(test::TabOrderFollowsScreen(w)) << full;
+        // Enter in the top row's box moves on to the next row, not to SAVE.
+        QApplication::setActiveWindow(&w);
+        w.Text6->setFocus(Qt::TabFocusReason);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(w.Text6, &enter);
+        EXPECT_TRUE(w.Option1[0]->hasFocus() || w.Text1->hasFocus()) << full;
+        w.close();
+    }
 }
 
 }  // namespace

@@ -13,11 +13,14 @@
 #include "shell/MenuLocking.h"
 #include "shell/ui/AbtVorn.h"
 #include "shell/ui/F1Size.h"
+#include "shell/ui/Locate.h"
 #include "shell/ui/Main.h"
 #include "shell/ui/PrintSetupHost.h"
 #include "shell/ui/PrintVorn.h"
+#include "shell/ui/TaskBox.h"
 #include "shell/ui/YesToAll.h"
 #include "support/TestContext.h"
+#include "support/qt/WindowChecks.h"
 
 namespace vorn {
 namespace {
@@ -180,6 +183,25 @@ TEST(PrintSetupHost, FontSizeKeptWithinTheLimits) {
     EXPECT_FALSE(c.italic);
     f.setPointSizeF(9);
     EXPECT_EQ(QtPrintSetupHost::FromQFont(f, 5, 12).size, 9);
+}
+
+TEST(SharedDialogs, StandOnTheScreenAndTabInScreenOrder) {
+    test::TestContext t;
+    t.UseDefaultFolders();
+    t.ctx.shell.ActiveFormName = "CPath";
+    Main main(t.ctx);
+    YesToAll yesToAll(t.ctx);
+    PrintVorn print(t.ctx);
+    F1Size zoom(t.ctx);
+    AbtVorn about(t.ctx);
+    Locate picker(t.ctx, {});
+    TaskBox task(t.ctx);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{&yesToAll, &print, &zoom, &about, &picker, &task, &main}) {
+        EXPECT_TRUE(test::FrameOnScreen(*w));
+        EXPECT_TRUE(test::TabOrderFollowsScreen(*w));
+        w->hide();
+    }
 }
 
 }  // namespace

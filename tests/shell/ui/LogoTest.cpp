@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <new>
@@ -12,8 +13,10 @@
 
 #include "platform/qt/SingleInstance.h"
 #include "platform/qt/Timer.h"
+#include "settings/ui/CPath.h"
 #include "shell/ui/Logo.h"
 #include "shell/ui/Main.h"
+#include "shell/ui/MainCommands.h"
 #include "support/TestContext.h"
 
 namespace vorn {
@@ -149,6 +152,41 @@ TEST_F(LogoFixture, WaitingDownloadsOfferTheUpdate) {
     t.messages.Answer(mb::OK);
     logo.Timer2_Timer();
     EXPECT_EQ(updates, 1);
+}
+
+TEST(StartUp, AFreshAccountReachesTheMainWindowOnItsOwnFolders) {
+    test::TestContext t;  // no program folder, no settings
+    Context& ctx = t.ctx;
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    Main main(ctx);
+    WireMainMenu(ctx, main);
+    Logo logo(ctx, main);
+
+    t.messages.Answer(mb::Yes);  // create the program folder
+    logo.Form_Load();
+    logo.show();
+    t.messages.Answer(mb::No);  // the folder window's first-run question: the default folders
+    logo.Timer2_Timer();
+    auto* paths = dynamic_cast<CPath*>(main.Windows().Find("CPath"));
+    ASSERT_NE(paths, nullptr);
+    EXPECT_TRUE(paths->isVisible());
+    paths->Command1->click();  // SAVE; the printer questions follow
+
+    std::vector<std::string> titles;
+    for (const auto& m : t.messages.shown) titles.push_back(m.title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Program Folder", "No Paths selected", "Printer",
+                                                "Chart Printing"}));
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_TRUE(
+        main.windowTitle().endsWith(QStringLiteral("Current Data Folder C:\\vornwin\\data\\")))
+        << main.windowTitle().toStdString();
+    EXPECT_EQ(ctx.shell.System, "C:\\vornwin\\");
+    EXPECT_EQ(ctx.shell.ChtMiscFolder, "C:\\vornwin\\chtmisc\\");
+    EXPECT_EQ(ctx.shell.PathsMissing, 0);
+    for (const char* folder : {"C:\\vornwin\\data", "C:\\vornwin\\chtbak"})
+        EXPECT_TRUE(ctx.fs().FolderExists(folder)) << folder;
+    EXPECT_TRUE(main.Item("mnuFile")->isEnabled());
+    std::filesystem::current_path(cwd);
 }
 
 }  // namespace

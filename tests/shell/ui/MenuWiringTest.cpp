@@ -4,10 +4,16 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 
+#include "datafiles/NameFile.h"
+#include "datafiles/PriceFile.h"
 #include "datafiles/ui/ChartBak.h"
+#include "pricedata/ui/DataForm.h"
+#include "pricedata/ui/EnterCode.h"
 #include "settings/InitGlobals.h"
 #include "settings/ui/CPath.h"
 #include "shell/ui/Main.h"
@@ -117,6 +123,53 @@ TEST_F(MenuWiring, DownloadCommandsSayWhatIsMissing) {
     main->RunCommand("mnuPntCol");
     EXPECT_EQ(ctx.shell.ColourPrinter, 0);
     EXPECT_EQ(ctx.shell.WhiteAsBlack, 1);
+}
+
+TEST_F(MenuWiring, DataFileOpensTheCodeSelectionAndTheGridInTheChildArea) {
+    NameRecord abc;
+    abc.Code = "ABC   ";
+    RewriteNameFile(ctx.fs(), "C:\\vornwin\\data\\Names.dat", {abc});
+    PriceRecord day;
+    day.Date = "20240102";
+    RewritePriceFile(ctx.fs(), "C:\\vornwin\\data\\ABC.WDT", {day});
+    main->resize(800, 600);
+    main->show();
+
+    main->RunCommand("mnuViewData");
+    auto* codes = dynamic_cast<EnterCode*>(main->Windows().Find("EnterCode"));
+    ASSERT_NE(codes, nullptr);
+    EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(codes->parentWidget()));
+    EXPECT_FALSE(main->MenuEnabled("mnuFile"));
+
+    codes->Command1->click();  // "Show Data"
+    auto* grid = dynamic_cast<DataForm*>(main->Windows().Find("DataForm"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(grid->parentWidget()));
+    EXPECT_EQ(grid->SS1->Rows(), 1);
+    EXPECT_EQ(grid->SS1->Text(1, 2), "20240102");
+    EXPECT_EQ(grid->DataFile(), "C:\\vornwin\\data\\ABC.WDT");
+
+    // Closed unsaved, after the selection was closed: the selection opens again.
+    auto settle = [] {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    codes->close();
+    settle();
+    EXPECT_EQ(main->Windows().Find("EnterCode"), nullptr);
+    EXPECT_TRUE(main->MenuEnabled("mnuFile"));
+    grid->nmClose->trigger();
+    settle();
+    EXPECT_EQ(main->Windows().Find("DataForm"), nullptr);
+    EXPECT_NE(main->Windows().Find("EnterCode"), nullptr);
+
+    // Closing the program closes both and opens nothing again.
+    dynamic_cast<EnterCode*>(main->Windows().Find("EnterCode"))->Command1->click();
+    main->close();
+    settle();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(main->Windows().Find("EnterCode"), nullptr);
+    EXPECT_EQ(main->Windows().Find("DataForm"), nullptr);
 }
 
 }  // namespace

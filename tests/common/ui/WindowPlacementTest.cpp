@@ -1,0 +1,62 @@
+// Placing and centring windows by their frame, on the screen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "common/ui/QtWindowPlacement.h"
+#include "platform/qt/QtConvert.h"
+#include "support/TestContext.h"
+#include "support/qt/WindowChecks.h"
+
+namespace vorn {
+namespace {
+
+TEST(WindowPlacement, TheFrameGoesWhereAskedAndStaysOnTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* what;
+        QSize size;
+        QPoint wanted;
+        QPoint expected;  // the frame's top-left corner; (-1, -1): kept on the screen only
+    } cases[] = {
+        {"top-left corner", {300, 200}, area.topLeft(), area.topLeft()},
+        {"inside", {300, 200}, area.topLeft() + QPoint(40, 30), area.topLeft() + QPoint(40, 30)},
+        {"above and left", {300, 200}, area.topLeft() - QPoint(50, 80), area.topLeft()},
+        {"past the bottom right", {300, 200}, area.bottomRight(), {-1, -1}},
+        {"taller and wider than the screen", area.size() * 2, area.topLeft() - QPoint(9, 9),
+         area.topLeft()},
+    };
+    for (const auto& c : cases) {
+        for (bool shownFirst : {false, true}) {
+            QWidget w(nullptr, Qt::Window);
+            w.resize(c.size);
+            if (shownFirst) test::ShowAndSettle(w);
+            PlaceFrame(w, c.wanted);
+            EXPECT_TRUE(test::FrameOnScreen(w)) << c.what;
+            const QRect frame = w.frameGeometry();
+            if (c.expected != QPoint(-1, -1)) {
+                EXPECT_EQ(frame.topLeft(), c.expected) << c.what;
+            }
+            if (frame.width() <= area.width() && frame.height() <= area.height()) {
+                EXPECT_TRUE(area.contains(frame)) << c.what;
+            }
+        }
+    }
+}
+
+TEST(WindowPlacement, CentringAWindowTallerThanTheScreenKeepsItsTitleBarOnIt) {
+    test::TestContext t;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    t.host.screenWidth = PixelsToTwipsX(area.width());
+    t.host.screenHeight = PixelsToTwipsY(area.height());
+    QWidget w(nullptr, Qt::Window);
+    w.resize(area.width() / 2, area.height() * 3 / 2);
+    CentreForm(t.ctx, w);
+    EXPECT_TRUE(test::FrameOnScreen(w));
+    EXPECT_EQ(w.frameGeometry().top(), area.top());
+}
+
+}  // namespace
+}  // namespace vorn
