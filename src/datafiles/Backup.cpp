@@ -1,12 +1,12 @@
 #include "datafiles/Backup.h"
 
 #include "common/Context.h"
+#include "common/MenuLocking.h"
 #include "common/Utilities.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
-#include "shell/MenuLocking.h"
 
 namespace vorn {
 
@@ -17,6 +17,14 @@ const char* const kCopyFiles = "Copy Files";
 void UnexpectedError(Context& ctx, int number) {
     ctx.messages().MsgBox("Unexpected Error No. " + std::to_string(number) + " Cannot continue",
                           mb::OKOnly, std::string(kCopyFiles));
+}
+
+// Files whose names would not stay one file name in a path (a name from
+// another system holding "\") are never copied: the user is told which.
+void ReportUnusableNames(Context& ctx, const std::vector<std::string>& names) {
+    std::string text = "These files are left out: their names cannot be used as file names here.";
+    for (const std::string& name : names) text += "\n" + name;
+    ctx.messages().MsgBox(text, mb::OKOnly + mb::Exclamation, std::string(kCopyFiles));
 }
 
 // Makes a folder current; on a missing folder reports and creates it (a
@@ -36,6 +44,43 @@ void MakeCurrentOrCreate(Context& ctx, const std::string& bare) {
 
 }  // namespace
 
+std::optional<BackupSetup> PrepareBackup(Context& ctx, bool restore) {
+    auto& d = ctx.data;
+    const auto& s = ctx.shell;
+    d.CopySource = restore ? s.ChtBackUp : s.ChtData;
+    d.CopyDest = restore ? s.ChtData : s.ChtBackUp;
+
+    if (!IsBareDrive(d.CopySource)) {
+        try {
+            ChDir(ctx, WithoutFinalSlash(d.CopySource));
+        } catch (const VbError& e) {
+            if (e.number() == err::PathFileAccessError || e.number() == err::PathNotFound) {
+                ctx.messages().MsgBox(
+                    " Directory " + WithoutFinalSlash(d.CopySource) + " not found", mb::OKOnly,
+                    std::string(restore ? "Backup directory " : "Data directory "));
+                RestoreMainMenus(ctx);
+                return std::nullopt;
+            }
+            // other errors are passed over; the window's file list answers them
+        }
+    }
+
+    BackupSetup setup;
+    setup.restore = restore;
+    if (restore) {
+        setup.singleCaption = "Restore Selected File";
+        setup.allCaption = "Restore all files";
+        setup.caption = "RESTORE Charting Data Files";
+        setup.background = RGB(0, 128, 128);
+    } else {
+        setup.singleCaption = "Backup Selected File";
+        setup.allCaption = "Backup all files";
+        setup.caption = "BACKUP Charting Data Files";
+        setup.background = RGB(255, 255, 255);
+    }
+    return setup;
+}
+
 bool IsBareDrive(const std::string& folder) {
     const std::string t = RTrim(folder);
     return !t.empty() && t.back() == ':';
@@ -50,20 +95,24 @@ std::string FileInFolder(const std::string& folder, const std::string& name) {
     return folder + name;
 }
 
-std::vector<std::string> ListBackupFiles(const Context& ctx, const std::string& folder) {
+std::vector<std::string> ListBackupFiles(const Context& ctx, const std::string& folder,
+                                         std::vector<std::string>* unusable) {
     if (IsBareDrive(folder)) {
         if (!ctx.fs().FolderExists(RTrim(folder) + "\\")) throw VbError(err::DeviceUnavailable);
     } else if (!ctx.fs().FolderExists(BarePath(folder))) {
         throw VbError(err::PathNotFound);
     }
-    return ctx.fs().ListFiles(FileInFolder(folder, "*"));
+    return ctx.fs().ListFiles(FileInFolder(folder, "*"), unusable);
 }
 
 std::optional<std::vector<std::string>> PointFileList(Context& ctx) {
     const std::string& source = ctx.data.CopySource;
     for (;;) {
         try {
-            return ListBackupFiles(ctx, source);
+            std::vector<std::string> unusable;
+            std::vector<std::string> files = ListBackupFiles(ctx, source, &unusable);
+            if (!unusable.empty()) ReportUnusableNames(ctx, unusable);
+            return files;
         } catch (const VbError& e) {
             int answer = 0;
             switch (e.number()) {

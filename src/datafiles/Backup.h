@@ -9,9 +9,27 @@
 #include <string>
 #include <vector>
 
+#include "platform/Picture.h"
+
 namespace vorn {
 
 struct Context;
+
+// What the backup window shows for its mode.
+struct BackupSetup {
+    bool restore = false;
+    std::string singleCaption;  // Command2
+    std::string allCaption;     // Command3
+    std::string caption;        // the window's
+    Colour background = 0;
+};
+
+// "&Backup Chart Data" and "&Restore Data from Backup" (mnuBackupData,
+// mnuRestoreData): set CopySource and CopyDest and make the source current.
+// A source folder that does not exist is reported (" Directory ... not
+// found") and the menus restored; nothing is returned then and the window is
+// not shown.
+std::optional<BackupSetup> PrepareBackup(Context& ctx, bool restore);
 
 // A folder value that is a bare drive: with trailing blanks removed it ends in ":".
 bool IsBareDrive(const std::string& folder);
@@ -24,14 +42,17 @@ std::string BarePath(const std::string& folder);
 std::string FileInFolder(const std::string& folder, const std::string& name);
 
 // The file list of a folder value: its normal files (hidden files are not
-// listed, nor are sub-folders). Throws VbError: 76 for a missing folder, 68
-// for a drive that does not exist.
-std::vector<std::string> ListBackupFiles(const Context& ctx, const std::string& folder);
+// listed, nor are sub-folders, nor names that cannot be used in a path, which
+// go to `unusable`). Throws VbError: 76 for a missing folder, 68 for a drive
+// that does not exist.
+std::vector<std::string> ListBackupFiles(const Context& ctx, const std::string& folder,
+                                         std::vector<std::string>* unusable = nullptr);
 
 // Points the file list at CopySource, answering failures as the window's
 // load does: 71 and 68 ask to retry ("Copy Files", OK and Cancel); 75 and 76
 // show "Path not found"; any other error "Unexpected Error No. ". Nothing
-// when the load ends there (the main menus are then restored).
+// when the load ends there (the main menus are then restored). Files left
+// out for their names are named in a message ("Copy Files").
 std::optional<std::vector<std::string>> PointFileList(Context& ctx);
 
 // The labels of a selected file: CopySource and CopyDest followed by its name.

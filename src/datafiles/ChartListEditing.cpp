@@ -60,7 +60,8 @@ bool HoldsCodeNoCase(const std::vector<std::string>& codes, std::string_view cod
 }
 
 std::vector<std::string> NameFileCodes(Context& ctx) {
-    const std::string bytes = ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData));
+    const std::string bytes =
+        ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData), kNameRecordLength);
     const std::int16_t count = CheckRecordCount(bytes.size() / kNameRecordLength);
     ctx.data.NameCount = count;
     std::vector<std::string> codes;
@@ -96,7 +97,8 @@ void SaveChartListCodes(Context& ctx, const std::string& fileName,
     if (file.empty()) return;
     BusyGuard busy(ctx.busy());
 
-    const std::string bytes = ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData));
+    const std::string bytes =
+        ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData), kNameRecordLength);
     const std::int16_t count = CheckRecordCount(bytes.size() / kNameRecordLength);
     ctx.data.NameCount = count;
     // Trimmed code -> number of the first record holding it.

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "datafiles/RecordIO.h"
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
@@ -23,8 +22,9 @@ std::string IndClassPath(const Context& ctx) {
 
 std::vector<IndustryClass> ReadIndustryClasses(const Context& ctx) {
     std::vector<IndustryClass> rows;
-    const std::string bytes = ReadFileOrEmpty(ctx.fs(), IndClassPath(ctx));
-    for (const std::string& line : SplitLines(bytes)) {
+    const std::string path = IndClassPath(ctx);
+    if (!ctx.fs().FileExists(path)) return rows;  // no table yet
+    for (const std::string& line : ReadTextLines(ctx.fs(), path)) {
         std::vector<std::string> fields = InputFields(line);
         IndustryClass c;
         c.Id = std::move(fields[0]);

@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "common/Context.h"
+#include "common/MainWindow.h"
+#include "common/MenuLocking.h"
 #include "common/Utilities.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
@@ -11,8 +13,6 @@
 #include "settings/InitGlobals.h"
 #include "settings/Paths.h"
 #include "settings/Settings.h"
-#include "shell/MainWindow.h"
-#include "shell/MenuLocking.h"
 
 namespace vorn {
 
@@ -50,6 +50,14 @@ bool AskFirstRunPaths(Context& ctx) {
     return true;
 }
 
+std::optional<LocateTarget> CPathFolderTarget(const Context& ctx, int box) {
+    const auto& s = ctx.shell;
+    // A drive alone opens the folder list on the drive itself.
+    if (box == 0) return LocateTarget{"Charting Data File Folder", s.ChtData, s.ChtData};
+    if (box == 1) return LocateTarget{"Charting Data Backup", s.ChtBackUp, s.ChtBackUp};
+    return std::nullopt;
+}
+
 bool SaveFolderFields(Context& ctx, const FolderFields& fields,
                       const std::function<void()>& closeWindow) {
     const FolderFields f{Trim(fields.System), Trim(fields.ChtData), Trim(fields.ChtBackUp),
@@ -68,12 +76,25 @@ bool SaveFolderFields(Context& ctx, const FolderFields& fields,
     }
 
     auto& s = ctx.shell;
+    const FolderFields before{s.System, s.ChtData, s.ChtBackUp, s.PFMData, s.PFMBackUp};
     s.System = f.System;
     s.ChtData = f.ChtData;
     s.PFMData = f.PFMData;
     s.ChtBackUp = f.ChtBackUp;
     s.PFMBackUp = f.PFMBackUp;
-    SavePaths(ctx);
+    if (!SavePaths(ctx)) {
+        // Nothing may look saved that the next start would not find: the
+        // folders in use stay as they were and the window stays open.
+        s.System = before.System;
+        s.ChtData = before.ChtData;
+        s.PFMData = before.PFMData;
+        s.ChtBackUp = before.ChtBackUp;
+        s.PFMBackUp = before.PFMBackUp;
+        ctx.messages().MsgBox(
+            "The folder locations could not be stored in the settings file " + IniPath(ctx) + ".",
+            mb::OKOnly + mb::Exclamation, std::string("Path Details"));
+        return false;
+    }
 
     if (s.PathsMissing == 1) {
         s.PathsMissing = 0;

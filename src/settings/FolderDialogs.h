@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "settings/FolderPicker.h"
 #include "settings/WMPaths.h"
 
 namespace vorn {
@@ -38,6 +39,11 @@ inline constexpr int kCPathHelpTopic = 110;
 // program (throws EndProgram). True when No set the default folders.
 bool AskFirstRunPaths(Context& ctx);
 
+// The folder picker's target for a folder button of the dialog: 0 the chart
+// data folder ("Charting Data File Folder"), 1 the backup folder
+// ("Charting Data Backup"); nothing for any other box.
+std::optional<LocateTarget> CPathFolderTarget(const Context& ctx, int box);
+
 // What the dialog shows and saves.
 struct FolderFields {
     std::string System, ChtData, ChtBackUp, PFMData, PFMBackUp;
@@ -46,9 +52,11 @@ struct FolderFields {
 // SAVE: refuses, after a beep, with "Directory paths must be entered" while
 // the program, data or backup folder is empty, and with a message when a
 // folder is too long; returns false then. Otherwise stores the folders
-// (SavePaths) and returns true: on a first run PathsMissing is cleared,
-// `closeWindow` runs and the initialisation runs again; then the main
-// window's caption shows the data folder.
+// (SavePaths); when the settings file refuses them it says so, keeps the
+// folders in use as they were and returns false. Else returns true: on a
+// first run PathsMissing is cleared, `closeWindow` runs and the
+// initialisation runs again; then the main window's caption shows the data
+// folder.
 bool SaveFolderFields(Context& ctx, const FolderFields& fields,
                       const std::function<void()>& closeWindow);
 

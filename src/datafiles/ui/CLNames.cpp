@@ -7,15 +7,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/ui/MenuHost.h"
+#include "common/Guarded.h"
 #include "datafiles/ChartLists.h"
 #include "platform/qt/QtConvert.h"
 
 namespace vorn {
 
+namespace {
+constexpr const char* kCaption = "Rename Chart Lists";
+}
+
 CLNames::CLNames(Context& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
     setObjectName(QStringLiteral("CLNames"));
-    setWindowTitle(QStringLiteral("Rename Chart Lists"));
+    setWindowTitle(QString::fromLatin1(kCaption));
 
     auto* grid = new QGridLayout(this);
     for (int i = 0; i < kUserListCount; ++i) {
@@ -38,9 +42,9 @@ CLNames::CLNames(Context& ctx, QWidget* parent) : QWidget(parent, Qt::Window), c
     buttons->addWidget(Command1_1);
     grid->addLayout(buttons, kUserListCount, 0, 1, 2);
     connect(Command1_0, &QPushButton::clicked, this,
-            [this] { RunHandler(ctx_, [&] { Command1_Click(0); }); });
+            Guarded(ctx_, kCaption, [this] { Command1_Click(0); }));
     connect(Command1_1, &QPushButton::clicked, this,
-            [this] { RunHandler(ctx_, [&] { Command1_Click(1); }); });
+            Guarded(ctx_, kCaption, [this] { Command1_Click(1); }));
 
     move(0, 0);
     GetSubLists();
@@ -68,7 +72,7 @@ void CLNames::closeEvent(QCloseEvent* e) {
         unloaded_ = true;
         if (changed_ && ctx_.messages().MsgBox("Save changes ?", mb::YesNo,
                                                std::string("Sub-List Names")) == mb::Yes)
-            RunHandler(ctx_, [this] { SaveSLNames(); });
+            RunGuarded(ctx_, kCaption, [this] { SaveSLNames(); });
     }
     e->accept();
 }

@@ -1,5 +1,7 @@
 #include "datafiles/ui/ChartListMenu.h"
 
+#include "common/Context.h"
+#include "common/ui/MenuHost.h"
 #include "datafiles/ui/CLNames.h"
 #include "datafiles/ui/IndClass.h"
 #include "datafiles/ui/SubList.h"
@@ -12,7 +14,7 @@ namespace {
 // Shows a window in the child area (a task window with the main menus
 // locked while it is open); a new one is fitted to the area.
 template <class W>
-void ShowFitted(const MenuHost& host, const char* name, bool task,
+void ShowFitted(Context& ctx, IMenuHost& host, const char* name, bool task,
                 const std::function<W*()>& make) {
     W* made = nullptr;
     auto makeWindow = [&]() -> QWidget* {
@@ -20,28 +22,31 @@ void ShowFitted(const MenuHost& host, const char* name, bool task,
         return made;
     };
     if (task)
-        ShowTaskWindow(host, name, makeWindow);
+        ShowTaskWindow(ctx, host, name, makeWindow);
     else
-        host.showChild(name, makeWindow);
+        host.ShowForm(name, makeWindow, IMenuHost::Place::Child);
     if (made) made->Fit();
 }
 
 }  // namespace
 
-void WireChartListMenu(Context& ctx, const MenuHost& host) {
-    host.setHandler("mnuLists", [&ctx, host] {
-        ShowFitted<SubList>(host, "SubList", true, [&] { return new SubList(ctx); });
+void WireChartListMenu(Context& ctx, IMenuHost& host, std::function<void()> showCodeSelection) {
+    host.SetHandler("mnuLists", [&ctx, &host, showCodeSelection] {
+        ShowFitted<SubList>(ctx, host, "SubList", true, [&] {
+            auto* w = new SubList(ctx);
+            w->showCodeSelection = showCodeSelection;
+            return w;
+        });
     });
-    host.setHandler("mnuListsUte", [&ctx, host] {
-        ShowFitted<SubList2>(host, "SubList2", true, [&] { return new SubList2(ctx); });
+    host.SetHandler("mnuListsUte", [&ctx, &host] {
+        ShowFitted<SubList2>(ctx, host, "SubList2", true, [&] { return new SubList2(ctx); });
     });
-    host.setHandler("mnuRenameCL", [&ctx, host] {
-        if (host.showWindow) host.showWindow("CLNames", [&] { return new CLNames(ctx); });
-    });
-    host.setHandler("nmIndCl", [&ctx, host] {
+    host.SetHandler("mnuRenameCL",
+                    [&ctx, &host] { host.ShowForm("CLNames", [&] { return new CLNames(ctx); }); });
+    host.SetHandler("nmIndCl", [&ctx, &host] {
         // From the menu the window is the editor.
         ctx.shell.CallerCode = 0;
-        ShowFitted<IndClass>(host, "IndClass", false, [&] { return new IndClass(ctx, host); });
+        ShowFitted<IndClass>(ctx, host, "IndClass", false, [&] { return new IndClass(ctx, host); });
     });
 }
 

@@ -13,33 +13,38 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/Context.h"
+#include "common/Guarded.h"
+#include "common/MenuLocking.h"
+#include "common/ui/MenuHost.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtPrinter.h"
+#include "settings/ui/PrintSetupHost.h"
 
 namespace vorn {
 
 namespace {
 
-// The Print dialog through the main window, the font dialog through the report.
+// The Print dialog and the font dialog through the report.
 class PrintSetup : public IPrintSetupHost {
 public:
-    PrintSetup(const MenuHost& host, DataStat& window) : host_(host), window_(window) {}
+    explicit PrintSetup(DataStat& window) : window_(window) {}
     void ShowPrintDialog() override {
-        if (host_.showPrintDialog) host_.showPrintDialog(window_);
+        if (window_.ShowPrintDialog) window_.ShowPrintDialog();
     }
     std::optional<ChosenFont> ChoosePrinterFont(int minSize, int maxSize) override {
         return window_.ChooseFont ? window_.ChooseFont(minSize, maxSize) : std::nullopt;
     }
 
 private:
-    const MenuHost& host_;
     DataStat& window_;
 };
 
+const char* const kCaption = "Checking Data Files";
+
 }  // namespace
 
-DataStat::DataStat(Context& ctx, const MenuHost& host, QWidget* parent)
-    : QWidget(parent, Qt::Window), ctx_(ctx), host_(host) {
+DataStat::DataStat(Context& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
     setObjectName(QStringLiteral("DataStat"));
     setWindowTitle(QStringLiteral("Checking Data Files"));
 
@@ -79,15 +84,16 @@ DataStat::DataStat(Context& ctx, const MenuHost& host, QWidget* parent)
     layout->addLayout(buttons);
 
     auto guarded = [this](void (DataStat::*fn)()) {
-        return [this, fn] { RunHandler(ctx_, [&] { (this->*fn)(); }); };
+        return Guarded(ctx_, kCaption, [this, fn] { (this->*fn)(); });
     };
     connect(Command1, &QPushButton::clicked, this, guarded(&DataStat::Command1_Click));
     connect(Command2, &QPushButton::clicked, this, guarded(&DataStat::Command2_Click));
     connect(Command3, &QPushButton::clicked, this, guarded(&DataStat::Command3_Click));
     connect(Command4, &QPushButton::clicked, this, guarded(&DataStat::Command4_Click));
     connect(Cancel, &QPushButton::clicked, this, [this] { ctx_.shell.CancelRequested = true; });
-    connect(List1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { List1_Click(List1->row(item)); });
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        RunGuarded(ctx_, kCaption, [this, item] { List1_Click(List1->row(item)); });
+    });
 
     MakePrinter = [this]() -> std::unique_ptr<IPrinter> {
         if (!QPrinterInfo::availablePrinterNames().isEmpty()) return std::make_unique<QtPrinter>();
@@ -99,6 +105,7 @@ DataStat::DataStat(Context& ctx, const MenuHost& host, QWidget* parent)
         if (file.isEmpty()) return nullptr;
         return QtPrinter::ToPdf(file);
     };
+    ShowPrintDialog = [this] { QtPrintSetupHost(ctx_, this).ShowPrintDialog(); };
     ChooseFont = [this](int minSize, int maxSize) -> std::optional<ChosenFont> {
         bool ok = false;
         const QFont f = QFontDialog::getFont(&ok, font(), this, QStringLiteral("Printer Font1"));
@@ -134,7 +141,7 @@ void DataStat::Command2_Click() {
     for (int i = 0; i < List1->count(); ++i) lines.push_back(Line(i));
     std::unique_ptr<IPrinter> printer = MakePrinter ? MakePrinter() : nullptr;
     if (!printer) return;
-    PrintSetup setup(host_, *this);
+    PrintSetup setup(*this);
     printing_ = true;
     PrintMessagesList(ctx_, setup, *printer, lines);
     printing_ = false;
@@ -212,7 +219,7 @@ void DataStat::Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     ctx_.shell.HelpContext = "99";
-    if (host_.restoreMenus) host_.restoreMenus();
+    RestoreMainMenus(ctx_);
 }
 
 void DataStat::closeEvent(QCloseEvent* e) {
@@ -225,16 +232,17 @@ void DataStat::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-void WireDataCheckMenu(Context& ctx, const MenuHost& host) {
-    host.setHandler("mnuDataCk", [&ctx, host] {
-        if (host.lockMenus) host.lockMenus();
+void WireDataCheckMenu(Context& ctx, IMenuHost& host) {
+    host.SetHandler("mnuDataCk", [&ctx, &host] {
+        LockMainMenus(ctx);
         const auto days = AskNoVolumeDays(ctx);
         if (!days) {
-            if (host.restoreMenus) host.restoreMenus();
+            RestoreMainMenus(ctx);
             return;
         }
         ctx.data.NoVolumeDays = *days;
-        QWidget* w = host.showChild("DataStat", [&] { return new DataStat(ctx, host); });
+        QWidget* w = host.ShowForm(
+            "DataStat", [&] { return new DataStat(ctx, host.Frame()); }, IMenuHost::Place::Child);
         if (auto* report = qobject_cast<DataStat*>(w)) {
             if (QWidget* frame = report->parentWidget()) frame->move(0, 0);
             report->RunCheck();

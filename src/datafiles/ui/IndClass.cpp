@@ -9,12 +9,15 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "common/Guarded.h"
+#include "common/ui/MenuHost.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "datafiles/IndustryClasses.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "platform/qt/Grid.h"
 #include "platform/qt/QtConvert.h"
+#include "settings/ui/F1Size.h"
 
 namespace vorn {
 
@@ -24,15 +27,16 @@ const QColor kNavy(0, 0, 128);
 const QColor kDarkRed(192, 0, 0);
 const QColor kBlack(0, 0, 0);
 
+constexpr const char* kCaption = "Industry Classifications";
 constexpr double kIdWidth = 1280, kNameWidth = 4352;  // twips
 
 }  // namespace
 
-IndClass::IndClass(Context& ctx, const MenuHost& host,
-                   std::function<void(const std::string& id)> onPick, QWidget* parent)
+IndClass::IndClass(Context& ctx, IMenuHost& host, std::function<void(const std::string& id)> onPick,
+                   QWidget* parent)
     : QWidget(parent, Qt::Window), ctx_(ctx), host_(host), onPick_(std::move(onPick)) {
     setObjectName(QStringLiteral("IndClass"));
-    setWindowTitle(QStringLiteral("Industry Classifications"));
+    setWindowTitle(QString::fromLatin1(kCaption));
 
     MenuBar = new QMenuBar(this);
     icSave = MenuBar->addAction(QStringLiteral("&Close"));
@@ -57,23 +61,24 @@ IndClass::IndClass(Context& ctx, const MenuHost& host,
     layout->addWidget(SS1);
 
     auto guarded = [this](void (IndClass::*fn)()) {
-        return [this, fn] { RunHandler(ctx_, [&] { (this->*fn)(); }); };
+        return Guarded(ctx_, kCaption, [this, fn] { (this->*fn)(); });
     };
     connect(icSave, &QAction::triggered, this, [this] { close(); });
     connect(icAddRow, &QAction::triggered, this, guarded(&IndClass::icAddRow_Click));
     connect(icDelRw, &QAction::triggered, this, guarded(&IndClass::icDelRw_Click));
     connect(icSrtIC, &QAction::triggered, this, guarded(&IndClass::SortIC));
     connect(icDisp, &QAction::triggered, this, guarded(&IndClass::icDisp_Click));
-    connect(SS1, &QTableWidget::cellClicked, this,
-            [this](int row, int col) { RunHandler(ctx_, [&] { SS1_Click(row + 1, col + 1); }); });
+    connect(SS1, &QTableWidget::cellClicked, this, [this](int row, int col) {
+        RunGuarded(ctx_, kCaption, [&] { SS1_Click(row + 1, col + 1); });
+    });
     connect(SS1, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
-        RunHandler(ctx_, [&] { SS1_DblClick(row + 1, col + 1); });
+        RunGuarded(ctx_, kCaption, [&] { SS1_DblClick(row + 1, col + 1); });
     });
     connect(SS1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             guarded(&IndClass::SS1_HeadingClick));
     SS1->onEndEdit = [this](int row, int col, const std::string& text) {
         bool ok = false;
-        RunHandler(ctx_, [&] { ok = SS1_EndEdit(row, col, text); });
+        RunGuarded(ctx_, kCaption, [&] { ok = SS1_EndEdit(row, col, text); });
         return ok;
     };
     // Column 1 shows its numbers with the format "000", centred.
@@ -172,7 +177,7 @@ void IndClass::icDelRw_Click() {
 }
 
 void IndClass::icDisp_Click() {
-    if (host_.showGridZoom) host_.showGridZoom();
+    ChooseGridZoom(ctx_, host_);
     SS1->SetZoom(ctx_.shell.Zoom);
     SS1->viewport()->update();
 }
@@ -221,7 +226,7 @@ bool IndClass::eventFilter(QObject* watched, QEvent* e) {
     if (watched == SS1 && e->type() == QEvent::KeyPress && !SS1->IsEditing()) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            RunHandler(ctx_, [this] { SS1_Enter(); });
+            RunGuarded(ctx_, kCaption, [this] { SS1_Enter(); });
             return true;
         }
     }
@@ -234,7 +239,7 @@ void IndClass::Unload() {
     if (changed_) {
         std::vector<IndustryClass> rows;
         for (int r = 1; r <= SS1->Rows(); ++r) rows.push_back({SS1->Text(r, 1), SS1->Text(r, 2)});
-        RunHandler(ctx_, [&] { WriteIndustryClasses(ctx_, rows); });
+        RunGuarded(ctx_, kCaption, [&] { WriteIndustryClasses(ctx_, rows); });
     }
     ctx_.shell.CallerCode = 0;
     ctx_.shell.HelpContext = "99";
@@ -245,7 +250,7 @@ void IndClass::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-std::optional<std::string> PickIndustryClass(Context& ctx, const MenuHost& host, QWidget* parent) {
+std::optional<std::string> PickIndustryClass(Context& ctx, IMenuHost& host, QWidget* parent) {
     ctx.shell.CallerCode = IndClass::kChartSelection;
     std::optional<std::string> picked;
     auto* w = new IndClass(

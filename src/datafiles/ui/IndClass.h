@@ -10,12 +10,13 @@
 #include <string>
 
 #include "common/Context.h"
-#include "common/ui/MenuHost.h"
 
 class QAction;
 class QMenuBar;
 
 namespace vorn {
+
+class IMenuHost;
 
 class Grid;
 struct IndustryClass;
@@ -30,8 +31,8 @@ public:
     // Runs the load. With CallerCode 66, 67 or 69 the window is a picker: a
     // click on a class hands its Id to `onPick` and closes the window; for
     // 67 the cells cannot be edited.
-    IndClass(Context& ctx, const MenuHost& host,
-             std::function<void(const std::string& id)> onPick = {}, QWidget* parent = nullptr);
+    IndClass(Context& ctx, IMenuHost& host, std::function<void(const std::string& id)> onPick = {},
+             QWidget* parent = nullptr);
     ~IndClass() override;
 
     QMenuBar* MenuBar;
@@ -70,7 +71,7 @@ private:
     void Unload();
 
     Context& ctx_;
-    MenuHost host_;
+    IMenuHost& host_;
     std::function<void(const std::string&)> onPick_;
     int caller_ = 0;  // 66, 67 or 69 for a picker
     bool changed_ = false;
@@ -80,6 +81,6 @@ private:
 // The picker of the chart selection (caller 67): modal over `parent`, its
 // cells read-only. Returns the Id picked, or nothing when it was closed
 // without a pick. CallerCode is 0 afterwards (the caller restores its own).
-std::optional<std::string> PickIndustryClass(Context& ctx, const MenuHost& host, QWidget* parent);
+std::optional<std::string> PickIndustryClass(Context& ctx, IMenuHost& host, QWidget* parent);
 
 }  // namespace vorn

@@ -7,9 +7,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
-#include "common/ui/MenuHost.h"
+#include "common/Guarded.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "datafiles/ChartListEditing.h"
 #include "datafiles/ChartLists.h"
@@ -21,11 +22,12 @@ namespace vorn {
 
 namespace {
 constexpr int kDesignColumns = 5;
-}
+constexpr const char* kCaption = "Chart Lists";
+}  // namespace
 
 SubList::SubList(Context& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
     setObjectName(QStringLiteral("SubList"));
-    setWindowTitle(QStringLiteral("Chart Lists"));
+    setWindowTitle(QString::fromLatin1(kCaption));
 
     auto* listLabel = new QLabel(QStringLiteral("Chart List"), this);
     Combo1 = new QComboBox(this);
@@ -96,10 +98,10 @@ SubList::SubList(Context& ctx, QWidget* parent) : QWidget(parent, Qt::Window), c
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     auto guarded = [this](void (SubList::*fn)()) {
-        return [this, fn] { RunHandler(ctx_, [&] { (this->*fn)(); }); };
+        return Guarded(ctx_, kCaption, [this, fn] { (this->*fn)(); });
     };
     connect(Combo1, &QComboBox::activated, this,
-            [this](int index) { RunHandler(ctx_, [&] { Combo1_Click(index); }); });
+            [this](int index) { RunGuarded(ctx_, kCaption, [&] { Combo1_Click(index); }); });
     connect(Command4, &QPushButton::clicked, this, guarded(&SubList::Command4_Click));
     connect(List2, &QListWidget::itemDoubleClicked, this, guarded(&SubList::Command4_Click));
     connect(Command1, &QPushButton::clicked, this, guarded(&SubList::Command1_Click));
@@ -107,8 +109,15 @@ SubList::SubList(Context& ctx, QWidget* parent) : QWidget(parent, Qt::Window), c
     connect(Text1, &QLineEdit::textChanged, this, guarded(&SubList::Text1_Change));
     connect(slmnuDel, &QAction::triggered, this, guarded(&SubList::slmnuDel_Click));
     connect(SlmnuDAI, &QAction::triggered, this, guarded(&SubList::SlmnuDAI_Click));
+    // The main menu's F4 ("&Data File") is greyed with its menu while the
+    // editor is open: in the editor the key shows the code selection.
+    auto* f4 = new QShortcut(QKeySequence(Qt::Key_F4), this);
+    f4->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f4, &QShortcut::activated, this, Guarded(ctx_, kCaption, [this] {
+                if (showCodeSelection) showCodeSelection();
+            }));
     connect(List1, &CodeListBox::rightReleased, this,
-            [this](const QPoint& at) { RunHandler(ctx_, [&] { popUp(*slmnuEO, at); }); });
+            [this](const QPoint& at) { RunGuarded(ctx_, kCaption, [&] { popUp(*slmnuEO, at); }); });
 
     // The load.
     ctx_.shell.HelpContext = std::to_string(kHelpTopic);
@@ -225,7 +234,7 @@ void SubList::Unload() {
     if (changed_) {
         if (ctx_.messages().MsgBox("List has changed. SAVE Changes?", mb::YesNo,
                                    std::string("Sub-List")) == mb::Yes) {
-            RunHandler(ctx_, [this] { SaveSubList(); });
+            RunGuarded(ctx_, kCaption, [this] { SaveSubList(); });
             ctx_.host().DoEvents();
         } else {
             changed_ = false;

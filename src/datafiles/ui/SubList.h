@@ -44,6 +44,8 @@ public:
 
     // Shows the edit menu at a screen position; tests replace it.
     std::function<void(QMenu& menu, const QPoint& at)> popUp;
+    // Shows the code selection, whose double-click adds to the open list (F4).
+    std::function<void()> showCodeSelection;
 
     // Sizes the window to the main window's child area (after it is placed there).
     void Fit();

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <set>
 
-#include "common/ui/MenuHost.h"
+#include "common/Guarded.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "datafiles/ChartListEditing.h"
 #include "datafiles/ChartLists.h"
@@ -91,24 +91,26 @@ SubList2::SubList2(Context& ctx, QWidget* parent) : QWidget(parent, Qt::Window),
 
     for (int side = 0; side < 2; ++side) {
         connect(Combo1[side], &ListSelector::aboutToPopUp, this,
-                [this, side] { RunHandler(ctx_, [&] { Combo1_DropDown(side); }); });
-        connect(Combo1[side], &QComboBox::activated, this,
-                [this, side](int index) { RunHandler(ctx_, [&] { Combo1_Click(side, index); }); });
+                Guarded(ctx_, kCaption, [this, side] { Combo1_DropDown(side); }));
+        connect(Combo1[side], &QComboBox::activated, this, [this, side](int index) {
+            RunGuarded(ctx_, kCaption, [&] { Combo1_Click(side, index); });
+        });
         connect(List1[side], &QListWidget::itemPressed, this, [this, side] { List1_Click(side); });
-        connect(List1[side], &CodeListBox::rightPressed, this,
-                [this](const QPoint& at) { RunHandler(ctx_, [&] { popUp(*slmnuEO, at); }); });
+        connect(List1[side], &CodeListBox::rightPressed, this, [this](const QPoint& at) {
+            RunGuarded(ctx_, kCaption, [&] { popUp(*slmnuEO, at); });
+        });
     }
     for (int i = 0; i < 4; ++i)
         connect(Command1[i], &QPushButton::clicked, this,
-                [this, i] { RunHandler(ctx_, [&] { Command1_Click(i); }); });
+                Guarded(ctx_, kCaption, [this, i] { Command1_Click(i); }));
     connect(Command2_0, &QPushButton::clicked, this,
-            [this] { RunHandler(ctx_, [&] { Command2_Click(0); }); });
+            Guarded(ctx_, kCaption, [this] { Command2_Click(0); }));
     connect(Command2_3, &QPushButton::clicked, this,
-            [this] { RunHandler(ctx_, [&] { Command2_Click(3); }); });
+            Guarded(ctx_, kCaption, [this] { Command2_Click(3); }));
     connect(slmnuDel, &QAction::triggered, this,
-            [this] { RunHandler(ctx_, [&] { slmnuDel_Click(); }); });
+            Guarded(ctx_, kCaption, [this] { slmnuDel_Click(); }));
     connect(SlmnuDAI, &QAction::triggered, this,
-            [this] { RunHandler(ctx_, [&] { SlmnuDAI_Click(); }); });
+            Guarded(ctx_, kCaption, [this] { SlmnuDAI_Click(); }));
 
     // The load.
     ctx_.shell.HelpContext = std::to_string(kHelpTopic);
@@ -255,7 +257,7 @@ void SubList2::AskToSaveBoth() {
         if (!changed_[side]) continue;
         if (ctx_.messages().MsgBox(SelectorTitle(side) + " has changed. SAVE Changes?", mb::YesNo,
                                    std::string("Chart Lists")) == mb::Yes)
-            RunHandler(ctx_, [&] { SaveSL(file_[side], side); });
+            RunGuarded(ctx_, kCaption, [&] { SaveSL(file_[side], side); });
         else
             changed_[side] = false;
     }

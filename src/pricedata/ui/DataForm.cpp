@@ -14,7 +14,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/Context.h"
+#include "common/Guarded.h"
 #include "common/WindowHelpers.h"
+#include "common/ui/QtWindowFrame.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -91,7 +94,9 @@ DataForm::DataForm(Context& ctx, PriceDataLinks links, std::string dataFile, std
     layout->addWidget(StatusBar1);
 
     auto guarded = [this](void (DataForm::*handler)()) {
-        return [this, handler] { RunHandler(ctx_, [this, handler] { (this->*handler)(); }); };
+        return [this, handler] {
+            RunGuarded(ctx_, "Price Data", [this, handler] { (this->*handler)(); });
+        };
     };
     auto later = [this](const char* caption) {
         return [this, caption] { NotAvailableYet(ctx_, caption); };
@@ -107,7 +112,7 @@ DataForm::DataForm(Context& ctx, PriceDataLinks links, std::string dataFile, std
 
     SS1->onEndEdit = [this](int row, int col, const std::string& text) {
         bool ok = false;
-        RunHandler(ctx_, [&] { ok = SS1_EndEdit(row, col, text); });
+        RunGuarded(ctx_, "Price Data", [&] { ok = SS1_EndEdit(row, col, text); });
         return ok;
     };
     SS1->installEventFilter(this);
@@ -118,7 +123,7 @@ DataForm::DataForm(Context& ctx, PriceDataLinks links, std::string dataFile, std
         const int row = SS1->rowAt(pos.y()) + 1;
         const int col = SS1->columnAt(pos.x()) + 1;
         const QPoint global = SS1->viewport()->mapToGlobal(pos);
-        RunHandler(ctx_, [&] { SS1_RClick(row, col, global); });
+        RunGuarded(ctx_, "Price Data", [&] { SS1_RClick(row, col, global); });
     });
     popUp = [](QMenu& menu, const QPoint& at) { menu.exec(at); };
 }
@@ -131,13 +136,19 @@ DataForm::~DataForm() {
 
 // ---- loading ----------------------------------------------------------------
 
-void DataForm::Fit() {
+void DataForm::FitAtCorner() {
     const auto& s = ctx_.shell;
     if (s.ChildAreaWidth <= 0 || s.ChildAreaHeight <= 0) return;
     QWidget* outer = this;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) outer = sub;
     outer->setGeometry(0, 0, std::max(1, TwipsToPixelsX(s.ChildAreaWidth)),
                        std::max(1, TwipsToPixelsY(s.ChildAreaHeight)));
+}
+
+void DataForm::Fit() {
+    QtWindowFrame frame(*this);
+    ControlBox grid = BoxOf(*SS1);
+    FitDataForm(ctx_, frame, grid);  // the layout places the grid in the new size
 }
 
 void DataForm::Form_Load() {
@@ -148,7 +159,7 @@ void DataForm::Form_Load() {
 
     if (auto* panel = StatusBar1->findChild<QLabel*>(QStringLiteral("Panel1")))
         panel->setText(ToQString(Trim(dataFile_) + std::string(6, ' ') + name_));
-    Fit();
+    FitAtCorner();
     show();
 
     SS1->SetCols(kPriceColumns);
@@ -301,7 +312,8 @@ void DataForm::SS1_RClick(int row, int col, const QPoint& globalPos) {
 bool DataForm::eventFilter(QObject* watched, QEvent* e) {
     if (watched == SS1 && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) RunHandler(ctx_, [this] { EnterKey(); });
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            RunGuarded(ctx_, "Price Data", [this] { EnterKey(); });
     }
     return QWidget::eventFilter(watched, e);
 }
@@ -343,12 +355,12 @@ void DataForm::closeEvent(QCloseEvent* e) {
         return;
     }
     bool close = true;
-    RunHandler(ctx_, [&] { close = Form_QueryUnload(); });
+    RunGuarded(ctx_, "Price Data", [&] { close = Form_QueryUnload(); });
     if (!close) {
         e->ignore();
         return;
     }
-    RunHandler(ctx_, [this] { Form_Unload(); });
+    RunGuarded(ctx_, "Price Data", [this] { Form_Unload(); });
     e->accept();
 }
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "common/Context.h"
+#include "common/WorkWindow.h"
 #include "platform/qt/Grid.h"
 #include "pricedata/PriceGrid.h"
 #include "pricedata/ui/PriceDataLinks.h"
@@ -22,7 +22,9 @@ class QStatusBar;
 
 namespace vorn {
 
-class DataForm : public QWidget, private IPriceRows {
+struct Context;
+
+class DataForm : public QWidget, public IWorkWindow, private IPriceRows {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 300;
@@ -54,7 +56,9 @@ public:
     const std::string& DataFile() const { return dataFile_; }
 
     // Sizes the window to the main window's child area, at its top-left corner.
-    void Fit();
+    void FitAtCorner();
+    // IWorkWindow: the main window's resize sizes it to the child area.
+    void Fit() override;
 
     void Form_Load();
     void ShowData();

@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "common/ui/MenuHost.h"
 #include "datafiles/Records.h"
 
 namespace vorn {

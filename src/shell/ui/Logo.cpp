@@ -4,8 +4,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
-#include <exception>
 
+#include "common/Context.h"
+#include "common/Guarded.h"
+#include "common/MenuLocking.h"
 #include "common/Utilities.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "platform/Errors.h"
@@ -14,7 +16,6 @@
 #include "platform/qt/SingleInstance.h"
 #include "platform/qt/Timer.h"
 #include "settings/InitGlobals.h"
-#include "shell/MenuLocking.h"
 #include "shell/StartUp.h"
 #include "shell/ui/Main.h"
 
@@ -75,7 +76,7 @@ Logo::Logo(Context& ctx, Main& main, QWidget* parent)
 
     Timer2 = new Timer(this);
     Timer2->SetInterval(kSplashInterval);
-    Timer2->onTimer = [this] { Timer2_Timer(); };
+    Timer2->onTimer = Guarded(ctx_, kAppTitle, [this] { Timer2_Timer(); });
 }
 
 Logo::~Logo() = default;
@@ -84,11 +85,15 @@ void Logo::Form_Load() {
     ctx_.busy().SetBusy(true);
     adjustSize();
     CentreForm(ctx_, *this);
-    InitGlobals(ctx_);
-    ctx_.host().DoEvents();
+    // An initialisation that fails part way is reported; the program still
+    // comes up with what it could read.
+    RunStartUpStep(ctx_, [this] {
+        InitGlobals(ctx_);
+        ctx_.host().DoEvents();
+    });
     try {
         ChDir(ctx_, WithoutFinalSlash(ctx_.shell.System));
-    } catch (const std::exception&) {
+    } catch (const VbError&) {
         // the program runs on from wherever it was started
     }
     Timer2->SetEnabled(true);
@@ -96,17 +101,25 @@ void Logo::Form_Load() {
 
 void Logo::Timer2_Timer() {
     Timer2->SetEnabled(false);
-    BeginHandOver(ctx_);
-    main_.Show();
-    main_.SetCaption(MainCaption(ctx_.shell.ChtData));
-    close();
-    // Without folders the start goes on to the folder window, whose first-run
-    // question sets them.
-    if (ctx_.shell.PathsMissing == 1) {
-        main_.RunCommand("mnuPaths");
-        return;
+    try {
+        RunStartUpStep(ctx_, [this] {
+            BeginHandOver(ctx_);
+            main_.Show();
+            main_.SetCaption(MainCaption(ctx_.shell.ChtData));
+        });
+        close();
+        RunStartUpStep(ctx_, [this] {
+            // Without folders the start goes on to the folder window, whose
+            // first-run question sets them.
+            if (ctx_.shell.PathsMissing == 1) {
+                main_.RunCommand("mnuPaths");
+                return;
+            }
+            if (OfferWaitingDownloads(ctx_)) main_.RunCommand("mnuModem");
+        });
+    } catch (const EndProgram&) {
+        main_.End();
     }
-    if (OfferWaitingDownloads(ctx_)) main_.RunCommand("mnuModem");
 }
 
 }  // namespace vorn

@@ -1,7 +1,9 @@
 // The chart list editor, the list utilities and the list titles.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <map>
@@ -16,9 +18,10 @@
 #include "datafiles/ui/SubList2.h"
 #include "platform/Text.h"
 #include "settings/Settings.h"
+#include "support/FakeMainWindow.h"
 #include "support/RecordBytes.h"
 #include "support/TestContext.h"
-#include "support/qt/TestMenuHost.h"
+#include "support/qt/FakeMenuHost.h"
 #include "support/qt/WindowChecks.h"
 
 namespace vorn {
@@ -27,19 +30,29 @@ namespace {
 const std::string kData = "C:\\vornwin\\data\\";
 using Codes = std::vector<std::string>;
 
-struct ListWindows : ::testing::Test, test::TestMenuHost {
+struct ListWindows : ::testing::Test {
     test::TestContext t;
     Context& ctx = t.ctx;
+    test::FakeMainWindow main;  // outlives the windows, which restore its menus
+    test::FakeMenuHost host;
+    std::map<std::string, std::function<void()>>& handlers = host.handlers;
+    std::unique_ptr<QWidget>& shown = host.shown;
+    // The menu locking and its restoring (which shows the main window).
+    const int& locks = main.locks;
+    const int& restores = main.shows;
+    int codeSelections = 0;
 
     ListWindows() {
         t.UseDefaultFolders();
-        WireChartListMenu(ctx, host);
+        ctx.shell.MainWindow = &main;
+        WireChartListMenu(ctx, host, [this] { ++codeSelections; });
         t.WriteFile(kData + "Names.dat", test::NameFileBytes({"WBC", "ANZ", "BHP", "NAB", "AMP"}));
     }
     std::string List(char letter) const { return kData + "SubList" + letter + ".Dat"; }
     template <class W>
     W* Open(const char* item) {
-        return Choose<W>(item);
+        handlers.at(item)();
+        return qobject_cast<W*>(shown.get());
     }
     std::vector<std::string> Texts() const { return t.messages.Texts(); }
 };
@@ -90,6 +103,15 @@ TEST_F(ListWindows, EditorAddsTypedAndChosenCodes) {
     ASSERT_EQ(ctx.data.Lists.Editor, w);
     ctx.data.Lists.Editor->AddCode("WBC");
     EXPECT_EQ(w->List1->Codes(), (Codes{"ANZ", "BHP", "NAB", "WBC"}));
+    // F4 in the editor shows the code selection; Shift+F4 does not.
+    w->activateWindow();
+    w->List1->setFocus();
+    QApplication::processEvents();
+    for (auto mods : {Qt::ShiftModifier, Qt::NoModifier}) {
+        QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, mods);
+        QApplication::sendEvent(w->List1, &f4);
+    }
+    EXPECT_EQ(codeSelections, 1);
 
     // Closing with Yes saves: alphabetical, with the codes' name records.
     t.messages.Answer(mb::Yes);

@@ -9,8 +9,8 @@
 #include "datafiles/ui/ChartListMenu.h"
 #include "platform/qt/Grid.h"
 #include "support/TestContext.h"
+#include "support/qt/FakeMenuHost.h"
 #include "support/qt/GridEdit.h"
-#include "support/qt/TestMenuHost.h"
 
 namespace vorn {
 namespace {
@@ -18,21 +18,34 @@ namespace {
 const std::string kFile = "C:\\vornwin\\IndClass.dat";
 const QColor kNavy(0, 0, 128), kDarkRed(192, 0, 0), kBlack(0, 0, 0);
 
-struct IndClassWindow : ::testing::Test, test::TestMenuHost {
+// The grid zoom dialog answered with 150 percent.
+struct ZoomHost : test::FakeMenuHost {
+    Context& ctx;
+    int zooms = 0;
+    explicit ZoomHost(Context& c) : ctx(c) {}
+    int ShowModal(const std::string& name, QDialog&) override {
+        EXPECT_EQ(name, "F1Size");
+        ++zooms;
+        ctx.shell.Zoom = 150;
+        return QDialog::Accepted;
+    }
+};
+
+struct IndClassWindow : ::testing::Test {
     test::TestContext t;
     Context& ctx = t.ctx;
-    int zooms = 0;
+    ZoomHost host{ctx};
+    int& zooms = host.zooms;
 
     IndClassWindow() {
         t.UseDefaultFolders();
-        host.showGridZoom = [this] {
-            ++zooms;
-            ctx.shell.Zoom = 150;
-        };
-        WireChartListMenu(ctx, host);
+        WireChartListMenu(ctx, host, {});
         t.WriteFile(kFile, "010,Banks\r\n015,Insurance\r\n012,Brokers\r\n");
     }
-    IndClass* OpenEditor() { return Choose<IndClass>("nmIndCl"); }
+    IndClass* OpenEditor() {
+        host.handlers.at("nmIndCl")();
+        return qobject_cast<IndClass*>(host.shown.get());
+    }
     static QColor Colour(IndClass& w, int row) {
         return w.SS1->item(row - 1, 0)->foreground().color();
     }

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 
 #include "datafiles/PriceFile.h"
+#include "platform/qt/QtConvert.h"
 #include "pricedata/ui/DataForm.h"
 #include "support/Faults.h"
 #include "support/TestContext.h"
@@ -66,6 +67,15 @@ struct DataFormFixture : ::testing::Test {
         return w;
     }
 };
+
+TEST_F(DataFormFixture, TheMainWindowsResizeFitsItToTheChildArea) {
+    auto w = Open();
+    ctx.shell.ChildAreaHeight = static_cast<float>(PixelsToTwipsY(240));
+    ctx.shell.ChildAreaWidth = static_cast<float>(PixelsToTwipsX(420));
+    IWorkWindow& work = *w;
+    work.Fit();
+    EXPECT_EQ(w->size(), QSize(420, 240));
+}
 
 TEST_F(DataFormFixture, LoadShowsEveryRecordAndScrollsToTheEnd) {
     t.store.SaveSetting(ctx.shell.RegAppName, ctx.shell.RegSection, "Data_Form", "1200,,800");

@@ -10,7 +10,6 @@
 #include <map>
 #include <memory>
 
-#include "common/ui/MenuHost.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/ui/CodeListBox.h"
 #include "datafiles/ui/SubList.h"
@@ -19,6 +18,7 @@
 #include "pricedata/ui/EnterCode.h"
 #include "pricedata/ui/PriceDataMenu.h"
 #include "support/TestContext.h"
+#include "support/qt/FakeMenuHost.h"
 
 namespace vorn {
 namespace {
@@ -125,20 +125,20 @@ TEST_F(EnterCodeFixture, ShowDataHandsTheChoiceToTheGrid) {
 }
 
 TEST_F(EnterCodeFixture, DoubleClickAddsToTheListOpenInTheEditor) {
-    std::map<std::string, std::unique_ptr<QWidget>> windows;
-    std::function<void()> openCodeSelection;
-    MenuHost host;
-    host.setHandler = [&](const std::string& item, std::function<void()> fn) {
-        if (item == "mnuViewData") openCodeSelection = std::move(fn);
-    };
-    host.showChild = [&](const std::string& name, const std::function<QWidget*()>& make) {
-        windows[name].reset(make());
-        return windows[name].get();
-    };
+    // Keeps each window shown, by name.
+    struct Host : test::FakeMenuHost {
+        std::map<std::string, std::unique_ptr<QWidget>> windows;
+        QWidget* ShowForm(const std::string& name, const std::function<QWidget*()>& make,
+                          Place) override {
+            windows[name].reset(make());
+            return windows[name].get();
+        }
+    } host;
+    auto& windows = host.windows;
     WirePriceDataMenu(ctx, host);
 
     SubList editor(ctx);
-    openCodeSelection();
+    host.handlers.at("mnuViewData")();
     auto* w = qobject_cast<EnterCode*>(windows.at("EnterCode").get());
     ASSERT_TRUE(w);
     w->List1->setCurrentRow(1);
