@@ -15,6 +15,7 @@
 #include "platform/qt/QtHost.h"
 #include "platform/qt/QtMessages.h"
 #include "platform/qt/SingleInstance.h"
+#include "pricedata/ui/RecSav.h"
 #include "shell/ui/Logo.h"
 #include "shell/ui/Main.h"
 #include "shell/ui/MainCommands.h"
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
     ctx.sys.host = &host;
     vorn::TaskBox taskBox(ctx);
     ctx.sys.taskBox = &taskBox;
+    vorn::RecSav notice(ctx);
+    ctx.sys.notice = &notice;
     ctx.shell.CommandLine = CommandLine();
 
     vorn::Main mainWindow(ctx);

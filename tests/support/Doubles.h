@@ -51,7 +51,10 @@ public:
 
 class FakeBusy : public IBusy {
 public:
-    void SetBusy(bool b) override { busy = b; ++changes; }
+    void SetBusy(bool b) override {
+        busy = b;
+        ++changes;
+    }
     bool IsBusy() const override { return busy; }
     bool busy = false;
     int changes = 0;
@@ -61,11 +64,21 @@ public:
 // press Cancel at a chosen step.
 class ScriptedTaskBox : public ITaskBox {
 public:
-    void Show(const std::string& c) override { shown = true; caption = c; ++shows; }
+    void Show(const std::string& c) override {
+        shown = true;
+        caption = c;
+        ++shows;
+    }
     void SetLabel(int index, const std::string& text) override;
-    void SetRange(int mn, int mx) override { min = mn; max = mx; }
+    void SetRange(int mn, int mx) override {
+        min = mn;
+        max = mx;
+    }
     void SetValue(int v) override;
-    void Close() override { shown = false; ++closes; }
+    void Close() override {
+        shown = false;
+        ++closes;
+    }
     bool IsShown() const override { return shown; }
 
     bool shown = false;
@@ -74,6 +87,29 @@ public:
     int min = 0, max = 0, value = 0, shows = 0, closes = 0;
     std::vector<int> values;
     std::function<void(int)> onValue;
+};
+
+// Records the notice: every showing with its text and mode, and the closes.
+class FakeNotice : public INotice {
+public:
+    struct Shown {
+        std::string text;
+        Mode mode;
+    };
+    // A modal showing returns closed, as after its 500 ms.
+    void Show(const std::string& text, Mode mode) override {
+        shows.push_back({text, mode});
+        shown = mode != Mode::Modal;
+    }
+    void Close() override {
+        shown = false;
+        ++closes;
+    }
+    bool IsShown() const override { return shown; }
+
+    bool shown = false;
+    std::vector<Shown> shows;
+    int closes = 0;
 };
 
 struct RunCall {

@@ -24,6 +24,7 @@ TestContext::TestContext() {
     ctx.sys.store = &store;
     ctx.sys.busy = &busy;
     ctx.sys.taskBox = &taskBox;
+    ctx.sys.notice = &notice;
     ctx.sys.processes = &processes;
     ctx.sys.host = &host;
     ctx.shell.WinDir = "C:\\WINDOWS\\";
@@ -34,7 +35,9 @@ TestContext::~TestContext() {
     fs::remove_all(root_, ec);
 }
 
-fs::path TestContext::Host(const std::string& winPath) const { return fs_->Resolve(winPath); }
+fs::path TestContext::Host(const std::string& winPath) const {
+    return fs_->Resolve(winPath);
+}
 
 void TestContext::WriteFile(const std::string& winPath, const std::string& bytes) const {
     fs::path p = Host(winPath);

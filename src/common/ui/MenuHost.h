@@ -7,9 +7,11 @@
 #include <QVariant>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/Context.h"
+#include "common/WindowHelpers.h"
 #include "platform/Errors.h"
 
 namespace vorn {
@@ -25,6 +27,10 @@ struct MenuHost {
     std::function<void()> restoreMenus;
     // The Print dialog over a window, modally (PrintCopies, CancelRequested).
     std::function<void(QWidget& over)> showPrintDialog;
+    // The font dialog over the printer's fonts, sizes limited to
+    // minSize..maxSize; nothing when cancelled.
+    std::function<std::optional<ChosenFont>(QWidget& over, int minSize, int maxSize)>
+        choosePrinterFont;
     // Shows and enables an item.
     std::function<void(const std::string& item)> showItem;
     // Brings the main window to the front.

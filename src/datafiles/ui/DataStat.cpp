@@ -1,13 +1,10 @@
 #include "datafiles/ui/DataStat.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileDialog>
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -17,26 +14,6 @@
 #include "platform/qt/QtPrinter.h"
 
 namespace vorn {
-
-namespace {
-
-// The Print dialog through the main window, the font dialog through the report.
-class PrintSetup : public IPrintSetupHost {
-public:
-    PrintSetup(const MenuHost& host, DataStat& window) : host_(host), window_(window) {}
-    void ShowPrintDialog() override {
-        if (host_.showPrintDialog) host_.showPrintDialog(window_);
-    }
-    std::optional<ChosenFont> ChoosePrinterFont(int minSize, int maxSize) override {
-        return window_.ChooseFont ? window_.ChooseFont(minSize, maxSize) : std::nullopt;
-    }
-
-private:
-    const MenuHost& host_;
-    DataStat& window_;
-};
-
-}  // namespace
 
 DataStat::DataStat(Context& ctx, const MenuHost& host, QWidget* parent)
     : QWidget(parent, Qt::Window), ctx_(ctx), host_(host) {
@@ -90,14 +67,7 @@ DataStat::DataStat(Context& ctx, const MenuHost& host, QWidget* parent)
             [this](QListWidgetItem* item) { List1_Click(List1->row(item)); });
 
     MakePrinter = [this]() -> std::unique_ptr<IPrinter> {
-        if (!QPrinterInfo::availablePrinterNames().isEmpty()) return std::make_unique<QtPrinter>();
-        // No printer on this system: the report goes to a PDF file.
-        const QString file =
-            QFileDialog::getSaveFileName(this, QStringLiteral("Print to PDF file"),
-                                         QDir::home().filePath(QStringLiteral("Data Check.pdf")),
-                                         QStringLiteral("PDF files (*.pdf)"));
-        if (file.isEmpty()) return nullptr;
-        return QtPrinter::ToPdf(file);
+        return PrinterOrPdf(this, QStringLiteral("Data Check.pdf")).ForDocument(1);
     };
     ChooseFont = [this](int minSize, int maxSize) -> std::optional<ChosenFont> {
         bool ok = false;
@@ -134,7 +104,11 @@ void DataStat::Command2_Click() {
     for (int i = 0; i < List1->count(); ++i) lines.push_back(Line(i));
     std::unique_ptr<IPrinter> printer = MakePrinter ? MakePrinter() : nullptr;
     if (!printer) return;
-    PrintSetup setup(host_, *this);
+    PrintSetupFunctions setup;
+    setup.printDialog = [this] {
+        if (host_.showPrintDialog) host_.showPrintDialog(*this);
+    };
+    setup.printerFont = ChooseFont;
     printing_ = true;
     PrintMessagesList(ctx_, setup, *printer, lines);
     printing_ = false;

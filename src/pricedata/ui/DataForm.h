@@ -12,9 +12,11 @@
 #include "common/Context.h"
 #include "platform/qt/Grid.h"
 #include "pricedata/PriceGrid.h"
+#include "pricedata/PriceReport.h"
 #include "pricedata/ui/PriceDataLinks.h"
 
 class QAction;
+class QDialog;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
@@ -22,7 +24,7 @@ class QStatusBar;
 
 namespace vorn {
 
-class DataForm : public QWidget, private IPriceRows {
+class DataForm : public QWidget, public IPriceGrid {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 300;
@@ -62,7 +64,11 @@ public:
     bool SaveData();
 
     void nmSave_Click();
+    void nmPrint_Click();
     void nmClose_Click();
+    void nmDelete_Click();
+    void nmSort_Click();
+    void nmAdjVol_Click();
     void dmDisp_Click();
     bool SS1_EndEdit(int row, int col, const std::string& text);
     void SS1_RClick(int row, int col, const QPoint& globalPos);
@@ -70,16 +76,24 @@ public:
 
     // Pops up a menu at a screen point and returns when it closes.
     std::function<void(QMenu&, const QPoint&)> popUp;
+    // Runs a dialog modally.
+    std::function<void(QDialog&)> runModal;
+    // The printer of each copy; unset: the system's printer, or PDF files.
+    PrinterForCopy MakePrinter;
+
+    // IPriceGrid: the grid's texts.
+    int RowCount() const override;
+    void ReadRow(int row, PriceRow& out) const override;
+    std::string Text(int row, int col) const override;
+    void SetText(int row, int col, const std::string& text) override;
+    void DeleteRows(int first, int last) override;
+    void Refill(const std::vector<PriceRecord>& recs) override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    // IPriceRows: the grid's texts.
-    int RowCount() const override;
-    void ReadRow(int row, PriceRow& out) const override;
-
     bool Form_QueryUnload();
     void Form_Unload();
     void ApplyStoredWidths();
@@ -92,6 +106,7 @@ private:
     std::string dataFile_;
     std::string name_;
     bool unloaded_ = false;
+    bool printing_ = false;
 };
 
 }  // namespace vorn

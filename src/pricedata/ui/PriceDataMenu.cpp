@@ -29,6 +29,8 @@ PriceDataLinks Links(Context& ctx, const MenuHost& host) {
     l.restoreMenus = host.restoreMenus;
     l.bringMainToFront = host.bringToFront;
     l.chooseZoom = host.showGridZoom;
+    l.showPrintDialog = host.showPrintDialog;
+    l.choosePrinterFont = host.choosePrinterFont;
     l.showCodeSelection = [&ctx, host] { ShowCodeSelection(ctx, host); };
     l.showGrid = [&ctx, host](const std::string& dataFile, const std::string& name) {
         DataForm* made = nullptr;

@@ -41,6 +41,9 @@ MenuHost AreaMenuHost(Context& ctx, Main& main) {
     h.lockMenus = [&ctx] { LockMainMenus(ctx); };
     h.restoreMenus = [&ctx] { RestoreMainMenus(ctx); };
     h.showPrintDialog = [&ctx](QWidget& over) { QtPrintSetupHost(ctx, &over).ShowPrintDialog(); };
+    h.choosePrinterFont = [&ctx](QWidget& over, int minSize, int maxSize) {
+        return QtPrintSetupHost(ctx, &over).ChoosePrinterFont(minSize, maxSize);
+    };
     h.showItem = [&main](const std::string& item) {
         main.SetMenuVisible(item, true);
         main.SetMenuEnabled(item, true);
