@@ -51,10 +51,7 @@ public:
 
 class FakeBusy : public IBusy {
 public:
-    void SetBusy(bool b) override {
-        busy = b;
-        ++changes;
-    }
+    void SetBusy(bool b) override { busy = b; ++changes; }
     bool IsBusy() const override { return busy; }
     bool busy = false;
     int changes = 0;
@@ -64,21 +61,11 @@ public:
 // press Cancel at a chosen step.
 class ScriptedTaskBox : public ITaskBox {
 public:
-    void Show(const std::string& c) override {
-        shown = true;
-        caption = c;
-        ++shows;
-    }
+    void Show(const std::string& c) override { shown = true; caption = c; ++shows; }
     void SetLabel(int index, const std::string& text) override;
-    void SetRange(int mn, int mx) override {
-        min = mn;
-        max = mx;
-    }
+    void SetRange(int mn, int mx) override { min = mn; max = mx; }
     void SetValue(int v) override;
-    void Close() override {
-        shown = false;
-        ++closes;
-    }
+    void Close() override { shown = false; ++closes; }
     bool IsShown() const override { return shown; }
 
     bool shown = false;

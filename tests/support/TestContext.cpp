@@ -35,9 +35,7 @@ TestContext::~TestContext() {
     fs::remove_all(root_, ec);
 }
 
-fs::path TestContext::Host(const std::string& winPath) const {
-    return fs_->Resolve(winPath);
-}
+fs::path TestContext::Host(const std::string& winPath) const { return fs_->Resolve(winPath); }
 
 void TestContext::WriteFile(const std::string& winPath, const std::string& bytes) const {
     fs::path p = Host(winPath);
