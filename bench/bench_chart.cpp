@@ -13,7 +13,6 @@
 #include <string>
 
 #include "chart/BarSeries.h"
-#include "common/Context.h"
 #include "datafiles/Records.h"
 #include "platform/Dates.h"
 #include "platform/FileSystem.h"
@@ -90,34 +89,29 @@ void BM_RawRead(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * kRecords * vorn::kPriceRecordLength);
 }
 
-void LoadPeriod(benchmark::State& state, const char* period) {
+void LoadPeriod(benchmark::State& state, vorn::Period period) {
     const BenchFile& f = File();
-    vorn::Context ctx;
-    ctx.sys.fs = f.fs.get();
-    ctx.data.NameRec.RecType = 4;
-    ctx.chartwin.VolumeWanted = true;
-    ctx.chartwin.PeriodCode = period;
+    const vorn::LoadRequest request{1, kRecords, period, 4, true};
+    vorn::BarSeries series;
+    vorn::PriceRecord last;
     for (auto _ : state) {
-        ctx.chart.FirstRecord = 1;
-        ctx.chart.PriceCount = kRecords;
-        ctx.chart.LoadRecordNo = 0;
         vorn::RecordFile rf(*f.fs, f.path, vorn::kPriceRecordLength,
                             vorn::RecordFile::Mode::ReadOnly);
-        vorn::LoadPriceData(ctx, rf);
-        benchmark::DoNotOptimize(ctx.chart.Bars.data());
+        vorn::LoadPriceData(request, rf, series, last);
+        benchmark::DoNotOptimize(series.Bars.data());
     }
     state.SetBytesProcessed(state.iterations() * kRecords * vorn::kPriceRecordLength);
-    state.counters["bars"] = ctx.chart.BarCount + 1;
+    state.counters["bars"] = series.BarCount + 1;
 }
 
 void BM_LoadPriceData_Daily(benchmark::State& state) {
-    LoadPeriod(state, "A");
+    LoadPeriod(state, vorn::Period::Daily);
 }
 void BM_LoadPriceData_Weekly(benchmark::State& state) {
-    LoadPeriod(state, "W");
+    LoadPeriod(state, vorn::Period::Weekly);
 }
 void BM_LoadPriceData_Monthly(benchmark::State& state) {
-    LoadPeriod(state, "M");
+    LoadPeriod(state, vorn::Period::Monthly);
 }
 
 BENCHMARK(BM_RawRead);

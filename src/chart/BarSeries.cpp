@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "common/Context.h"
 #include "datafiles/Records.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
@@ -42,13 +41,13 @@ struct DayRecord {
     float adjFactor;
 
     explicit DayRecord(const char* p)
-        : date(p, 8),
-          open(rec::GetF32(p, 8)),
-          high(rec::GetF32(p, 12)),
-          low(rec::GetF32(p, 16)),
-          close(rec::GetF32(p, 20)),
-          volume(rec::GetI32(p, 24)),
-          adjFactor(rec::GetF32(p, 28)) {}
+        : date(p + pricefield::Date, pricefield::DateWidth),
+          open(rec::GetF32(p, pricefield::Open)),
+          high(rec::GetF32(p, pricefield::High)),
+          low(rec::GetF32(p, pricefield::Low)),
+          close(rec::GetF32(p, pricefield::Close)),
+          volume(rec::GetI32(p, pricefield::Volume)),
+          adjFactor(rec::GetF32(p, pricefield::AdjFactor)) {}
 };
 
 // The characters "yyyymm" of a date as one number that orders as the text does.
@@ -106,7 +105,7 @@ std::int32_t CheckedAdd(std::int32_t a, std::int32_t b) {
 }
 
 // The records of one week or month gathered so far.
-struct Period {
+struct PeriodTotals {
     float open = 0, high = 0, low = kLowStart;
     bool lowFound = false;  // a non-zero low (or close) was found
     FixedText<8> lastDate;
@@ -128,7 +127,7 @@ struct Period {
 
 class PeriodLoader {
 public:
-    PeriodLoader(ChartState& c, std::int16_t recType, bool monthly, bool volumeWanted,
+    PeriodLoader(BarSeries& c, std::int16_t recType, bool monthly, bool volumeWanted,
                  VolumeStats& stats)
         : c_(c), recType_(recType), monthly_(monthly), volumeWanted_(volumeWanted), stats_(stats) {}
 
@@ -183,22 +182,21 @@ public:
     }
 
 private:
-    ChartState& c_;
+    BarSeries& c_;
     std::int16_t recType_;
     bool monthly_;
     bool volumeWanted_;
     VolumeStats& stats_;
-    Period p_;
+    PeriodTotals p_;
     float lastNonZeroClose_ = 0;  // kept across periods
 };
 
 }  // namespace
 
-void LoadPriceData(Context& ctx, const RecordFile& priceFile) {
-    ChartState& c = ctx.chart;
-    const std::int16_t recType = ctx.data.NameRec.RecType;
-    const bool volumeWanted = ctx.chartwin.VolumeWanted;
-    const std::string& period = ctx.chartwin.PeriodCode;
+void LoadPriceData(const LoadRequest& request, const RecordFile& priceFile, BarSeries& c,
+                   PriceRecord& lastRead) {
+    const std::int16_t recType = request.RecType;
+    const bool volumeWanted = request.VolumeWanted;
 
     // Whole records only: a part record at the end of the file is not counted.
     const std::int32_t fileCount = priceFile.Count();
@@ -211,35 +209,37 @@ void LoadPriceData(Context& ctx, const RecordFile& priceFile) {
     c.PriceHigh = -100000;
     c.PriceLow = 100000;
 
-    const std::int16_t first = c.FirstRecord;
-    const std::int16_t last = c.PriceCount;
+    const std::int16_t first = request.FirstRecord;
+    const std::int16_t last = request.PriceCount;
     if (first < 1 || last < first) throw VbError(err::SubscriptOutOfRange);
+    c.FirstRecord = first;
+    c.PriceCount = last;
     const int n = last - first + 1;
     c.BarCount = static_cast<std::int16_t>(n - 1);
     // The series is dimensioned afresh: every bar is written or emptied below
     // (in place, so that a reused series allocates nothing).
     c.Bars.resize(n);
 
-    const bool daily = period == "A";
-    const bool weekly = period == "W";
-    const bool monthly = period == "M";
-    if (!daily && !weekly && !monthly) {
+    const Period period = request.period;
+    if (period == Period::Other) {
         // Unknown period: the series stays empty.
         ClearBars(c.Bars, 0);
         c.LoadRecordNo = 0;
         return;
     }
+    const bool weekly = period == Period::Weekly;
+    const bool monthly = period == Period::Monthly;
 
-    // Fields are read straight from the file's bytes; the shared record
-    // buffer gets the last record read.
+    // Fields are read straight from the file's bytes; the record buffer gets
+    // the last record read.
     VolumeStats stats;
     size_t filled = 0;  // bars written so far
     std::string data;
-    int current = -1;   // index of the record being read
+    int current = -1;  // index of the record being read
     auto keepLastRecord = [&] {
         if (current >= 0)
             DecodePriceRecord(data.data() + static_cast<size_t>(current) * kPriceRecordLength,
-                              ctx.data.PriceRec);
+                              lastRead);
     };
     try {
         c.LoadRecordNo = first;
@@ -249,7 +249,7 @@ void LoadPriceData(Context& ctx, const RecordFile& priceFile) {
             data.resize(static_cast<size_t>(n) * kPriceRecordLength, '\0');
         const char* const bytes = data.data();
 
-        if (daily) {
+        if (period == Period::Daily) {
             Bar* const bars = c.Bars.data();
             float priceHigh = c.PriceHigh, priceLow = c.PriceLow;
             for (int j = 0; j < n; ++j) {
@@ -337,9 +337,9 @@ void LoadPriceData(Context& ctx, const RecordFile& priceFile) {
     if (!volumeWanted) {
         c.VolMax = 0;
         c.VolMin = 0;
-        ctx.chartwin.VolumeShown = false;
+        c.VolumeShown = false;
     } else if (stats.count == 0) {
-        ctx.chartwin.VolumeShown = false;
+        c.VolumeShown = false;
     } else if (c.VolMax == c.VolMin) {
         // Equal volumes: a scale from 1 to three times the volume.
         const std::int64_t tripled = 3 * static_cast<std::int64_t>(c.VolMax);
@@ -349,10 +349,10 @@ void LoadPriceData(Context& ctx, const RecordFile& priceFile) {
         c.VolMin = 1;
         c.VolMax = static_cast<std::int32_t>(tripled);
         c.VolAvg = c.VolMax;
-        ctx.chartwin.VolumeShown = true;
+        c.VolumeShown = true;
     } else {
         c.VolAvg = CLng(static_cast<double>(stats.sum) / stats.count);
-        ctx.chartwin.VolumeShown = true;
+        c.VolumeShown = true;
     }
     c.LoadRecordNo = 0;
 }

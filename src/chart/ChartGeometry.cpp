@@ -1,8 +1,6 @@
 #include "chart/ChartGeometry.h"
 
-#include <cstdint>
-
-#include "common/Context.h"
+#include "chart/ChartState.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
@@ -20,38 +18,46 @@ std::int16_t PercentOf(double size, int percent) {
 
 }  // namespace
 
-void SetChartRight(Context& ctx, double scaleWidth) {
-    ctx.chart.ChartRight = PercentOf(scaleWidth, 99);
+ChartHalf ChartHalfOf(bool splitScreen, int splitHalf) {
+    if (!splitScreen) return ChartHalf::Whole;
+    if (splitHalf == 1) return ChartHalf::Upper;
+    if (splitHalf == 2) return ChartHalf::Lower;
+    return ChartHalf::Whole;
 }
 
-void SetChartGeometry(Context& ctx, double scaleWidth, double scaleHeight, bool oscPaneShown) {
-    ChartState& c = ctx.chart;
-    const ChartWinState& w = ctx.chartwin;
-    if (w.SplitScreen && w.SplitHalf == 1) {
-        c.PriceTop = 2;
-        c.PriceBottom = PercentOf(scaleHeight, 46);
-    } else if (w.SplitScreen && w.SplitHalf == 2) {
-        c.PriceTop = PercentOf(scaleHeight, 51);
-        c.PriceBottom = PercentOf(scaleHeight, 95);
-        ctx.osc.PanelTop = 2;
-    } else {
-        c.PriceTop = PercentOf(scaleHeight, oscPaneShown ? 13 : 10);
-        c.PriceBottom = PercentOf(scaleHeight, 95);
+void SetChartRight(ChartState& c, double scaleWidth) {
+    c.ChartRight = PercentOf(scaleWidth, 99);
+}
+
+void SetChartGeometry(ChartState& c, const ChartFrame& frame, std::int16_t& panelTop) {
+    const double height = frame.ScaleHeight;
+    switch (frame.Half) {
+        case ChartHalf::Upper:
+            c.PriceTop = 2;
+            c.PriceBottom = PercentOf(height, 46);
+            break;
+        case ChartHalf::Lower:
+            c.PriceTop = PercentOf(height, 51);
+            c.PriceBottom = PercentOf(height, 95);
+            panelTop = 2;
+            break;
+        case ChartHalf::Whole:
+            c.PriceTop = PercentOf(height, frame.OscPaneShown ? 13 : 10);
+            c.PriceBottom = PercentOf(height, 95);
+            break;
     }
     c.ChartLeft = 42;
     c.AvgStartX = c.ChartLeft;
-    SetChartRight(ctx, scaleWidth);
+    SetChartRight(c, frame.ScaleWidth);
     c.VolumeBottom = c.PriceBottom;
 }
 
-bool VolumeBarsShown(const Context& ctx) {
-    return ctx.chartwin.ChartType != "P" && ctx.chartwin.VolumeWanted && ctx.chartwin.VolumeShown &&
-           ctx.shell.CallerCode == 0;
+bool VolumeBarsShown(ChartKind kind, bool volumeWanted, bool volumeShown, std::int32_t callerCode) {
+    return kind != ChartKind::PointFigure && volumeWanted && volumeShown && callerCode == 0;
 }
 
-void SetVolumeArea(Context& ctx) {
-    ChartState& c = ctx.chart;
-    if (VolumeBarsShown(ctx)) {
+void SetVolumeArea(ChartState& c, bool volumeBars) {
+    if (volumeBars) {
         c.VolumeBottom = c.PriceBottom;
         c.PriceBottom = CInt(c.PriceBottom * 0.9);
         c.VolumeTop = c.PriceBottom;

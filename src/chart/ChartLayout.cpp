@@ -1,7 +1,5 @@
 #include "chart/ChartLayout.h"
 
-#include <exception>
-
 #include "chart/Reversals.h"
 #include "common/Context.h"
 #include "platform/Errors.h"
@@ -18,7 +16,7 @@ float Size(double v) {
 }
 
 void ShowReversalKey(Context& ctx, ChartPanes& panes) {
-    if (ctx.chartwin.ChartType == "B" && ctx.chartwin.ReversalsOn) {
+    if (ctx.chartwin.Kind() == ChartKind::Bar && ctx.chartwin.ReversalsOn) {
         DrawReversals(ctx, panes);
     } else {
         if (panes.Picture4Surface) panes.Picture4Surface->Cls();
@@ -40,7 +38,7 @@ void SetChartLayout(Context& ctx, ChartPanes& panes) {
         panes.Picture2.Visible = false;
         ShowReversalKey(ctx, panes);
         ctx.host().DoEvents();
-    } catch (const std::exception&) {
+    } catch (const VbError&) {
         // The panes stay as far as the layout got.
     }
 }

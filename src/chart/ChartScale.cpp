@@ -1,7 +1,6 @@
 #include "chart/ChartScale.h"
 
 #include <cmath>
-#include <exception>
 
 #include "common/Context.h"
 #include "platform/Errors.h"
@@ -29,10 +28,6 @@ std::int16_t ToY(double y) {
 }
 
 }  // namespace
-
-bool FlagIsTrue(std::string_view text) {
-    return EqualsNoCase(Trim(text), "True");
-}
 
 void SetScaleStep(ChartState& c, float bottom, float top) {
     float r = RoundThrough(top - bottom, "#####0.00");
@@ -73,13 +68,10 @@ void SetScaleStep(ChartState& c, float bottom, float top) {
     if (step != 0) c.ScaleSteps = CInt(Fix(r / step));
 }
 
-void SetChartScale(Context& ctx) {
-    ChartState& c = ctx.chart;
-    // Automatic unless the setting says "False".
-    const bool automatic = !EqualsNoCase(Trim(ctx.chartsettings.ScMethod), "False");
-    if (!automatic) {
-        c.ScaleBase = ctx.data.NameRec.Base;
-        c.PricePerUnit = ctx.data.NameRec.Top;
+void SetChartScale(ChartState& c, const ScaleSource& source) {
+    if (!source.automatic) {
+        c.ScaleBase = source.base;
+        c.PricePerUnit = source.top;
         if (c.ScaleBase == 0 || c.PricePerUnit == 0) {
             c.ScaleBase = 0;
             c.PricePerUnit = 0;
@@ -89,8 +81,9 @@ void SetChartScale(Context& ctx) {
         return;
     }
 
-    float ph = c.PriceHigh;
-    float pl = c.PriceLow;
+    BarSeries& series = c.Series;
+    float ph = series.PriceHigh;
+    float pl = series.PriceLow;
     float f = 0;
 
     // Top margin factor.
@@ -182,17 +175,20 @@ void SetChartScale(Context& ctx) {
         if (pl == 0) pl = 0.001f;
     }
 
-    c.PriceHigh = ph;
-    c.PriceLow = pl;
+    series.PriceHigh = ph;
+    series.PriceLow = pl;
     c.ScaleBase = pl;
     c.PricePerUnit = ph;
     SetScaleStep(c, pl, ph);
 }
 
-bool IsLogPriceScale(const Context& ctx) {
-    const std::string& t = ctx.chartwin.ChartType;
-    if (t == "B" || t == "C") return FlagIsTrue(ctx.chartsettings.BCCalTp);
-    if (t == "L") return FlagIsTrue(ctx.chartsettings.LCalTp);
+ScaleSource ScaleSourceOf(const Context& ctx) {
+    return {ctx.chartsettings.AutoScale(), ctx.data.NameRec.Base, ctx.data.NameRec.Top};
+}
+
+bool IsLogPriceScale(ChartKind kind, bool logBarScale, bool logLineScale) {
+    if (kind == ChartKind::Bar || kind == ChartKind::Candlestick) return logBarScale;
+    if (kind == ChartKind::Line) return logLineScale;
     return false;
 }
 
@@ -241,49 +237,42 @@ double LogYToPrice(const ChartState& c, double y) {
     return p;
 }
 
-std::int16_t PFPriceToY(const Context& ctx, float price) {
-    const ChartState& c = ctx.chart;
-    const float box = ctx.chartwin.PFBoxValue;
-    if (box == 0) throw VbError(err::DivisionByZero);
-    const float boxes = (price - c.ScaleBase) / box;
+std::int16_t PFPriceToY(const ChartState& c, float boxValue, float price) {
+    if (boxValue == 0) throw VbError(err::DivisionByZero);
+    const float boxes = (price - c.ScaleBase) / boxValue;
     if (!std::isfinite(boxes)) throw VbError(err::Overflow);
     return ToY(c.PriceBottom - c.PFBoxHeight * RoundHalfEven(boxes));
 }
 
-float PFYToPrice(const Context& ctx, double y) {
-    const ChartState& c = ctx.chart;
+float PFYToPrice(const ChartState& c, float boxValue, double y) {
     if (c.PFBoxHeight == 0) throw VbError(err::DivisionByZero);
     const float boxes = static_cast<float>(c.PriceBottom - y) / c.PFBoxHeight;
-    return boxes * ctx.chartwin.PFBoxValue + c.ScaleBase;
+    return boxes * boxValue + c.ScaleBase;
 }
 
-void PriceToY(const Context& ctx, float price, std::int16_t& y) {
-    const std::string& t = ctx.chartwin.ChartType;
-    if (t != "B" && t != "C" && t != "L") return;
+void PriceToY(const ChartState& c, ChartKind kind, bool logScale, float price, std::int16_t& y) {
+    if (!HasPriceScale(kind)) return;
     try {
-        y = IsLogPriceScale(ctx) ? LogPriceToY(ctx.chart, price) : ArithPriceToY(ctx.chart, price);
-    } catch (const std::exception&) {
+        y = logScale ? LogPriceToY(c, price) : ArithPriceToY(c, price);
+    } catch (const VbError&) {
         y = 0;
     }
 }
 
-void YToPrice(const Context& ctx, std::int16_t y, float& price) {
-    const std::string& t = ctx.chartwin.ChartType;
-    if (t != "B" && t != "C" && t != "L") return;
+void YToPrice(const ChartState& c, ChartKind kind, bool logScale, std::int16_t y, float& price) {
+    if (!HasPriceScale(kind)) return;
     try {
-        const double p =
-            IsLogPriceScale(ctx) ? LogYToPrice(ctx.chart, y) : ArithYToPrice(ctx.chart, y);
+        const double p = logScale ? LogYToPrice(c, y) : ArithYToPrice(c, y);
         price = static_cast<float>(Val(FormatNumber(p, p < 0.3 ? "0.00#" : "0.00")));
-    } catch (const std::exception&) {
+    } catch (const VbError&) {
         price = 0;
     }
 }
 
-std::string YToVolume(const Context& ctx, std::int16_t y) {
-    const ChartState& c = ctx.chart;
+std::string YToVolume(const ChartState& c, bool logVolumeScale, std::int16_t y) {
     try {
         double v;
-        if (FlagIsTrue(ctx.chartsettings.VCalTp)) {
+        if (logVolumeScale) {
             if (c.VolumeLogFactor == 0) throw VbError(err::DivisionByZero);
             const float e = static_cast<float>(y - c.VolumeBottom) / c.VolumeLogFactor;
             v = c.VolScaleMin * std::exp(static_cast<double>(e));
@@ -301,9 +290,26 @@ std::string YToVolume(const Context& ctx, std::int16_t y) {
         std::string text = CStr(n);
         if (n >= 0) text.insert(text.begin(), ' ');
         return text;
-    } catch (const std::exception&) {
+    } catch (const VbError&) {
         return " ";
     }
+}
+
+bool IsLogPriceScale(const Context& ctx) {
+    const auto& cs = ctx.chartsettings;
+    return IsLogPriceScale(ctx.chartwin.Kind(), cs.LogBarScale(), cs.LogLineScale());
+}
+
+void PriceToY(const Context& ctx, float price, std::int16_t& y) {
+    PriceToY(ctx.chart, ctx.chartwin.Kind(), IsLogPriceScale(ctx), price, y);
+}
+
+void YToPrice(const Context& ctx, std::int16_t y, float& price) {
+    YToPrice(ctx.chart, ctx.chartwin.Kind(), IsLogPriceScale(ctx), y, price);
+}
+
+std::string YToVolume(const Context& ctx, std::int16_t y) {
+    return YToVolume(ctx.chart, ctx.chartsettings.LogVolumeScale(), y);
 }
 
 }  // namespace vorn

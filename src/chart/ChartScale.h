@@ -4,31 +4,38 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
+
+#include "chart/ChartTypes.h"
 
 namespace vorn {
 
 struct Context;
 struct ChartState;
 
-// A flag setting held as text: on only for "True" (any case, blanks around).
-bool FlagIsTrue(std::string_view text);
+// Where the price scale's bottom and top come from: the loaded extremes
+// (automatic, unless ScMethod says "False"), or the Base and Top of the
+// security's name record.
+struct ScaleSource {
+    bool automatic = true;
+    float base = 0, top = 0;  // the name record's, for a manual scale
+};
 
 // Picks the bottom (ScaleBase) and top (left in PricePerUnit) prices of the
 // price scale and the label step ScaleStep with its count ScaleSteps:
-// automatically from PriceHigh and PriceLow (which it rewrites), or, when
-// ScMethod is "False", from the name record's Base and Top. Manual scaling
-// with a base or top of 0 leaves ScaleBase = PricePerUnit = 0 and the step
-// values untouched.
-void SetChartScale(Context& ctx);
+// automatically from the series' PriceHigh and PriceLow (which it rewrites),
+// or from the source's base and top. Manual scaling with a base or top of 0
+// leaves ScaleBase = PricePerUnit = 0 and the step values untouched.
+void SetChartScale(ChartState& c, const ScaleSource& source);
+// The chart window's source: ScMethod and the current name record.
+ScaleSource ScaleSourceOf(const Context& ctx);
 
 // The label step for a scale from bottom to top (ScaleStep and, unless the
 // step is 0, ScaleSteps).
 void SetScaleStep(ChartState& c, float bottom, float top);
 
-// True when the current chart type draws on a logarithmic price scale:
-// "B" and "C" by BCCalTp, "L" by LCalTp.
-bool IsLogPriceScale(const Context& ctx);
+// True when a chart of the kind draws on a logarithmic price scale: bar
+// and candlestick charts by BCCalTp, line charts by LCalTp.
+bool IsLogPriceScale(ChartKind kind, bool logBarScale, bool logLineScale);
 
 // Turns the bottom and top left by SetChartScale into the mapping constants.
 // Logarithmic: LogScaleBase and LogScaleFactor, PricePerUnit keeps the top;
@@ -45,19 +52,27 @@ std::int16_t ArithPriceToY(const ChartState& c, float price);  // rounded, halve
 float ArithYToPrice(const ChartState& c, double y);
 std::int16_t LogPriceToY(const ChartState& c, float price);  // rounded down
 double LogYToPrice(const ChartState& c, double y);
-// Point and figure: PFBoxHeight units per box of ctx.chartwin.PFBoxValue.
-std::int16_t PFPriceToY(const Context& ctx, float price);
-float PFYToPrice(const Context& ctx, double y);
+// Point and figure: PFBoxHeight units per box of the box value.
+std::int16_t PFPriceToY(const ChartState& c, float boxValue, float price);
+float PFYToPrice(const ChartState& c, float boxValue, double y);
 
-// The chart window's mappings for bar, candlestick and line charts. Any other
-// chart type leaves the result as passed; any failure gives y = 0 / price = 0.
-void PriceToY(const Context& ctx, float price, std::int16_t& y);
+// The mappings for bar, candlestick and line charts, on the logarithmic or
+// the arithmetic scale. Any other chart kind leaves the result as passed;
+// any failure gives y = 0 / price = 0.
+void PriceToY(const ChartState& c, ChartKind kind, bool logScale, float price, std::int16_t& y);
 // The price is rounded to 2 decimal places (3 below 0.3).
-void YToPrice(const Context& ctx, std::int16_t y, float& price);
+void YToPrice(const ChartState& c, ChartKind kind, bool logScale, std::int16_t y, float& price);
 
 // The volume-scale label at y of the volume area: whole hundreds from 1000,
 // whole tens from 100, as the general numeric text form (a leading blank for
 // a value that is not negative). Any failure gives " ".
+std::string YToVolume(const ChartState& c, bool logVolumeScale, std::int16_t y);
+
+// The same for the chart on screen: ctx.chart with the chart window's chart
+// type and the scale settings.
+bool IsLogPriceScale(const Context& ctx);
+void PriceToY(const Context& ctx, float price, std::int16_t& y);
+void YToPrice(const Context& ctx, std::int16_t y, float& price);
 std::string YToVolume(const Context& ctx, std::int16_t y);
 
 }  // namespace vorn

@@ -1,37 +1,23 @@
 #pragma once
-// Process-wide values of the price chart engine: the bar series, the chart
-// geometry and scale state left by the last chart drawn, the drawing record.
+// The state of one chart of the price chart engine: its bar series and the
+// geometry and scale values its drawing leaves (ctx.chart: the chart window's).
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/Text.h"
+#include "chart/BarSeries.h"
 
 namespace vorn {
 
-// One bar of the series: a day, a week or a month of the price file.
-struct Bar {
-    FixedText<8> Date;  // "yyyymmdd"; weekly and monthly: the period's last record
-    float Open = 0, High = 0, Low = 0, Close = 0;
-    std::int32_t Volume = 0;     // monthly bars: in hundreds of the file's unit
-    std::int16_t AdjRecord = 0;  // price-file record carrying an adjustment factor, 0 when none
-};
-
+// One chart: its bar series and the geometry and scale values its drawing
+// fills. ctx.chart is the chart window's; a window that draws a chart of its
+// own makes its own.
 struct ChartState {
     std::string CompName;  // name of the checked compare file; empty when none
 
-    // The bar series and its loading. Bars 0 to BarCount are in use; -1 before
-    // the first load.
-    std::vector<Bar> Bars;
-    std::int16_t BarCount = -1;
-    std::int16_t FirstRecord = 0;   // first price record of the range (from 1)
-    std::int16_t PriceCount = 0;    // last price record of the range
-    std::int16_t RecordCount = 0;   // records in the price file
-    std::int16_t LoadRecordNo = 0;  // record being read while a load runs; 0 otherwise
-    float PriceHigh = -100000;      // highest price of the range
-    float PriceLow = 100000;        // lowest non-zero price of the range
-    std::int32_t VolMin = 100000000, VolMax = 0, VolAvg = 0;
+    // The bars drawn (LoadPriceData).
+    BarSeries Series;
 
     // Chart geometry of the last chart drawn (chart picture units, y downwards).
     std::int16_t ChartLeft = 42;
@@ -69,6 +55,8 @@ struct ChartState {
 
     // Height available to the chart window's panes (window scale height less the status bar).
     float PaneArea = 0;
+
+    bool operator==(const ChartState&) const = default;
 };
 
 }  // namespace vorn

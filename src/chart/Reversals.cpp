@@ -42,7 +42,7 @@ void DrawReversalKey(const Context& ctx, IPicture& strip) {
 }
 
 void DrawReversals(Context& ctx, ChartPanes& panes) {
-    if (ctx.chartwin.ChartType != "B") return;
+    if (ctx.chartwin.Kind() != ChartKind::Bar) return;
     panes.Picture4.Top = panes.ToolbarHeight;
     panes.Picture4.Left = panes.Picture1.Width - panes.Picture4.Width;
     panes.Picture4.Visible = true;

@@ -1,11 +1,10 @@
 #include "chart/VolumeUnits.h"
 
-#include <exception>
 #include <vector>
 
 #include "common/Context.h"
 #include "common/Utilities.h"
-#include "download/MainFile.h"
+#include "datafiles/MainFile.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -21,14 +20,15 @@ enum class Match { WholeCode, First2, First3 };
 // Searches a main file of the download service's folder from its first
 // record; true at the first matching record, whose volume code then sets
 // VolumeUnits. A missing file or one without a record is skipped.
-bool SearchMainFile(Context& ctx, const std::string& fileName, const std::string& code, Match how) {
+bool SearchMainFile(const Context& ctx, ChartState& c, const std::string& fileName,
+                    const std::string& code, Match how) {
     const std::string path = ctx.shell.DownloadSystemFolder + fileName;
     if (!FileExists(ctx, path)) return false;
     const std::string bytes = ctx.fs().ReadAll(path);
     const size_t count = bytes.size() / kMainFileRecordLength;
     if (count == 0) return false;
 
-    ctx.chart.VolumeUnits.clear();
+    c.VolumeUnits.clear();
     MainFileRecord rec;
     for (size_t i = 0; i < count; ++i) {
         DecodeMainFileRecord(bytes.data() + i * kMainFileRecordLength, rec);
@@ -45,7 +45,7 @@ bool SearchMainFile(Context& ctx, const std::string& fileName, const std::string
                 break;
         }
         if (match) {
-            ctx.chart.VolumeUnits = VolumeUnitLabel(VolumeCodeValue(rec.VolumeCode));
+            c.VolumeUnits = VolumeUnitLabel(VolumeCodeValue(rec.VolumeCode));
             return true;
         }
     }
@@ -55,7 +55,7 @@ bool SearchMainFile(Context& ctx, const std::string& fileName, const std::string
 // The volume code of record 1 (equities) or 2 (indices) of "WMDef.Lst":
 // the third of the record's three comma-separated numbers. The fields run
 // on across line ends, as the file is read field by field.
-std::int16_t WMDefVolumeCode(Context& ctx, int record) {
+std::int16_t WMDefVolumeCode(const Context& ctx, int record) {
     const std::string contents = ctx.fs().ReadAll(ctx.shell.DownloadSystemFolder + "WMDef.Lst");
     std::vector<std::string> fields;
     std::string field;
@@ -75,7 +75,7 @@ std::int16_t WMDefVolumeCode(Context& ctx, int record) {
 
 // Service 3: the folder list line that is the current data folder decides
 // which file gives the unit.
-bool FindWholeMarketUnit(Context& ctx, const std::string& code) {
+bool FindWholeMarketUnit(const Context& ctx, ChartState& c, const std::string& code) {
     if (!FileExists(ctx, WMPathsFile(ctx))) return false;
     const WMPathsList list = ReadWMPaths(ctx);
     const std::string data = UCase(Trim(ctx.shell.ChtData));
@@ -83,15 +83,15 @@ bool FindWholeMarketUnit(Context& ctx, const std::string& code) {
 
     auto fromWMDef = [&](int record) {
         if (!FileExists(ctx, ctx.shell.DownloadSystemFolder + "WMDef.Lst")) return false;
-        ctx.chart.VolumeUnits = VolumeUnitLabel(WMDefVolumeCode(ctx, record));
+        c.VolumeUnits = VolumeUnitLabel(WMDefVolumeCode(ctx, record));
         return true;
     };
     if (is(1)) return fromWMDef(1);
     if (is(2)) return fromWMDef(2);
-    if (is(3)) return SearchMainFile(ctx, "WMMain.SFE", code, Match::First2);
-    if (is(4)) return SearchMainFile(ctx, "WMMain.OVS", code, Match::WholeCode);
-    if (is(5)) return SearchMainFile(ctx, "WMMain.OPT", code, Match::First3);
-    if (is(7)) return SearchMainFile(ctx, "Mainfile.ASX", code, Match::WholeCode);
+    if (is(3)) return SearchMainFile(ctx, c, "WMMain.SFE", code, Match::First2);
+    if (is(4)) return SearchMainFile(ctx, c, "WMMain.OVS", code, Match::WholeCode);
+    if (is(5)) return SearchMainFile(ctx, c, "WMMain.OPT", code, Match::First3);
+    if (is(7)) return SearchMainFile(ctx, c, "Mainfile.ASX", code, Match::WholeCode);
     return false;
 }
 
@@ -122,28 +122,28 @@ std::string VolumeUnitLabel(int volumeCode) {
     }
 }
 
-void SetVolumeUnits(Context& ctx) {
-    if (!ctx.chartwin.VolumeWanted || !ctx.chartwin.VolumeShown) return;
-    auto& c = ctx.chart;
-    c.VolScaleMin = c.VolMin;
-    c.VolScaleMax = c.VolMax;
-    c.VolScaleAvg = c.VolAvg;
+void SetVolumeUnits(const Context& ctx, const std::string& securityCode, bool volumeShown,
+                    ChartState& c) {
+    if (!volumeShown) return;
+    c.VolScaleMin = c.Series.VolMin;
+    c.VolScaleMax = c.Series.VolMax;
+    c.VolScaleAvg = c.Series.VolAvg;
     c.VolumeUnits.clear();
 
     if (Trim(ctx.shell.DownloadSystemFolder).empty()) return;
-    const std::string code = Trim(ctx.data.NameRec.Code);
+    const std::string code = Trim(securityCode);
     bool found = false;
     switch (ctx.shell.DataService) {
         case 1:
             for (const char* file : {"Mainfile.ASX", "Mainfile.OVS", "Mainfile.SFE"}) {
-                if (SearchMainFile(ctx, file, code, Match::WholeCode)) {
+                if (SearchMainFile(ctx, c, file, code, Match::WholeCode)) {
                     found = true;
                     break;
                 }
             }
             break;
         case 3:
-            found = FindWholeMarketUnit(ctx, code);
+            found = FindWholeMarketUnit(ctx, c, code);
             break;
         default:
             break;

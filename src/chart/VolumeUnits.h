@@ -6,18 +6,21 @@
 
 namespace vorn {
 
+struct ChartState;
 struct Context;
 
 // The unit label of a volume-power code: -4 "'000000" ... 1 "'0", 2 "'00",
 // 3 "x000", 4 "x0000"; empty for any other code.
 std::string VolumeUnitLabel(int volumeCode);
 
-// After the bar series is loaded: copies VolMin, VolMax and VolAvg to the
-// volume scale and sets VolumeUnits from the main files of the data service
-// (service 1: "Mainfile.ASX", ".OVS", ".SFE" by code; service 3: the file of
-// the whole-market folder that is the current data folder). Does nothing
-// while the volume is not wanted or not shown. A failure while reading a main
-// file or "WMDef.Lst" throws VbError for the chart drawing to report.
-void SetVolumeUnits(Context& ctx);
+// After the bar series is loaded: copies the series' VolMin, VolMax and
+// VolAvg to the volume scale of `c` and sets its VolumeUnits for the
+// security `code` from the main files of the data service (service 1:
+// "Mainfile.ASX", ".OVS", ".SFE" by code; service 3: the file of the
+// whole-market folder that is the current data folder). Does nothing unless
+// `volumeShown` (volume wanted, and shown by the load). The files are read
+// through ctx's file system and folder settings; a failure while reading a
+// main file or "WMDef.Lst" throws VbError for the chart drawing to report.
+void SetVolumeUnits(const Context& ctx, const std::string& code, bool volumeShown, ChartState& c);
 
 }  // namespace vorn

@@ -42,7 +42,7 @@ struct Context {
 
     ShellState shell;                  // application shell and settings
     DataState data;                    // market data files
-    ChartState chart;                  // price chart engine
+    ChartState chart;                  // the chart window's chart: bars, geometry, scale
     ChartWinState chartwin;            // chart window and chart selection
     OscState osc;                      // oscillator panels
     ChartSettingsState chartsettings;  // chart settings, display options, printing

@@ -1,10 +1,10 @@
 #include "common/RunAndWait.h"
 
-#include <exception>
 #include <filesystem>
 #include <optional>
 
 #include "common/Context.h"
+#include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 
@@ -17,7 +17,7 @@ bool RunAndWait(Context& ctx, const std::string& folder, const std::string& prog
     try {
         hostFolder = ctx.fs().Resolve(Trim(folder));
         found = FindProgram(hostFolder, program);
-    } catch (const std::exception&) {
+    } catch (const VbError&) {
         found.reset();  // an unmapped or unreadable folder holds no program
     }
     if (!found) {

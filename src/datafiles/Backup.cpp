@@ -1,12 +1,12 @@
 #include "datafiles/Backup.h"
 
 #include "common/Context.h"
+#include "common/MenuLocking.h"
 #include "common/Utilities.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
-#include "shell/MenuLocking.h"
 
 namespace vorn {
 
@@ -35,6 +35,43 @@ void MakeCurrentOrCreate(Context& ctx, const std::string& bare) {
 }
 
 }  // namespace
+
+std::optional<BackupSetup> PrepareBackup(Context& ctx, bool restore) {
+    auto& d = ctx.data;
+    const auto& s = ctx.shell;
+    d.CopySource = restore ? s.ChtBackUp : s.ChtData;
+    d.CopyDest = restore ? s.ChtData : s.ChtBackUp;
+
+    if (!IsBareDrive(d.CopySource)) {
+        try {
+            ChDir(ctx, WithoutFinalSlash(d.CopySource));
+        } catch (const VbError& e) {
+            if (e.number() == err::PathFileAccessError || e.number() == err::PathNotFound) {
+                ctx.messages().MsgBox(
+                    " Directory " + WithoutFinalSlash(d.CopySource) + " not found", mb::OKOnly,
+                    std::string(restore ? "Backup directory " : "Data directory "));
+                RestoreMainMenus(ctx);
+                return std::nullopt;
+            }
+            // other errors are passed over; the window's file list answers them
+        }
+    }
+
+    BackupSetup setup;
+    setup.restore = restore;
+    if (restore) {
+        setup.singleCaption = "Restore Selected File";
+        setup.allCaption = "Restore all files";
+        setup.caption = "RESTORE Charting Data Files";
+        setup.background = RGB(0, 128, 128);
+    } else {
+        setup.singleCaption = "Backup Selected File";
+        setup.allCaption = "Backup all files";
+        setup.caption = "BACKUP Charting Data Files";
+        setup.background = RGB(255, 255, 255);
+    }
+    return setup;
+}
 
 bool IsBareDrive(const std::string& folder) {
     const std::string t = RTrim(folder);

@@ -9,9 +9,27 @@
 #include <string>
 #include <vector>
 
+#include "platform/Picture.h"
+
 namespace vorn {
 
 struct Context;
+
+// What the backup window shows for its mode.
+struct BackupSetup {
+    bool restore = false;
+    std::string singleCaption;  // Command2
+    std::string allCaption;     // Command3
+    std::string caption;        // the window's
+    Colour background = 0;
+};
+
+// "&Backup Chart Data" and "&Restore Data from Backup" (mnuBackupData,
+// mnuRestoreData): set CopySource and CopyDest and make the source current.
+// A source folder that does not exist is reported (" Directory ... not
+// found") and the menus restored; nothing is returned then and the window is
+// not shown.
+std::optional<BackupSetup> PrepareBackup(Context& ctx, bool restore);
 
 // A folder value that is a bare drive: with trailing blanks removed it ends in ":".
 bool IsBareDrive(const std::string& folder);

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "common/Context.h"
 #include "datafiles/NameFile.h"
 #include "platform/Errors.h"
 #include "platform/Text.h"

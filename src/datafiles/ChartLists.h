@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "common/Context.h"
 #include "datafiles/RecordIO.h"
 
 namespace vorn {
+
+struct Context;
 
 // List index as the editors' selectors number them: 0 to 9 are A to H, J, K;
 // 10 is Z.

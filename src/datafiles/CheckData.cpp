@@ -6,6 +6,7 @@
 #include <set>
 
 #include "chartsettings/PrintMargins.h"
+#include "common/Context.h"
 #include "datafiles/ChartLists.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"

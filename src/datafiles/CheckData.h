@@ -13,11 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "common/Context.h"
-#include "common/WindowHelpers.h"
 #include "platform/Picture.h"
+#include "settings/ChartFont.h"
 
 namespace vorn {
+
+struct Context;
 
 // What the check, the removal and the printed report need of the report
 // window.

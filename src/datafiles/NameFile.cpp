@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "common/Context.h"
 #include "datafiles/PriceFile.h"
+#include "platform/Progress.h"
 #include "platform/Text.h"
 
 namespace vorn {

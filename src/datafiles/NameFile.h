@@ -8,10 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Context.h"
 #include "datafiles/RecordIO.h"
 
 namespace vorn {
+
+struct Context;
 
 inline const char* const kNameFileName = "Names.dat";
 inline const char* const kNameBackupName = "names.bak";

@@ -24,18 +24,18 @@ inline void PutBlanks(char* p, int off, int width) {
 
 }  // namespace
 
-// Price record: Date 0(8), Open 8, High 12, Low 16, Close 20, Volume 24,
-// AdjFactor 28, AdjDesc 32(14), Spare 46(4).
+// Price record: the offsets of Records.h.
 static inline void DecodePrice(const char* p, PriceRecord& r) {
-    GetField(p, 0, 8, r.Date);
-    r.Open = rec::GetF32(p, 8);
-    r.High = rec::GetF32(p, 12);
-    r.Low = rec::GetF32(p, 16);
-    r.Close = rec::GetF32(p, 20);
-    r.Volume = rec::GetI32(p, 24);
-    r.AdjFactor = rec::GetF32(p, 28);
-    GetField(p, 32, 14, r.AdjDesc);
-    GetField(p, 46, 4, r.Spare);
+    namespace f = pricefield;
+    GetField(p, f::Date, f::DateWidth, r.Date);
+    r.Open = rec::GetF32(p, f::Open);
+    r.High = rec::GetF32(p, f::High);
+    r.Low = rec::GetF32(p, f::Low);
+    r.Close = rec::GetF32(p, f::Close);
+    r.Volume = rec::GetI32(p, f::Volume);
+    r.AdjFactor = rec::GetF32(p, f::AdjFactor);
+    GetField(p, f::AdjDesc, f::AdjDescWidth, r.AdjDesc);
+    GetField(p, f::Spare, f::SpareWidth, r.Spare);
 }
 
 void DecodePriceRecord(const char* p, PriceRecord& r) {
@@ -57,15 +57,16 @@ void DecodePriceRecords(const char* p, std::size_t count, PriceRecord* out) {
 }
 
 void EncodePriceRecord(const PriceRecord& r, char* p) {
-    rec::PutText(p, 0, 8, r.Date);
-    rec::PutF32(p, 8, r.Open);
-    rec::PutF32(p, 12, r.High);
-    rec::PutF32(p, 16, r.Low);
-    rec::PutF32(p, 20, r.Close);
-    rec::PutI32(p, 24, r.Volume);
-    rec::PutF32(p, 28, r.AdjFactor);
-    rec::PutText(p, 32, 14, r.AdjDesc);
-    PutBlanks(p, 46, 4);
+    namespace f = pricefield;
+    rec::PutText(p, f::Date, f::DateWidth, r.Date);
+    rec::PutF32(p, f::Open, r.Open);
+    rec::PutF32(p, f::High, r.High);
+    rec::PutF32(p, f::Low, r.Low);
+    rec::PutF32(p, f::Close, r.Close);
+    rec::PutI32(p, f::Volume, r.Volume);
+    rec::PutF32(p, f::AdjFactor, r.AdjFactor);
+    rec::PutText(p, f::AdjDesc, f::AdjDescWidth, r.AdjDesc);
+    PutBlanks(p, f::Spare, f::SpareWidth);
 }
 
 // Name record: Flag 0, Code 2(6), RecType 8, Name 10(35), Details 45(15),

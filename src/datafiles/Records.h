@@ -10,7 +10,7 @@
 namespace vorn {
 
 struct PriceRecord {
-    std::string Date = "        ";     // "yyyymmdd"
+    std::string Date = "        ";  // "yyyymmdd"
     float Open = 0, High = 0, Low = 0, Close = 0;
     std::int32_t Volume = 0;
     float AdjFactor = 0;
@@ -40,6 +40,21 @@ struct ChartListRecord {
 };
 
 inline constexpr int kPriceRecordLength = 50;
+
+// Where the price record's fields lie in its 50 bytes: every reader of price
+// files takes the offsets from here.
+namespace pricefield {
+inline constexpr int Date = 0;  // 8 characters
+inline constexpr int Open = 8;
+inline constexpr int High = 12;
+inline constexpr int Low = 16;
+inline constexpr int Close = 20;
+inline constexpr int Volume = 24;
+inline constexpr int AdjFactor = 28;
+inline constexpr int AdjDesc = 32;  // 14 characters
+inline constexpr int Spare = 46;    // 4 characters
+inline constexpr int DateWidth = 8, AdjDescWidth = 14, SpareWidth = 4;
+}  // namespace pricefield
 inline constexpr int kNameRecordLength = 96;
 inline constexpr int kChartListRecordLength = 8;
 

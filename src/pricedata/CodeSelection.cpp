@@ -1,5 +1,6 @@
 #include "pricedata/CodeSelection.h"
 
+#include "common/Context.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
 #include "platform/Text.h"

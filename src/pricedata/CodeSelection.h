@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "common/Context.h"
-
 namespace vorn {
+
+struct Context;
 
 class CodeSelection {
 public:

@@ -1,5 +1,6 @@
 #include "pricedata/PriceGridFile.h"
 
+#include "common/Context.h"
 #include "common/Utilities.h"
 #include "datafiles/PriceFile.h"
 #include "platform/Errors.h"

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "common/Context.h"
 #include "pricedata/PriceGrid.h"
 
 namespace vorn {
+
+struct Context;
 
 // The copy of the price file that every save makes first, in the data folder.
 inline const char* const kSaveBackupName = "Temp.WRK";

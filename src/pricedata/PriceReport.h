@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "common/Context.h"
-#include "common/WindowHelpers.h"
 #include "platform/Picture.h"
 #include "pricedata/PriceGrid.h"
+#include "settings/ChartFont.h"
 
 namespace vorn {
 

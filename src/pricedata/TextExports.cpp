@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/Context.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
 #include "platform/Dates.h"

@@ -9,10 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Context.h"
 #include "datafiles/Records.h"
 
 namespace vorn {
+
+struct Context;
+class FileSystem;
 
 // What an export needs of its window.
 class IExportView {

@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "common/Context.h"
+#include "common/MainWindow.h"
+#include "common/MenuLocking.h"
 #include "common/Utilities.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
@@ -11,8 +13,6 @@
 #include "settings/InitGlobals.h"
 #include "settings/Paths.h"
 #include "settings/Settings.h"
-#include "shell/MainWindow.h"
-#include "shell/MenuLocking.h"
 
 namespace vorn {
 
@@ -48,6 +48,14 @@ bool AskFirstRunPaths(Context& ctx) {
     if (answer != mb::No) return false;
     RepairPaths(ctx);
     return true;
+}
+
+std::optional<LocateTarget> CPathFolderTarget(const Context& ctx, int box) {
+    const auto& s = ctx.shell;
+    // A drive alone opens the folder list on the drive itself.
+    if (box == 0) return LocateTarget{"Charting Data File Folder", s.ChtData, s.ChtData};
+    if (box == 1) return LocateTarget{"Charting Data Backup", s.ChtBackUp, s.ChtBackUp};
+    return std::nullopt;
 }
 
 bool SaveFolderFields(Context& ctx, const FolderFields& fields,

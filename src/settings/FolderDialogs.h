@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "settings/FolderPicker.h"
 #include "settings/WMPaths.h"
 
 namespace vorn {
@@ -37,6 +38,11 @@ inline constexpr int kCPathHelpTopic = 110;
 // user, No sets and saves the default folders (RepairPaths), Cancel ends the
 // program (throws EndProgram). True when No set the default folders.
 bool AskFirstRunPaths(Context& ctx);
+
+// The folder picker's target for a folder button of the dialog: 0 the chart
+// data folder ("Charting Data File Folder"), 1 the backup folder
+// ("Charting Data Backup"); nothing for any other box.
+std::optional<LocateTarget> CPathFolderTarget(const Context& ctx, int box);
 
 // What the dialog shows and saves.
 struct FolderFields {

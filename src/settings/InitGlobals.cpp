@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "common/Context.h"
+#include "common/MainWindow.h"
 #include "common/Utilities.h"
 #include "platform/Errors.h"
 #include "platform/Text.h"
@@ -174,7 +175,7 @@ void InitGlobals(Context& ctx) {
     CarryOn([&] { LoadColourTable(ctx); });
 
     // 12. The backup window is closed when it is loaded.
-    if (s.CloseBackupWindow) s.CloseBackupWindow();
+    if (IMainWindow* main = s.MainWindow) main->CloseWindow("ChartBak");
 
     // 13. Printer answers (asked on the first run).
     LoadPrinterAnswers(ctx);

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "platform/Picture.h"
@@ -18,18 +17,18 @@ struct ShellState {
     // Start-up and registry names
     std::string RegAppName = "VORN Investor Software";
     std::string RegSection = "VORN Charting System";
-    std::string WinDir;                // Windows folder, upper case, ends in "\"
-    std::string CommandLine;           // as given to the program
-    float ScreenXFactor = 1.0f;        // screen width in twips / 9600
-    float ScreenYFactor = 1.0f;        // screen height in twips / 7200
+    std::string WinDir;          // Windows folder, upper case, ends in "\"
+    std::string CommandLine;     // as given to the program
+    float ScreenXFactor = 1.0f;  // screen width in twips / 9600
+    float ScreenYFactor = 1.0f;  // screen height in twips / 7200
     bool ScreenScaled = false;
     bool SwitchRM = false, SwitchA = false, SwitchN = false, SwitchGD = false, SwitchGS = false;
-    std::string ChtMiscFolder;         // annotations folder, ends in "\"
-    std::string ChtSaveFolder;         // saved-charts folder, ends in "\"
+    std::string ChtMiscFolder;  // annotations folder, ends in "\"
+    std::string ChtSaveFolder;  // saved-charts folder, ends in "\"
     std::int16_t PathsMissing = 0;
     bool StartingUp = false;
     bool Closing = false;
-    std::string HelpFile;              // the help file, set by the main window's load
+    std::string HelpFile;  // the help file, set by the main window's load
 
     // Folders and download settings
     std::string System, ChtData, ChtBackUp, PFMData, PFMBackUp;
@@ -69,12 +68,8 @@ struct ShellState {
     float MainHeight = 0, MainWidth = 0;
 
     // The main window while it exists (null in headless runs): the menu
-    // locking and the window fitting act on it.
+    // locking, the window fitting and the unloading of windows act on it.
     IMainWindow* MainWindow = nullptr;
-
-    // Hooks the windows wire: the initialisation closes the backup and
-    // restore window through this when that window is loaded (empty: none).
-    std::function<void()> CloseBackupWindow;
 };
 
 }  // namespace vorn

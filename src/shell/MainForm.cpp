@@ -1,15 +1,14 @@
 #include "shell/MainForm.h"
 
-#include <exception>
-
 #include "common/Context.h"
+#include "common/MainWindow.h"
+#include "common/MenuLocking.h"
 #include "common/Utilities.h"
 #include "common/WindowHelpers.h"
+#include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "settings/Settings.h"
-#include "shell/MainWindow.h"
-#include "shell/MenuLocking.h"
 
 namespace vorn {
 
@@ -18,7 +17,7 @@ namespace {
 float StoredNumber(const std::string& text) {
     try {
         if (IsNumeric(text)) return static_cast<float>(CDbl(text));
-    } catch (const std::exception&) {
+    } catch (const VbError&) {
         // out of range: as no number
     }
     return 0;
@@ -59,7 +58,7 @@ void MainFormLoad(Context& ctx, IMainWindow& main) {
     try {
         height = GetSetting(ctx, "Height", "6645");
         width = GetSetting(ctx, "Width", "9045");
-    } catch (const std::exception&) {
+    } catch (const VbError&) {
         // an unreadable store gives the defaults
     }
     MainSize size = StoredMainSize(height, width);
@@ -88,58 +87,6 @@ void MainFormResize(Context& ctx) {
     if (!ctx.shell.StartingUp) SizeForm(ctx);
 }
 
-void FitWorkWindow(Context& ctx, const std::string& name, IWorkWindow& w) {
-    const auto& s = ctx.shell;
-    const double childHeight = s.ChildAreaHeight;
-    const double childWidth = s.ChildAreaWidth;
-    auto fitGrid = [&](const char* grid) {
-        if (auto box = w.Control(grid)) {
-            box->left = 0;
-            box->width = w.InnerWidth();
-            box->height = w.InnerHeight() - box->top;
-            w.SetControl(grid, *box);
-        }
-    };
-
-    if (name == "NameForm") {
-        w.SetHeight(childHeight);
-        w.SetWidth(childWidth);
-        fitGrid("SS1");
-        auto list = w.Control("Combo1");
-        auto label = w.Control("Label1");
-        if (list) {
-            if (label) list->top = label->height;
-            list->height = 0.75 * (w.InnerHeight() - list->top);
-            list->left = w.InnerWidth() - (list->width + 0.1 * w.InnerWidth());
-            w.SetControl("Combo1", *list);
-        }
-    } else if (name == "DataForm") {
-        w.SetHeight(childHeight);
-        w.SetWidth(childWidth);
-        fitGrid("SS1");
-    } else if (name == "Chts") {
-        if (w.State() == WindowState::Normal) {
-            w.SetHeight(childHeight);
-            w.SetWidth(childWidth);
-        }
-        if (ctx.chartwin.ListPos != 0) w.Press("Command3", 2);
-    } else if (name == "Anal") {
-        if (w.State() == WindowState::Normal) {
-            w.SetHeight(childHeight);
-            w.SetWidth(childWidth);
-        }
-    } else if (name == "Scan1") {
-        w.SetHeight(childHeight);
-        if (auto grid = w.Control("SS1")) {
-            const double height = w.InnerHeight() - (grid->top + 50);
-            if (height > 100) {
-                grid->height = height;
-                w.SetControl("SS1", *grid);
-            }
-        }
-    }
-}
-
 void SizeForm(Context& ctx) {
     auto& s = ctx.shell;
     IMainWindow* main = s.MainWindow;
@@ -151,8 +98,8 @@ void SizeForm(Context& ctx) {
 
     if (IWorkWindow* w = main->WorkWindow(s.ActiveFormName)) {
         try {
-            FitWorkWindow(ctx, s.ActiveFormName, *w);
-        } catch (const std::exception&) {
+            w->Fit();
+        } catch (const VbError&) {
             // a window that cannot be fitted keeps its size
         }
     }
@@ -161,7 +108,7 @@ void SizeForm(Context& ctx) {
     auto carryOn = [](auto&& step) {
         try {
             step();
-        } catch (const std::exception&) {
+        } catch (const VbError&) {
         }
     };
     MainSize size = RememberedMainSize(static_cast<float>(main->Height()),

@@ -9,7 +9,6 @@ namespace vorn {
 
 struct Context;
 class IMainWindow;
-class IWorkWindow;
 
 // The main window's help topic.
 inline constexpr int kMainHelpTopic = 99;
@@ -42,12 +41,10 @@ void MainFormActivate(Context& ctx);
 // Runs on every resize of the main window: SizeForm unless starting up.
 void MainFormResize(Context& ctx);
 
-// Records the child area, fits the open work window (ActiveFormName) and
-// remembers the main window's size in the registry and the settings file.
-// Acts on ctx.shell.MainWindow; nothing without one.
+// Records the child area, fits the open work window (the one ActiveFormName
+// names, by its own rule) and remembers the main window's size in the
+// registry and the settings file. Acts on ctx.shell.MainWindow; nothing
+// without one.
 void SizeForm(Context& ctx);
-
-// Fits the work window of that name to the child area.
-void FitWorkWindow(Context& ctx, const std::string& name, IWorkWindow& window);
 
 }  // namespace vorn

@@ -37,10 +37,4 @@ bool IsMenu(std::string_view name);
 // The caption as shown in titles: without the access-key marks ("&File" -> "File").
 std::string CaptionText(std::string_view caption);
 
-// The top menus that LockMainMenus greys (all but Help), and all six.
-inline constexpr const char* kLockedTopMenus[] = {"mnuFile", "mnuData", "mnuAComms", "mnTools",
-                                                  "mnuAnalysis"};
-inline constexpr const char* kAllTopMenus[] = {"mnuFile", "mnuData",     "mnuAComms",
-                                               "mnTools", "mnuAnalysis", "mnuHelp"};
-
 }  // namespace vorn

@@ -1,19 +1,16 @@
 #include "shell/MenuCommands.h"
 
-#include <exception>
-
 #include "common/Context.h"
+#include "common/MainWindow.h"
+#include "common/MenuLocking.h"
 #include "common/RunAndWait.h"
 #include "common/Utilities.h"
-#include "datafiles/Backup.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "settings/Colours.h"
-#include "shell/MainWindow.h"
-#include "shell/MenuLocking.h"
 
 namespace vorn {
 
@@ -37,7 +34,7 @@ void MakeCurrent(const Context& ctx, const std::string& folder) {
 void TryMakeCurrent(const Context& ctx, const std::string& folder) {
     try {
         MakeCurrent(ctx, folder);
-    } catch (const std::exception&) {
+    } catch (const VbError&) {
     }
 }
 
@@ -57,12 +54,12 @@ void RunConverter(Context& ctx, const MenuWindows& windows, const char* program)
 
 void HandOverDownloadedFiles(Context& ctx, const MenuWindows& windows) {
     try {
-        Call(windows.UnloadUpdateWindow);
+        if (IMainWindow* main = ctx.shell.MainWindow) main->CloseWindow("DLList");
         ctx.host().DoEvents();
         if (!FileExists(ctx, ctx.shell.DLPath + "*.d")) return;
         MakeCurrent(ctx, ctx.shell.DLPath);
         Call(windows.ShowUpdateWindow);
-    } catch (const std::exception&) {
+    } catch (const VbError&) {
         // errors are passed over: the hand-over just ends
     }
 }
@@ -119,7 +116,7 @@ void DownloadedDataUpdate(Context& ctx, const MenuWindows& windows) {
         }
         try {
             ctx.fs().MakeFolder(WithoutFinalSlash(Trim(dl)));
-        } catch (const std::exception&) {
+        } catch (const VbError&) {
             // not created: making it current below reports it
         }
     }
@@ -152,43 +149,6 @@ void DownloadedDataUpdate(Context& ctx, const MenuWindows& windows) {
     Call(windows.ShowUpdateWindow);
 }
 
-std::optional<BackupSetup> PrepareBackup(Context& ctx, bool restore) {
-    auto& d = ctx.data;
-    const auto& s = ctx.shell;
-    d.CopySource = restore ? s.ChtBackUp : s.ChtData;
-    d.CopyDest = restore ? s.ChtData : s.ChtBackUp;
-
-    if (!IsBareDrive(d.CopySource)) {
-        try {
-            MakeCurrent(ctx, d.CopySource);
-        } catch (const VbError& e) {
-            if (e.number() == err::PathFileAccessError || e.number() == err::PathNotFound) {
-                ctx.messages().MsgBox(
-                    " Directory " + WithoutFinalSlash(d.CopySource) + " not found", mb::OKOnly,
-                    std::string(restore ? "Backup directory " : "Data directory "));
-                RestoreMainMenus(ctx);
-                return std::nullopt;
-            }
-            // other errors are passed over; the window's file list answers them
-        }
-    }
-
-    BackupSetup setup;
-    setup.restore = restore;
-    if (restore) {
-        setup.singleCaption = "Restore Selected File";
-        setup.allCaption = "Restore all files";
-        setup.caption = "RESTORE Charting Data Files";
-        setup.background = RGB(0, 128, 128);
-    } else {
-        setup.singleCaption = "Backup Selected File";
-        setup.allCaption = "Backup all files";
-        setup.caption = "BACKUP Charting Data Files";
-        setup.background = RGB(255, 255, 255);
-    }
-    return setup;
-}
-
 void PrinterColour(Context& ctx) {
     std::int16_t colour = 0, whiteAsBlack = 1;
     if (ctx.messages().MsgBox(" Do you have a Colour Printer ?", mb::YesNo,
@@ -209,7 +169,7 @@ int HelpTopicOf(const std::string& helpContext) {
     if (text.empty() || text == "0" || !IsNumeric(text)) return 99;
     try {
         return CLng(CDbl(text));
-    } catch (const std::exception&) {
+    } catch (const VbError&) {
         return 99;
     }
 }
@@ -218,7 +178,7 @@ void ShowHelpFile(Context& ctx) {
     const std::string file = ctx.shell.System + "vgrhlp32.hlp";
     try {
         ctx.host().ShowHelp(file, HelpTopicOf(ctx.shell.HelpContext));
-    } catch (const std::exception&) {
+    } catch (const VbError&) {
         ctx.host().ShowHelp(file, 99);
     }
 }

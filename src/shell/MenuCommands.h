@@ -1,25 +1,20 @@
 #pragma once
 // The main menu's commands that do work of their own: the data services'
 // programs and the hand-over of downloaded files to the update window, the
-// downloaded-data update's folder checks, the preparation of the backup
-// window, the printer-colour questions and the help. The windows these
-// commands show are reached through the callbacks of MenuWindows, so the
-// commands run headless in tests.
+// downloaded-data update's folder checks, the printer-colour questions and
+// the help. The windows these commands show are reached through the
+// callbacks of MenuWindows, so the commands run headless in tests.
 
 #include <functional>
-#include <optional>
 #include <string>
-
-#include "platform/Picture.h"
 
 namespace vorn {
 
 struct Context;
 
+// The download area's windows the commands show.
 struct MenuWindows {
-    // Unloads the update window "DLList" when it is loaded.
-    std::function<void()> UnloadUpdateWindow;
-    // Shows the update window without waiting.
+    // Shows the update window "DLList" without waiting.
     std::function<void()> ShowUpdateWindow;
     // Shows the data-service settings window "ModDetails" with the focus in
     // its first box.
@@ -47,31 +42,15 @@ void EISData(Context& ctx, const MenuWindows& windows);
 // then restores the menus.
 void ChartScan4(Context& ctx);
 
-// The last step of the download commands: the update window is unloaded and
-// shown again when the download folder holds files matching "*.d". Errors
-// are passed over.
+// The last step of the download commands: the update window is unloaded
+// (through the main window) and shown again when the download folder holds
+// files matching "*.d". Errors are passed over.
 void HandOverDownloadedFiles(Context& ctx, const MenuWindows& windows);
 
 // "&Downloaded Data Update" (mnuModem): offers to create a missing download
 // folder (No shows the data-service settings), makes it current (failures
 // are reported) and shows the update window.
 void DownloadedDataUpdate(Context& ctx, const MenuWindows& windows);
-
-// What the backup window shows for its mode.
-struct BackupSetup {
-    bool restore = false;
-    std::string singleCaption;  // Command2
-    std::string allCaption;     // Command3
-    std::string caption;        // the window's
-    Colour background = 0;
-};
-
-// "&Backup Chart Data" and "&Restore Data from Backup" (mnuBackupData,
-// mnuRestoreData): set CopySource and CopyDest and make the source current.
-// A source folder that does not exist is reported (" Directory ... not
-// found") and the menus restored; nothing is returned then and the window is
-// not shown.
-std::optional<BackupSetup> PrepareBackup(Context& ctx, bool restore);
 
 // "&Printer Colour" (mnuPntCol): asks the two printer questions and stores
 // the answers in "vornprn.dat".

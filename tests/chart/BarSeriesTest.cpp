@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chart/BarSeries.h"
+#include "chart/ChartScale.h"
 #include "datafiles/Records.h"
 #include "platform/Errors.h"
 #include "platform/RecordFile.h"
@@ -29,13 +30,15 @@ class BarSeriesTest : public ::testing::Test {
 protected:
     BarSeriesTest() {
         tc.UseDefaultFolders();
-        ctx.data.NameRec.RecType = 4;
-        ctx.chartwin.VolumeWanted = true;
-        ctx.chartwin.PeriodCode = "A";
+        req.RecType = 4;
+        req.VolumeWanted = true;
     }
 
     // Writes the records (and `extraBytes` of a part record) as the price file.
     void WriteFile(const std::vector<Rec>& recs, int extraBytes = 0) {
+        WriteFile(path, recs, extraBytes);
+    }
+    void WriteFile(const std::string& file, const std::vector<Rec>& recs, int extraBytes = 0) {
         std::string bytes(recs.size() * kPriceRecordLength + extraBytes, ' ');
         for (size_t i = 0; i < recs.size(); ++i) {
             PriceRecord r;
@@ -48,17 +51,17 @@ protected:
             r.AdjFactor = recs[i].adj;
             EncodePriceRecord(r, bytes.data() + i * kPriceRecordLength);
         }
-        tc.WriteFile(path, bytes);
+        tc.WriteFile(file, bytes);
     }
 
-    // Loads records first to last of the file in the period.
-    void Load(const std::string& period, int first, int last) {
-        ctx.chartwin.PeriodCode = period;
-        ctx.chart.FirstRecord = static_cast<std::int16_t>(first);
-        ctx.chart.PriceCount = static_cast<std::int16_t>(last);
-        ctx.chart.LoadRecordNo = 0;
+    // Loads records first to last of the file in the period (its stored code).
+    void Load(const std::string& period, int first, int lastRecord) {
+        req.period = PeriodOf(period);
+        req.FirstRecord = static_cast<std::int16_t>(first);
+        req.PriceCount = static_cast<std::int16_t>(lastRecord);
+        s.LoadRecordNo = 0;
         RecordFile f(ctx.fs(), path, kPriceRecordLength, RecordFile::Mode::ReadOnly);
-        LoadPriceData(ctx, f);
+        LoadPriceData(req, f, s, last);
     }
 
     void LoadAll(const std::string& period, const std::vector<Rec>& recs) {
@@ -68,13 +71,16 @@ protected:
 
     std::vector<std::string> Dates() const {
         std::vector<std::string> out;
-        for (int k = 0; k <= ctx.chart.BarCount; ++k) out.push_back(ctx.chart.Bars[k].Date.str());
+        for (int k = 0; k <= s.BarCount; ++k) out.push_back(s.Bars[k].Date.str());
         return out;
     }
 
     test::TestContext tc;
     Context& ctx = tc.ctx;
     const std::string path = "C:\\vornwin\\data\\TEST.WDT";
+    LoadRequest req;
+    BarSeries s;
+    PriceRecord last;  // the last record read
 };
 
 // 2024-01-01 is a Monday.
@@ -102,23 +108,23 @@ TEST_F(BarSeriesTest, DailyRangeAndWholeRecordCount) {
     // 30 bytes of a part record: the file holds 10 whole records, not 11.
     WriteFile(recs, 30);
     Load("A", 5, 9);
-    EXPECT_EQ(ctx.chart.RecordCount, 10);
-    ASSERT_EQ(ctx.chart.BarCount, 4);
+    EXPECT_EQ(s.RecordCount, 10);
+    ASSERT_EQ(s.BarCount, 4);
     for (int k = 0; k <= 4; ++k) {
-        EXPECT_EQ(ctx.chart.Bars[k].Date, recs[4 + k].date);
-        EXPECT_FLOAT_EQ(ctx.chart.Bars[k].Close, recs[4 + k].close);
+        EXPECT_EQ(s.Bars[k].Date, recs[4 + k].date);
+        EXPECT_FLOAT_EQ(s.Bars[k].Close, recs[4 + k].close);
     }
-    EXPECT_FLOAT_EQ(ctx.chart.PriceHigh, 10.05f);
-    EXPECT_FLOAT_EQ(ctx.chart.PriceLow, 5.95f);
-    EXPECT_EQ(ctx.chart.LoadRecordNo, 0);
-    EXPECT_EQ(ctx.data.PriceRec.Date, "20240209");
+    EXPECT_FLOAT_EQ(s.PriceHigh, 10.05f);
+    EXPECT_FLOAT_EQ(s.PriceLow, 5.95f);
+    EXPECT_EQ(s.LoadRecordNo, 0);
+    EXPECT_EQ(last.Date, "20240209");
 }
 
 TEST_F(BarSeriesTest, DailyZeroCloseCarriesThePreviousClose) {
     Rec zeroFirst{"20240102", 0, 0, 0, 0, 700};
     Rec zeroMid{"20240104", 0, 0, 0, 0, 500};
     LoadAll("A", {zeroFirst, Day("20240103", 2.0f), zeroMid, Day("20240105", 2.2f)});
-    const auto& b = ctx.chart.Bars;
+    const auto& b = s.Bars;
     // At the start of the range the record stays a bar of zeros.
     EXPECT_EQ(b[0].Date, "20240102");
     EXPECT_EQ(b[0].High, 0);
@@ -127,22 +133,22 @@ TEST_F(BarSeriesTest, DailyZeroCloseCarriesThePreviousClose) {
     EXPECT_EQ(b[2].Date, "20240104");
     EXPECT_EQ(b[2].Volume, 500);
     for (float v : {b[2].Open, b[2].High, b[2].Low, b[2].Close}) EXPECT_FLOAT_EQ(v, 2.0f);
-    EXPECT_FLOAT_EQ(ctx.chart.PriceLow, 1.95f);
+    EXPECT_FLOAT_EQ(s.PriceLow, 1.95f);
 }
 
 TEST_F(BarSeriesTest, DailyShareWithoutHighTakesTheClose) {
     LoadAll("A", {{"20240102", 0, 0, 0, 1.25f, 100}});
-    const Bar& b = ctx.chart.Bars[0];
+    const Bar& b = s.Bars[0];
     for (float v : {b.Open, b.High, b.Low, b.Close}) EXPECT_FLOAT_EQ(v, 1.25f);
-    EXPECT_FLOAT_EQ(ctx.chart.PriceHigh, 1.25f);
-    EXPECT_FLOAT_EQ(ctx.chart.PriceLow, 1.25f);
+    EXPECT_FLOAT_EQ(s.PriceHigh, 1.25f);
+    EXPECT_FLOAT_EQ(s.PriceLow, 1.25f);
 }
 
 TEST_F(BarSeriesTest, DailyAdjustmentRecords) {
     LoadAll("A", {Day("20240102", 1), Day("20240103", 1, 1000, 0.5f), Day("20240104", 1)});
-    EXPECT_EQ(ctx.chart.Bars[0].AdjRecord, 0);
-    EXPECT_EQ(ctx.chart.Bars[1].AdjRecord, 2);
-    EXPECT_EQ(ctx.chart.Bars[2].AdjRecord, 0);
+    EXPECT_EQ(s.Bars[0].AdjRecord, 0);
+    EXPECT_EQ(s.Bars[1].AdjRecord, 2);
+    EXPECT_EQ(s.Bars[2].AdjRecord, 0);
 }
 
 TEST_F(BarSeriesTest, WeeklyBreaks) {
@@ -185,7 +191,7 @@ TEST_F(BarSeriesTest, WeeklyLoadFailsOnADateThatIsNoDay) {
     } catch (const VbError& e) {
         EXPECT_EQ(e.number(), err::TypeMismatch);
     }
-    EXPECT_EQ(ctx.chart.LoadRecordNo, 3);
+    EXPECT_EQ(s.LoadRecordNo, 3);
 }
 
 TEST_F(BarSeriesTest, WeeklyBarSpansItsRecords) {
@@ -197,8 +203,8 @@ TEST_F(BarSeriesTest, WeeklyBarSpansItsRecords) {
         {"20240109", 1.31f, 1.50f, 1.20f, 1.45f, 500, 0.8f},  // adjustment on the last day
     };
     LoadAll("W", recs);
-    ASSERT_EQ(ctx.chart.BarCount, 1);
-    const Bar& a = ctx.chart.Bars[0];
+    ASSERT_EQ(s.BarCount, 1);
+    const Bar& a = s.Bars[0];
     EXPECT_EQ(a.Date, "20240103");
     EXPECT_FLOAT_EQ(a.Open, 1.00f);
     EXPECT_FLOAT_EQ(a.High, 1.30f);
@@ -206,20 +212,20 @@ TEST_F(BarSeriesTest, WeeklyBarSpansItsRecords) {
     EXPECT_FLOAT_EQ(a.Close, 1.10f);
     EXPECT_EQ(a.Volume, 600);
     EXPECT_EQ(a.AdjRecord, 0);  // only the period's last record counts
-    const Bar& b = ctx.chart.Bars[1];
+    const Bar& b = s.Bars[1];
     EXPECT_FLOAT_EQ(b.Open, 1.31f);  // the first non-zero open
     EXPECT_EQ(b.AdjRecord, 5);
-    EXPECT_FLOAT_EQ(ctx.chart.PriceHigh, 1.50f);
-    EXPECT_FLOAT_EQ(ctx.chart.PriceLow, 0.90f);
+    EXPECT_FLOAT_EQ(s.PriceHigh, 1.50f);
+    EXPECT_FLOAT_EQ(s.PriceLow, 0.90f);
 }
 
 TEST_F(BarSeriesTest, WeeklyCloseOnlyTypesSpanTheirCloses) {
-    ctx.data.NameRec.RecType = 1;
+    req.RecType = 1;
     LoadAll("W", {{"20240101", 0, 0, 0, 5.0f, 10},
                   {"20240102", 0, 0, 0, 0, 10},
                   {"20240103", 0, 0, 0, 4.0f, 10},
                   {"20240104", 0, 0, 0, 6.0f, 10}});
-    const Bar& b = ctx.chart.Bars[0];
+    const Bar& b = s.Bars[0];
     EXPECT_FLOAT_EQ(b.High, 6.0f);
     EXPECT_FLOAT_EQ(b.Low, 4.0f);
     EXPECT_FLOAT_EQ(b.Close, 6.0f);
@@ -231,8 +237,8 @@ TEST_F(BarSeriesTest, WeeklyBarEndingOnZeroCloseTakesTheLastNonZeroClose) {
                   // The next week trades nothing at all.
                   {"20240108", 0, 0, 0, 0, 0},
                   {"20240109", 0, 0, 0, 0, 0}});
-    ASSERT_EQ(ctx.chart.BarCount, 1);
-    const Bar& b = ctx.chart.Bars[1];
+    ASSERT_EQ(s.BarCount, 1);
+    const Bar& b = s.Bars[1];
     EXPECT_EQ(b.Date, "20240109");
     for (float v : {b.Open, b.High, b.Low, b.Close}) EXPECT_FLOAT_EQ(v, 2.5f);
 }
@@ -244,8 +250,8 @@ TEST_F(BarSeriesTest, PeriodWithoutNonZeroLowTakesTheLastNonZeroClose) {
     for (const char* period : {"W", "M"}) {
         SCOPED_TRACE(period);
         LoadAll(period, recs);
-        EXPECT_FLOAT_EQ(ctx.chart.Bars[0].Low, 1.2f);
-        EXPECT_FLOAT_EQ(ctx.chart.PriceLow, 1.2f);
+        EXPECT_FLOAT_EQ(s.Bars[0].Low, 1.2f);
+        EXPECT_FLOAT_EQ(s.PriceLow, 1.2f);
     }
 }
 
@@ -253,23 +259,23 @@ TEST_F(BarSeriesTest, PeriodOfCloseOnlyShareRecordsStaysVisible) {
     // Share records with a close only: the daily bars stand at the close, and
     // so does the week.
     LoadAll("W", {{"20240102", 0, 0, 0, 1.1f, 10}, {"20240103", 0, 0, 0, 1.2f, 10}});
-    const Bar& b = ctx.chart.Bars[0];
+    const Bar& b = s.Bars[0];
     EXPECT_FLOAT_EQ(b.High, 1.2f);
     EXPECT_FLOAT_EQ(b.Low, 1.2f);
     EXPECT_FLOAT_EQ(b.Close, 1.2f);
-    EXPECT_FLOAT_EQ(ctx.chart.PriceHigh, 1.2f);
+    EXPECT_FLOAT_EQ(s.PriceHigh, 1.2f);
 }
 
 TEST_F(BarSeriesTest, MonthlyBarsAndVolumesInHundreds) {
     LoadAll("M", {Day("20240130", 1.0f, 250), Day("20240131", 1.1f, 199),
                   Day("20240201", 1.2f, 1000), Day("20240229", 1.3f, 1099)});
-    ASSERT_EQ(ctx.chart.BarCount, 1);
+    ASSERT_EQ(s.BarCount, 1);
     EXPECT_EQ(Dates(), (std::vector<std::string>{"20240131", "20240229"}));
-    EXPECT_EQ(ctx.chart.Bars[0].Volume, 3);
-    EXPECT_EQ(ctx.chart.Bars[1].Volume, 20);
+    EXPECT_EQ(s.Bars[0].Volume, 3);
+    EXPECT_EQ(s.Bars[1].Volume, 20);
     // The elements above BarCount stay empty.
-    EXPECT_EQ(ctx.chart.Bars.size(), 4u);
-    EXPECT_EQ(ctx.chart.Bars[2].Close, 0);
+    EXPECT_EQ(s.Bars.size(), 4u);
+    EXPECT_EQ(s.Bars[2].Close, 0);
 }
 
 TEST_F(BarSeriesTest, VolumeStatistics) {
@@ -293,13 +299,13 @@ TEST_F(BarSeriesTest, VolumeStatistics) {
         int d = 1;
         for (auto v : c.volumes)
             recs.push_back(Day("202401" + std::string("0") + std::to_string(d++), 1, v));
-        ctx.chartwin.VolumeWanted = c.wanted;
-        ctx.chartwin.VolumeShown = !c.shown;
+        req.VolumeWanted = c.wanted;
+        s.VolumeShown = !c.shown;
         LoadAll("A", recs);
-        EXPECT_EQ(ctx.chart.VolMin, c.min);
-        EXPECT_EQ(ctx.chart.VolMax, c.max);
-        EXPECT_EQ(ctx.chart.VolAvg, c.avg);
-        EXPECT_EQ(ctx.chartwin.VolumeShown, c.shown);
+        EXPECT_EQ(s.VolMin, c.min);
+        EXPECT_EQ(s.VolMax, c.max);
+        EXPECT_EQ(s.VolAvg, c.avg);
+        EXPECT_EQ(s.VolumeShown, c.shown);
     }
 }
 
@@ -311,16 +317,43 @@ TEST_F(BarSeriesTest, WeeklyVolumeBeyond32BitsFailsAtItsRecord) {
     } catch (const VbError& e) {
         EXPECT_EQ(e.number(), err::Overflow);
     }
-    EXPECT_EQ(ctx.chart.LoadRecordNo, 2);
+    EXPECT_EQ(s.LoadRecordNo, 2);
 }
 
 TEST_F(BarSeriesTest, UnknownPeriodLeavesTheSeriesEmpty) {
     LoadAll("X", {Day("20240102", 1), Day("20240103", 2)});
-    EXPECT_EQ(ctx.chart.BarCount, 1);
-    EXPECT_EQ(ctx.chart.Bars.size(), 2u);
-    EXPECT_EQ(ctx.chart.Bars[0].Close, 0);
-    EXPECT_EQ(ctx.chart.Bars[1].Close, 0);
-    EXPECT_EQ(ctx.chart.LoadRecordNo, 0);
+    EXPECT_EQ(s.BarCount, 1);
+    EXPECT_EQ(s.Bars.size(), 2u);
+    EXPECT_EQ(s.Bars[0].Close, 0);
+    EXPECT_EQ(s.Bars[1].Close, 0);
+    EXPECT_EQ(s.LoadRecordNo, 0);
+}
+
+TEST_F(BarSeriesTest, AScanLoadsASeriesOfItsOwnAndLeavesTheChartAlone) {
+    // The chart on screen: its bars, their scale and the record buffer.
+    WriteFile({Day("20240102", 1.0f), Day("20240103", 1.2f), Day("20240104", 1.1f)});
+    {
+        RecordFile f(ctx.fs(), path, kPriceRecordLength, RecordFile::Mode::ReadOnly);
+        LoadPriceData({1, 3, Period::Weekly, 4, true}, f, ctx.chart.Series, ctx.data.PriceRec);
+    }
+    SetChartScale(ctx.chart, {});
+    const ChartState before = ctx.chart;
+    const PriceRecord record = ctx.data.PriceRec;
+
+    // A scan walks another security, daily and without volume.
+    const std::string other = "C:\\vornwin\\data\\OTHER.WDT";
+    WriteFile(other, {Day("20230301", 7.0f, 50), Day("20230302", 8.0f, 60)});
+    BarSeries scan;
+    PriceRecord scanRecord;
+    RecordFile f(ctx.fs(), other, kPriceRecordLength, RecordFile::Mode::ReadOnly);
+    LoadPriceData({1, 2, Period::Daily, 4, false}, f, scan, scanRecord);
+
+    ASSERT_EQ(scan.BarCount, 1);
+    EXPECT_FLOAT_EQ(scan.Bars[1].Close, 8.0f);
+    EXPECT_EQ(scanRecord.Date, "20230302");
+    EXPECT_TRUE(ctx.chart == before);
+    EXPECT_EQ(ctx.chart.Series.BarCount, 0);  // one weekly bar
+    EXPECT_EQ(ctx.data.PriceRec.Date, record.Date);
 }
 
 }  // namespace

@@ -34,7 +34,10 @@ TEST(ChartGeometryTest, LayoutOfThePicture) {
         ctx.chartwin.SplitScreen = k.split;
         ctx.chartwin.SplitHalf = static_cast<std::int16_t>(k.half);
         ctx.osc.PanelTop = 9;
-        SetChartGeometry(ctx, 600, 400, k.osc);
+        SetChartGeometry(
+            ctx.chart,
+            {600, 400, k.osc, ChartHalfOf(ctx.chartwin.SplitScreen, ctx.chartwin.SplitHalf)},
+            ctx.osc.PanelTop);
         EXPECT_EQ(ctx.chart.PriceTop, k.top);
         EXPECT_EQ(ctx.chart.PriceBottom, k.bottom);
         EXPECT_EQ(ctx.chart.VolumeBottom, k.bottom);
@@ -68,8 +71,10 @@ TEST(ChartGeometryTest, VolumeArea) {
         ctx.chartwin.VolumeWanted = k.wanted;
         ctx.chartwin.VolumeShown = k.shown;
         ctx.shell.CallerCode = k.caller;
-        SetChartGeometry(ctx, 600, 400, false);
-        SetVolumeArea(ctx);
+        SetChartGeometry(ctx.chart, {600, 400}, ctx.osc.PanelTop);
+        const auto& w = ctx.chartwin;
+        SetVolumeArea(ctx.chart, VolumeBarsShown(w.Kind(), w.VolumeWanted, w.VolumeShown,
+                                                 ctx.shell.CallerCode));
         EXPECT_EQ(ctx.chart.PriceBottom, k.priceBottom);
         EXPECT_EQ(ctx.chart.VolumeTop, k.volumeTop);
         EXPECT_EQ(ctx.chart.VolumeBottom, k.volumeBottom);

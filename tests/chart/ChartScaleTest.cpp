@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/ChartGeometry.h"
 #include "chart/ChartScale.h"
+#include "chart/ChartTypes.h"
 #include "platform/Errors.h"
 #include "support/TestContext.h"
 
@@ -18,6 +20,32 @@ protected:
     Context& ctx = tc.ctx;
     ChartState& c = ctx.chart;
 };
+
+TEST(ChartTypes, StoredCodesAndFlags) {
+    const std::pair<const char*, ChartKind> kinds[] = {{"B", ChartKind::Bar},
+                                                       {"C", ChartKind::Candlestick},
+                                                       {"L", ChartKind::Line},
+                                                       {"P", ChartKind::PointFigure}};
+    for (const auto& [code, kind] : kinds) {
+        EXPECT_EQ(ChartKindOf(code), kind) << code;
+        EXPECT_EQ(CodeOf(kind), code);
+    }
+    const std::pair<const char*, Period> periods[] = {
+        {"A", Period::Daily}, {"W", Period::Weekly}, {"M", Period::Monthly}};
+    for (const auto& [code, period] : periods) {
+        EXPECT_EQ(PeriodOf(code), period) << code;
+        EXPECT_EQ(CodeOf(period), code);
+    }
+    // Codes are taken exactly as stored.
+    for (const char* other : {"b", " B", "", "S"}) EXPECT_EQ(ChartKindOf(other), ChartKind::Other);
+    EXPECT_EQ(PeriodOf("a"), Period::Other);
+    EXPECT_EQ(CodeOf(Period::Other), "");
+
+    EXPECT_TRUE(FlagIsTrue(" true "));
+    EXPECT_FALSE(FlagIsTrue("unknown"));
+    EXPECT_TRUE(FlagIsNotFalse("unknown"));
+    EXPECT_FALSE(FlagIsNotFalse(" FALSE"));
+}
 
 TEST_F(ChartScaleTest, AutomaticScale) {
     struct Case {
@@ -36,16 +64,16 @@ TEST_F(ChartScaleTest, AutomaticScale) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(::testing::Message() << k.high << " to " << k.low);
-        c.PriceHigh = k.high;
-        c.PriceLow = k.low;
-        SetChartScale(ctx);
+        c.Series.PriceHigh = k.high;
+        c.Series.PriceLow = k.low;
+        SetChartScale(c, ScaleSourceOf(ctx));
         EXPECT_FLOAT_EQ(c.ScaleBase, k.base);
         EXPECT_FLOAT_EQ(c.PricePerUnit, k.top);
         EXPECT_FLOAT_EQ(c.ScaleStep, k.step);
         EXPECT_EQ(c.ScaleSteps, k.steps);
         // The extremes are rewritten in place.
-        EXPECT_FLOAT_EQ(c.PriceLow, k.base);
-        EXPECT_FLOAT_EQ(c.PriceHigh, k.top);
+        EXPECT_FLOAT_EQ(c.Series.PriceLow, k.base);
+        EXPECT_FLOAT_EQ(c.Series.PriceHigh, k.top);
     }
 }
 
@@ -77,18 +105,18 @@ TEST_F(ChartScaleTest, ManualScaleFromTheNameRecord) {
     ctx.chartsettings.ScMethod = "False";
     ctx.data.NameRec.Base = 1.5f;
     ctx.data.NameRec.Top = 3.0f;
-    c.PriceHigh = 9;
-    c.PriceLow = 8;
-    SetChartScale(ctx);
+    c.Series.PriceHigh = 9;
+    c.Series.PriceLow = 8;
+    SetChartScale(c, ScaleSourceOf(ctx));
     EXPECT_FLOAT_EQ(c.ScaleBase, 1.5f);
     EXPECT_FLOAT_EQ(c.PricePerUnit, 3.0f);
     EXPECT_FLOAT_EQ(c.ScaleStep, 0.1f);
     EXPECT_EQ(c.ScaleSteps, 15);
-    EXPECT_FLOAT_EQ(c.PriceHigh, 9);  // untouched
+    EXPECT_FLOAT_EQ(c.Series.PriceHigh, 9);  // untouched
 
     // No scale definitions: both values 0, the step values as they were.
     ctx.data.NameRec.Base = 0;
-    SetChartScale(ctx);
+    SetChartScale(c, ScaleSourceOf(ctx));
     EXPECT_EQ(c.ScaleBase, 0);
     EXPECT_EQ(c.PricePerUnit, 0);
     EXPECT_FLOAT_EQ(c.ScaleStep, 0.1f);
@@ -99,7 +127,7 @@ TEST_F(ChartScaleTest, ManualScaleFromTheNameRecord) {
 class PriceMappingTest : public ChartScaleTest {
 protected:
     PriceMappingTest() {
-        SetChartGeometry(ctx, 600, 400, false);
+        SetChartGeometry(c, {600, 400}, ctx.osc.PanelTop);
         c.ScaleBase = 1.9f;
         c.PricePerUnit = 2.7f;
     }
@@ -188,8 +216,8 @@ TEST_F(PriceMappingTest, LogarithmicScaleRefusesABaseOfZeroOrBelow) {
 
 TEST_F(PriceMappingTest, PointAndFigure) {
     ctx.chartwin.PFBoxValue = 0.05f;
-    EXPECT_EQ(PFPriceToY(ctx, 2.4f), 380 - 6 * 10);
-    EXPECT_FLOAT_EQ(PFYToPrice(ctx, 320), 2.4f);
+    EXPECT_EQ(PFPriceToY(c, ctx.chartwin.PFBoxValue, 2.4f), 380 - 6 * 10);
+    EXPECT_FLOAT_EQ(PFYToPrice(c, ctx.chartwin.PFBoxValue, 320), 2.4f);
     // The chart window's mappings leave a point-and-figure chart alone.
     ctx.chartwin.ChartType = "P";
     std::int16_t y = 77;
@@ -199,7 +227,7 @@ TEST_F(PriceMappingTest, PointAndFigure) {
     EXPECT_EQ(y, 77);
     EXPECT_FLOAT_EQ(p, 1.5f);
     ctx.chartwin.PFBoxValue = 0;
-    EXPECT_THROW(PFPriceToY(ctx, 2.4f), VbError);
+    EXPECT_THROW(PFPriceToY(c, ctx.chartwin.PFBoxValue, 2.4f), VbError);
 }
 
 TEST_F(ChartScaleTest, YToPriceRoundsToCentsOrTenthsOfACent) {

@@ -153,16 +153,14 @@ TEST_F(DrawingRecordTest, AnErrorWhileDrawingClosesBothFiles) {
     EncodePriceRecord(r, bytes.data() + kPriceRecordLength);
     const std::string path = ctx.shell.ChtData + "BIG.WDT";
     tc.WriteFile(path, bytes);
-    ctx.chartwin.PeriodCode = "W";
-    ctx.chart.FirstRecord = 1;
-    ctx.chart.PriceCount = 2;
+    const LoadRequest request{1, 2, Period::Weekly, 4, true};
 
     const int before = OpenFiles();
     auto draw = [&] {
         DrawingRecord rec = DrawingRecord::ForChart(ctx, DrawingRecord::Mode::Create);
         rec.Text('T', "8.25", 20, 2, "BIG", 0);
         RecordFile prices(ctx.fs(), path, kPriceRecordLength, RecordFile::Mode::ReadOnly);
-        LoadPriceData(ctx, prices);
+        LoadPriceData(request, prices, ctx.chart.Series, ctx.data.PriceRec);
     };
     EXPECT_THROW(draw(), VbError);
     EXPECT_EQ(OpenFiles(), before);

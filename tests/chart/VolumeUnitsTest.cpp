@@ -8,7 +8,7 @@
 
 #include "chart/CompareFile.h"
 #include "chart/VolumeUnits.h"
-#include "download/MainFile.h"
+#include "datafiles/MainFile.h"
 #include "platform/Errors.h"
 #include "support/TestContext.h"
 
@@ -34,9 +34,9 @@ protected:
     VolumeUnitsTest() {
         t.UseDefaultFolders();
         ctx.shell.DownloadSystemFolder = kService;
-        ctx.chart.VolMin = 10;
-        ctx.chart.VolMax = 900;
-        ctx.chart.VolAvg = 300;
+        ctx.chart.Series.VolMin = 10;
+        ctx.chart.Series.VolMax = 900;
+        ctx.chart.Series.VolAvg = 300;
         Code("BHP");
     }
     void Code(const std::string& code) { ctx.data.NameRec.Code = (code + "      ").substr(0, 6); }
@@ -49,8 +49,13 @@ protected:
         for (const auto& l : lines) text += l + "\r\n";
         t.WriteFile("C:\\vornwin\\WMPaths.lst", text);
     }
+    // The chart window's call: volume wanted and shown by the load.
+    void SetUnits() {
+        SetVolumeUnits(ctx, ctx.data.NameRec.Code,
+                       ctx.chartwin.VolumeWanted && ctx.chartwin.VolumeShown, ctx.chart);
+    }
     std::string Units() {
-        SetVolumeUnits(ctx);
+        SetUnits();
         return ctx.chart.VolumeUnits;
     }
 
@@ -141,7 +146,7 @@ TEST_F(VolumeUnitsTest, ServiceThreeWithoutItsFiles) {
     WMPaths({"C:\\wm\\sum\\"});
     EXPECT_EQ(Units(), "");  // no "WMDef.Lst"
     Put("WMDef.Lst", "1,0\r\n");
-    EXPECT_THROW(SetVolumeUnits(ctx), VbError);  // a short file: the chart reports it
+    EXPECT_THROW(SetUnits(), VbError);  // a short file: the chart reports it
 }
 
 TEST_F(VolumeUnitsTest, OtherServicesHaveNoUnit) {

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "common/WindowHelpers.h"
-#include "settings/Settings.h"
 #include "support/TestContext.h"
 
 namespace vorn {
@@ -108,53 +106,6 @@ TEST_F(UtilitiesTest, CentreFormPlacesTheWindowSlightlyAboveTheMiddle) {
     WindowPosition p = CentrePosition(15360, 11520, 3001, 2001);
     EXPECT_EQ(p.left, 6180);  // 7680 - 1500.5 = 6179.5, to even
     EXPECT_EQ(p.top, 4587);   // 5587.2 - 1000.5 = 4586.7
-}
-
-class FakePrintSetup : public IPrintSetupHost {
-public:
-    void ShowPrintDialog() override { ++printDialogs; }
-    std::optional<ChosenFont> ChoosePrinterFont(int minSize, int maxSize) override {
-        ++fontDialogs;
-        this->minSize = minSize;
-        this->maxSize = maxSize;
-        return font;
-    }
-    int printDialogs = 0, fontDialogs = 0, minSize = 0, maxSize = 0;
-    std::optional<ChosenFont> font;
-};
-
-TEST_F(UtilitiesTest, SelectChartFontAsksForAFontOnlyWhenNoneIsSet) {
-    FakePrintSetup host;
-    ctx.shell.CancelRequested = true;
-    ctx.chartsettings.CFont = "Arial";
-    SelectChartFont(ctx, host);
-    EXPECT_EQ(host.printDialogs, 1);
-    EXPECT_EQ(host.fontDialogs, 0);
-    EXPECT_FALSE(ctx.shell.CancelRequested);
-
-    ctx.chartsettings.CFont = "";
-    ctx.chartsettings.SFont = "Courier New";
-    ctx.chartsettings.SFontSize = "8";
-    host.font = ChosenFont{"Times New Roman", 10, true, false};
-    SelectChartFont(ctx, host);
-    EXPECT_EQ(host.minSize, 5);
-    EXPECT_EQ(host.maxSize, 12);
-    EXPECT_EQ(ctx.chartsettings.CFont, "Times New Roman");
-    EXPECT_EQ(ctx.chartsettings.CFontSize, "10");
-    EXPECT_TRUE(ctx.chartsettings.CFontBold);
-    EXPECT_EQ(ReadIni(ctx, "Chart Fonts", "CFont"), "Times New Roman");
-    EXPECT_EQ(ReadIni(ctx, "Chart Fonts", "CFontSize"), "10");
-    EXPECT_EQ(ReadIni(ctx, "Chart Fonts", "SFont"), "Courier New");
-    EXPECT_EQ(ReadIni(ctx, "Chart Fonts", "SFontSize"), "8");
-}
-
-TEST_F(UtilitiesTest, SelectChartFontCancelledWritesNothing) {
-    FakePrintSetup host;
-    SelectChartFont(ctx, host);
-    EXPECT_EQ(host.fontDialogs, 1);
-    EXPECT_TRUE(ctx.shell.CancelRequested);
-    EXPECT_EQ(ctx.chartsettings.CFont, "");
-    EXPECT_EQ(ReadIni(ctx, "Chart Fonts", "CFont"), "unknown");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -205,6 +206,39 @@ TEST_F(BackupTest, CancelAtAFullDiskEndsTheRunKeepingWhatWasCopied) {
     EXPECT_EQ(bad.selected, (std::vector<int>{0, 1}));
     EXPECT_TRUE(t.Exists("C:\\vornwin\\chtbak\\NAMES.DAT"));
     EXPECT_FALSE(t.Exists("C:\\vornwin\\chtbak\\XAO.WDT"));
+}
+
+TEST_F(BackupTest, BackupAndRestoreSetUpTheWindow) {
+    auto backup = PrepareBackup(ctx, false);
+    ASSERT_TRUE(backup);
+    EXPECT_EQ(ctx.data.CopySource, "C:\\vornwin\\data\\");
+    EXPECT_EQ(ctx.data.CopyDest, "C:\\vornwin\\chtbak\\");
+    EXPECT_EQ(backup->singleCaption, "Backup Selected File");
+    EXPECT_EQ(backup->allCaption, "Backup all files");
+    EXPECT_EQ(backup->caption, "BACKUP Charting Data Files");
+    EXPECT_EQ(backup->background, RGB(255, 255, 255));
+
+    auto restore = PrepareBackup(ctx, true);
+    ASSERT_TRUE(restore);
+    EXPECT_EQ(ctx.data.CopySource, "C:\\vornwin\\chtbak\\");
+    EXPECT_EQ(ctx.data.CopyDest, "C:\\vornwin\\data\\");
+    EXPECT_EQ(restore->singleCaption, "Restore Selected File");
+    EXPECT_EQ(restore->allCaption, "Restore all files");
+    EXPECT_EQ(restore->caption, "RESTORE Charting Data Files");
+    EXPECT_EQ(restore->background, RGB(0, 128, 128));
+    EXPECT_EQ(std::filesystem::current_path(),
+              std::filesystem::canonical(t.Host("C:\\vornwin\\chtbak\\")));
+
+    // A bare drive is not made current; a missing backup folder stops the restore.
+    ctx.shell.ChtBackUp = "A:";
+    EXPECT_TRUE(PrepareBackup(ctx, true));
+    ctx.shell.ChtBackUp = "C:\\vornwin\\gone\\";
+    main.SetMenuEnabled("mnuFile", false);
+    EXPECT_FALSE(PrepareBackup(ctx, true));
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0].text, " Directory C:\\vornwin\\gone not found");
+    EXPECT_EQ(t.messages.shown[0].title, "Backup directory ");
+    EXPECT_TRUE(main.MenuEnabled("mnuFile"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/Errors.h"
 #include "settings/Settings.h"
+#include "support/FakeMainWindow.h"
 #include "support/TestContext.h"
 
 namespace vorn {
@@ -70,8 +71,8 @@ TEST_F(InitGlobalsTest, RunsEveryStep) {
     ctx.shell.CommandLine = "GD";
     t.host.screenWidth = 12000;  // 800 by 600
     t.host.screenHeight = 9000;
-    int backupClosed = 0;
-    ctx.shell.CloseBackupWindow = [&] { ++backupClosed; };
+    test::FakeMainWindow main;
+    ctx.shell.MainWindow = &main;
 
     InitGlobals(ctx);
 
@@ -100,7 +101,7 @@ TEST_F(InitGlobalsTest, RunsEveryStep) {
     EXPECT_TRUE(ctx.chartwin.VolumeShown);
     EXPECT_EQ(ctx.chartwin.ListNo, 1);
     EXPECT_EQ(s.ChartColours[18], 16777215);  // built-in colours without "vornclr.dat"
-    EXPECT_EQ(backupClosed, 1);
+    EXPECT_EQ(main.closed, std::vector<std::string>{"ChartBak"});
     EXPECT_EQ(s.ColourPrinter, 0);
     EXPECT_EQ(s.WhiteAsBlack, 1);
     EXPECT_EQ(ctx.chartsettings.VolumeHeight, 2);

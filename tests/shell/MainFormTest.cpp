@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/WindowHelpers.h"
+#include "common/WorkWindow.h"
 #include "settings/Settings.h"
 #include "shell/MainForm.h"
 #include "support/FakeMainWindow.h"
@@ -127,13 +128,14 @@ TEST_F(MainFormFixture, SizeFormFitsTheWorkWindowAndRemembersTheSize) {
     test::FakeWorkWindow data;
     data.innerHeight = 5500;
     data.innerWidth = 9600;
-    data.controls["SS1"] = {120, 400, 3000, 2000};
+    ControlBox grid{120, 400, 3000, 2000};
+    data.onFit = [&](test::FakeWorkWindow& w) { FitDataForm(ctx, w, grid); };
     main.work["DataForm"] = &data;
     ctx.shell.ActiveFormName = "DataForm";
     SizeForm(ctx);
+    EXPECT_EQ(data.fits, 1);
     EXPECT_EQ(data.height, 6000);
     EXPECT_EQ(data.width, 9800);
-    const ControlBox grid = data.controls["SS1"];
     EXPECT_EQ(grid.left, 0);
     EXPECT_EQ(grid.top, 400);
     EXPECT_EQ(grid.width, 9600);
@@ -168,44 +170,41 @@ TEST_F(MainFormFixture, FittingByWindow) {
     ctx.shell.ChildAreaWidth = 9000;
 
     // Name file editor: grid and list.
-    test::FakeWorkWindow names;
+    test::FakeWindowFrame names;
     names.innerHeight = 5600;
     names.innerWidth = 8800;
-    names.controls["SS1"] = {50, 600, 100, 100};
-    names.controls["Combo1"] = {0, 0, 2000, 500};
-    names.controls["Label1"] = {0, 0, 3000, 360};
-    FitWorkWindow(ctx, "NameForm", names);
+    ControlBox namesGrid{50, 600, 100, 100};
+    ControlBox list{0, 0, 2000, 500};
+    const ControlBox label{0, 0, 3000, 360};
+    FitNameForm(ctx, names, namesGrid, list, label);
     EXPECT_EQ(names.height, 6000);
     EXPECT_EQ(names.width, 9000);
-    EXPECT_EQ(names.controls["SS1"].height, 5000);
-    const ControlBox list = names.controls["Combo1"];
+    EXPECT_EQ(namesGrid.height, 5000);
     EXPECT_EQ(list.top, 360);
     EXPECT_DOUBLE_EQ(list.height, 0.75 * (5600 - 360));
     EXPECT_DOUBLE_EQ(list.left, 8800 - (2000 + 880));
 
     // Chart window: sized only in the normal state; redrawn when a chart is shown.
-    test::FakeWorkWindow chart;
+    test::FakeWindowFrame chart;
     chart.state = WindowState::Maximised;
-    FitWorkWindow(ctx, "Chts", chart);
+    EXPECT_FALSE(FitChartWindow(ctx, chart));
     EXPECT_EQ(chart.height, 0);
-    EXPECT_TRUE(chart.pressed.empty());
     ctx.chartwin.ListPos = 3;
     chart.state = WindowState::Normal;
-    FitWorkWindow(ctx, "Chts", chart);
+    EXPECT_TRUE(FitChartWindow(ctx, chart));
     EXPECT_EQ(chart.height, 6000);
-    EXPECT_EQ(chart.pressed, (std::vector<std::string>{"Command3(2)"}));
 
     // First scan: only the height; the grid only when it stays above 100 twips.
-    test::FakeWorkWindow scan;
+    test::FakeWindowFrame scan;
     scan.innerHeight = 2000;
-    scan.controls["SS1"] = {0, 1860, 500, 700};
-    FitWorkWindow(ctx, "Scan1", scan);
+    ControlBox scanGrid{0, 1860, 500, 700};
+    FitScan1(ctx, scan, scanGrid);
     EXPECT_EQ(scan.height, 6000);
     EXPECT_EQ(scan.width, 0);
-    EXPECT_EQ(scan.controls["SS1"].height, 700);  // 2000 - 1910 = 90: kept
-    scan.controls["SS1"].top = 1800;
-    FitWorkWindow(ctx, "Scan1", scan);
-    EXPECT_EQ(scan.controls["SS1"].height, 150);
+    EXPECT_EQ(scanGrid.height, 700);  // 2000 - 1910 = 90: kept
+    scanGrid.top = 1800;
+    FitScan1(ctx, scan, scanGrid);
+    EXPECT_EQ(scanGrid.height, 150);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
         ctx.shell.DataService = 1;
         ctx.shell.DownloadSystemFolder = "C:\\derbo\\";
         fs::create_directories(t.Host("C:\\vornwin\\download\\Out\\"));
-        windows.UnloadUpdateWindow = [this] { log.push_back("unload DLList"); };
+        main.onClose = [this](const std::string& name) { log.push_back("unload " + name); };
         windows.ShowUpdateWindow = [this] { log.push_back("show DLList"); };
         windows.ShowDownloadSettings = [this] { log.push_back("show ModDetails"); };
         t.host.onDoEvents = [this] { log.push_back("DoEvents"); };
@@ -181,38 +181,6 @@ TEST_F(MenuCommandsTest, DownloadedDataUpdateChecksTheFolder) {
     EXPECT_EQ(t.messages.shown.back().title, "Downloaded Data Path");
     EXPECT_EQ(log, std::vector<std::string>{"show ModDetails"});
     EXPECT_FALSE(t.busy.busy);
-}
-
-TEST_F(MenuCommandsTest, BackupAndRestoreSetUpTheWindow) {
-    auto backup = PrepareBackup(ctx, false);
-    ASSERT_TRUE(backup);
-    EXPECT_EQ(ctx.data.CopySource, "C:\\vornwin\\data\\");
-    EXPECT_EQ(ctx.data.CopyDest, "C:\\vornwin\\chtbak\\");
-    EXPECT_EQ(backup->singleCaption, "Backup Selected File");
-    EXPECT_EQ(backup->allCaption, "Backup all files");
-    EXPECT_EQ(backup->caption, "BACKUP Charting Data Files");
-    EXPECT_EQ(backup->background, RGB(255, 255, 255));
-
-    auto restore = PrepareBackup(ctx, true);
-    ASSERT_TRUE(restore);
-    EXPECT_EQ(ctx.data.CopySource, "C:\\vornwin\\chtbak\\");
-    EXPECT_EQ(ctx.data.CopyDest, "C:\\vornwin\\data\\");
-    EXPECT_EQ(restore->singleCaption, "Restore Selected File");
-    EXPECT_EQ(restore->allCaption, "Restore all files");
-    EXPECT_EQ(restore->caption, "RESTORE Charting Data Files");
-    EXPECT_EQ(restore->background, RGB(0, 128, 128));
-    EXPECT_EQ(fs::current_path(), fs::canonical(t.Host("C:\\vornwin\\chtbak\\")));
-
-    // A bare drive is not made current; a missing backup folder stops the restore.
-    ctx.shell.ChtBackUp = "A:";
-    EXPECT_TRUE(PrepareBackup(ctx, true));
-    ctx.shell.ChtBackUp = "C:\\vornwin\\gone\\";
-    main.SetMenuEnabled("mnuFile", false);
-    EXPECT_FALSE(PrepareBackup(ctx, true));
-    ASSERT_EQ(t.messages.shown.size(), 1u);
-    EXPECT_EQ(t.messages.shown[0].text, " Directory C:\\vornwin\\gone not found");
-    EXPECT_EQ(t.messages.shown[0].title, "Backup directory ");
-    EXPECT_TRUE(main.MenuEnabled("mnuFile"));
 }
 
 TEST_F(MenuCommandsTest, PrinterColourAnswers) {

@@ -1,8 +1,8 @@
 // The menu table and the menu states by data service.
 #include <gtest/gtest.h>
 
+#include "common/MenuLocking.h"
 #include "shell/MainMenu.h"
-#include "shell/MenuLocking.h"
 #include "support/FakeMainWindow.h"
 #include "support/TestContext.h"
 

@@ -4,12 +4,6 @@
 
 namespace vorn::test {
 
-std::optional<ControlBox> FakeWorkWindow::Control(const std::string& name) const {
-    auto it = controls.find(name);
-    if (it == controls.end()) return std::nullopt;
-    return it->second;
-}
-
 FakeMainWindow::FakeMainWindow() {
     for (const auto& item : MainMenuItems())
         if (!item.name.empty()) items[item.name] = {item.enabled, item.visible};
@@ -21,6 +15,7 @@ bool FakeMainWindow::MenuEnabled(const std::string& name) const {
 }
 
 void FakeMainWindow::SetMenuEnabled(const std::string& name, bool enabled) {
+    if (name == "mnuFile" && !enabled) ++locks;
     auto it = items.find(name);
     if (it != items.end()) it->second.enabled = enabled;
 }

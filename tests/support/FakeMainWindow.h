@@ -2,33 +2,37 @@
 // A recording main window and work window for the shell's headless tests and
 // for any procedure that locks or restores the menus.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "shell/MainWindow.h"
+#include "common/MainWindow.h"
 
 namespace vorn::test {
 
-class FakeWorkWindow : public IWorkWindow {
+// A work window's frame that records the sizes it is given.
+class FakeWindowFrame : public IWindowFrame {
 public:
     WindowState State() const override { return state; }
     void SetHeight(double twips) override { height = twips; }
     void SetWidth(double twips) override { width = twips; }
     double InnerHeight() const override { return innerHeight; }
     double InnerWidth() const override { return innerWidth; }
-    std::optional<ControlBox> Control(const std::string& name) const override;
-    void SetControl(const std::string& name, const ControlBox& box) override {
-        controls[name] = box;
-    }
-    void Press(const std::string& name, int index) override {
-        pressed.push_back(name + "(" + std::to_string(index) + ")");
-    }
 
     WindowState state = WindowState::Normal;
     double height = 0, width = 0, innerHeight = 0, innerWidth = 0;
-    std::map<std::string, ControlBox> controls;
-    std::vector<std::string> pressed;
+};
+
+// A work window that counts its fittings and fits by `onFit`.
+class FakeWorkWindow : public IWorkWindow, public FakeWindowFrame {
+public:
+    void Fit() override {
+        ++fits;
+        if (onFit) onFit(*this);
+    }
+    int fits = 0;
+    std::function<void(FakeWorkWindow&)> onFit;
 };
 
 // Starts with every item of the menu table in its design state.
@@ -58,6 +62,11 @@ public:
         left = l;
         top = t;
     }
+    void CloseWindow(const std::string& name) override {
+        closed.push_back(name);
+        if (onClose) onClose(name);
+    }
+    void End() override { ++ends; }
 
     struct Item {
         bool enabled = true, visible = true;
@@ -65,7 +74,10 @@ public:
     std::map<std::string, Item> items;
     std::map<std::string, FakeWorkWindow*> work;  // by name, not owned
     std::string caption;
-    int shows = 0;
+    std::vector<std::string> closed;  // CloseWindow's names, in order
+    int locks = 0;                    // times the File menu was greyed (the menu locking)
+    std::function<void(const std::string&)> onClose;
+    int shows = 0, ends = 0;
     WindowState state = WindowState::Normal;
     double height = 0, width = 0, left = 0, top = 0, innerHeight = 0, innerWidth = 0;
 };

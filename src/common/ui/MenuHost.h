@@ -1,71 +1,44 @@
 #pragma once
-// What an area's menu wiring borrows from the main window: handlers for its
-// menu items, the showing of its windows in the child area, the menu locking
-// and the shared Print and grid zoom dialogs. The shell fills it in, so that the areas'
-// windows need not know the shell.
+// What an area's menu wiring needs of the main window. Each area wires the
+// main menu's items whose windows it builds through one function of its own,
+// Wire<Area>Menu(Context&, IMenuHost&), which the main window's wiring calls.
 
-#include <QVariant>
-#include <QWidget>
 #include <functional>
-#include <optional>
 #include <string>
 
-#include "common/Context.h"
-#include "common/WindowHelpers.h"
-#include "platform/Errors.h"
+class QDialog;
+class QWidget;
 
 namespace vorn {
 
-struct MenuHost {
-    // Runs `handler` when the item is chosen.
-    std::function<void(const std::string& item, std::function<void()> handler)> setHandler;
-    // Shows the window loaded under `name` (made by `make` when it is not) in
-    // the main window's child area; closing it deletes it.
-    std::function<QWidget*(const std::string& name, const std::function<QWidget*()>& make)>
-        showChild;
-    std::function<void()> lockMenus;
-    std::function<void()> restoreMenus;
-    // The Print dialog over a window, modally (PrintCopies, CancelRequested).
-    std::function<void(QWidget& over)> showPrintDialog;
-    // The font dialog over the printer's fonts, sizes limited to
-    // minSize..maxSize; nothing when cancelled.
-    std::function<std::optional<ChosenFont>(QWidget& over, int minSize, int maxSize)>
-        choosePrinterFont;
-    // Shows and enables an item.
-    std::function<void(const std::string& item)> showItem;
-    // Brings the main window to the front.
-    std::function<void()> bringToFront;
-    // The grid zoom dialog ("Spreadsheet Display"), modally; it leaves the
-    // choice in Zoom.
-    std::function<void()> showGridZoom;
+struct Context;
+
+class IMenuHost {
+public:
+    virtual ~IMenuHost() = default;
+
+    enum class Place { TopLevel, Child };
+
+    // Wires an item ("mnuViewNames") to its command. The command runs only
+    // while the item and every menu above it are enabled and shown, and runs
+    // guarded (RunGuarded): an error shows a message, the program goes on.
+    virtual void SetHandler(const std::string& name, std::function<void()> handler) = 0;
+    // Shows the window loaded under `name` without waiting, bringing it
+    // forward when it is loaded already (it keeps its state); otherwise makes
+    // it with `make`, registers it and shows it, in the child area for
+    // Place::Child. Closing such a window deletes it.
+    virtual QWidget* ShowForm(const std::string& name, const std::function<QWidget*()>& make,
+                              Place place = Place::TopLevel) = 0;
+    // Shows a dialog modally, registered under `name` while it is open.
+    virtual int ShowModal(const std::string& name, QDialog& dialog) = 0;
+    // The main window, as the parent of the windows it shows.
+    virtual QWidget* Frame() = 0;
 };
 
 // Shows a task window in the child area with the main menus locked for as
 // long as it is open: they come back however it closes (its own Close button
 // or its frame). A window that is open already is brought forward.
-inline QWidget* ShowTaskWindow(const MenuHost& host, const std::string& name,
-                               const std::function<QWidget*()>& make) {
-    if (host.lockMenus) host.lockMenus();
-    QWidget* w = host.showChild(name, make);
-    if (!w) {
-        if (host.restoreMenus) host.restoreMenus();
-        return nullptr;
-    }
-    if (!w->property("vornTaskWindow").toBool() && host.restoreMenus) {
-        w->setProperty("vornTaskWindow", true);
-        QObject::connect(w, &QObject::destroyed, [restore = host.restoreMenus] { restore(); });
-    }
-    return w;
-}
-
-// Runs a window's handler so that a run-time error becomes the program's
-// message instead of ending it.
-inline void RunHandler(Context& ctx, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const VbError& e) {
-        ctx.messages().MsgBox("There is an unexpected error No. " + std::to_string(e.number()));
-    }
-}
+QWidget* ShowTaskWindow(Context& ctx, IMenuHost& host, const std::string& name,
+                        const std::function<QWidget*()>& make);
 
 }  // namespace vorn

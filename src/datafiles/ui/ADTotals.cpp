@@ -10,7 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/ui/MenuHost.h"
+#include "common/Context.h"
+#include "common/Guarded.h"
 #include "datafiles/ADTotals.h"
 #include "platform/qt/QtConvert.h"
 
@@ -81,7 +82,7 @@ void ADTotals::Form_Load() {
         "It does not apply to the, already calculated, advance-declines issued by the ASX. eg "
         "ALODAD \n"
         "The base of the Advance-Decline can be altered."));
-    RunHandler(ctx_, [this] {
+    RunGuarded(ctx_, kCaption, [this] {
         for (const std::string& code : AdvanceDeclineCodes(ctx_)) List1->addItem(ToQString(code));
     });
     if (List1->count() == 0) {
@@ -94,7 +95,7 @@ void ADTotals::Form_Load() {
 }
 
 void ADTotals::ShowBase() {
-    RunHandler(ctx_, [this] {
+    RunGuarded(ctx_, kCaption, [this] {
         QListWidgetItem* item = List1->currentItem();
         const ADChoice c = vorn::ShowBase(ctx_, item ? FromQString(item->text()) : std::string());
         if (!c.name.empty()) Label1->setText(ToQString(c.name));
@@ -107,7 +108,8 @@ void ADTotals::ShowBase() {
 }
 
 void ADTotals::Command2_Click() {
-    RunHandler(ctx_, [this] { CheckTotals(ctx_, file_, BaseValue(FromQString(Text1->text()))); });
+    RunGuarded(ctx_, kCaption,
+               [this] { CheckTotals(ctx_, file_, BaseValue(FromQString(Text1->text()))); });
 }
 
 void ADTotals::Text1_Enter() {

@@ -6,14 +6,14 @@
 #include <QWidget>
 #include <string>
 
-#include "common/Context.h"
-
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 
 namespace vorn {
+
+struct Context;
 
 class ADTotals : public QWidget {
     Q_OBJECT

@@ -8,10 +8,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/Context.h"
+#include "common/Guarded.h"
+#include "common/MenuLocking.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "platform/Errors.h"
 #include "platform/qt/QtConvert.h"
-#include "shell/MenuLocking.h"
 
 namespace vorn {
 
@@ -69,11 +71,16 @@ ChartBak::ChartBak(Context& ctx, const BackupSetup& setup, QWidget* parent)
     setTabOrder(Command2, Command3);
     setTabOrder(Command3, Command1);
 
-    connect(File1, &QListWidget::itemClicked, this, [this] { File1_Click(); });
-    connect(File1, &QListWidget::currentRowChanged, this, [this] { File1_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(File1, &QListWidget::itemClicked, this,
+            Guarded(ctx_, "Backup Charting Data", [this] { File1_Click(); }));
+    connect(File1, &QListWidget::currentRowChanged, this,
+            Guarded(ctx_, "Backup Charting Data", [this] { File1_Click(); }));
+    connect(Command1, &QPushButton::clicked, this,
+            Guarded(ctx_, "Backup Charting Data", [this] { Command1_Click(); }));
+    connect(Command2, &QPushButton::clicked, this,
+            Guarded(ctx_, "Backup Charting Data", [this] { Command2_Click(); }));
+    connect(Command3, &QPushButton::clicked, this,
+            Guarded(ctx_, "Backup Charting Data", [this] { Command3_Click(); }));
 
     Form_Load();
 

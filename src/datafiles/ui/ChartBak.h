@@ -6,15 +6,15 @@
 
 #include <QWidget>
 
-#include "common/Context.h"
 #include "datafiles/Backup.h"
-#include "shell/MenuCommands.h"
 
 class QLabel;
 class QListWidget;
 class QPushButton;
 
 namespace vorn {
+
+struct Context;
 
 class ChartBak : public QWidget, public IBackupWindow {
     Q_OBJECT

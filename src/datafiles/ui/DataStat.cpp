@@ -10,13 +10,23 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/Context.h"
+#include "common/Guarded.h"
+#include "common/MenuLocking.h"
+#include "common/ui/MenuHost.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtPrinter.h"
+#include "settings/ui/PrintSetupHost.h"
 
 namespace vorn {
 
-DataStat::DataStat(Context& ctx, const MenuHost& host, QWidget* parent)
-    : QWidget(parent, Qt::Window), ctx_(ctx), host_(host) {
+namespace {
+
+const char* const kCaption = "Checking Data Files";
+
+}  // namespace
+
+DataStat::DataStat(Context& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
     setObjectName(QStringLiteral("DataStat"));
     setWindowTitle(QStringLiteral("Checking Data Files"));
 
@@ -56,19 +66,21 @@ DataStat::DataStat(Context& ctx, const MenuHost& host, QWidget* parent)
     layout->addLayout(buttons);
 
     auto guarded = [this](void (DataStat::*fn)()) {
-        return [this, fn] { RunHandler(ctx_, [&] { (this->*fn)(); }); };
+        return Guarded(ctx_, kCaption, [this, fn] { (this->*fn)(); });
     };
     connect(Command1, &QPushButton::clicked, this, guarded(&DataStat::Command1_Click));
     connect(Command2, &QPushButton::clicked, this, guarded(&DataStat::Command2_Click));
     connect(Command3, &QPushButton::clicked, this, guarded(&DataStat::Command3_Click));
     connect(Command4, &QPushButton::clicked, this, guarded(&DataStat::Command4_Click));
     connect(Cancel, &QPushButton::clicked, this, [this] { ctx_.shell.CancelRequested = true; });
-    connect(List1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { List1_Click(List1->row(item)); });
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        RunGuarded(ctx_, kCaption, [this, item] { List1_Click(List1->row(item)); });
+    });
 
     MakePrinter = [this]() -> std::unique_ptr<IPrinter> {
         return PrinterOrPdf(this, QStringLiteral("Data Check.pdf")).ForDocument(1);
     };
+    ShowPrintDialog = [this] { QtPrintSetupHost(ctx_, this).ShowPrintDialog(); };
     ChooseFont = [this](int minSize, int maxSize) -> std::optional<ChosenFont> {
         bool ok = false;
         const QFont f = QFontDialog::getFont(&ok, font(), this, QStringLiteral("Printer Font1"));
@@ -105,9 +117,7 @@ void DataStat::Command2_Click() {
     std::unique_ptr<IPrinter> printer = MakePrinter ? MakePrinter() : nullptr;
     if (!printer) return;
     PrintSetupFunctions setup;
-    setup.printDialog = [this] {
-        if (host_.showPrintDialog) host_.showPrintDialog(*this);
-    };
+    setup.printDialog = ShowPrintDialog;
     setup.printerFont = ChooseFont;
     printing_ = true;
     PrintMessagesList(ctx_, setup, *printer, lines);
@@ -186,7 +196,7 @@ void DataStat::Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     ctx_.shell.HelpContext = "99";
-    if (host_.restoreMenus) host_.restoreMenus();
+    RestoreMainMenus(ctx_);
 }
 
 void DataStat::closeEvent(QCloseEvent* e) {
@@ -199,16 +209,17 @@ void DataStat::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-void WireDataCheckMenu(Context& ctx, const MenuHost& host) {
-    host.setHandler("mnuDataCk", [&ctx, host] {
-        if (host.lockMenus) host.lockMenus();
+void WireDataCheckMenu(Context& ctx, IMenuHost& host) {
+    host.SetHandler("mnuDataCk", [&ctx, &host] {
+        LockMainMenus(ctx);
         const auto days = AskNoVolumeDays(ctx);
         if (!days) {
-            if (host.restoreMenus) host.restoreMenus();
+            RestoreMainMenus(ctx);
             return;
         }
         ctx.data.NoVolumeDays = *days;
-        QWidget* w = host.showChild("DataStat", [&] { return new DataStat(ctx, host); });
+        QWidget* w = host.ShowForm(
+            "DataStat", [&] { return new DataStat(ctx, host.Frame()); }, IMenuHost::Place::Child);
         if (auto* report = qobject_cast<DataStat*>(w)) {
             if (QWidget* frame = report->parentWidget()) frame->move(0, 0);
             report->RunCheck();

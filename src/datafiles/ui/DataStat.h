@@ -7,8 +7,6 @@
 #include <functional>
 #include <memory>
 
-#include "common/Context.h"
-#include "common/ui/MenuHost.h"
 #include "datafiles/CheckData.h"
 
 class QLabel;
@@ -18,12 +16,15 @@ class QPushButton;
 
 namespace vorn {
 
+struct Context;
+class IMenuHost;
+
 class DataStat : public QWidget, public IDataStatView {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 370;
 
-    DataStat(Context& ctx, const MenuHost& host, QWidget* parent = nullptr);
+    DataStat(Context& ctx, QWidget* parent = nullptr);
     ~DataStat() override;
 
     QLabel* Label1;
@@ -40,6 +41,8 @@ public:
     std::function<std::unique_ptr<IPrinter>()> MakePrinter;
     // The printer font dialog; by default Qt's, titled "Printer Font1".
     std::function<std::optional<ChosenFont>(int minSize, int maxSize)> ChooseFont;
+    // The Print dialog over the window, modally (PrintCopies, CancelRequested).
+    std::function<void()> ShowPrintDialog;
 
     // Runs the check into the window.
     void RunCheck();
@@ -69,7 +72,6 @@ private:
     void Unload();
 
     Context& ctx_;
-    MenuHost host_;
     bool editMode_ = false;
     bool printing_ = false;
     bool running_ = false;
@@ -77,6 +79,6 @@ private:
 };
 
 // Wires "Check Data for Errors and Stocks Stopped Trading".
-void WireDataCheckMenu(Context& ctx, const MenuHost& host);
+void WireDataCheckMenu(Context& ctx, IMenuHost& host);
 
 }  // namespace vorn

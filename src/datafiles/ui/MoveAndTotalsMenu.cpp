@@ -1,16 +1,18 @@
 #include "datafiles/ui/MoveAndTotalsMenu.h"
 
+#include "common/ui/MenuHost.h"
+
 #include "datafiles/ui/ADTotals.h"
 #include "datafiles/ui/MoveFiles.h"
 
 namespace vorn {
 
-void WireMoveAndTotalsMenu(Context& ctx, const MenuHost& host) {
-    host.setHandler("mnuMveData", [&ctx, host] {
-        ShowTaskWindow(host, "MoveFiles", [&] { return new MoveFiles(ctx); });
+void WireMoveAndTotalsMenu(Context& ctx, IMenuHost& host) {
+    host.SetHandler("mnuMveData", [&ctx, &host] {
+        ShowTaskWindow(ctx, host, "MoveFiles", [&] { return new MoveFiles(ctx); });
     });
-    host.setHandler("mnuADCheck", [&ctx, host] {
-        ShowTaskWindow(host, "ADTotals", [&] { return new ADTotals(ctx); });
+    host.SetHandler("mnuADCheck", [&ctx, &host] {
+        ShowTaskWindow(ctx, host, "ADTotals", [&] { return new ADTotals(ctx); });
     });
 }
 

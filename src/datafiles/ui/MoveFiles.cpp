@@ -7,8 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/Context.h"
+#include "common/Guarded.h"
 #include "common/ui/FolderListWidgets.h"
-#include "common/ui/MenuHost.h"
 #include "datafiles/MoveFiles.h"
 #include "platform/Errors.h"
 #include "platform/Text.h"
@@ -147,7 +148,7 @@ void MoveFiles::File1_Click() {
 }
 
 void MoveFiles::Command1_Click() {
-    RunHandler(ctx_, [this] {
+    RunGuarded(ctx_, kCaption, [this] {
         MovePriceFile(ctx_, sourcePath_, destPath_, fileName_, [this](const std::string& s) {
             Label2->setText(ToQString(s));
             Label2->repaint();

@@ -7,13 +7,13 @@
 #include <QWidget>
 #include <string>
 
-#include "common/Context.h"
-
 class QLabel;
 class QListWidget;
 class QPushButton;
 
 namespace vorn {
+
+struct Context;
 
 class DriveList;
 class FolderList;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/Context.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "datafiles/ADTotals.h"
 

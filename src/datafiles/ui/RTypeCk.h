@@ -5,12 +5,12 @@
 #include <QDialog>
 #include <array>
 
-#include "common/Context.h"
-
 class QCheckBox;
 class QPushButton;
 
 namespace vorn {
+
+struct Context;
 
 class RTypeCk : public QDialog {
     Q_OBJECT

@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/Context.h"
+#include "common/Guarded.h"
 #include "platform/qt/QtConvert.h"
 #include "settings/ui/WMPath.h"
 
@@ -171,7 +173,7 @@ void DataEntry::Form_Load() {
 }
 
 void DataEntry::Run(const std::function<void()>& event) {
-    RunHandler(ctx_, [&] {
+    RunGuarded(ctx_, kCaption, [&] {
         Pull();
         event();
     });
@@ -235,7 +237,7 @@ QWidget* DataEntry::ControlOf(EntryControl c) const {
 }
 
 void DataEntry::Command4_Click() {
-    RunHandler(ctx_, [this] {
+    RunGuarded(ctx_, kCaption, [this] {
         if (!chooseDataFolder || !chooseDataFolder()) return;
         // Starts again on the new folder's first security, the menus still locked.
         entry_ = std::make_unique<KeyboardEntry>(ctx_);
@@ -288,9 +290,9 @@ bool DataEntry::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
-void WireDataEntryMenu(Context& ctx, const MenuHost& host) {
-    host.setHandler("mnuKBUpdate", [&ctx, host] {
-        ShowTaskWindow(host, "DataEntry", [&] {
+void WireDataEntryMenu(Context& ctx, IMenuHost& host) {
+    host.SetHandler("mnuKBUpdate", [&ctx, &host] {
+        ShowTaskWindow(ctx, host, "DataEntry", [&] {
             auto* w = new DataEntry(ctx);
             // "Change Directory": the whole-market folders in their mode for
             // choosing the chart data folder.

@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-#include "common/Context.h"
 #include "common/ui/MenuHost.h"
 #include "pricedata/DataEntry.h"
 
@@ -20,6 +19,8 @@ class QPushButton;
 class QToolButton;
 
 namespace vorn {
+
+struct Context;
 
 class DataEntry : public QWidget {
     Q_OBJECT
@@ -72,6 +73,6 @@ private:
 
 // Wires Edit > "Data Entry via &Keyboard": the window in the child area with
 // the main menus locked while it is open.
-void WireDataEntryMenu(Context& ctx, const MenuHost& host);
+void WireDataEntryMenu(Context& ctx, IMenuHost& host);
 
 }  // namespace vorn

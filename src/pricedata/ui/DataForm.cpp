@@ -16,7 +16,10 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "common/Context.h"
+#include "common/Guarded.h"
 #include "common/WindowHelpers.h"
+#include "common/ui/QtWindowFrame.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -26,6 +29,7 @@
 #include "pricedata/PriceRows.h"
 #include "pricedata/ui/VolMod.h"
 #include "settings/Settings.h"
+#include "settings/ui/PrintSetupHost.h"
 
 namespace vorn {
 
@@ -96,7 +100,9 @@ DataForm::DataForm(Context& ctx, PriceDataLinks links, std::string dataFile, std
     layout->addWidget(StatusBar1);
 
     auto guarded = [this](void (DataForm::*handler)()) {
-        return [this, handler] { RunHandler(ctx_, [this, handler] { (this->*handler)(); }); };
+        return [this, handler] {
+            RunGuarded(ctx_, "Price Data", [this, handler] { (this->*handler)(); });
+        };
     };
     connect(nmSave, &QAction::triggered, this, guarded(&DataForm::nmSave_Click));
     connect(nmPage, &QAction::triggered, this, [this] { NotAvailableYet(ctx_, "Page Setup"); });
@@ -109,7 +115,7 @@ DataForm::DataForm(Context& ctx, PriceDataLinks links, std::string dataFile, std
 
     SS1->onEndEdit = [this](int row, int col, const std::string& text) {
         bool ok = false;
-        RunHandler(ctx_, [&] { ok = SS1_EndEdit(row, col, text); });
+        RunGuarded(ctx_, "Price Data", [&] { ok = SS1_EndEdit(row, col, text); });
         return ok;
     };
     SS1->installEventFilter(this);
@@ -120,10 +126,14 @@ DataForm::DataForm(Context& ctx, PriceDataLinks links, std::string dataFile, std
         const int row = SS1->rowAt(pos.y()) + 1;
         const int col = SS1->columnAt(pos.x()) + 1;
         const QPoint global = SS1->viewport()->mapToGlobal(pos);
-        RunHandler(ctx_, [&] { SS1_RClick(row, col, global); });
+        RunGuarded(ctx_, "Price Data", [&] { SS1_RClick(row, col, global); });
     });
     popUp = [](QMenu& menu, const QPoint& at) { menu.exec(at); };
     runModal = [](QDialog& dialog) { dialog.exec(); };
+    ShowPrintDialog = [this] { QtPrintSetupHost(ctx_, this).ShowPrintDialog(); };
+    ChooseFont = [this](int minSize, int maxSize) {
+        return QtPrintSetupHost(ctx_, this).ChoosePrinterFont(minSize, maxSize);
+    };
 }
 
 DataForm::~DataForm() {
@@ -134,13 +144,19 @@ DataForm::~DataForm() {
 
 // ---- loading ----------------------------------------------------------------
 
-void DataForm::Fit() {
+void DataForm::FitAtCorner() {
     const auto& s = ctx_.shell;
     if (s.ChildAreaWidth <= 0 || s.ChildAreaHeight <= 0) return;
     QWidget* outer = this;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) outer = sub;
     outer->setGeometry(0, 0, std::max(1, TwipsToPixelsX(s.ChildAreaWidth)),
                        std::max(1, TwipsToPixelsY(s.ChildAreaHeight)));
+}
+
+void DataForm::Fit() {
+    QtWindowFrame frame(*this);
+    ControlBox grid = BoxOf(*SS1);
+    FitDataForm(ctx_, frame, grid);  // the layout places the grid in the new size
 }
 
 void DataForm::Form_Load() {
@@ -151,7 +167,7 @@ void DataForm::Form_Load() {
 
     if (auto* panel = StatusBar1->findChild<QLabel*>(QStringLiteral("Panel1")))
         panel->setText(ToQString(Trim(dataFile_) + std::string(6, ' ') + name_));
-    Fit();
+    FitAtCorner();
     show();
 
     SS1->SetCols(kPriceColumns);
@@ -270,13 +286,8 @@ void DataForm::nmSave_Click() {
 void DataForm::nmPrint_Click() {
     if (printing_) return;
     PrintSetupFunctions setup;
-    setup.printDialog = [this] {
-        if (links_.showPrintDialog) links_.showPrintDialog(*this);
-    };
-    setup.printerFont = [this](int minSize, int maxSize) -> std::optional<ChosenFont> {
-        if (!links_.choosePrinterFont) return std::nullopt;
-        return links_.choosePrinterFont(*this, minSize, maxSize);
-    };
+    setup.printDialog = ShowPrintDialog;
+    setup.printerFont = ChooseFont;
     PrinterForCopy printers = MakePrinter;
     if (!printers) {
         auto choice = std::make_shared<PrinterOrPdf>(this, QStringLiteral("Price Data.pdf"));
@@ -362,7 +373,8 @@ void DataForm::SS1_RClick(int row, int col, const QPoint& globalPos) {
 bool DataForm::eventFilter(QObject* watched, QEvent* e) {
     if (watched == SS1 && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) RunHandler(ctx_, [this] { EnterKey(); });
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            RunGuarded(ctx_, "Price Data", [this] { EnterKey(); });
     }
     return QWidget::eventFilter(watched, e);
 }
@@ -408,12 +420,12 @@ void DataForm::closeEvent(QCloseEvent* e) {
         return;
     }
     bool close = true;
-    RunHandler(ctx_, [&] { close = Form_QueryUnload(); });
+    RunGuarded(ctx_, "Price Data", [&] { close = Form_QueryUnload(); });
     if (!close) {
         e->ignore();
         return;
     }
-    RunHandler(ctx_, [this] { Form_Unload(); });
+    RunGuarded(ctx_, "Price Data", [this] { Form_Unload(); });
     e->accept();
 }
 

@@ -7,9 +7,10 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
-#include "common/Context.h"
+#include "common/WorkWindow.h"
 #include "platform/qt/Grid.h"
 #include "pricedata/PriceGrid.h"
 #include "pricedata/PriceReport.h"
@@ -24,7 +25,9 @@ class QStatusBar;
 
 namespace vorn {
 
-class DataForm : public QWidget, public IPriceGrid {
+struct Context;
+
+class DataForm : public QWidget, public IWorkWindow, public IPriceGrid {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 300;
@@ -56,7 +59,9 @@ public:
     const std::string& DataFile() const { return dataFile_; }
 
     // Sizes the window to the main window's child area, at its top-left corner.
-    void Fit();
+    void FitAtCorner();
+    // IWorkWindow: the main window's resize sizes it to the child area.
+    void Fit() override;
 
     void Form_Load();
     void ShowData();
@@ -80,6 +85,10 @@ public:
     std::function<void(QDialog&)> runModal;
     // The printer of each copy; unset: the system's printer, or PDF files.
     PrinterForCopy MakePrinter;
+    // The Print dialog over the window, modally (PrintCopies, CancelRequested),
+    // and the printer font dialog; by default the program's own.
+    std::function<void()> ShowPrintDialog;
+    std::function<std::optional<ChosenFont>(int minSize, int maxSize)> ChooseFont;
 
     // IPriceGrid: the grid's texts.
     int RowCount() const override;

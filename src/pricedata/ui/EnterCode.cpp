@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/Context.h"
+#include "common/Guarded.h"
 #include "platform/qt/QtConvert.h"
 
 namespace vorn {
@@ -75,15 +77,16 @@ EnterCode::EnterCode(Context& ctx, PriceDataLinks links, QWidget* parent)
     const QFontMetrics fm(fixed);
     resize(fm.horizontalAdvance(QStringLiteral("XXXXXXXX")) * 8 + 40, TwipsToPixelsY(4800));
 
-    GetCode->onEnter = [this] { RunHandler(ctx_, [this] { GetCode_Enter(); }); };
-    connect(List1, &QListWidget::currentRowChanged, this,
-            [this](int row) { RunHandler(ctx_, [this, row] { List1_Click(row); }); });
+    GetCode->onEnter = [this] { RunGuarded(ctx_, "Code Selection", [this] { GetCode_Enter(); }); };
+    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
+        RunGuarded(ctx_, "Code Selection", [this, row] { List1_Click(row); });
+    });
     connect(List1, &QListWidget::itemDoubleClicked, this,
-            [this] { RunHandler(ctx_, [this] { List1_DblClick(); }); });
+            [this] { RunGuarded(ctx_, "Code Selection", [this] { List1_DblClick(); }); });
     connect(Command1, &QPushButton::clicked, this,
-            [this] { RunHandler(ctx_, [this] { Command1_Click(); }); });
+            [this] { RunGuarded(ctx_, "Code Selection", [this] { Command1_Click(); }); });
     connect(Command3, &QPushButton::clicked, this,
-            [this] { RunHandler(ctx_, [this] { Command3_Click(); }); });
+            [this] { RunGuarded(ctx_, "Code Selection", [this] { Command3_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { close(); });
     Form_Load();
 }
@@ -155,7 +158,7 @@ void EnterCode::Form_Unload() {
 }
 
 void EnterCode::closeEvent(QCloseEvent* e) {
-    RunHandler(ctx_, [this] { Form_Unload(); });
+    RunGuarded(ctx_, "Code Selection", [this] { Form_Unload(); });
     e->accept();
 }
 

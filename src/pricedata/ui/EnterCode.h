@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <memory>
 
-#include "common/Context.h"
 #include "pricedata/CodeSelection.h"
 #include "pricedata/ui/PriceDataLinks.h"
 
@@ -16,6 +15,8 @@ class QListWidget;
 class QPushButton;
 
 namespace vorn {
+
+struct Context;
 
 // The code box: after every key the text from the caret to the end is
 // selected, so the next character replaces it (a clicked code stands padded

@@ -3,10 +3,8 @@
 // the menu wiring so that the windows reach no other window by name.
 
 #include <functional>
-#include <optional>
 #include <string>
 
-#include "common/ui/MenuHost.h"
 #include "datafiles/Records.h"
 
 namespace vorn {
@@ -20,11 +18,6 @@ struct PriceDataLinks {
     std::function<void()> bringMainToFront;
     // The shared grid zoom dialog, shown modally; it leaves the choice in Zoom.
     std::function<void()> chooseZoom;
-    // The Print dialog over a window, modally (PrintCopies, CancelRequested),
-    // and the printer font dialog (nothing when cancelled).
-    std::function<void(QWidget& over)> showPrintDialog;
-    std::function<std::optional<ChosenFont>(QWidget& over, int minSize, int maxSize)>
-        choosePrinterFont;
     // Shows the code selection (again, after the grid closed unsaved; the grid
     // calls it once pending events have run).
     std::function<void()> showCodeSelection;

@@ -1,38 +1,53 @@
 #include "pricedata/ui/PriceDataMenu.h"
 
+#include <QWidget>
+
 #include "common/Context.h"
+#include "common/MenuLocking.h"
 #include "common/ui/MenuHost.h"
+#include "pricedata/ui/DataEntry.h"
 #include "pricedata/ui/DataForm.h"
 #include "pricedata/ui/EnterCode.h"
+#include "pricedata/ui/TextExports.h"
+#include "settings/ui/F1Size.h"
 
 namespace vorn {
 
 namespace {
 
 // Shows a window in the child area, at its top-left corner when it is new.
-QWidget* ShowAtCorner(const MenuHost& host, const std::string& name,
+QWidget* ShowAtCorner(IMenuHost& host, const std::string& name,
                       const std::function<QWidget*()>& make) {
     bool made = false;
-    QWidget* w = host.showChild(name, [&] {
-        made = true;
-        return make();
-    });
+    QWidget* w = host.ShowForm(
+        name,
+        [&] {
+            made = true;
+            return make();
+        },
+        IMenuHost::Place::Child);
     if (made && w && w->parentWidget()) w->parentWidget()->move(0, 0);
     return w;
 }
 
-void ShowCodeSelection(Context& ctx, const MenuHost& host);
+void ShowCodeSelection(Context& ctx, IMenuHost& host);
 
-PriceDataLinks Links(Context& ctx, const MenuHost& host) {
+PriceDataLinks Links(Context& ctx, IMenuHost& host) {
     PriceDataLinks l;
-    l.lockMenus = host.lockMenus;
-    l.restoreMenus = host.restoreMenus;
-    l.bringMainToFront = host.bringToFront;
-    l.chooseZoom = host.showGridZoom;
-    l.showPrintDialog = host.showPrintDialog;
-    l.choosePrinterFont = host.choosePrinterFont;
-    l.showCodeSelection = [&ctx, host] { ShowCodeSelection(ctx, host); };
-    l.showGrid = [&ctx, host](const std::string& dataFile, const std::string& name) {
+    l.lockMenus = [&ctx] { LockMainMenus(ctx); };
+    l.restoreMenus = [&ctx] { RestoreMainMenus(ctx); };
+    l.bringMainToFront = [&host] {
+        if (QWidget* main = host.Frame()) {
+            main->raise();
+            main->activateWindow();
+        }
+    };
+    l.chooseZoom = [&ctx, &host] {
+        F1Size dialog(ctx, host.Frame());
+        host.ShowModal("F1Size", dialog);
+    };
+    l.showCodeSelection = [&ctx, &host] { ShowCodeSelection(ctx, host); };
+    l.showGrid = [&ctx, &host](const std::string& dataFile, const std::string& name) {
         DataForm* made = nullptr;
         ShowAtCorner(host, "DataForm", [&] {
             made = new DataForm(ctx, Links(ctx, host), dataFile, name);
@@ -43,14 +58,16 @@ PriceDataLinks Links(Context& ctx, const MenuHost& host) {
     return l;
 }
 
-void ShowCodeSelection(Context& ctx, const MenuHost& host) {
+void ShowCodeSelection(Context& ctx, IMenuHost& host) {
     ShowAtCorner(host, "EnterCode", [&] { return new EnterCode(ctx, Links(ctx, host)); });
 }
 
 }  // namespace
 
-void WirePriceDataMenu(Context& ctx, const MenuHost& host) {
-    host.setHandler("mnuViewData", [&ctx, host] { ShowCodeSelection(ctx, host); });
+void WirePriceDataMenu(Context& ctx, IMenuHost& host) {
+    host.SetHandler("mnuViewData", [&ctx, &host] { ShowCodeSelection(ctx, host); });
+    WireDataEntryMenu(ctx, host);
+    WireDataToolsMenu(ctx, host);
 }
 
 }  // namespace vorn

@@ -8,13 +8,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/Context.h"
+#include "common/Guarded.h"
+#include "common/MenuLocking.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
 
 namespace vorn {
 
-RemDate::RemDate(Context& ctx, const MenuHost& host, QWidget* parent)
-    : QWidget(parent, Qt::Window), ctx_(ctx), host_(host) {
+RemDate::RemDate(Context& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
     setObjectName(QStringLiteral("RemDate"));
     setWindowTitle(QStringLiteral("Remove Specific Date"));
 
@@ -62,10 +64,10 @@ RemDate::RemDate(Context& ctx, const MenuHost& host, QWidget* parent)
     grid->addWidget(Command2, 7, 1);
 
     connect(Command1, &QPushButton::clicked, this,
-            [this] { RunHandler(ctx_, [this] { Command1_Click(); }); });
+            Guarded(ctx_, "Remove Specific Date", [this] { Command1_Click(); }));
     connect(Command2, &QPushButton::clicked, this, [this] { close(); });
 
-    if (host_.lockMenus) host_.lockMenus();
+    LockMainMenus(ctx_);
     Text1->setText(ToQString(Trim(ctx_.shell.ChtData)));
 }
 
@@ -104,7 +106,7 @@ void RemDate::closeEvent(QCloseEvent* e) {
     if (!unloaded_) {
         unloaded_ = true;
         ctx_.shell.HelpContext = "99";
-        if (host_.restoreMenus) host_.restoreMenus();
+        RestoreMainMenus(ctx_);
     }
     e->accept();
 }

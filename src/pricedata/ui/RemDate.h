@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include "common/Context.h"
-#include "common/ui/MenuHost.h"
 #include "pricedata/RemDate.h"
 
 class QLabel;
@@ -15,10 +13,13 @@ class QRadioButton;
 
 namespace vorn {
 
+struct Context;
+
 class RemDate : public QWidget, public IRemDateView {
     Q_OBJECT
 public:
-    RemDate(Context& ctx, const MenuHost& host, QWidget* parent = nullptr);
+    // Locks the main menus while it is open.
+    explicit RemDate(Context& ctx, QWidget* parent = nullptr);
 
     QLineEdit* Text1;         // the data folder
     QLineEdit* Text2;         // the date
@@ -41,7 +42,6 @@ protected:
 
 private:
     Context& ctx_;
-    MenuHost host_;
     bool unloaded_ = false;
 };
 

@@ -13,6 +13,10 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "common/Context.h"
+#include "common/Guarded.h"
+#include "common/MainWindow.h"
+#include "common/ui/MenuHost.h"
 #include "datafiles/NameFile.h"
 #include "platform/Dates.h"
 #include "platform/Text.h"
@@ -23,6 +27,8 @@
 namespace vorn {
 
 namespace {
+
+const char* const kCaption = "Create Text File of Closing Prices";
 
 QLabel* Boxed(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
@@ -144,7 +150,7 @@ TextData::TextData(Context& ctx, QWidget* parent) : TextExportWindow(ctx, "TextD
     connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
     connect(Command1, &QPushButton::clicked, this,
-            [this] { RunHandler(ctx_, [this] { Command1_Click(); }); });
+            Guarded(ctx_, kCaption, [this] { Command1_Click(); }));
     connect(Cancel, &QPushButton::clicked, this, [this] { ctx_.shell.CancelRequested = true; });
     ctx_.shell.HelpContext = std::to_string(kHelpTopic);
 }
@@ -233,9 +239,9 @@ TextFull::TextFull(Context& ctx, QWidget* parent) : TextExportWindow(ctx, "TextF
 
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
     connect(Text7, &QLineEdit::returnPressed, this,
-            [this] { RunHandler(ctx_, [this] { Text7_Enter(); }); });
+            Guarded(ctx_, kCaption, [this] { Text7_Enter(); }));
     connect(Command1, &QPushButton::clicked, this,
-            [this] { RunHandler(ctx_, [this] { Command1_Click(); }); });
+            Guarded(ctx_, kCaption, [this] { Command1_Click(); }));
 }
 
 void TextFull::VScroll1_Change() {
@@ -269,20 +275,22 @@ void TextFull::Command1_Click() {
 
 // ---- menu -----------------------------------------------------------------
 
-void WireDataToolsMenu(Context& ctx, const MenuHost& host) {
-    host.setHandler("mnuTextFile", [&ctx, host] {
-        QWidget* w = host.showChild("TextData", [&] { return new TextData(ctx); });
+void WireDataToolsMenu(Context& ctx, IMenuHost& host) {
+    // Each opens in the child area at its top left corner.
+    auto show = [&ctx, &host](const char* name, auto make) {
+        QWidget* w = host.ShowForm(name, make, IMenuHost::Place::Child);
         if (w && w->parentWidget()) w->parentWidget()->move(0, 0);
-    });
-    host.setHandler("mnuTFD", [&ctx, host] {
-        QWidget* w = host.showChild("TextFull", [&] { return new TextFull(ctx); });
-        if (w && w->parentWidget()) w->parentWidget()->move(0, 0);
-    });
-    if (host.showItem) host.showItem("mnuTFD");
-    host.setHandler("mnuCDupDts", [&ctx, host] {
-        QWidget* w = host.showChild("RemDate", [&] { return new RemDate(ctx, host); });
-        if (w && w->parentWidget()) w->parentWidget()->move(0, 0);
-    });
+    };
+    host.SetHandler("mnuTextFile",
+                    [&ctx, show] { show("TextData", [&ctx] { return new TextData(ctx); }); });
+    host.SetHandler("mnuTFD",
+                    [&ctx, show] { show("TextFull", [&ctx] { return new TextFull(ctx); }); });
+    if (IMainWindow* main = ctx.shell.MainWindow) {
+        main->SetMenuVisible("mnuTFD", true);
+        main->SetMenuEnabled("mnuTFD", true);
+    }
+    host.SetHandler("mnuCDupDts",
+                    [&ctx, show] { show("RemDate", [&ctx] { return new RemDate(ctx); }); });
 }
 
 }  // namespace vorn

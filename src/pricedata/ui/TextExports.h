@@ -6,8 +6,6 @@
 #include <QWidget>
 #include <vector>
 
-#include "common/Context.h"
-#include "common/ui/MenuHost.h"
 #include "datafiles/Records.h"
 #include "pricedata/TextExports.h"
 
@@ -21,6 +19,9 @@ class QRadioButton;
 class QScrollBar;
 
 namespace vorn {
+
+struct Context;
+class IMenuHost;
 
 // The parts both windows share: the formats, the file label, the progress.
 class TextExportWindow : public QWidget, public IExportView {
@@ -90,6 +91,6 @@ private:
 
 // Wires "Create text file of closing prices", "Create text file of data
 // (OHLCV)" (shown and enabled) and "Remove data for a specific date".
-void WireDataToolsMenu(Context& ctx, const MenuHost& host);
+void WireDataToolsMenu(Context& ctx, IMenuHost& host);
 
 }  // namespace vorn

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <iterator>
 
-#include "common/ui/MenuHost.h"
+#include "common/Guarded.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "platform/qt/QtConvert.h"
 #include "pricedata/DataModification.h"
@@ -101,7 +101,7 @@ VolMod::VolMod(Context& ctx, IPriceGrid& grid, QWidget* parent)
                         Option1[2], Option1[1], Option1[3], Command1,  Command2};
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
     connect(Command1, &QPushButton::clicked, this,
-            [this] { RunHandler(ctx_, [this] { Command1_Click(); }); });
+            Guarded(ctx_, "Data Modification", [this] { Command1_Click(); }));
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
     Form_Load();

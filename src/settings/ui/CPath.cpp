@@ -1,7 +1,6 @@
 #include "settings/ui/CPath.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -13,15 +12,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/Context.h"
+#include "common/Guarded.h"
+#include "common/MenuLocking.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "platform/Errors.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
 #include "settings/FolderDialogs.h"
 #include "settings/Paths.h"
+#include "settings/ui/Locate.h"
 #include "settings/ui/WMPath.h"
-#include "shell/MenuLocking.h"
-#include "shell/ui/Locate.h"
 
 namespace vorn {
 
@@ -53,7 +54,8 @@ CPath::CPath(Context& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(
         Picture1[i]->setObjectName(QStringLiteral("Picture1_%1").arg(i));
         Picture1[i]->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
         Picture1[i]->setFocusPolicy(Qt::NoFocus);
-        connect(Picture1[i], &QToolButton::clicked, this, [this, i] { Picture1_Click(i); });
+        connect(Picture1[i], &QToolButton::clicked, this,
+                Guarded(ctx_, "Path Details", [this, i] { Picture1_Click(i); }));
         Label10[i] = new QLabel(this);
         Label10[i]->setObjectName(QStringLiteral("Label10_%1").arg(i));
         Label10[i]->setFrameShape(QFrame::Panel);
@@ -66,9 +68,12 @@ CPath::CPath(Context& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(
     Command2->setObjectName(QStringLiteral("Command2"));
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->hide();
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command1, &QPushButton::clicked, this,
+            Guarded(ctx_, "Path Details", [this] { Command1_Click(); }));
+    connect(Command2, &QPushButton::clicked, this,
+            Guarded(ctx_, "Path Details", [this] { Command2_Click(); }));
+    connect(Command3, &QPushButton::clicked, this,
+            Guarded(ctx_, "Path Details", [this] { Command3_Click(); }));
 
     auto* grid = new QGridLayout;
     auto bold = [this](const char* text) {
@@ -103,7 +108,6 @@ CPath::CPath(Context& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(
     layout->addLayout(buttons);
 
     ShowModal = [](QDialog& dialog) { dialog.exec(); };
-    onEnd = [] { QCoreApplication::exit(0); };
     Form_Load();
 }
 
@@ -153,8 +157,7 @@ void CPath::Command1_Click() {
         if (!SaveFolderFields(ctx_, fields, [this] { close(); })) return;
     } catch (const EndProgram&) {
         close();
-        if (onEnd) onEnd();
-        return;
+        throw;
     }
     close();
 }
@@ -181,13 +184,9 @@ void CPath::Picture1_Click(int index) {
     s.LocateBoxIndex = static_cast<std::int16_t>(index);
     s.ActiveFormName = "CPath";
     {
-        Locate picker(
-            ctx_,
-            [this](const std::string& form, int box, const std::string& folder) {
-                if (form == "CPath") SetPickedFolder(box, folder);
-            },
-            this);
+        Locate picker(ctx_, CPathFolderTarget(ctx_, index), this);
         if (ShowModal) ShowModal(picker);
+        if (picker.Folder()) SetPickedFolder(index, *picker.Folder());
     }
     ctx_.busy().SetBusy(false);
     s.ActiveFormName = "";

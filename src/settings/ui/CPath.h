@@ -11,8 +11,6 @@
 #include <functional>
 #include <string>
 
-#include "common/Context.h"
-
 class QDialog;
 class QLabel;
 class QLineEdit;
@@ -21,10 +19,14 @@ class QToolButton;
 
 namespace vorn {
 
+struct Context;
+
 class CPath : public QWidget {
     Q_OBJECT
 public:
     // Runs the load; a Cancel to the first-run question throws EndProgram.
+    // SAVE passes EndProgram on, after closing, when the initialisation it
+    // runs again ends the program.
     explicit CPath(Context& ctx, QWidget* parent = nullptr);
 
     QLineEdit* Text1;                      // program folder
@@ -54,8 +56,6 @@ public:
     // How the dialog shows the folder picker and the whole-market window
     // modally; the main window sets its own (registering them while open).
     std::function<void(QDialog&)> ShowModal;
-    // Ends the program when the initialisation run again by SAVE ends it.
-    std::function<void()> onEnd;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/Context.h"
+#include "common/Guarded.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
@@ -47,7 +49,8 @@ WMPath::WMPath(Context& ctx, std::function<void(const std::string&)> setDataBox,
         Option1[row] = new QRadioButton(this);
         Option1[row]->setObjectName(QStringLiteral("Option1_%1").arg(row));
         group->addButton(Option1[row], row);
-        connect(Option1[row], &QRadioButton::clicked, this, [this, row] { Option1_Click(row); });
+        connect(Option1[row], &QRadioButton::clicked, this,
+                Guarded(ctx_, "Data Destination Paths", [this, row] { Option1_Click(row); }));
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Text%1").arg(row + 1));
         box->setMinimumWidth(TwipsToPixelsX(3600));
@@ -60,8 +63,10 @@ WMPath::WMPath(Context& ctx, std::function<void(const std::string&)> setDataBox,
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2->setObjectName(QStringLiteral("Command2"));
     for (QPushButton* b : {Command1, Command2}) b->setAutoDefault(false);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command1, &QPushButton::clicked, this,
+            Guarded(ctx_, "Data Destination Paths", [this] { Command1_Click(); }));
+    connect(Command2, &QPushButton::clicked, this,
+            Guarded(ctx_, "Data Destination Paths", [this] { Command2_Click(); }));
 
     auto* grid = new QGridLayout;
     auto heading = [this](const char* text) {

@@ -13,14 +13,14 @@
 #include <optional>
 #include <string>
 
-#include "common/Context.h"
-
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
 namespace vorn {
+
+struct Context;
 
 class WMPath : public QDialog {
     Q_OBJECT

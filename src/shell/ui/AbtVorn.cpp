@@ -5,9 +5,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/Context.h"
+#include "common/MenuLocking.h"
+#include "common/SharedDialogs.h"
 #include "platform/qt/QtConvert.h"
-#include "shell/MenuLocking.h"
-#include "shell/SharedDialogs.h"
 
 namespace vorn {
 

@@ -5,12 +5,12 @@
 
 #include <QDialog>
 
-#include "common/Context.h"
-
 class QLabel;
 class QPushButton;
 
 namespace vorn {
+
+struct Context;
 
 class AbtVorn : public QDialog {
     Q_OBJECT

@@ -4,8 +4,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
-#include <exception>
 
+#include "common/Context.h"
+#include "common/Guarded.h"
+#include "common/MenuLocking.h"
 #include "common/Utilities.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "platform/Errors.h"
@@ -14,7 +16,6 @@
 #include "platform/qt/SingleInstance.h"
 #include "platform/qt/Timer.h"
 #include "settings/InitGlobals.h"
-#include "shell/MenuLocking.h"
 #include "shell/StartUp.h"
 #include "shell/ui/Main.h"
 
@@ -75,7 +76,7 @@ Logo::Logo(Context& ctx, Main& main, QWidget* parent)
 
     Timer2 = new Timer(this);
     Timer2->SetInterval(kSplashInterval);
-    Timer2->onTimer = [this] { Timer2_Timer(); };
+    Timer2->onTimer = Guarded(ctx_, kAppTitle, [this] { Timer2_Timer(); });
 }
 
 Logo::~Logo() = default;
@@ -88,7 +89,7 @@ void Logo::Form_Load() {
     ctx_.host().DoEvents();
     try {
         ChDir(ctx_, WithoutFinalSlash(ctx_.shell.System));
-    } catch (const std::exception&) {
+    } catch (const VbError&) {
         // the program runs on from wherever it was started
     }
     Timer2->SetEnabled(true);

@@ -5,11 +5,12 @@
 
 #include <QWidget>
 
-#include "common/Context.h"
-
 class QLabel;
 
 namespace vorn {
+
+struct Context;
+class IMessages;
 
 class Main;
 class MountTable;

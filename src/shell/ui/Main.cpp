@@ -10,14 +10,14 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "common/Context.h"
+#include "common/Guarded.h"
 #include "common/WindowHelpers.h"
 #include "common/ui/QtWindowPlacement.h"
-#include "platform/Errors.h"
 #include "platform/qt/QtConvert.h"
 #include "shell/MainForm.h"
 #include "shell/MainMenu.h"
 #include "shell/ui/AbtVorn.h"
-#include "shell/ui/WorkWindow.h"
 
 namespace vorn {
 
@@ -207,18 +207,13 @@ bool Main::CanRun(const std::string& name) const {
 
 void Main::RunCommand(const std::string& name) {
     if (!CanRun(name)) return;
-    try {
+    RunGuarded(ctx_, kAppTitle, [&] {
         auto it = handlers_.find(name);
         if (it == handlers_.end())
             NotAvailable(name);
         else if (it->second)
             it->second();
-    } catch (const vorn::EndProgram&) {
-        End();
-    } catch (const VbError& e) {
-        ctx_.messages().MsgBox("There is an unexpected error No. " + std::to_string(e.number()),
-                               mb::Critical);
-    }
+    });
 }
 
 void Main::NotAvailable(const std::string& name) {
@@ -337,8 +332,11 @@ double Main::InnerWidth() const {
 IWorkWindow* Main::WorkWindow(const std::string& name) {
     QWidget* w = windows_.Find(name);
     if (!w || w == this) return nullptr;
-    work_ = std::make_unique<QtWorkWindow>(w);
-    return work_.get();
+    return dynamic_cast<IWorkWindow*>(w);
+}
+
+void Main::CloseWindow(const std::string& name) {
+    if (QWidget* w = windows_.Find(name); w && w != this) w->close();
 }
 
 double Main::Width() const {

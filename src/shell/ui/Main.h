@@ -4,20 +4,20 @@
 // the large work windows. It keeps the registry of loaded windows, so that
 // closing it unloads every other window, last loaded first.
 //
-// Wiring a menu item to its window: SetHandler("mnuViewNames", fn). An item
-// without a handler shows "This window is not available yet." titled by its
-// caption. A command runs only while the item and every menu above it are
-// enabled and shown, whether chosen from the menu or by its shortcut.
+// Wiring a menu item to its window: SetHandler("mnuViewNames", fn) (each
+// area through its Wire<Area>Menu). An item without a handler shows "This
+// window is not available yet." titled by its caption. A command runs only
+// while the item and every menu above it are enabled and shown, whether
+// chosen from the menu or by its shortcut, and runs guarded (RunGuarded).
 
 #include <QMainWindow>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 
-#include "common/Context.h"
+#include "common/MainWindow.h"
+#include "common/ui/MenuHost.h"
 #include "platform/qt/WindowRegistry.h"
-#include "shell/MainWindow.h"
 
 class QAction;
 class QDialog;
@@ -26,9 +26,9 @@ class QMenu;
 
 namespace vorn {
 
-class QtWorkWindow;
+struct Context;
 
-class Main : public QMainWindow, public IMainWindow {
+class Main : public QMainWindow, public IMainWindow, public IMenuHost {
     Q_OBJECT
 public:
     // Registers itself as ctx.shell.MainWindow and as the first loaded window.
@@ -53,7 +53,6 @@ public:
     // Menu items by name; a menu's item is its menu action.
     QAction* Item(const std::string& name) const;
     QMenu* Menu(const std::string& name) const;
-    void SetHandler(const std::string& name, std::function<void()> handler);
     bool HasHandler(const std::string& name) const;
     // Runs the item's command as choosing it does.
     void RunCommand(const std::string& name);
@@ -64,20 +63,15 @@ public:
     WindowRegistry& Windows() { return windows_; }
     QMdiArea* MdiArea() const { return mdiArea_; }
 
-    enum class Place { TopLevel, Child };
-    // Shows the window loaded under `name` without waiting, bringing it
-    // forward when it is loaded already (it keeps its state); otherwise makes
-    // it with `make`, registers it and shows it, in the child area for
-    // Place::Child. Closing such a window deletes it.
+    // IMenuHost
+    void SetHandler(const std::string& name, std::function<void()> handler) override;
     QWidget* ShowForm(const std::string& name, const std::function<QWidget*()>& make,
-                      Place place = Place::TopLevel);
-    // Shows a dialog modally, registered under `name` while it is open.
-    int ShowModal(const std::string& name, QDialog& dialog);
+                      Place place = Place::TopLevel) override;
+    int ShowModal(const std::string& name, QDialog& dialog) override;
+    QWidget* Frame() override { return this; }
 
-    // Ends the program (after the orderly close, or at once when a command
-    // ends the program). Empty: the application's event loop ends.
+    // How End() ends the program. Empty: the application's event loop ends.
     std::function<void()> onEnd;
-    void End();
 
     // IMainWindow
     bool MenuEnabled(const std::string& name) const override;
@@ -93,6 +87,10 @@ public:
     double InnerHeight() const override;
     double InnerWidth() const override;
     IWorkWindow* WorkWindow(const std::string& name) override;
+    void CloseWindow(const std::string& name) override;
+    // Ends the program (after the orderly close, or at once when a command
+    // ends the program).
+    void End() override;
     double Width() const override;
     double Height() const override;
     void Move(double left, double top) override;
@@ -115,7 +113,6 @@ private:
     std::map<std::string, QAction*> items_;
     std::map<std::string, QMenu*> menus_;
     std::map<std::string, std::function<void()>> handlers_;
-    std::unique_ptr<QtWorkWindow> work_;
     bool loaded_ = false;
     bool loading_ = false;
     bool closed_ = false;

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/Context.h"
+#include "common/Guarded.h"
 #include "platform/qt/QtConvert.h"
 
 namespace vorn {
@@ -43,7 +45,8 @@ TaskBox::TaskBox(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     layout->addLayout(buttons);
     setMinimumWidth(TwipsToPixelsX(4800));
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command1, &QPushButton::clicked, this,
+            Guarded(ctx_, kAppTitle, [this] { Command1_Click(); }));
     Load();
 }
 

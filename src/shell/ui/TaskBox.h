@@ -8,7 +8,6 @@
 
 #include <QDialog>
 
-#include "common/Context.h"
 #include "platform/Progress.h"
 
 class QLabel;
@@ -16,6 +15,8 @@ class QProgressBar;
 class QPushButton;
 
 namespace vorn {
+
+struct Context;
 
 class TaskBox : public QDialog, public ITaskBox {
     Q_OBJECT

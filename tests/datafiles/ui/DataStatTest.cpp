@@ -12,8 +12,10 @@
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
 #include "platform/Text.h"
+#include "support/FakeMainWindow.h"
 #include "support/RecordingPicture.h"
 #include "support/TestContext.h"
+#include "support/qt/FakeMenuHost.h"
 #include "support/qt/WindowChecks.h"
 
 namespace vorn {
@@ -31,28 +33,18 @@ struct KeptPrinter : test::RecordingPicture {
 struct DataStatWindow : ::testing::Test {
     test::TestContext t;
     Context& ctx = t.ctx;
-    std::map<std::string, std::function<void()>> handlers;
-    std::unique_ptr<QWidget> shown;
-    int locks = 0, restores = 0, printDialogs = 0;
-    MenuHost host;
+    test::FakeMenuHost host;
+    std::map<std::string, std::function<void()>>& handlers = host.handlers;
+    std::unique_ptr<QWidget>& shown = host.shown;
+    test::FakeMainWindow main;
+    int printDialogs = 0;
+    // The menu locking and its restoring (which shows the main window).
+    const int& locks = main.locks;
+    const int& restores = main.shows;
 
     DataStatWindow() {
         t.UseDefaultFolders();
-        host.setHandler = [this](const std::string& item, std::function<void()> fn) {
-            handlers[item] = std::move(fn);
-        };
-        host.showChild = [this](const std::string&, const std::function<QWidget*()>& make) {
-            shown.reset(make());
-            shown->show();
-            return shown.get();
-        };
-        host.lockMenus = [this] { ++locks; };
-        host.restoreMenus = [this] { ++restores; };
-        host.showPrintDialog = [this](QWidget&) {
-            ++printDialogs;
-            ctx.shell.CancelRequested = false;
-            ctx.shell.PrintCopies = 1;
-        };
+        ctx.shell.MainWindow = &main;
         WireDataCheckMenu(ctx, host);
 
         std::vector<NameRecord> names;
@@ -67,7 +59,17 @@ struct DataStatWindow : ::testing::Test {
         }
         t.WriteFile(kData + "Names.dat", EncodeRecords(names));
     }
-    DataStat* Report() { return qobject_cast<DataStat*>(shown.get()); }
+    // The report, its Print dialog answered with one copy.
+    DataStat* Report() {
+        auto* w = qobject_cast<DataStat*>(shown.get());
+        if (w)
+            w->ShowPrintDialog = [this] {
+                ++printDialogs;
+                ctx.shell.CancelRequested = false;
+                ctx.shell.PrintCopies = 1;
+            };
+        return w;
+    }
 };
 
 TEST_F(DataStatWindow, AnEmptyAnswerRunsNothing) {

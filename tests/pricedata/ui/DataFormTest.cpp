@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "datafiles/PriceFile.h"
+#include "platform/qt/QtConvert.h"
 #include "pricedata/DataModification.h"
 #include "pricedata/ui/DataForm.h"
 #include "pricedata/ui/VolMod.h"
@@ -75,6 +76,15 @@ struct DataFormFixture : ::testing::Test {
         return w;
     }
 };
+
+TEST_F(DataFormFixture, TheMainWindowsResizeFitsItToTheChildArea) {
+    auto w = Open();
+    ctx.shell.ChildAreaHeight = static_cast<float>(PixelsToTwipsY(240));
+    ctx.shell.ChildAreaWidth = static_cast<float>(PixelsToTwipsX(420));
+    IWorkWindow& work = *w;
+    work.Fit();
+    EXPECT_EQ(w->size(), QSize(420, 240));
+}
 
 TEST_F(DataFormFixture, LoadShowsEveryRecordAndScrollsToTheEnd) {
     t.store.SaveSetting(ctx.shell.RegAppName, ctx.shell.RegSection, "Data_Form", "1200,,800");
@@ -401,10 +411,10 @@ TEST_F(DataFormFixture, DataModificationTicksCascadeWhoeverSetsThem) {
 
 TEST_F(DataFormFixture, PrintTakesTheSelectedRowsAndHoldsTheWindow) {
     int dialogs = 0;
-    links.showPrintDialog = [&](QWidget&) { ++dialogs; };
     ctx.chartsettings.CFont = "Courier";
     auto printing = std::make_unique<DataForm>(ctx, links, path, "ABC HOLDINGS");
     printing->Form_Load();
+    printing->ShowPrintDialog = [&] { ++dialogs; };
     std::vector<test::RecordingPicture> docs;
     printing->MakePrinter = [&](int) -> std::unique_ptr<IPrinter> {
         struct Kept : test::RecordingPicture {

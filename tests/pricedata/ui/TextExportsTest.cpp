@@ -13,6 +13,7 @@
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
 #include "pricedata/ui/RemDate.h"
+#include "support/FakeMainWindow.h"
 #include "support/TestContext.h"
 #include "support/qt/WindowChecks.h"
 
@@ -71,15 +72,16 @@ TEST_F(ExportWindows, TextDataWantsADateForAParticularDay) {
 }
 
 TEST_F(ExportWindows, RemDateLocksTheMenusWhileOpen) {
-    int locks = 0, restores = 0;
-    MenuHost host;
-    host.lockMenus = [&] { ++locks; };
-    host.restoreMenus = [&] { ++restores; };
+    test::FakeMainWindow main;
+    ctx.shell.MainWindow = &main;
+    const int& locks = main.locks;
+    const int& restores = main.shows;  // restoring the menus shows the main window
     {
-        auto* w = new RemDate(ctx, host);
+        auto* w = new RemDate(ctx);
         EXPECT_EQ(FromQString(w->Text1->text()), "C:\\vornwin\\data\\");
         EXPECT_TRUE(w->Option1_0->isChecked());
         EXPECT_EQ(locks, 1);
+        EXPECT_FALSE(main.MenuEnabled("mnuFile"));
         w->Command1_Click();  // no date
         EXPECT_EQ(t.messages.shown.back().text, "Date to remove must be entered.");
         w->close();
@@ -91,8 +93,7 @@ TEST_F(ExportWindows, RemDateLocksTheMenusWhileOpen) {
 TEST_F(ExportWindows, TabFollowsTheScreen) {
     TextFull full(ctx);
     TextData data(ctx);
-    MenuHost host;
-    auto* removal = new RemDate(ctx, host);
+    auto* removal = new RemDate(ctx);
     for (QWidget* w : std::initializer_list<QWidget*>{&full, &data, removal}) {
         EXPECT_TRUE(test::TabOrderFollowsScreen(*w)) << w->windowTitle().toStdString();
         w->close();

@@ -11,13 +11,17 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTableWidget>
+#include <stdexcept>
 
+#include "common/Guarded.h"
+#include "common/MenuLocking.h"
+#include "common/ui/QtWindowFrame.h"
 #include "platform/Numbers.h"
 #include "platform/qt/QtConvert.h"
 #include "settings/Settings.h"
 #include "shell/MainMenu.h"
-#include "shell/MenuLocking.h"
 #include "shell/ui/Main.h"
 #include "support/TestContext.h"
 
@@ -127,6 +131,34 @@ TEST_F(MainFixture, LockedMenusRunNoCommandsAndUnwiredItemsSaySo) {
     EXPECT_EQ(t.messages.shown.size(), 2u);
 }
 
+TEST_F(MainFixture, AFailingHandlerShowsAMessageAndTheProgramGoesOn) {
+    main->Show();
+    int runs = 0;
+    main->SetHandler("mnuChartDisplay", [&] {
+        ++runs;
+        throw std::runtime_error("no chart");
+    });
+    main->Item("mnuChartDisplay")->trigger();
+    main->RunCommand("mnuChartDisplay");
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(t.messages.Texts(),
+              (std::vector<std::string>{"There is an unexpected error - no chart",
+                                        "There is an unexpected error - no chart"}));
+
+    // A window's button, connected through the guarded entry.
+    QPushButton button;
+    QObject::connect(&button, &QPushButton::clicked,
+                     Guarded(ctx, "Test", [] { throw std::runtime_error("no file"); }));
+    button.click();
+    QApplication::processEvents();
+    EXPECT_EQ(t.messages.Texts().back(), "There is an unexpected error - no file");
+    EXPECT_EQ(t.messages.shown.back().title, "Test");
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(ends, 0);
+    main->RunCommand("mnuAboutVorn");  // and the next command runs
+    EXPECT_NE(main->Windows().Find("AbtVorn"), nullptr);
+}
+
 TEST_F(MainFixture, F1OnAHighlightedItemOpensItsHelpTopic) {
     main->Show();
     ctx.shell.System = "C:\\vornwin\\";
@@ -218,12 +250,29 @@ TEST_F(MainFixture, ExitRunsTheSameOrderlyClose) {
     EXPECT_FALSE(main->isVisible());
 }
 
+// A price data window: its grid fills it below the grid's top.
+class GridWindow : public QWidget, public IWorkWindow {
+public:
+    explicit GridWindow(Context& ctx) : ctx_(ctx), SS1(new QTableWidget(this)) {}
+    void Fit() override {
+        QtWindowFrame frame(*this);
+        ControlBox box = BoxOf(*SS1);
+        FitDataForm(ctx_, frame, box);
+        PlaceControl(*SS1, box);
+    }
+
+private:
+    Context& ctx_;
+
+public:
+    QTableWidget* SS1;
+};
+
 TEST_F(MainFixture, ResizingFitsTheOpenWorkWindowAndRemembersTheSize) {
     main->Show();
     main->Form_Activate();
-    auto* form = new QWidget;
-    auto* grid = new QTableWidget(form);
-    grid->setObjectName(QStringLiteral("SS1"));
+    auto* form = new GridWindow(ctx);
+    auto* grid = form->SS1;
     grid->setGeometry(0, 20, 50, 50);
     main->ShowForm(
         "DataForm", [&] { return form; }, Main::Place::Child);

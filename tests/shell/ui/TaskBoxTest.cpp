@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "common/Context.h"
 #include "shell/ui/TaskBox.h"
 
 namespace vorn {

@@ -1,9 +1,8 @@
-#include "shell/MenuLocking.h"
+#include "common/MenuLocking.h"
 
 #include "common/Context.h"
+#include "common/MainWindow.h"
 #include "platform/Text.h"
-#include "shell/MainMenu.h"
-#include "shell/MainWindow.h"
 
 namespace vorn {
 

@@ -6,12 +6,12 @@
 #include <QDialog>
 #include <array>
 
-#include "common/Context.h"
-
 class QPushButton;
 class QRadioButton;
 
 namespace vorn {
+
+struct Context;
 
 class F1Size : public QDialog {
     Q_OBJECT

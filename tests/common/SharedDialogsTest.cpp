@@ -1,7 +1,7 @@
 // The Print dialog's copies and the zoom dialog's choice of option.
 #include <gtest/gtest.h>
 
-#include "shell/SharedDialogs.h"
+#include "common/SharedDialogs.h"
 
 namespace vorn {
 namespace {

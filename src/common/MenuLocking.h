@@ -10,6 +10,12 @@ namespace vorn {
 struct Context;
 class IMainWindow;
 
+// The top menus that LockMainMenus greys (all but Help), and all six.
+inline constexpr const char* kLockedTopMenus[] = {"mnuFile", "mnuData", "mnuAComms", "mnTools",
+                                                  "mnuAnalysis"};
+inline constexpr const char* kAllTopMenus[] = {"mnuFile", "mnuData",     "mnuAComms",
+                                               "mnTools", "mnuAnalysis", "mnuHelp"};
+
 // Disables File, Edit, Download, Tools and Chart Scans; Help stays enabled.
 void LockMainMenus(Context& ctx);
 // Disables all six top menus, Help included.

@@ -1,4 +1,4 @@
-#include "download/MainFile.h"
+#include "datafiles/MainFile.h"
 
 #include "platform/Numbers.h"
 

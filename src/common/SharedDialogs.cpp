@@ -1,7 +1,6 @@
-#include "shell/SharedDialogs.h"
+#include "common/SharedDialogs.h"
 
-#include <exception>
-
+#include "platform/Errors.h"
 #include "platform/Numbers.h"
 
 namespace vorn {
@@ -12,7 +11,7 @@ double PrintCopiesFrom(const std::string& text) {
             const double n = CDbl(text);
             if (n > 0) return n;
         }
-    } catch (const std::exception&) {
+    } catch (const VbError&) {
         // beyond the range of a number: one copy
     }
     return 1;

@@ -1,4 +1,4 @@
-#include "shell/ui/Locate.h"
+#include "settings/ui/Locate.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -6,11 +6,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/Context.h"
+#include "common/Guarded.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "platform/Errors.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
-#include "shell/FolderPicker.h"
+#include "settings/FolderPicker.h"
 
 namespace vorn {
 
@@ -23,8 +25,8 @@ bool IsDriveError(int number) {
 
 }  // namespace
 
-Locate::Locate(Context& ctx, HandBack handBack, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), handBack_(std::move(handBack)) {
+Locate::Locate(Context& ctx, std::optional<LocateTarget> target, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), target_(std::move(target)) {
     setObjectName(QStringLiteral("Locate"));
     setWindowTitle(QStringLiteral("Modify File Locations"));
     setModal(true);
@@ -60,10 +62,12 @@ Locate::Locate(Context& ctx, HandBack handBack, QWidget* parent)
     buttons->addWidget(Command3);
     layout->addLayout(buttons);
 
-    Drive1->onChange = [this] { Drive1_Change(); };
-    Dir1->onChange = [this] { Dir1_Change(); };
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    Drive1->onChange = Guarded(ctx_, "Modify File Locations", [this] { Drive1_Change(); });
+    Dir1->onChange = Guarded(ctx_, "Modify File Locations", [this] { Dir1_Change(); });
+    connect(Command1, &QPushButton::clicked, this,
+            Guarded(ctx_, "Modify File Locations", [this] { Command1_Click(); }));
+    connect(Command3, &QPushButton::clicked, this,
+            Guarded(ctx_, "Modify File Locations", [this] { Command3_Click(); }));
 
     Form_Load();
 }
@@ -73,13 +77,11 @@ void Locate::Form_Load() {
     adjustSize();
     CentreForm(ctx_, *this);
 
-    const std::string& form = ctx_.shell.ActiveFormName;
-    const auto target = LocateTargetOf(ctx_, form, ctx_.shell.LocateBoxIndex);
-    if (target) {
-        Label3[1]->setText(ToQString(target->title));
+    if (target_) {
+        Label3[1]->setText(ToQString(target_->title));
         try {
-            SetDrive(Left(target->start, 2));
-            SetPath(LocateStartFolder(ctx_, form, target->start));
+            SetDrive(Left(target_->start, 2));
+            SetPath(LocateStartFolder(*target_));
             Dir1->show();
         } catch (const VbError& e) {
             // A drive that is not ready shows just the drive; a starting
@@ -125,7 +127,8 @@ void Locate::Dir1_Change() {
 }
 
 void Locate::Command1_Click() {
-    if (LocateSave(ctx_, FromQString(Label3[0]->text()), handBack_)) accept();
+    folder_ = LocateSave(ctx_, FromQString(Label3[0]->text()));
+    if (folder_) accept();
 }
 
 void Locate::Command3_Click() {

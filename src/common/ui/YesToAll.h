@@ -8,12 +8,12 @@
 #include <QDialog>
 #include <array>
 
-#include "common/Context.h"
-
 class QLabel;
 class QPushButton;
 
 namespace vorn {
+
+struct Context;
 
 class YesToAll : public QDialog {
     Q_OBJECT

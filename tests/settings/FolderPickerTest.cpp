@@ -1,6 +1,6 @@
-// The folder picker's rules: its callers' boxes, where its lists open, the
+// The folder picker's rules: its callers' targets, where its lists open, the
 // drives it offers, and the folder it hands back.
-#include "shell/FolderPicker.h"
+#include "settings/FolderPicker.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,9 @@
 #include <tuple>
 #include <vector>
 
+#include "download/PackageFolders.h"
 #include "platform/Errors.h"
+#include "settings/FolderDialogs.h"
 #include "support/TestContext.h"
 
 namespace vorn {
@@ -37,15 +39,15 @@ TEST(FolderPicker, CallersBoxesAndStartingFolders) {
         {"DLWiz", 4, "Put / Call Options", "E:", "C:\\CHARTS\\DATA\\"},
     };
     for (const auto& [form, box, title, start, list] : cases) {
-        auto target = LocateTargetOf(ctx, form, box);
+        auto target = std::string(form) == "CPath" ? CPathFolderTarget(ctx, box)
+                                                   : PackageFolderTarget(ctx, box);
         ASSERT_TRUE(target) << form << box;
         EXPECT_EQ(target->title, title);
         EXPECT_EQ(target->start, start);
-        EXPECT_EQ(LocateStartFolder(ctx, form, target->start), list) << form << box;
+        EXPECT_EQ(LocateStartFolder(*target), list) << form << box;
     }
-    EXPECT_FALSE(LocateTargetOf(ctx, "CPath", 2));
-    EXPECT_FALSE(LocateTargetOf(ctx, "DLWiz", 5));
-    EXPECT_FALSE(LocateTargetOf(ctx, "", 0));
+    EXPECT_FALSE(CPathFolderTarget(ctx, 2));
+    EXPECT_FALSE(PackageFolderTarget(ctx, 5));
 }
 
 TEST(FolderPicker, LabelsPathsAndDrives) {
@@ -71,19 +73,12 @@ TEST(FolderPicker, LabelsPathsAndDrives) {
     EXPECT_THROW(SubFolders(t.ctx, "C:\\nowhere"), VbError);
 }
 
-TEST(FolderPicker, SaveHandsTheFolderToTheCallersBox) {
+TEST(FolderPicker, SaveHandsTheFolderBack) {
     test::TestContext t;
     Context& ctx = t.ctx;
-    std::vector<std::string> handed;
-    auto handBack = [&](const std::string& form, int box, const std::string& folder) {
-        handed.push_back(form + " " + std::to_string(box) + " " + folder);
-    };
-    ctx.shell.ActiveFormName = "CPath";
-    ctx.shell.LocateBoxIndex = 1;
-    EXPECT_TRUE(LocateSave(ctx, " A: ", handBack));
-    EXPECT_FALSE(LocateSave(ctx, "  ", handBack));
-    EXPECT_FALSE(LocateSave(ctx, "C:\\" + std::string(57, 'x') + "\\", handBack));
-    EXPECT_EQ(handed, std::vector<std::string>{"CPath 1 A:"});
+    EXPECT_EQ(LocateSave(ctx, " A: "), "A:");
+    EXPECT_FALSE(LocateSave(ctx, "  "));
+    EXPECT_FALSE(LocateSave(ctx, "C:\\" + std::string(57, 'x') + "\\"));
     ASSERT_EQ(t.messages.shown.size(), 2u);
     EXPECT_EQ(t.messages.shown[0].text, "Path not set correctly");
     EXPECT_EQ(t.messages.shown[0].title, "VORN Charting 5T");

@@ -1,4 +1,4 @@
-#include "shell/ui/F1Size.h"
+#include "settings/ui/F1Size.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -6,9 +6,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/Context.h"
+#include "common/Guarded.h"
+#include "common/SharedDialogs.h"
 #include "platform/Numbers.h"
 #include "settings/Settings.h"
-#include "shell/SharedDialogs.h"
 
 namespace vorn {
 
@@ -35,8 +37,10 @@ F1Size::F1Size(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     layout->addLayout(buttons);
     Command1->setDefault(true);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command1, &QPushButton::clicked, this,
+            Guarded(ctx_, "Spreadsheet Display", [this] { Command1_Click(); }));
+    connect(Command2, &QPushButton::clicked, this,
+            Guarded(ctx_, "Spreadsheet Display", [this] { Command2_Click(); }));
     Form_Load();
 }
 

@@ -1,31 +1,32 @@
 #pragma once
 // The folder picker ("Modify File Locations"): a drive list and a folder
-// list; SAVE hands the chosen folder back into a folder box of the window
-// that opened it. The caller names itself and the box in ActiveFormName and
-// LocateBoxIndex before the modal show; the picker reads them when it loads
-// and again on SAVE.
+// list; SAVE hands the chosen folder back to the window that opened it. The
+// caller hands it the target of its folder box (title and folder), shows it
+// modally and takes Folder() into the box. (Callers still set
+// ActiveFormName and LocateBoxIndex while it is open, as other windows read
+// them.)
 
 #include <QDialog>
 #include <array>
-#include <functional>
+#include <optional>
 #include <string>
 
-#include "common/Context.h"
 #include "common/ui/FolderListWidgets.h"
+#include "settings/FolderPicker.h"
 
 class QLabel;
 class QPushButton;
 
 namespace vorn {
 
+struct Context;
+
 class Locate : public QDialog {
     Q_OBJECT
 public:
-    // Receives (ActiveFormName, LocateBoxIndex, folder) on SAVE and writes
-    // the folder into that box of the caller.
-    using HandBack = std::function<void(const std::string&, int, const std::string&)>;
-
-    Locate(Context& ctx, HandBack handBack, QWidget* parent = nullptr);
+    // Without a target the picker shows "Folder location" and lists the
+    // current drive.
+    Locate(Context& ctx, std::optional<LocateTarget> target, QWidget* parent = nullptr);
 
     DriveList* Drive1;              // drive list
     FolderList* Dir1;               // folder list: the path from the root, then its sub-folders
@@ -50,13 +51,17 @@ public:
     std::string Path() const;
     void SetPath(const std::string& path);
 
+    // The folder SAVE handed back; nothing after Close.
+    const std::optional<std::string>& Folder() const { return folder_; }
+
     void done(int result) override;
 
 private:
     void DriveError(int number, const std::string& shown);
 
     Context& ctx_;
-    HandBack handBack_;
+    std::optional<LocateTarget> target_;
+    std::optional<std::string> folder_;
 };
 
 }  // namespace vorn

@@ -1,4 +1,4 @@
-#include "shell/ui/PrintVorn.h"
+#include "common/ui/PrintVorn.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,9 +9,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/Context.h"
+#include "common/Guarded.h"
+#include "common/SharedDialogs.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "platform/qt/QtConvert.h"
-#include "shell/SharedDialogs.h"
 
 namespace vorn {
 
@@ -52,13 +54,15 @@ PrintVorn::PrintVorn(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
     Command1->setDefault(true);
 
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) Option1_Click();
+        if (on) RunGuarded(ctx_, "Print", [this] { Option1_Click(); });
     });
     connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) Option2_Click();
+        if (on) RunGuarded(ctx_, "Print", [this] { Option2_Click(); });
     });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command1, &QPushButton::clicked, this,
+            Guarded(ctx_, "Print", [this] { Command1_Click(); }));
+    connect(Command2, &QPushButton::clicked, this,
+            Guarded(ctx_, "Print", [this] { Command2_Click(); }));
     Text1->installEventFilter(this);
     Form_Load();
 }

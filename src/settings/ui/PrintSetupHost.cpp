@@ -1,10 +1,11 @@
-#include "shell/ui/PrintSetupHost.h"
+#include "settings/ui/PrintSetupHost.h"
 
 #include <QFontDialog>
 #include <algorithm>
 
+#include "common/Context.h"
+#include "common/ui/PrintVorn.h"
 #include "platform/qt/QtConvert.h"
-#include "shell/ui/PrintVorn.h"
 
 namespace vorn {
 

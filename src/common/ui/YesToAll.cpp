@@ -1,10 +1,12 @@
-#include "shell/ui/YesToAll.h"
+#include "common/ui/YesToAll.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/Context.h"
+#include "common/Guarded.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "platform/qt/QtConvert.h"
 
@@ -35,7 +37,8 @@ YesToAll::YesToAll(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     for (int i = 0; i < 4; ++i) {
         Command1[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
         Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        connect(Command1[i], &QPushButton::clicked, this,
+                Guarded(ctx_, kAppTitle, [this, i] { Command1_Click(i); }));
         row->addWidget(Command1[i]);
     }
     layout->addLayout(row);

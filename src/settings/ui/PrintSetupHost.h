@@ -5,10 +5,11 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "common/Context.h"
-#include "common/WindowHelpers.h"
+#include "settings/ChartFont.h"
 
 namespace vorn {
+
+struct Context;
 
 class QtPrintSetupHost : public IPrintSetupHost {
 public:

@@ -1,5 +1,5 @@
 // The folder picker: drive and folder lists over the mount table, and the
-// folder handed back to its caller's box.
+// folder handed back to its caller.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -7,8 +7,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "download/PackageFolders.h"
 #include "platform/qt/QtConvert.h"
-#include "shell/ui/Locate.h"
+#include "settings/FolderDialogs.h"
+#include "settings/ui/Locate.h"
 #include "support/TestContext.h"
 
 namespace vorn {
@@ -17,12 +19,6 @@ namespace {
 struct LocateFixture : ::testing::Test {
     test::TestContext t;
     Context& ctx = t.ctx;
-    std::vector<std::string> handed;
-    Locate::HandBack HandBack() {
-        return [this](const std::string& form, int box, const std::string& folder) {
-            handed.push_back(form + " " + std::to_string(box) + " " + folder);
-        };
-    }
     LocateFixture() {
         t.UseDefaultFolders();
         t.MapDrive('D');
@@ -30,8 +26,6 @@ struct LocateFixture : ::testing::Test {
         t.WriteFile("C:\\CHARTS\\Other\\x", "");
         t.WriteFile("D:\\pkg\\x", "");
         ctx.shell.ChtData = "C:\\CHARTS\\DATA\\";
-        ctx.shell.ActiveFormName = "CPath";
-        ctx.shell.LocateBoxIndex = 0;
     }
     static std::string Label(const QLabel* l) { return FromQString(l->text()); }
     static QStringList Items(const QListWidget* list) {
@@ -43,7 +37,7 @@ struct LocateFixture : ::testing::Test {
 
 TEST_F(LocateFixture, OpensOnTheDataFolderAndSavesItIntoTheBox) {
     t.busy.busy = true;
-    Locate w(ctx, HandBack());
+    Locate w(ctx, CPathFolderTarget(ctx, 0));
     w.show();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Modify File Locations"));
     EXPECT_EQ(w.Command1->text(), QStringLiteral("SAVE "));
@@ -63,12 +57,12 @@ TEST_F(LocateFixture, OpensOnTheDataFolderAndSavesItIntoTheBox) {
 
     w.Command1->click();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(handed, std::vector<std::string>{"CPath 0 C:\\CHARTS\\DATA\\"});
+    EXPECT_EQ(w.Folder(), "C:\\CHARTS\\DATA\\");
     EXPECT_EQ(ctx.shell.HelpContext, "99");
 }
 
 TEST_F(LocateFixture, MovingInTheListsFollowsTheLabel) {
-    Locate w(ctx, HandBack());
+    Locate w(ctx, CPathFolderTarget(ctx, 0));
     // Up to the parent (the list's item for "CHARTS"), then into "Other".
     emit w.Dir1->itemActivated(w.Dir1->item(1));
     EXPECT_EQ(w.Path(), "C:\\CHARTS");
@@ -84,33 +78,29 @@ TEST_F(LocateFixture, MovingInTheListsFollowsTheLabel) {
     EXPECT_EQ(Label(w.Label3[0]), "D:\\");
     EXPECT_EQ(Items(w.Dir1), (QStringList{"D:\\", "pkg"}));
     w.Command3->click();  // Close hands nothing back
-    EXPECT_TRUE(handed.empty());
+    EXPECT_FALSE(w.Folder());
 }
 
 TEST_F(LocateFixture, EachBoxOpensOnTheDriveOfItsOwnFolder) {
     ctx.shell.ChtBackUp = "D:\\pkg\\";
-    ctx.shell.LocateBoxIndex = 1;
-    Locate backup(ctx, HandBack());
+    Locate backup(ctx, CPathFolderTarget(ctx, 1));
     EXPECT_EQ(Label(backup.Label3[1]), "Charting Data Backup");
     EXPECT_EQ(backup.Drive(), "D:");
     EXPECT_EQ(Label(backup.Label3[0]), "D:\\pkg\\");
 
     // A download package folder that is only a drive: the folder list opens
     // on the chart data folder.
-    ctx.shell.ActiveFormName = "DLWiz";
-    ctx.shell.LocateBoxIndex = 3;
     ctx.shell.WMFuturesPath = "D:";
-    Locate futures(ctx, HandBack());
+    Locate futures(ctx, PackageFolderTarget(ctx, 3));
     EXPECT_EQ(Label(futures.Label3[1]), "SFE Futures");
     EXPECT_EQ(futures.Path(), "C:\\CHARTS\\DATA");
     futures.Command1->click();
-    EXPECT_EQ(handed, std::vector<std::string>{"DLWiz 3 C:\\CHARTS\\DATA\\"});
+    EXPECT_EQ(futures.Folder(), "C:\\CHARTS\\DATA\\");
 }
 
 TEST_F(LocateFixture, ADriveThatIsNotReadyLeavesJustTheDrive) {
     ctx.shell.ChtBackUp = "A:";
-    ctx.shell.LocateBoxIndex = 1;
-    Locate w(ctx, HandBack());
+    Locate w(ctx, CPathFolderTarget(ctx, 1));
     w.show();
     EXPECT_EQ(w.Drive(), "A:");
     EXPECT_FALSE(w.Dir1->isVisible());
@@ -118,12 +108,11 @@ TEST_F(LocateFixture, ADriveThatIsNotReadyLeavesJustTheDrive) {
     EXPECT_TRUE(t.messages.shown.empty());
     // SAVE hands the bare drive back.
     w.Command1->click();
-    EXPECT_EQ(handed, std::vector<std::string>{"CPath 1 A:"});
+    EXPECT_EQ(w.Folder(), "A:");
 
     // A starting folder that no longer exists leaves the lists on its drive.
     ctx.shell.ChtData = "D:\\gone\\";
-    ctx.shell.LocateBoxIndex = 0;
-    Locate gone(ctx, HandBack());
+    Locate gone(ctx, CPathFolderTarget(ctx, 0));
     gone.show();
     EXPECT_EQ(gone.Drive(), "D:");
     EXPECT_EQ(Label(gone.Label3[0]), "D:\\");
@@ -131,14 +120,13 @@ TEST_F(LocateFixture, ADriveThatIsNotReadyLeavesJustTheDrive) {
 }
 
 TEST_F(LocateFixture, AnEmptyLabelIsNotSaved) {
-    ctx.shell.ActiveFormName = "Other";  // no such caller: the lists keep their state
-    Locate w(ctx, HandBack());
+    Locate w(ctx, std::nullopt);  // no target: the lists keep their state
     w.show();
     EXPECT_EQ(Label(w.Label3[1]), "Folder location");
     w.Command1->click();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(t.messages.Texts(), std::vector<std::string>{"Path not set correctly"});
-    EXPECT_TRUE(handed.empty());
+    EXPECT_FALSE(w.Folder());
     w.Command3->click();
 }
 

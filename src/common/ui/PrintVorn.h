@@ -7,8 +7,6 @@
 
 #include <QDialog>
 
-#include "common/Context.h"
-
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -16,6 +14,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace vorn {
+
+struct Context;
 
 class PrintVorn : public QDialog {
     Q_OBJECT

@@ -1,0 +1,44 @@
+#pragma once
+// The chart's type (its kind) and period as the engine works with them, and the
+// conversions from and to the one-letter codes the settings and the chart
+// state store ("B", "C", "L", "P"; "A", "W", "M"), and the flag settings
+// stored as "True" / "False" text.
+
+#include <string_view>
+
+namespace vorn {
+
+enum class ChartKind {
+    Bar,          // "B"
+    Candlestick,  // "C"
+    Line,         // "L"
+    PointFigure,  // "P"
+    Other,        // any other code: drawn by none of the above
+};
+
+enum class Period {
+    Daily,    // "A"
+    Weekly,   // "W"
+    Monthly,  // "M"
+    Other,    // any other code: the bar series stays empty
+};
+
+// The code as stored, exactly (no case folding, no blanks).
+ChartKind ChartKindOf(std::string_view code);
+Period PeriodOf(std::string_view code);
+// The stored code of a kind or period; "" for Other.
+std::string_view CodeOf(ChartKind kind);
+std::string_view CodeOf(Period period);
+
+// Bar, candlestick and line charts share the price scale and its mappings.
+inline bool HasPriceScale(ChartKind kind) {
+    return kind == ChartKind::Bar || kind == ChartKind::Candlestick || kind == ChartKind::Line;
+}
+
+// A flag setting held as text: on only for "True" (any case, blanks around).
+bool FlagIsTrue(std::string_view text);
+// Off only for "False" (any case, blanks around): settings that are on unless
+// switched off (the automatic price scale).
+bool FlagIsNotFalse(std::string_view text);
+
+}  // namespace vorn

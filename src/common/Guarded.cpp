@@ -1,0 +1,34 @@
+#include "common/Guarded.h"
+
+#include <exception>
+
+#include "common/Context.h"
+#include "common/MainWindow.h"
+#include "platform/Errors.h"
+#include "platform/Messages.h"
+
+namespace vorn {
+
+void RunGuarded(Context& ctx, const std::string& caption, const std::function<void()>& fn) {
+    std::string text;
+    try {
+        fn();
+        return;
+    } catch (const EndProgram&) {
+        IMainWindow* main = ctx.shell.MainWindow;
+        if (!main) throw;
+        main->End();
+        return;
+    } catch (const VbError& e) {
+        text = "There is an unexpected error No. " + std::to_string(e.number());
+    } catch (const std::exception& e) {
+        text = std::string("There is an unexpected error - ") + e.what();
+    } catch (...) {
+        text = "There is an unexpected error";
+    }
+    // A handler that failed leaves no busy pointer behind.
+    if (ctx.sys.busy) ctx.busy().SetBusy(false);
+    ctx.messages().MsgBox(text, mb::Critical, caption);
+}
+
+}  // namespace vorn

@@ -1,0 +1,52 @@
+#include "common/ui/QtWindowFrame.h"
+
+#include <QMdiSubWindow>
+#include <algorithm>
+
+#include "platform/qt/QtConvert.h"
+
+namespace vorn {
+
+QWidget* QtWindowFrame::Outer() const {
+    if (!window_) return nullptr;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window_->parentWidget())) return sub;
+    return window_;
+}
+
+WindowState QtWindowFrame::State() const {
+    QWidget* w = Outer();
+    if (!w) return WindowState::Normal;
+    if (w->isMinimized()) return WindowState::Minimised;
+    if (w->isMaximized()) return WindowState::Maximised;
+    return WindowState::Normal;
+}
+
+void QtWindowFrame::SetHeight(double twips) {
+    if (QWidget* w = Outer()) w->resize(w->width(), std::max(1, TwipsToPixelsY(twips)));
+}
+
+void QtWindowFrame::SetWidth(double twips) {
+    if (QWidget* w = Outer()) w->resize(std::max(1, TwipsToPixelsX(twips)), w->height());
+}
+
+double QtWindowFrame::InnerHeight() const {
+    return window_ ? PixelsToTwipsY(window_->height()) : 0;
+}
+
+double QtWindowFrame::InnerWidth() const {
+    return window_ ? PixelsToTwipsX(window_->width()) : 0;
+}
+
+ControlBox BoxOf(const QWidget& control) {
+    const QRect g = control.geometry();
+    return {PixelsToTwipsX(g.x()), PixelsToTwipsY(g.y()), PixelsToTwipsX(g.width()),
+            PixelsToTwipsY(g.height())};
+}
+
+void PlaceControl(QWidget& control, const ControlBox& box) {
+    control.setGeometry(TwipsToPixelsX(box.left), TwipsToPixelsY(box.top),
+                        std::max(0, TwipsToPixelsX(box.width)),
+                        std::max(0, TwipsToPixelsY(box.height)));
+}
+
+}  // namespace vorn

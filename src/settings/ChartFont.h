@@ -1,0 +1,55 @@
+#pragma once
+// The chart font chosen with the print set-up: what the calling window must
+// offer (the Print dialog and a font dialog over the printer's fonts) and the
+// choice written to the settings file.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace vorn {
+
+struct Context;
+
+// The chart font chosen in a font dialog.
+struct ChosenFont {
+    std::string name;
+    double size = 8;
+    bool bold = false;
+    bool italic = false;
+};
+
+// What the print set-up with font choice needs of the calling window.
+class IPrintSetupHost {
+public:
+    virtual ~IPrintSetupHost() = default;
+    // Shows the Print dialog modally; it leaves PrintCopies, PrintRange and
+    // CancelRequested.
+    virtual void ShowPrintDialog() = 0;
+    // The window's font dialog over the printer's fonts, sizes limited to
+    // minSize..maxSize. Nothing when it fails or is cancelled.
+    virtual std::optional<ChosenFont> ChoosePrinterFont(int minSize, int maxSize) = 0;
+};
+
+// IPrintSetupHost over two functions; an empty one shows no dialog / chooses
+// no font.
+class PrintSetupFunctions : public IPrintSetupHost {
+public:
+    std::function<void()> printDialog;
+    std::function<std::optional<ChosenFont>(int minSize, int maxSize)> printerFont;
+
+    void ShowPrintDialog() override {
+        if (printDialog) printDialog();
+    }
+    std::optional<ChosenFont> ChoosePrinterFont(int minSize, int maxSize) override {
+        return printerFont ? printerFont(minSize, maxSize) : std::nullopt;
+    }
+};
+
+// The print set-up of the snapshot window: the Print dialog, then, only when
+// no chart font is set, the font dialog; the chosen font becomes the chart
+// font and the fonts are written under "Chart Fonts". A failed or cancelled
+// font dialog sets CancelRequested and writes nothing.
+void SelectChartFont(Context& ctx, IPrintSetupHost& host);
+
+}  // namespace vorn

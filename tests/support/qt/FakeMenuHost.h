@@ -1,0 +1,33 @@
+#pragma once
+// A menu host for an area's wiring in tests: it keeps the handlers by item
+// and shows the one window made, owned by the host.
+
+#include <QDialog>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "common/ui/MenuHost.h"
+
+namespace vorn::test {
+
+class FakeMenuHost : public IMenuHost {
+public:
+    void SetHandler(const std::string& name, std::function<void()> handler) override {
+        handlers[name] = std::move(handler);
+    }
+    QWidget* ShowForm(const std::string&, const std::function<QWidget*()>& make, Place) override {
+        shown.reset(make());
+        if (shown) shown->show();
+        return shown.get();
+    }
+    int ShowModal(const std::string&, QDialog& dialog) override { return dialog.exec(); }
+    QWidget* Frame() override { return nullptr; }
+
+    std::map<std::string, std::function<void()>> handlers;
+    std::unique_ptr<QWidget> shown;
+};
+
+}  // namespace vorn::test
