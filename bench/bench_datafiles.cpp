@@ -7,7 +7,8 @@
 // layer reading the same bytes, one read per file into one buffer, without
 // decoding. BM_RawRead_NewBuffer takes a new buffer for every file;
 // BM_RawRead_Posix (open, read, close on host paths resolved beforehand) is
-// the floor below the file layer.
+// the floor below the file layer. BM_RewritePriceFiles states what flushing
+// whole-file rewrites to the disk costs.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@
 
 #include "BenchMarket.h"
 #include "datafiles/PriceFile.h"
+#include "platform/FileHandle.h"
 #include "platform/FileSystem.h"
 #include "sample/SampleMarket.h"
 
@@ -107,5 +109,59 @@ void BM_RawRead_Posix(benchmark::State& state) {
     Finish(state, m);
 }
 BENCHMARK(BM_RawRead_Posix)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Rewriting price files as a run over the market does (a date removed from
+// every file): the first kRewriteFiles files of the market, rewritten whole
+// into a folder of their own. The argument chooses how the rewrites reach
+// the disk: 0 each one flushed (file before its rename, folder after), 1 all
+// of them in one RewriteBatch (every file and the folder flushed once at the
+// end), 2 never waited for (the former rewrite, which left the writing to
+// the system).
+constexpr int kRewriteFiles = 200;
+
+void BM_RewritePriceFiles(benchmark::State& state) {
+    namespace fsys = std::filesystem;
+    const BenchMarket& m = Market();
+    const fsys::path host = fsys::temp_directory_path() / "vorn-bench-rewrite";
+    fsys::create_directories(host);
+    vorn::MountTable table;
+    table.Add("R:\\", host);
+    const vorn::FileSystem fs(table);
+    std::vector<std::string> contents, paths;
+    std::int64_t bytes = 0;
+    for (int i = 0; i < kRewriteFiles && i < static_cast<int>(m.paths.size()); ++i) {
+        contents.push_back(m.fs->ReadAll(m.paths[i]));
+        paths.push_back("R:\\" + vorn::WinFileNameOf(m.paths[i]));
+        bytes += static_cast<std::int64_t>(contents.back().size());
+        fs.WriteAllAtomic(paths.back(), contents.back());
+    }
+    const auto mode = state.range(0);
+    for (auto _ : state) {
+        if (mode == 1) {
+            vorn::RewriteBatch run(fs);
+            for (size_t i = 0; i < paths.size(); ++i) fs.WriteAllAtomic(paths[i], contents[i]);
+            run.Commit();
+        } else {
+            for (size_t i = 0; i < paths.size(); ++i) {
+                if (mode == 0)
+                    fs.WriteAllAtomic(paths[i], contents[i]);
+                else
+                    vorn::ReplaceFile(fs.Resolve(paths[i]), contents[i], false);
+            }
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["files"] = static_cast<double>(paths.size());
+    state.counters["per_file"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * static_cast<std::int64_t>(paths.size())),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RewritePriceFiles)
+    ->ArgName("flush")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <exception>
 
 #include "common/Context.h"
 #include "platform/Errors.h"
@@ -16,6 +17,7 @@
 #include "platform/qt/QtMessages.h"
 #include "platform/qt/SingleInstance.h"
 #include "pricedata/ui/RecSav.h"
+#include "shell/StartUp.h"
 #include "shell/ui/Logo.h"
 #include "shell/ui/Main.h"
 #include "shell/ui/MainCommands.h"
@@ -34,16 +36,9 @@ std::string CommandLine() {
     return vorn::FromQString(args.join(QLatin1Char(' ')));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(vorn::kAppTitle));
-    // Closing the main window ends the program through its orderly close.
-    QApplication::setQuitOnLastWindowClosed(false);
-
+// Everything from the single-copy check to the end of the event loop.
+int Run(QApplication& app, vorn::QtMessages& messages) {
     const vorn::MountTable mounts = vorn::MountTable::FromEnvironment();
-    vorn::QtMessages messages;
     vorn::SingleInstanceLock lock;
     if (vorn::RefuseSecondCopy(messages, lock, mounts)) return 0;
 
@@ -71,11 +66,28 @@ int main(int argc, char** argv) {
     vorn::WireMainMenu(ctx, mainWindow);
 
     vorn::Logo logo(ctx, mainWindow);
-    try {
-        logo.Form_Load();
-    } catch (const vorn::EndProgram&) {
-        return 0;
-    }
+    logo.Form_Load();
     logo.show();
     return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(vorn::kAppTitle));
+    // Closing the main window ends the program through its orderly close.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // No error ends the program without a word: one that escapes the
+    // start-up's own guards is shown before the program ends.
+    vorn::QtMessages messages;
+    try {
+        return Run(app, messages);
+    } catch (const vorn::EndProgram&) {
+        return 0;
+    } catch (const std::exception& e) {
+        vorn::ReportUnexpectedError(messages, e);
+        return 1;
+    }
 }

@@ -62,7 +62,7 @@ void DrawingRecord::Text(char kind, std::string_view size, float x, float y, std
     std::string clean;
     clean.reserve(text.size());
     for (char ch : text)
-        if (ch != ',') clean += ch;
+        if (ch != ',' && ch != '\r' && ch != '\n') clean += ch;
     const std::string sx = RecordNumber(x), sy = RecordNumber(y), sc = ColourText(colour);
     Fields(kind, {size, sx, sy, clean, sc});
 }

@@ -48,7 +48,8 @@ public:
 
     // Texts: kinds "T", "S" and "Z" with the font size, the top-left corner,
     // the text and the colour. Commas are taken out of the text, since a
-    // comma would start another field.
+    // comma would start another field, and so are CR and LF, which would
+    // start another line.
     void Text(char kind, float size, float x, float y, std::string_view text, Colour colour);
     // The same with the font size as the setting holds it ("8.25").
     void Text(char kind, std::string_view size, float x, float y, std::string_view text,

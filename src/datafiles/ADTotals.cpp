@@ -55,7 +55,7 @@ std::optional<std::int32_t> CheckTotals(Context& ctx, const std::string& file, s
     const std::string path = ctx.shell.ChtData + file;
     // One read; the new totals and opens are put into the same bytes, so the
     // dates, volumes and adjustment fields stay exactly as stored.
-    std::string bytes = ReadFileOrEmpty(ctx.fs(), path);
+    std::string bytes = ReadFileOrEmpty(ctx.fs(), path, kPriceRecordLength);
     const std::size_t count = CheckRecordCount(bytes.size() / kPriceRecordLength);
     if (count == 0) {
         ReportNoRecords(ctx, file);

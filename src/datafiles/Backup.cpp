@@ -19,6 +19,14 @@ void UnexpectedError(Context& ctx, int number) {
                           mb::OKOnly, std::string(kCopyFiles));
 }
 
+// Files whose names would not stay one file name in a path (a name from
+// another system holding "\") are never copied: the user is told which.
+void ReportUnusableNames(Context& ctx, const std::vector<std::string>& names) {
+    std::string text = "These files are left out: their names cannot be used as file names here.";
+    for (const std::string& name : names) text += "\n" + name;
+    ctx.messages().MsgBox(text, mb::OKOnly + mb::Exclamation, std::string(kCopyFiles));
+}
+
 // Makes a folder current; on a missing folder reports and creates it (a
 // failed creation is passed over, as is every other error).
 void MakeCurrentOrCreate(Context& ctx, const std::string& bare) {
@@ -87,20 +95,24 @@ std::string FileInFolder(const std::string& folder, const std::string& name) {
     return folder + name;
 }
 
-std::vector<std::string> ListBackupFiles(const Context& ctx, const std::string& folder) {
+std::vector<std::string> ListBackupFiles(const Context& ctx, const std::string& folder,
+                                         std::vector<std::string>* unusable) {
     if (IsBareDrive(folder)) {
         if (!ctx.fs().FolderExists(RTrim(folder) + "\\")) throw VbError(err::DeviceUnavailable);
     } else if (!ctx.fs().FolderExists(BarePath(folder))) {
         throw VbError(err::PathNotFound);
     }
-    return ctx.fs().ListFiles(FileInFolder(folder, "*"));
+    return ctx.fs().ListFiles(FileInFolder(folder, "*"), unusable);
 }
 
 std::optional<std::vector<std::string>> PointFileList(Context& ctx) {
     const std::string& source = ctx.data.CopySource;
     for (;;) {
         try {
-            return ListBackupFiles(ctx, source);
+            std::vector<std::string> unusable;
+            std::vector<std::string> files = ListBackupFiles(ctx, source, &unusable);
+            if (!unusable.empty()) ReportUnusableNames(ctx, unusable);
+            return files;
         } catch (const VbError& e) {
             int answer = 0;
             switch (e.number()) {

@@ -42,14 +42,17 @@ std::string BarePath(const std::string& folder);
 std::string FileInFolder(const std::string& folder, const std::string& name);
 
 // The file list of a folder value: its normal files (hidden files are not
-// listed, nor are sub-folders). Throws VbError: 76 for a missing folder, 68
-// for a drive that does not exist.
-std::vector<std::string> ListBackupFiles(const Context& ctx, const std::string& folder);
+// listed, nor are sub-folders, nor names that cannot be used in a path, which
+// go to `unusable`). Throws VbError: 76 for a missing folder, 68 for a drive
+// that does not exist.
+std::vector<std::string> ListBackupFiles(const Context& ctx, const std::string& folder,
+                                         std::vector<std::string>* unusable = nullptr);
 
 // Points the file list at CopySource, answering failures as the window's
 // load does: 71 and 68 ask to retry ("Copy Files", OK and Cancel); 75 and 76
 // show "Path not found"; any other error "Unexpected Error No. ". Nothing
-// when the load ends there (the main menus are then restored).
+// when the load ends there (the main menus are then restored). Files left
+// out for their names are named in a message ("Copy Files").
 std::optional<std::vector<std::string>> PointFileList(Context& ctx);
 
 // The labels of a selected file: CopySource and CopyDest followed by its name.

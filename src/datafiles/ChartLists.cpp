@@ -117,7 +117,8 @@ void CheckSubLists(Context& ctx) {
     box.Show("Checking SubLists");
 
     // The name file is read once, read-only; a missing one holds no records.
-    const std::string nameBytes = ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData));
+    const std::string nameBytes =
+        ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData), kNameRecordLength);
     const std::int16_t nameCount = CheckRecordCount(nameBytes.size() / kNameRecordLength);
     ctx.data.NameCount = nameCount;
     if (nameCount < 2) {
@@ -141,7 +142,8 @@ void CheckSubLists(Context& ctx) {
 void RenumberScanList(Context& ctx) {
     const std::string path = ChartListPath(ctx, kScanListIndex);
     if (!ctx.fs().FileExists(path)) return;
-    const std::string nameBytes = ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData));
+    const std::string nameBytes =
+        ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData), kNameRecordLength);
     const std::int16_t nameCount = CheckRecordCount(nameBytes.size() / kNameRecordLength);
     const CodeIndex codes = IndexNameCodes(nameBytes, nameCount);
 

@@ -124,7 +124,7 @@ void CheckData(Context& ctx, IDataStatView& view) {
     const std::string& folder = ctx.shell.ChtData;
 
     // The name file is only read: a missing one is not created.
-    const std::string names = ReadFileOrEmpty(ctx.fs(), NameFilePath(folder));
+    const std::string names = ReadFileOrEmpty(ctx.fs(), NameFilePath(folder), kNameRecordLength);
     const std::int16_t nameCount = CheckRecordCount(names.size() / kNameRecordLength);
     d.NameCount = nameCount;
     if (nameCount == 0) {
@@ -154,7 +154,7 @@ void CheckData(Context& ctx, IDataStatView& view) {
         view.SetStatus("CHECKING :   " + path);
 
         // Missing and empty files are passed over alike.
-        ReadFileOrEmptyInto(ctx.fs(), path, bytes);
+        ReadFileOrEmptyInto(ctx.fs(), path, kPriceRecordLength, bytes);
         const auto count = static_cast<std::int32_t>(bytes.size() / kPriceRecordLength);
         if (count > 0) {
             const PriceFileFinding f = CheckPriceRecords(bytes.data(), count, days, repaired);
@@ -199,7 +199,7 @@ RemovalResult RemoveListedSecurities(Context& ctx, IDataStatView& view) {
 
     const std::string& folder = ctx.shell.ChtData;
     const std::string namePath = NameFilePath(folder);
-    std::string names = ReadFileOrEmpty(ctx.fs(), namePath);
+    std::string names = ReadFileOrEmpty(ctx.fs(), namePath, kNameRecordLength);
     const std::int16_t nameCount = CheckRecordCount(names.size() / kNameRecordLength);
     ctx.data.NameCount = nameCount;
     if (nameCount == 0) {

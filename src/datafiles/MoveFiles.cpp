@@ -139,10 +139,14 @@ void MovePriceFile(Context& ctx, const std::string& sourceFolder, const std::str
             fs.Copy(source, dest);
             AddToDestinationNames(ctx, sourceFolder, destFolder, code);
         } else {
-            const std::string a = fs.ReadAll(source);
+            // Both histories are checked against the record limit before they are read.
+            const std::int64_t limit = MaxRecordFileLength(kPriceRecordLength);
+            std::string a, b;
+            fs.ReadAllInto(source, a, limit);
             AddToDestinationNames(ctx, sourceFolder, destFolder, code);
+            fs.ReadAllInto(dest, b, limit);
             std::string merged;
-            if (MergeHistories(a, fs.ReadAll(dest), merged) != MergeCase::Nothing) {
+            if (MergeHistories(a, b, merged) != MergeCase::Nothing) {
                 // The previous history is kept first; the destination is
                 // replaced only when the merged file is written whole.
                 fs.Copy(dest, destFolder + "\\" + code + ".OLD");

@@ -60,7 +60,7 @@ void LookUpCode(Context& ctx, std::string_view bytes) {
 void FindCode(Context& ctx) {
     BusyGuard busy(ctx.busy());
     // A lookup reads the file once, read-only; a missing file holds no records.
-    LookUpCode(ctx, ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData)));
+    LookUpCode(ctx, ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData), kNameRecordLength));
 }
 
 void FindCodeIn(Context& ctx, std::string_view nameFileBytes) {
@@ -73,7 +73,7 @@ void FindCodeName(Context& ctx, const std::string& code, std::string& name, std:
     cls.clear();
     const std::string path = NameFilePath(ctx.shell.ChtData);
     if (!ctx.fs().FileExists(path)) return;
-    const std::string bytes = ReadFileOrEmpty(ctx.fs(), path);
+    const std::string bytes = ReadFileOrEmpty(ctx.fs(), path, kNameRecordLength);
     const std::size_t count = CheckRecordCount(bytes.size() / kNameRecordLength);
     const std::string wanted = UCase(Trim(code));
     for (std::size_t i = 0; i < count; ++i) {

@@ -13,6 +13,10 @@ bool IsMissing(const VbError& e) {
 
 }  // namespace
 
+std::int64_t MaxRecordFileLength(int recordLength) {
+    return (std::int64_t{kMaxRecords16} + 1) * recordLength - 1;
+}
+
 std::int16_t CheckRecordCount(std::int64_t count) {
     if (count > kMaxRecords16) throw VbError(err::Overflow);
     return static_cast<std::int16_t>(count);
@@ -22,14 +26,10 @@ void RequireFilePath(const std::string& path) {
     if (path.empty()) throw VbError(err::BadFileName);
 }
 
-std::string ReadFileOrEmpty(const FileSystem& fs, const std::string& path) {
-    if (path.empty()) return {};
-    try {
-        return fs.ReadAll(path);
-    } catch (const VbError& e) {
-        if (IsMissing(e)) return {};
-        throw;
-    }
+std::string ReadFileOrEmpty(const FileSystem& fs, const std::string& path, int recordLength) {
+    std::string bytes;
+    ReadFileOrEmptyInto(fs, path, recordLength, bytes);
+    return bytes;
 }
 
 std::string& SharedReadBuffer() {
@@ -37,13 +37,14 @@ std::string& SharedReadBuffer() {
     return buffer;
 }
 
-void ReadFileOrEmptyInto(const FileSystem& fs, const std::string& path, std::string& bytes) {
+void ReadFileOrEmptyInto(const FileSystem& fs, const std::string& path, int recordLength,
+                         std::string& bytes) {
     if (path.empty()) {
         bytes.clear();
         return;
     }
     try {
-        fs.ReadAllInto(path, bytes);
+        fs.ReadAllInto(path, bytes, MaxRecordFileLength(recordLength));
     } catch (const VbError& e) {
         bytes.clear();
         if (IsMissing(e)) return;

@@ -27,17 +27,24 @@ namespace vorn {
 // Raises VbError 6 when a record count or number does not fit 16 bits.
 std::int16_t CheckRecordCount(std::int64_t count);
 
-// Whole file in one read; "" when the file (or its folder) is missing or the
-// path is empty (the path of a code that cannot be a file name).
-std::string ReadFileOrEmpty(const FileSystem& fs, const std::string& path);
+// A whole record file in one read; "" when the file (or its folder) is
+// missing or the path is empty (the path of a code that cannot be a file
+// name). A file of more than 32,767 records of `recordLength` bytes raises
+// VbError 6 before anything is read.
+std::string ReadFileOrEmpty(const FileSystem& fs, const std::string& path, int recordLength);
 
 // The same into `bytes`, reusing its storage.
-void ReadFileOrEmptyInto(const FileSystem& fs, const std::string& path, std::string& bytes);
+void ReadFileOrEmptyInto(const FileSystem& fs, const std::string& path, int recordLength,
+                         std::string& bytes);
 
 // The byte buffer the whole-file readers of this thread share: reading file
 // after file costs neither an allocation nor a clearing of the buffer. Its
 // content is only valid until the next read.
 std::string& SharedReadBuffer();
+
+// The longest file of at most 32,767 whole records (a part record over counts
+// for nothing): longer files are refused before they are read.
+std::int64_t MaxRecordFileLength(int recordLength);
 
 // Writers refuse an empty path with VbError 64 (bad file name).
 void RequireFilePath(const std::string& path);
@@ -109,7 +116,7 @@ std::int16_t CountRecords(const FileSystem& fs, const std::string& path) {
 template <class R>
 void ReadRecords(const FileSystem& fs, const std::string& path, std::vector<R>& out) {
     std::string& bytes = SharedReadBuffer();
-    ReadFileOrEmptyInto(fs, path, bytes);
+    ReadFileOrEmptyInto(fs, path, RecordTraits<R>::kLength, bytes);
     DecodeRecords(bytes, out);
 }
 

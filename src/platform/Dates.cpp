@@ -70,13 +70,16 @@ bool ParseYmd(std::string_view text, int& y, int& m, int& d) {
 std::int32_t DaySerial(int year, int month, int day) {
     // Months and days outside their range carry over as the old DateSerial
     // did: month 13 is January of the next year, day 0 the last of the month before.
-    std::int64_t y = year + (month - 1) / 12;
-    int m = (month - 1) % 12;
+    // Computed in 64 bits, so that no year, month or day can overflow on the
+    // way; a result beyond the day numbers is refused.
+    const std::int64_t months = std::int64_t{month} - 1;
+    std::int64_t y = std::int64_t{year} + months / 12;
+    int m = static_cast<int>(months % 12);
     if (m < 0) {
         m += 12;
         --y;
     }
-    std::int64_t days = DaysFromCivil(y, m + 1, 1) + (day - 1) - kDayZero;
+    std::int64_t days = DaysFromCivil(y, m + 1, 1) + (std::int64_t{day} - 1) - kDayZero;
     if (days < INT32_MIN || days > INT32_MAX) throw VbError(err::Overflow);
     return static_cast<std::int32_t>(days);
 }

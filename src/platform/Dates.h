@@ -9,7 +9,7 @@
 namespace vorn {
 
 // Day number of a date (days since 30 December 1899, the old runtime's day 0).
-// Invalid text throws VbError 13.
+// Invalid text throws VbError 13; a day number beyond 32 bits throws 6.
 std::int32_t DaySerial(int year, int month, int day);
 std::int32_t DaySerialOf(std::string_view yyyymmdd);
 // "yyyymmdd" of a day number.

@@ -12,6 +12,7 @@ std::string ErrorDescription(int number) {
         case err::SubscriptOutOfRange: return "Subscript out of range";
         case err::DivisionByZero: return "Division by zero";
         case err::TypeMismatch: return "Type mismatch";
+        case err::InternalError: return "Internal error";
         case err::BadFileNameOrNumber: return "Bad file name or number";
         case err::FileNotFound: return "File not found";
         case err::BadFileMode: return "Bad file mode";

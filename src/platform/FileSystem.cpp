@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/Errors.h"
+#include "platform/FileHandle.h"
 #include "platform/Text.h"
 
 namespace vorn {
@@ -46,6 +47,11 @@ bool IsFolder(const fs::path& p) {
     return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+void SortNoCase(std::vector<std::string>& names) {
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return UCase(a) < UCase(b); });
+}
+
 // Names starting with "." stand for the hidden files of the old platform.
 bool IsHiddenName(const std::string& name) { return !name.empty() && name[0] == '.'; }
 
@@ -59,46 +65,10 @@ bool SameNameNoCase(const std::string& hostName, const std::string& winName) {
     throw VbError(ErrorFromErrno(e, parentMissing));
 }
 
-int OpenRead(const fs::path& p) {
-    int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) ThrowErrno(errno, p);
-    return fd;
-}
-
-// Reads into `out` (reusing its storage); closes fd on failure.
-void ReadFdInto(int fd, std::int64_t offset, std::int64_t length, std::string& out) {
-    out.resize(static_cast<size_t>(length));
-    std::int64_t got = 0;
-    while (got < length) {
-        ssize_t n = ::pread(fd, out.data() + got, static_cast<size_t>(length - got), offset + got);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int e = errno;
-            ::close(fd);
-            throw VbError(ErrorFromErrno(e));
-        }
-        if (n == 0) break;
-        got += n;
-    }
-    out.resize(static_cast<size_t>(got));
-}
-
-std::string ReadFd(int fd, std::int64_t offset, std::int64_t length) {
-    std::string out;
-    ReadFdInto(fd, offset, length, out);
-    return out;
-}
-
-void WriteFd(int fd, std::string_view bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw VbError(ErrorFromErrno(errno));
-        }
-        done += static_cast<size_t>(n);
-    }
+// A name listed from a folder can be used in a path only when it holds no
+// separator of either kind and has a Windows-1252 form that leads back to it.
+bool UsableListedName(const std::string& hostName, const std::string& winName) {
+    return winName.find_first_of("\\/") == std::string::npos && Cp1252ToUtf8(winName) == hostName;
 }
 
 }  // namespace
@@ -155,27 +125,34 @@ bool FileSystem::FolderExists(const std::string& winPath) const {
     }
 }
 
-std::vector<std::string> FileSystem::ListFiles(const std::string& winPattern) const {
+std::vector<std::string> FileSystem::ListFiles(const std::string& winPattern,
+                                               std::vector<std::string>* unusable) const {
     std::string pattern = WinFileNameOf(winPattern);
     fs::path folder = Resolve(WinFolderOf(winPattern));
     std::vector<std::string> out;
     for (const auto& name : HostEntries(folder)) {
         if (IsHiddenName(name)) continue;
         std::string winName = Utf8ToCp1252(name);
-        if (MatchPattern(pattern, winName) && IsRegular(folder / name)) out.push_back(winName);
+        if (!MatchPattern(pattern, winName) || !IsRegular(folder / name)) continue;
+        if (UsableListedName(name, winName))
+            out.push_back(std::move(winName));
+        else if (unusable)
+            unusable->push_back(std::move(winName));
     }
-    std::sort(out.begin(), out.end(),
-              [](const std::string& a, const std::string& b) { return UCase(a) < UCase(b); });
+    SortNoCase(out);
+    if (unusable) SortNoCase(*unusable);
     return out;
 }
 
 std::vector<std::string> FileSystem::ListFolders(const std::string& winFolder) const {
     fs::path folder = Resolve(winFolder);
     std::vector<std::string> out;
-    for (const auto& name : HostEntries(folder))
-        if (!IsHiddenName(name) && IsFolder(folder / name)) out.push_back(Utf8ToCp1252(name));
-    std::sort(out.begin(), out.end(),
-              [](const std::string& a, const std::string& b) { return UCase(a) < UCase(b); });
+    for (const auto& name : HostEntries(folder)) {
+        if (IsHiddenName(name) || !IsFolder(folder / name)) continue;
+        std::string winName = Utf8ToCp1252(name);
+        if (UsableListedName(name, winName)) out.push_back(std::move(winName));
+    }
+    SortNoCase(out);
     return out;
 }
 
@@ -193,66 +170,32 @@ std::string FileSystem::ReadAll(const std::string& winPath) const {
     return out;
 }
 
-void FileSystem::ReadAllInto(const std::string& winPath, std::string& out) const {
-    fs::path p = Resolve(winPath);
-    int fd = OpenRead(p);
+void FileSystem::ReadAllInto(const std::string& winPath, std::string& out,
+                             std::int64_t maxLength) const {
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        throw VbError(err::FileNotFound);
-    }
-    ReadFdInto(fd, 0, st.st_size, out);
-    ::close(fd);
+    FileHandle f = OpenFile(Resolve(winPath), O_RDONLY, 0, &st);
+    // The size is checked before anything is read or allocated.
+    if (maxLength >= 0 && st.st_size > maxLength) throw VbError(err::Overflow);
+    ReadAt(f, 0, st.st_size, out);
 }
 
 std::string FileSystem::ReadRange(const std::string& winPath, std::int64_t offset,
                                   std::int64_t length) const {
-    fs::path p = Resolve(winPath);
-    int fd = OpenRead(p);
     struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        ::close(fd);
-        throw VbError(err::DeviceIOError);
-    }
+    FileHandle f = OpenFile(Resolve(winPath), O_RDONLY, 0, &st);
     std::int64_t avail = std::max<std::int64_t>(0, st.st_size - offset);
-    std::string out = ReadFd(fd, offset, std::min(avail, length));
-    ::close(fd);
+    std::string out;
+    ReadAt(f, offset, std::min(avail, length), out);
     return out;
 }
 
 void FileSystem::WriteAllAtomic(const std::string& winPath, std::string_view bytes) const {
-    fs::path target = Resolve(winPath);
-    fs::path folder = target.parent_path();
-    if (!IsFolder(folder)) throw VbError(err::PathNotFound);
-    std::string tmpName = ".";
-    tmpName += target.filename().string();
-    tmpName += ".XXXXXX";
-    std::string tmpl = (folder / tmpName).string();
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    int fd = ::mkstemp(name.data());
-    if (fd < 0) ThrowErrno(errno, target);
-    // Keep the permissions of the file being replaced; new files get the usual ones.
-    struct stat st;
-    mode_t mode = 0644;
-    if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
-    ::fchmod(fd, mode);
-    try {
-        WriteFd(fd, bytes);
-    } catch (...) {
-        ::close(fd);
-        ::unlink(name.data());
-        throw;
-    }
-    if (::close(fd) != 0) {
-        int e = errno;
-        ::unlink(name.data());
-        throw VbError(ErrorFromErrno(e));
-    }
-    if (::rename(name.data(), target.c_str()) != 0) {
-        int e = errno;
-        ::unlink(name.data());
-        ThrowErrno(e, target);
+    if (batch_) {
+        fs::path written = ReplaceFile(Resolve(winPath), bytes, false);
+        batch_->files_.insert(written);
+        batch_->folders_.insert(written.parent_path());
+    } else {
+        ReplaceFile(Resolve(winPath), bytes, true);
     }
 }
 
@@ -277,6 +220,41 @@ void FileSystem::MakeFolder(const std::string& winPath) const {
     fs::path p = Resolve(WithoutFinalSlash(winPath));
     if (HostExists(p)) throw VbError(err::PathFileAccessError);
     if (::mkdir(p.c_str(), 0777) != 0) ThrowErrno(errno, p);
+}
+
+RewriteBatch::RewriteBatch(const FileSystem& fs) : fs_(fs) {
+    if (fs_.batch_)
+        joined_ = true;
+    else
+        fs_.batch_ = this;
+}
+
+RewriteBatch::~RewriteBatch() {
+    if (joined_) return;
+    try {
+        Commit();
+    } catch (...) {
+        // The run already reports its own error.
+    }
+    fs_.batch_ = nullptr;
+}
+
+void RewriteBatch::Commit() {
+    if (joined_) return;
+    std::set<std::filesystem::path> files = std::move(files_);
+    std::set<std::filesystem::path> folders = std::move(folders_);
+    files_.clear();
+    folders_.clear();
+    for (const auto& file : files) {
+        FileHandle f;
+        try {
+            f = OpenFile(file, O_RDONLY);
+        } catch (const VbError&) {
+            continue;  // removed or replaced later in the run: nothing of it left to flush
+        }
+        SyncFile(f);
+    }
+    for (const auto& folder : folders) SyncFolder(folder);
 }
 
 std::string WinFolderOf(const std::string& winPath) {
@@ -310,12 +288,13 @@ bool MatchPattern(std::string_view pattern, std::string_view name) {
     if (p == "*.*") return true;
     size_t pi = 0, ni = 0, star = std::string::npos, mark = 0;
     while (ni < n.size()) {
-        if (pi < p.size() && (p[pi] == '?' || p[pi] == n[ni])) {
-            ++pi;
-            ++ni;
-        } else if (pi < p.size() && p[pi] == '*') {
+        // A "*" of the pattern is a wildcard even where the name holds a "*".
+        if (pi < p.size() && p[pi] == '*') {
             star = pi++;
             mark = ni;
+        } else if (pi < p.size() && (p[pi] == '?' || p[pi] == n[ni])) {
+            ++pi;
+            ++ni;
         } else if (star != std::string::npos) {
             pi = star + 1;
             ni = ++mark;
@@ -331,7 +310,8 @@ bool IsSafeCode(std::string_view code) {
     std::string t = Trim(code);
     if (t.empty() || t == "." || t == "..") return false;
     for (unsigned char c : t)
-        if (c == '/' || c == '\\' || c == ':' || c < 32 || c == 127) return false;
+        if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c < 32 || c == 127)
+            return false;
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "platform/MountTable.h"
 
 namespace vorn {
+
+class RewriteBatch;
 
 class FileSystem {
 public:
@@ -34,24 +37,33 @@ public:
     bool FolderExists(const std::string& winPath) const;
 
     // Names (not paths) of the normal files matching a pattern ("C:\x\*.wdt"),
-    // regardless of case, sorted by name regardless of case.
-    std::vector<std::string> ListFiles(const std::string& winPattern) const;
-    // Names of the sub-folders of a folder, sorted regardless of case.
+    // regardless of case, sorted by name regardless of case. A name that
+    // cannot be used in a path (it holds "\" or "/", or has no Windows-1252
+    // form) is left out; `unusable` receives such names, for a message.
+    std::vector<std::string> ListFiles(const std::string& winPattern,
+                                       std::vector<std::string>* unusable = nullptr) const;
+    // Names of the sub-folders of a folder, sorted regardless of case (names
+    // that cannot be used in a path left out).
     std::vector<std::string> ListFolders(const std::string& winFolder) const;
 
     std::int64_t FileLength(const std::string& winPath) const;  // 53 when missing
 
-    // Whole-file read in one read. 53 when missing.
+    // Whole-file read in one read. 53 when missing, 75 for anything but a
+    // normal file (a folder, a FIFO or a device: never waited for).
     std::string ReadAll(const std::string& winPath) const;
     // The same into `out`, reusing its storage: reading file after file into
-    // one buffer costs no allocation.
-    void ReadAllInto(const std::string& winPath, std::string& out) const;
+    // one buffer costs no allocation. A file longer than `maxLength` bytes
+    // (when not negative) is refused with 6 before anything is read.
+    void ReadAllInto(const std::string& winPath, std::string& out,
+                     std::int64_t maxLength = -1) const;
     // Reads `length` bytes from `offset` (fewer at the end of the file).
     std::string ReadRange(const std::string& winPath, std::int64_t offset,
                           std::int64_t length) const;
 
     // Whole-file rewrite: writes a temporary file in the same folder, flushes
-    // it and renames it over the target. A failure leaves the old file whole.
+    // it to the disk, renames it over the target and flushes the folder. A
+    // failure leaves the old file whole. A read-only file is not replaced
+    // (70); a symbolic link keeps pointing at the file, which is replaced.
     void WriteAllAtomic(const std::string& winPath, std::string_view bytes) const;
 
     void Remove(const std::string& winPath) const;                    // 53 when missing
@@ -62,7 +74,31 @@ public:
     void MakeFolder(const std::string& winPath) const;  // one level; 75 when it exists
 
 private:
+    friend class RewriteBatch;
     MountTable table_;
+    mutable RewriteBatch* batch_ = nullptr;
+};
+
+// A run that rewrites many files (a date removed from every price file) has
+// them flushed together: while a batch lives, the file system's whole-file
+// rewrites rename their temporary files without waiting for the disk, and
+// Commit flushes every file rewritten, then each of their folders once; the
+// run reports success only after Commit. A batch inside a batch joins it. A
+// batch ended without Commit (an error) still flushes, quietly.
+class RewriteBatch {
+public:
+    explicit RewriteBatch(const FileSystem& fs);
+    ~RewriteBatch();
+    RewriteBatch(const RewriteBatch&) = delete;
+    RewriteBatch& operator=(const RewriteBatch&) = delete;
+    void Commit();  // throws VbError when the disk reports a failure
+
+private:
+    friend class FileSystem;
+    const FileSystem& fs_;
+    bool joined_ = false;
+    std::set<std::filesystem::path> files_;
+    std::set<std::filesystem::path> folders_;
 };
 
 // Path helpers on Windows-form text.
@@ -76,7 +112,8 @@ bool HasWildcards(std::string_view s);
 bool MatchPattern(std::string_view pattern, std::string_view name);
 
 // True when a security code may become a file name: no "/", "\", ":", no
-// control character, not "." or "..", not empty after trimming.
+// "*" or "?" (a listing pattern), no control character, not "." or "..",
+// not empty after trimming.
 bool IsSafeCode(std::string_view code);
 
 }  // namespace vorn

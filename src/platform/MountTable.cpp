@@ -68,25 +68,35 @@ void MountTable::Add(std::string prefix, fs::path host) {
 std::optional<MountTable::Mapped> MountTable::Map(const std::string& winPathIn) const {
     std::string win = NormaliseSlashes(winPathIn);
     if (win.size() < 2 || !IsDriveLetter(win[0]) || win[1] != ':') return std::nullopt;
-    if (win.size() == 2) win += '\\';  // a bare drive is its root folder
-    if (win[2] != '\\') return std::nullopt;  // drive-relative paths are not used
-    for (const auto& e : entries_) {
-        const std::string& p = e.prefix;
-        bool match = win.size() >= p.size() && EqualsNoCase(win.substr(0, p.size()), p);
-        bool equalsWithoutSlash = win.size() + 1 == p.size() &&
-                                  EqualsNoCase(win, std::string_view(p).substr(0, p.size() - 1));
-        if (!match && !equalsWithoutSlash) continue;
-        Mapped m{e.host, {}};
-        std::string rest = match ? win.substr(p.size()) : std::string();
-        for (const std::string& part : Split(rest, '\\')) {
-            if (part.empty() || part == ".") continue;
-            if (part == "..") {
-                if (!m.parts.empty()) m.parts.pop_back();
-                continue;
-            }
-            m.parts.push_back(part);
+    if (win.size() > 2 && win[2] != '\\') return std::nullopt;  // drive-relative paths are not used
+
+    // The path is normalised before it is mapped, so that every spelling of a
+    // file reaches that file: empty and "." components are dropped and ".."
+    // takes back the component before it, never going above the drive's root.
+    std::vector<std::string> parts;
+    for (std::string& part :
+         Split(std::string_view(win).substr(std::min<size_t>(3, win.size())), '\\')) {
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+            continue;
         }
-        return m;
+        parts.push_back(std::move(part));
+    }
+
+    // The longest prefix whose components begin the path's own.
+    for (const auto& e : entries_) {
+        if (!EqualsNoCase(e.prefix.substr(0, 2), win.substr(0, 2))) continue;
+        std::vector<std::string> prefixParts = Split(std::string_view(e.prefix).substr(3), '\\');
+        if (!prefixParts.empty() && prefixParts.back().empty()) prefixParts.pop_back();
+        if (prefixParts.size() > parts.size()) continue;
+        bool match = true;
+        for (size_t i = 0; i < prefixParts.size() && match; ++i)
+            match = EqualsNoCase(prefixParts[i], parts[i]);
+        if (!match) continue;
+        return Mapped{e.host, std::vector<std::string>(
+                                  parts.begin() + static_cast<std::ptrdiff_t>(prefixParts.size()),
+                                  parts.end())};
     }
     return std::nullopt;
 }

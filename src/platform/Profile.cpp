@@ -19,6 +19,16 @@ std::string_view TrimWhite(std::string_view s) {
     return s.substr(b, e - b);
 }
 
+// The UTF-8 byte-order mark an editor may put before the first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The file's text without a leading byte-order mark.
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        text.remove_prefix(kByteOrderMark.size());
+    return text;
+}
+
 // Lines ended by CR LF, LF or nothing at the end; the line ends are dropped.
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -96,7 +106,7 @@ std::string ReadProfileString(const FileSystem& fs, const std::string& iniPath,
     try {
         if (!TrimWhite(section).empty() && !TrimWhite(key).empty()) {
             std::string text = fs.ReadAll(iniPath);
-            std::vector<std::string_view> lines = SplitLines(text);
+            std::vector<std::string_view> lines = SplitLines(WithoutByteOrderMark(text));
             Place p = Find(lines, section, key);
             std::string_view k, v;
             if (p.entry != std::string::npos && EntryOf(lines[p.entry], k, v))
@@ -126,7 +136,9 @@ bool WriteProfileString(const FileSystem& fs, const std::string& iniPath,
         } catch (const VbError& e) {
             if (e.number() != err::FileNotFound) return false;  // a missing file is created
         }
-        std::vector<std::string_view> lines = SplitLines(text);
+        // A byte-order mark is kept where it stands, before the first line.
+        std::string_view body = WithoutByteOrderMark(text);
+        std::vector<std::string_view> lines = SplitLines(body);
         Place p = Find(lines, section, key);
 
         std::vector<std::string> out(lines.begin(), lines.end());
@@ -151,7 +163,7 @@ bool WriteProfileString(const FileSystem& fs, const std::string& iniPath,
             }
         }
 
-        std::string bytes;
+        std::string bytes(text.substr(0, text.size() - body.size()));
         bytes.reserve(text.size() + v.size() + k.size() + s.size() + 16);
         for (const std::string& line : out) {
             bytes += line;

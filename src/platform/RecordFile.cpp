@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/Errors.h"
+#include "platform/FileHandle.h"
 
 namespace vorn {
 
@@ -19,47 +20,20 @@ RecordFile::RecordFile(const FileSystem& fs, const std::string& winPath, int rec
                        Mode mode)
     : recLen_(recordLength), path_(winPath) {
     if (recordLength <= 0) throw VbError(err::BadRecordLength);
-    auto host = fs.Resolve(winPath);
-    int flags = O_CLOEXEC;
-    switch (mode) {
-        case Mode::ReadOnly: flags |= O_RDONLY; break;
-        case Mode::ReadWrite: flags |= O_RDWR; break;
-        case Mode::ReadWriteCreate: flags |= O_RDWR | O_CREAT; break;
-    }
-    fd_ = ::open(host.c_str(), flags, 0644);
-    if (fd_ < 0) {
-        int e = errno;
-        struct stat st;
-        bool parentMissing = e == ENOENT && ::stat(host.parent_path().c_str(), &st) != 0;
-        throw VbError(ErrorFromErrno(e, parentMissing));
-    }
-    struct stat st;
-    if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd_);
-        fd_ = -1;
-        throw VbError(err::PathFileAccessError);
-    }
+    int flags = O_RDWR;
+    if (mode == Mode::ReadOnly) flags = O_RDONLY;
+    if (mode == Mode::ReadWriteCreate) flags |= O_CREAT;
+    file_ = OpenFile(fs.Resolve(winPath), flags);
 }
 
-RecordFile::~RecordFile() { Close(); }
-
-RecordFile::RecordFile(RecordFile&& o) noexcept
-    : fd_(std::exchange(o.fd_, -1)), recLen_(o.recLen_), path_(std::move(o.path_)) {}
-
-RecordFile& RecordFile::operator=(RecordFile&& o) noexcept {
-    if (this != &o) {
-        Close();
-        fd_ = std::exchange(o.fd_, -1);
-        recLen_ = o.recLen_;
-        path_ = std::move(o.path_);
-    }
-    return *this;
-}
+RecordFile::~RecordFile() = default;
+RecordFile::RecordFile(RecordFile&&) noexcept = default;
+RecordFile& RecordFile::operator=(RecordFile&&) noexcept = default;
 
 std::int64_t RecordFile::Length() const {
-    if (fd_ < 0) throw VbError(err::BadFileNameOrNumber);
+    if (!file_.IsOpen()) throw VbError(err::BadFileNameOrNumber);
     struct stat st;
-    if (::fstat(fd_, &st) != 0) Fail(errno);
+    if (::fstat(file_.get(), &st) != 0) Fail(errno);
     return st.st_size;
 }
 
@@ -69,35 +43,26 @@ std::int32_t RecordFile::Count() const {
 }
 
 std::string RecordFile::ReadRange(std::int32_t first, std::int32_t count) const {
-    if (fd_ < 0) throw VbError(err::BadFileNameOrNumber);
+    if (!file_.IsOpen()) throw VbError(err::BadFileNameOrNumber);
     if (first < 1) throw VbError(err::BadRecordNumber);
     if (count <= 0) return {};
-    std::int64_t offset = static_cast<std::int64_t>(first - 1) * recLen_;
-    std::int64_t length = static_cast<std::int64_t>(count) * recLen_;
-    std::string out(static_cast<size_t>(length), '\0');
-    std::int64_t got = 0;
-    while (got < length) {
-        ssize_t n = ::pread(fd_, out.data() + got, static_cast<size_t>(length - got), offset + got);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            Fail(errno);
-        }
-        if (n == 0) break;
-        got += n;
-    }
-    out.resize(static_cast<size_t>(got - got % recLen_));
+    std::string out;
+    ReadAt(file_, static_cast<std::int64_t>(first - 1) * recLen_,
+           static_cast<std::int64_t>(count) * recLen_, out);
+    out.resize(out.size() - out.size() % static_cast<size_t>(recLen_));
     return out;
 }
 
 std::string RecordFile::ReadAllRecords() const { return ReadRange(1, Count()); }
 
 void RecordFile::Read(std::int32_t n, char* buf) const {
-    if (fd_ < 0) throw VbError(err::BadFileNameOrNumber);
+    if (!file_.IsOpen()) throw VbError(err::BadFileNameOrNumber);
     if (n < 1) throw VbError(err::BadRecordNumber);
     std::int64_t offset = static_cast<std::int64_t>(n - 1) * recLen_;
     std::int64_t got = 0;
     while (got < recLen_) {
-        ssize_t r = ::pread(fd_, buf + got, static_cast<size_t>(recLen_ - got), offset + got);
+        ssize_t r =
+            ::pread(file_.get(), buf + got, static_cast<size_t>(recLen_ - got), offset + got);
         if (r < 0) {
             if (errno == EINTR) continue;
             Fail(errno);
@@ -116,12 +81,13 @@ std::string RecordFile::Read(std::int32_t n) const {
 }
 
 void RecordFile::Write(std::int32_t n, const char* buf) {
-    if (fd_ < 0) throw VbError(err::BadFileNameOrNumber);
+    if (!file_.IsOpen()) throw VbError(err::BadFileNameOrNumber);
     if (n < 1) throw VbError(err::BadRecordNumber);
     std::int64_t offset = static_cast<std::int64_t>(n - 1) * recLen_;
     std::int64_t done = 0;
     while (done < recLen_) {
-        ssize_t w = ::pwrite(fd_, buf + done, static_cast<size_t>(recLen_ - done), offset + done);
+        ssize_t w =
+            ::pwrite(file_.get(), buf + done, static_cast<size_t>(recLen_ - done), offset + done);
         if (w < 0) {
             if (errno == EINTR) continue;
             Fail(errno);
@@ -131,8 +97,8 @@ void RecordFile::Write(std::int32_t n, const char* buf) {
 }
 
 void RecordFile::Truncate(std::int32_t count) {
-    if (fd_ < 0) throw VbError(err::BadFileNameOrNumber);
-    if (::ftruncate(fd_, static_cast<off_t>(count) * recLen_) != 0) Fail(errno);
+    if (!file_.IsOpen()) throw VbError(err::BadFileNameOrNumber);
+    if (::ftruncate(file_.get(), static_cast<off_t>(count) * recLen_) != 0) Fail(errno);
 }
 
 void RecordFile::Flush() {
@@ -140,10 +106,7 @@ void RecordFile::Flush() {
 }
 
 void RecordFile::Close() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
-    }
+    file_.Close();
 }
 
 }  // namespace vorn

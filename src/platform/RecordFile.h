@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/FileHandle.h"
 #include "platform/FileSystem.h"
 
 namespace vorn {
@@ -23,6 +24,8 @@ public:
         ReadWrite,       // update an existing file: a missing file throws 53
         ReadWriteCreate  // create an empty file when missing
     };
+    // Only normal files open (75 otherwise, at once: a FIFO is not waited
+    // for); a read-only file refuses the writing modes with 70.
 
     RecordFile(const FileSystem& fs, const std::string& winPath, int recordLength, Mode mode);
     ~RecordFile();
@@ -54,7 +57,7 @@ public:
     void Close();
 
 private:
-    int fd_ = -1;
+    FileHandle file_;
     int recLen_ = 0;
     std::string path_;  // for error messages
 };
@@ -67,10 +70,9 @@ inline std::int16_t GetI16(const char* p, int off) {
 }
 inline std::int32_t GetI32(const char* p, int off) {
     auto b = reinterpret_cast<const unsigned char*>(p + off);
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(b[0]) |
-                                     (static_cast<std::uint32_t>(b[1]) << 8) |
-                                     (static_cast<std::uint32_t>(b[2]) << 16) |
-                                     (static_cast<std::uint32_t>(b[3]) << 24));
+    return static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+        (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24));
 }
 inline float GetF32(const char* p, int off) {
     std::uint32_t u = static_cast<std::uint32_t>(GetI32(p, off));
@@ -78,7 +80,9 @@ inline float GetF32(const char* p, int off) {
     std::memcpy(&f, &u, 4);
     return f;
 }
-inline std::string GetText(const char* p, int off, int width) { return std::string(p + off, width); }
+inline std::string GetText(const char* p, int off, int width) {
+    return std::string(p + off, width);
+}
 
 inline void PutI16(char* p, int off, std::int16_t v) {
     auto u = static_cast<std::uint16_t>(v);

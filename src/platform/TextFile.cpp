@@ -1,11 +1,9 @@
 #include "platform/TextFile.h"
 
 #include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 
 #include "platform/Errors.h"
+#include "platform/FileHandle.h"
 
 namespace vorn {
 
@@ -44,10 +42,8 @@ void WriteTextLines(const FileSystem& fs, const std::string& winPath,
 
 TextWriter::TextWriter(const FileSystem& fs, const std::string& winPath, Mode mode)
     : path_(winPath) {
-    auto host = fs.Resolve(winPath);
-    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::Append ? O_APPEND : O_TRUNC);
-    fd_ = ::open(host.c_str(), flags, 0644);
-    if (fd_ < 0) throw VbError(ErrorFromErrno(errno, errno == ENOENT));
+    int flags = O_WRONLY | O_CREAT | (mode == Mode::Append ? O_APPEND : O_TRUNC);
+    file_ = OpenFile(fs.Resolve(winPath), flags);
 }
 
 TextWriter::~TextWriter() {
@@ -59,7 +55,7 @@ TextWriter::~TextWriter() {
 }
 
 void TextWriter::Write(std::string_view text) {
-    if (fd_ < 0) throw VbError(err::BadFileNameOrNumber);
+    if (!file_.IsOpen()) throw VbError(err::BadFileNameOrNumber);
     buf_.append(text);
     if (buf_.size() >= 64 * 1024) Flush();
 }
@@ -70,33 +66,25 @@ void TextWriter::WriteLine(std::string_view line) {
 }
 
 void TextWriter::Flush() {
-    if (fd_ < 0) return;
-    size_t done = 0;
-    while (done < buf_.size()) {
-        ssize_t n = ::write(fd_, buf_.data() + done, buf_.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int e = errno;
-            buf_.clear();
-            throw VbError(ErrorFromErrno(e));
-        }
-        done += static_cast<size_t>(n);
+    if (!file_.IsOpen()) return;
+    try {
+        WriteFully(file_, buf_);
+    } catch (...) {
+        buf_.clear();  // reported once, not written again by a later flush
+        throw;
     }
     buf_.clear();
 }
 
 void TextWriter::Close() {
-    if (fd_ < 0) return;
+    if (!file_.IsOpen()) return;
     try {
         Flush();
     } catch (...) {
-        ::close(fd_);
-        fd_ = -1;
+        file_.Reset();
         throw;
     }
-    int rc = ::close(fd_);
-    fd_ = -1;
-    if (rc != 0) throw VbError(ErrorFromErrno(errno));
+    file_.Close();
 }
 
 LineReader LineReader::FromFile(const FileSystem& fs, const std::string& winPath) {

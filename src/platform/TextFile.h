@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/FileHandle.h"
 #include "platform/FileSystem.h"
 
 namespace vorn {
@@ -37,10 +38,10 @@ public:
     void Write(std::string_view text);      // no line end
     void Flush();
     void Close();
-    bool isOpen() const { return fd_ >= 0; }
+    bool isOpen() const { return file_.IsOpen(); }
 
 private:
-    int fd_ = -1;
+    FileHandle file_;
     std::string buf_;
     std::string path_;
 };

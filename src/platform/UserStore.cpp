@@ -1,26 +1,19 @@
 #include "platform/UserStore.h"
 
 #include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
-#include <cerrno>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "platform/Errors.h"
+#include "platform/FileHandle.h"
 #include "platform/Text.h"
 
 namespace vorn {
 
-std::string MemoryUserStore::MakeKey(const std::string& app, const std::string& section,
-                                     const std::string& key) {
-    std::string k = app;
-    k.push_back('\0');
-    k += section;
-    k.push_back('\0');
-    k += UCase(key);
-    return k;
+MemoryUserStore::Key MemoryUserStore::MakeKey(const std::string& app, const std::string& section,
+                                              const std::string& key) {
+    return {app, section, UCase(key)};
 }
 
 std::string MemoryUserStore::GetSetting(const std::string& app, const std::string& section,
@@ -115,11 +108,14 @@ void FileUserStore::DeleteSetting(const std::string& app, const std::string& sec
 }
 
 void FileUserStore::Load() {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return;  // no store yet
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    std::string text = ss.str();
+    std::string text;
+    try {
+        struct stat st;
+        FileHandle f = OpenFile(file_, O_RDONLY, 0, &st);
+        ReadAt(f, 0, st.st_size, text);
+    } catch (const VbError&) {
+        return;  // no store yet, or none that can be read: the store starts empty
+    }
     size_t start = 0;
     bool first = true;
     while (start < text.size()) {
@@ -141,44 +137,14 @@ void FileUserStore::Load() {
 
 void FileUserStore::Save() const {
     std::string bytes = std::string(kHeader) + "\n";
-    for (const auto& [k, nv] : values_) {
-        size_t a = k.find('\0');
-        size_t b = k.find('\0', a + 1);
-        bytes += Escape(std::string_view(k).substr(0, a)) + "\t" +
-                 Escape(std::string_view(k).substr(a + 1, b - a - 1)) + "\t" + Escape(nv.first) +
-                 "\t" + Escape(nv.second) + "\n";
-    }
+    for (const auto& [k, nv] : values_)
+        bytes += Escape(k.app) + "\t" + Escape(k.section) + "\t" + Escape(nv.first) + "\t" +
+                 Escape(nv.second) + "\n";
 
-    // A temporary file in the same folder, flushed, then renamed over the store.
+    // A temporary file beside the store, flushed, then renamed over it.
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-    std::filesystem::path tmp = file_;
-    tmp += ".tmp" + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) throw VbError(ErrorFromErrno(errno, true));
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    int failure = 0;
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            failure = errno;
-            break;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    if (!failure && ::fsync(fd) != 0) failure = errno;
-    if (::close(fd) != 0 && !failure) failure = errno;
-    if (!failure) {
-        std::filesystem::rename(tmp, file_, ec);
-        if (ec) failure = ec.value();
-    }
-    if (failure) {
-        std::filesystem::remove(tmp, ec);
-        throw VbError(ErrorFromErrno(failure));
-    }
+    ReplaceFile(file_, bytes, true, 0600);
 }
 
 }  // namespace vorn

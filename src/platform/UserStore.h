@@ -4,6 +4,7 @@
 // are kept as exact text (comma lists and blanks included), with no length
 // cut.
 
+#include <compare>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -32,10 +33,15 @@ public:
                        const std::string& key) override;
 
 protected:
-    // Keyed by app, section and the upper-cased value name.
-    std::map<std::string, std::pair<std::string, std::string>> values_;
-    static std::string MakeKey(const std::string& app, const std::string& section,
-                               const std::string& key);
+    // Application, section and the upper-cased value name, each whole (a name
+    // may hold any byte).
+    struct Key {
+        std::string app, section, name;
+        auto operator<=>(const Key&) const = default;
+    };
+    // The value name as first saved, and the value.
+    std::map<Key, std::pair<std::string, std::string>> values_;
+    static Key MakeKey(const std::string& app, const std::string& section, const std::string& key);
 };
 
 // A file in the configuration folder; every save or delete rewrites it

@@ -9,7 +9,7 @@ namespace vorn {
 
 CodeSelection::CodeSelection(Context& ctx) : ctx_(ctx) {
     BusyGuard busy(ctx.busy());
-    bytes_ = ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData));
+    bytes_ = ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData), kNameRecordLength);
     count_ = CheckRecordCount(static_cast<std::int64_t>(bytes_.size() / kNameRecordLength));
     ctx.data.NameCount = static_cast<std::int16_t>(count_);
 }

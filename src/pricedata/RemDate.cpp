@@ -5,6 +5,7 @@
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
 #include "platform/Errors.h"
+#include "platform/FileSystem.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "pricedata/TypedDate.h"
@@ -113,7 +114,7 @@ void RemoveDate(Context& ctx, IRemDateView& view, const std::string& folderText,
     }
     ctx.shell.ChtData = folder;
 
-    const std::string names = ReadFileOrEmpty(ctx.fs(), namePath);
+    const std::string names = ReadFileOrEmpty(ctx.fs(), namePath, kNameRecordLength);
     const std::int16_t nameCount = CheckRecordCount(names.size() / kNameRecordLength);
     ctx.data.NameCount = nameCount;
 
@@ -123,6 +124,9 @@ void RemoveDate(Context& ctx, IRemDateView& view, const std::string& folderText,
     box.SetRange(1, nameCount > 1 ? nameCount : 2);
     ctx.shell.CancelRequested = false;
 
+    // The files rewritten reach the disk together at the end (on every way
+    // out), before the run says it is complete.
+    RewriteBatch run(ctx.fs());
     std::string& bytes = SharedReadBuffer();
     std::string kept;
     for (std::int32_t i = 1; i <= nameCount; ++i) {
@@ -140,7 +144,8 @@ void RemoveDate(Context& ctx, IRemDateView& view, const std::string& folderText,
         box.SetValue(i);
 
         const std::string path = PriceFilePath(folder, code6);
-        ReadFileOrEmptyInto(ctx.fs(), path, bytes);  // missing and empty files alike
+        // Missing and empty files alike hold no records.
+        ReadFileOrEmptyInto(ctx.fs(), path, kPriceRecordLength, bytes);
         if (RemoveDateRecords(bytes, ymd, mode, kept) > 0) {
             try {
                 ctx.fs().WriteAllAtomic(path, kept);
@@ -156,6 +161,16 @@ void RemoveDate(Context& ctx, IRemDateView& view, const std::string& folderText,
             }
         }
         ctx.host().DoEvents();
+    }
+    try {
+        run.Commit();
+    } catch (const VbError& e) {
+        ctx.messages().MsgBox("The rewritten price files of " + folder +
+                                  " could not be written to the disk (" +
+                                  ErrorDescription(e.number()) + ").",
+                              mb::OKOnly + mb::Exclamation, std::string(kTitle));
+        Finish(ctx, view, folder + " STOPPED - the files could not be written to the disk");
+        return;
     }
     Finish(ctx, view, folder + " COMPLETED ");
 }

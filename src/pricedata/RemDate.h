@@ -34,7 +34,8 @@ std::int32_t RemoveDateRecords(std::string_view bytes, std::string_view ymd, Rem
 // "Remove Date": checks the folder and the typed date, makes the folder the
 // chart data folder and removes the date from the price file of every
 // security of its name file. Only changed files are rewritten, each in one
-// step under its own name. Progress shows in the task box; a Cancel is
+// step under its own name; they are flushed to the disk together before the
+// run says it is complete. Progress shows in the task box; a Cancel is
 // noticed between two securities. A file that cannot be rewritten stops the
 // run with a message naming it. The status line ends with the folder and
 // " COMPLETED ", or says how far the run went.

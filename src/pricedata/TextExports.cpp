@@ -91,7 +91,7 @@ std::string MakeDateTextFile(Context& ctx, IExportView& view, bool latest,
                              const std::string& targetYmd, bool comma) {
     std::optional<BusyGuard> busy(std::in_place, ctx.busy());
     const std::string& folder = ctx.shell.ChtData;
-    const std::string names = ReadFileOrEmpty(ctx.fs(), NameFilePath(folder));
+    const std::string names = ReadFileOrEmpty(ctx.fs(), NameFilePath(folder), kNameRecordLength);
     const std::int16_t nameCount = CheckRecordCount(names.size() / kNameRecordLength);
     ctx.data.NameCount = nameCount;
     auto codeOf = [&](std::int32_t i) {

@@ -63,14 +63,22 @@ void ReadInt32(const Context& ctx, const char* section, const char* key, std::in
     }
 }
 
+// A number beyond the double range ("1E+999") cannot be read: it is refused
+// as a value the field cannot hold.
 void ReadSingle(const Context& ctx, const char* section, const char* key, float& out) {
-    double v = Val(ReadIni(ctx, section, key));
-    if (std::isfinite(v) && std::fabs(v) <= FLT_MAX) out = static_cast<float>(v);
+    try {
+        double v = Val(ReadIni(ctx, section, key));
+        if (std::isfinite(v) && std::fabs(v) <= FLT_MAX) out = static_cast<float>(v);
+    } catch (const VbError&) {
+    }
 }
 
 void ReadNumber(const Context& ctx, const char* section, const char* key, double& out) {
-    double v = Val(ReadIni(ctx, section, key));
-    if (std::isfinite(v)) out = v;
+    try {
+        double v = Val(ReadIni(ctx, section, key));
+        if (std::isfinite(v)) out = v;
+    } catch (const VbError&) {
+    }
 }
 
 // A flag stored as "True"/"False" or a number; missing gives False, any

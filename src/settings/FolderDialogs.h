@@ -52,9 +52,11 @@ struct FolderFields {
 // SAVE: refuses, after a beep, with "Directory paths must be entered" while
 // the program, data or backup folder is empty, and with a message when a
 // folder is too long; returns false then. Otherwise stores the folders
-// (SavePaths) and returns true: on a first run PathsMissing is cleared,
-// `closeWindow` runs and the initialisation runs again; then the main
-// window's caption shows the data folder.
+// (SavePaths); when the settings file refuses them it says so, keeps the
+// folders in use as they were and returns false. Else returns true: on a
+// first run PathsMissing is cleared, `closeWindow` runs and the
+// initialisation runs again; then the main window's caption shows the data
+// folder.
 bool SaveFolderFields(Context& ctx, const FolderFields& fields,
                       const std::function<void()>& closeWindow);
 

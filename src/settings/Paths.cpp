@@ -74,11 +74,15 @@ void LoadPaths(Context& ctx) {
         s.DownloadOutFolder = Trim(read("Download", "Out"));
     }
 
-    double divisor = RoundHalfEven(Val(read("Download", "Volume divisor")));
-    if (divisor == 1 || divisor == 10 || divisor == 100 || divisor == 1000 || divisor == 10000)
-        s.VolumeDivisor = static_cast<std::int32_t>(divisor);
-    else
-        s.VolumeDivisor = 1;
+    try {
+        double divisor = RoundHalfEven(Val(read("Download", "Volume divisor")));
+        if (divisor == 1 || divisor == 10 || divisor == 100 || divisor == 1000 || divisor == 10000)
+            s.VolumeDivisor = static_cast<std::int32_t>(divisor);
+        else
+            s.VolumeDivisor = 1;
+    } catch (const VbError&) {
+        // beyond any number ("1E+999"): the divisor stays as it was
+    }
 
     if (Trim(s.System) == "unknown") {
         if (s.PathsMissing == 1)
@@ -88,16 +92,21 @@ void LoadPaths(Context& ctx) {
     }
 }
 
-void SavePaths(Context& ctx) {
+bool SavePaths(Context& ctx) {
     const auto& s = ctx.shell;
-    WriteIni(ctx, "VornPaths", "System", Trim(s.System));
-    WriteIni(ctx, "VornPaths", "ChtData", Trim(s.ChtData));
-    WriteIni(ctx, "VornPaths", "ChtBackUp", Trim(s.ChtBackUp));
-    WriteIni(ctx, "VornPaths", "PFMData", Trim(s.PFMData));
-    WriteIni(ctx, "VornPaths", "PFMBackUp", Trim(s.PFMBackUp));
-    WriteIni(ctx, "Download", "DataService", CStr(static_cast<std::int32_t>(s.DataService)));
-    WriteIni(ctx, "Download", "DLPath", Trim(s.DLPath));
-    WriteIni(ctx, "VornDisk", "VornDrv", Left(Trim(s.System), 2));
+    bool stored = true;
+    auto write = [&](const char* section, const char* key, const std::string& value) {
+        if (WriteIni(ctx, section, key, value) == 0) stored = false;
+    };
+    write("VornPaths", "System", Trim(s.System));
+    write("VornPaths", "ChtData", Trim(s.ChtData));
+    write("VornPaths", "ChtBackUp", Trim(s.ChtBackUp));
+    write("VornPaths", "PFMData", Trim(s.PFMData));
+    write("VornPaths", "PFMBackUp", Trim(s.PFMBackUp));
+    write("Download", "DataService", CStr(static_cast<std::int32_t>(s.DataService)));
+    write("Download", "DLPath", Trim(s.DLPath));
+    write("VornDisk", "VornDrv", Left(Trim(s.System), 2));
+    return stored;
 }
 
 void SetDefaultFolders(Context& ctx, const std::string& drive) {

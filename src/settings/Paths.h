@@ -16,8 +16,9 @@ struct Context;
 void LoadPaths(Context& ctx);
 
 // Writes the five folders, the data service, the download folder and the
-// program drive ("VornDisk" "VornDrv"), in that order.
-void SavePaths(Context& ctx);
+// program drive ("VornDisk" "VornDrv"), in that order. False when any of
+// them could not be stored.
+bool SavePaths(Context& ctx);
 
 // Finds the program's drive (the Windows drive when it holds the program
 // folder, else by asking), sets the default folder set under it and saves it. An

@@ -1,12 +1,32 @@
 #include "shell/StartUp.h"
 
 #include <exception>
+#include <new>
 
 #include "common/Context.h"
 #include "platform/Errors.h"
 #include "platform/Text.h"
 
 namespace vorn {
+
+void ReportUnexpectedError(IMessages& messages, const std::exception& e) {
+    int number = err::InternalError;
+    if (const auto* vb = dynamic_cast<const VbError*>(&e))
+        number = vb->number();
+    else if (dynamic_cast<const std::bad_alloc*>(&e))
+        number = err::OutOfMemory;
+    messages.MsgBox("There is an unexpected error No. " + std::to_string(number), mb::Critical);
+}
+
+void RunStartUpStep(Context& ctx, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const EndProgram&) {
+        throw;
+    } catch (const std::exception& e) {
+        ReportUnexpectedError(ctx.messages(), e);
+    }
+}
 
 void BeginHandOver(Context& ctx) {
     auto& s = ctx.shell;

@@ -3,11 +3,25 @@
 // the splash window hands over to the main window, and the offer to update
 // downloaded files that are waiting in the download folder.
 
+#include <exception>
+#include <functional>
 #include <string>
 
 namespace vorn {
 
 struct Context;
+class IMessages;
+
+// The message of an error that no step handled: "There is an unexpected
+// error No. " and its number (7 for memory that ran out, 51 for any other
+// failure of the program itself).
+void ReportUnexpectedError(IMessages& messages, const std::exception& e);
+
+// Runs a step of the start-up guarded, so that no error ends the program
+// before the main window: an error that escapes the step is reported
+// (ReportUnexpectedError) and the start-up goes on. Ending the program
+// (EndProgram) still ends it.
+void RunStartUpStep(Context& ctx, const std::function<void()>& step);
 
 // The splash window's timer interval (ms).
 inline constexpr int kSplashInterval = 3000;

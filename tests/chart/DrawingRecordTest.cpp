@@ -41,6 +41,7 @@ TEST_F(DrawingRecordTest, EveryKindRoundTripsThroughTheReader) {
         for (char k : std::string("BCFXHLMDEV")) rec.Shape(k, 43.5f, 40, -3, 0.5f, 12345678);
         rec.Point('P', 100, 200, 255);
         rec.Point('K', 101, 201, 128);
+        rec.Text('T', 8.25f, 20, 400, "Two\r\nlines\n", 0);  // a line break would start a line
         rec.Close();
     }
     const std::string raw = tc.ReadFile(DrawingRecordPath(ctx));
@@ -50,7 +51,7 @@ TEST_F(DrawingRecordTest, EveryKindRoundTripsThroughTheReader) {
     EXPECT_NE(raw.find("\r\nP,100,200,255\r\n"), std::string::npos);
 
     const auto lines = ReadBack();
-    ASSERT_EQ(lines.size(), 16u);
+    ASSERT_EQ(lines.size(), 17u);
     EXPECT_EQ(lines[0].Kind(), 'T');
     EXPECT_EQ(lines[0].Number(2), 8.25);
     EXPECT_EQ(lines[0].F[4], "BHP       BHP LIMITED   ");
@@ -72,6 +73,7 @@ TEST_F(DrawingRecordTest, EveryKindRoundTripsThroughTheReader) {
     EXPECT_EQ(lines[14].Whole(4), 255);
     EXPECT_TRUE(lines[14].F[4].empty());
     EXPECT_EQ(lines[15].Kind(), 'K');
+    EXPECT_EQ(lines[16].F[4], "Twolines");
 }
 
 TEST_F(DrawingRecordTest, StartedAnewOrContinued) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -149,6 +150,26 @@ TEST_F(BackupTest, BackupAllFilesCopiesEveryListedFileInUpperCase) {
     CopyAllFiles(ctx, r);
     EXPECT_EQ(t.ReadFile("C:\\vornwin\\data\\bhp.wdt"), std::string(500, 'b'));
     EXPECT_EQ(ctx.fs().ListFiles("C:\\vornwin\\data\\*").size(), 3u);
+}
+
+TEST_F(BackupTest, NamesThatWouldLeaveTheFolderAreSkipped) {
+    // A medium written on another system, where "\" is an ordinary character
+    // of a name: restored as a path, it would climb out of the data folder.
+    t.WriteFile("C:\\profile.sh", "home");
+    t.WriteFile("C:\\vornwin\\chtbak\\A.WDT", "a");
+    std::ofstream(t.Host("C:\\vornwin\\chtbak\\") / "x\\..\\..\\..\\profile.sh") << "evil";
+    ctx.data.CopySource = ctx.shell.ChtBackUp;
+    ctx.data.CopyDest = ctx.shell.ChtData;
+    FakeBackupWindow w(ctx, List());
+    EXPECT_EQ(w.files, std::vector<std::string>{"A.WDT"});
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0].text,
+              "These files are left out: their names cannot be used as file names here.\n"
+              "x\\..\\..\\..\\profile.sh");
+    EXPECT_EQ(t.messages.shown[0].title, "Copy Files");
+    CopyAllFiles(ctx, w);
+    EXPECT_EQ(t.ReadFile("C:\\profile.sh"), "home");
+    EXPECT_EQ(t.ReadFile("C:\\vornwin\\data\\A.WDT"), "a");
 }
 
 TEST_F(BackupTest, CancelCopiesNothingAndAMissingDestinationIsCreated) {

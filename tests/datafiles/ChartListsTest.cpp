@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "datafiles/ChartLists.h"
 #include "datafiles/NameFile.h"
+#include "support/Errors.h"
 #include "support/Faults.h"
 #include "support/TestContext.h"
 
@@ -175,6 +177,20 @@ TEST_F(ChartListsTest, AListThatCannotBeReplacedStaysWhole) {
     EXPECT_EQ(tc.ReadFile(List('B')), b);
     EXPECT_EQ(tc.taskBox.labels[1], "COMPLETED");
     EXPECT_FALSE(tc.taskBox.shown);
+}
+
+TEST_F(ChartListsTest, ReadOnlyListIsKept) {
+    // Refused by the file's mode, for root as well; the other lists are renumbered.
+    WriteNames({"AMP", "BHP"});
+    tc.WriteFile(List('A'), ListBytes({{9, "BHP"}, {8, "AMP"}}));
+    tc.WriteFile(List('B'), ListBytes({{9, "AMP"}}));
+    const std::string a = tc.ReadFile(List('A'));
+    std::filesystem::permissions(tc.Host(List('A')), std::filesystem::perms::owner_read);
+    EXPECT_EQ(test::ErrorOf([&] { WriteChartList(tc.ctx.fs(), List('A'), {}); }),
+              err::PermissionDenied);
+    EXPECT_NO_THROW(CheckSubLists(tc.ctx));
+    EXPECT_EQ(tc.ReadFile(List('A')), a);
+    EXPECT_EQ(tc.ReadFile(List('B')), ListBytes({{1, "AMP"}}));
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "datafiles/NameFile.h"
 #include "platform/Errors.h"
-#include "support/Faults.h"
 #include "support/Errors.h"
+#include "support/Faults.h"
 #include "support/TestContext.h"
 
 namespace vorn {
@@ -181,6 +182,30 @@ TEST_F(NameFileTest, FailedRewriteLeavesTheNameFileWhole) {
         EXPECT_NE(ErrorOf([&] { RewriteNameFile(tc.ctx.fs(), names, bigger); }), 0);
     }
     EXPECT_EQ(tc.ReadFile(names), before);
+}
+
+TEST_F(NameFileTest, ReadOnlyNameFileIsKept) {
+    WriteMarket();
+    const std::string before = tc.ReadFile(names);
+    std::filesystem::permissions(tc.Host(names), std::filesystem::perms::owner_read);
+    EXPECT_EQ(ErrorOf([&] { RewriteNameFile(tc.ctx.fs(), names, {Named("ANZ   ")}); }),
+              err::PermissionDenied);
+    EXPECT_EQ(ErrorOf([&] { AppendNameRecord(tc.ctx.fs(), names, Named("NEW   ")); }),
+              err::PermissionDenied);
+    EXPECT_EQ(tc.ReadFile(names), before);
+}
+
+TEST_F(NameFileTest, OversizedNameFileIsRefusedBeforeItIsRead) {
+    // 6 GiB, sparse: reading it whole would take 6 GiB of memory.
+    tc.WriteFile(names, "");
+    std::filesystem::resize_file(tc.Host(names), std::uintmax_t{6} << 30);
+    EXPECT_EQ(ErrorOf([&] { ReadNameFile(tc.ctx.fs(), names); }), err::Overflow);
+    EXPECT_EQ(ErrorOf([&] { Find("BHP"); }), err::Overflow);
+    std::string name, cls;
+    EXPECT_EQ(ErrorOf([&] { FindCodeName(tc.ctx, "BHP", name, cls); }), err::Overflow);
+    // The largest file of 32,767 records still reads.
+    std::filesystem::resize_file(tc.Host(names), 32767 * 96 + 95);
+    EXPECT_EQ(ReadNameFile(tc.ctx.fs(), names).size(), 32767u);
 }
 
 TEST_F(NameFileTest, SingleRecordsInPlaceAndAppended) {

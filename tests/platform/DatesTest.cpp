@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <climits>
+
 #include "platform/Dates.h"
 #include "platform/Errors.h"
+#include "support/Errors.h"
 
 namespace vorn {
 namespace {
@@ -25,6 +29,12 @@ TEST(Dates, SerialsCountFromThirtiethDecember1899) {
     EXPECT_EQ(DaySerial(2003, 13, 1), DaySerialOf("20040101"));
     EXPECT_EQ(DaySerial(2004, 3, 0), DaySerialOf("20040229"));
     EXPECT_EQ(DaySerial(2004, 0, 31), DaySerialOf("20031231"));
+    // Beyond the day numbers it refuses; no step on the way overflows.
+    for (auto [y, m, d] : {std::array{INT_MAX, 12, 31}, std::array{INT_MIN, 1, 1},
+                           std::array{2000, INT_MAX, 1}, std::array{2000, INT_MIN, 1},
+                           std::array{INT_MAX, INT_MAX, INT_MAX}, std::array{1899, 12, INT_MIN}})
+        EXPECT_EQ(test::ErrorOf([&] { DaySerial(y, m, d); }), err::Overflow) << y << " " << m;
+    EXPECT_EQ(DaySerial(1899, 12, INT_MAX), INT_MAX - 30);  // far, but it fits
 }
 
 TEST(Dates, TwoDigitYearsTurnOverThreeYearsAhead) {

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
@@ -28,6 +29,14 @@ TEST(MountTable, MapsPrefixesLongestFirstAndBack) {
     EXPECT_EQ(t.ToWindows("/r/windows/Vorn.ini"), "C:\\WINDOWS\\Vorn.ini");
     EXPECT_EQ(t.ToWindows("/usr/share"), "Z:\\usr\\share");
     EXPECT_EQ(t.ConfigFolder(), fs::path("/r/windows"));
+    // Every spelling of one file is that file: the path is normalised, never
+    // above the drive's root, before a prefix is chosen.
+    for (const char* ini : {"C:\\vornwin\\..\\WINDOWS\\Vorn.ini", "C:\\\\WINDOWS\\Vorn.ini",
+                            "C:\\.\\windows\\.\\Vorn.ini", "C:\\..\\WINDOWS\\\\Vorn.ini"})
+        EXPECT_EQ(*t.ToHost(ini), fs::path("/r/windows/Vorn.ini")) << ini;
+    EXPECT_EQ(*t.ToHost("C:\\WINDOWS\\..\\Vorn.ini"), fs::path("/r/c/Vorn.ini"));
+    EXPECT_EQ(*t.ToHost("C:\\WINDOWSX\\Vorn.ini"), fs::path("/r/c/WINDOWSX/Vorn.ini"));
+    EXPECT_FALSE(t.ToHost("C:vornwin").has_value());
 }
 
 TEST(FileSystem, NamesMatchRegardlessOfCase) {
@@ -64,6 +73,107 @@ TEST(FileSystem, ExistenceAndPatterns) {
     EXPECT_TRUE(MatchPattern("*.wdt", "BHP.WDT"));
     EXPECT_TRUE(MatchPattern("SubList?.Dat", "SUBLISTA.DAT"));
     EXPECT_FALSE(MatchPattern("*.d", "x.dat"));
+    // A "*" in a name is matched by the pattern's wildcards, not taken as one.
+    EXPECT_TRUE(MatchPattern("*?", "*x"));
+    EXPECT_TRUE(MatchPattern("*x", "*ax"));
+    EXPECT_FALSE(MatchPattern("*x", "*a"));
+}
+
+TEST(FileSystem, ListedNamesThatCannotBePathsAreLeftOut) {
+    // Names another system allows: "\" is an ordinary character here, and a
+    // name may have no Windows-1252 form.
+    test::TestContext tc;
+    tc.WriteFile("C:\\b\\BHP.WDT", "b");
+    for (const char* name : {"x\\..\\..\\profile.sh", "\xE6\x97\xA5.WDT"})
+        std::ofstream(tc.Host("C:\\b\\") / name) << "x";
+    fs::create_directories(tc.Host("C:\\b\\") / "d\\..\\e");
+    const FileSystem& f = tc.ctx.fs();
+    std::vector<std::string> unusable;
+    EXPECT_EQ(f.ListFiles("C:\\b\\*.*", &unusable), std::vector<std::string>{"BHP.WDT"});
+    EXPECT_EQ(unusable, (std::vector<std::string>{"?.WDT", "x\\..\\..\\profile.sh"}));
+    EXPECT_TRUE(f.ListFolders("C:\\b\\").empty());
+}
+
+TEST(FileSystem, OnlyNormalFilesOpen) {
+    // A FIFO or a device is refused at once (75), never waited for.
+    test::TestContext tc;
+    fs::create_directories(tc.Host("C:\\d"));
+    ASSERT_EQ(::mkfifo(tc.Host("C:\\d\\Names.dat").c_str(), 0644), 0);
+    const FileSystem& f = tc.ctx.fs();
+    for (const char* path : {"C:\\d\\Names.dat", "Z:\\dev\\null"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(test::ErrorOf([&] { f.ReadAll(path); }), err::PathFileAccessError);
+        EXPECT_EQ(test::ErrorOf([&] { f.ReadRange(path, 0, 96); }), err::PathFileAccessError);
+        for (auto mode : {RecordFile::Mode::ReadOnly, RecordFile::Mode::ReadWriteCreate})
+            EXPECT_EQ(test::ErrorOf([&] { RecordFile(f, path, 96, mode); }),
+                      err::PathFileAccessError);
+        EXPECT_EQ(test::ErrorOf([&] { TextWriter(f, path, TextWriter::Mode::Append); }),
+                  err::PathFileAccessError);
+    }
+    EXPECT_EQ(test::ErrorOf([&] { f.WriteAllAtomic("C:\\d\\Names.dat", "x"); }),
+              err::PathFileAccessError);
+    EXPECT_FALSE(fs::is_regular_file(tc.Host("C:\\d\\Names.dat")));
+}
+
+TEST(FileSystem, ReadOnlyFilesAreKept) {
+    // Refused by the file's mode (70), for root as well; reading goes on.
+    test::TestContext tc;
+    tc.WriteFile("C:\\d\\Names.dat", "old");
+    tc.WriteFile("C:\\d\\src.dat", "new");
+    fs::permissions(tc.Host("C:\\d\\Names.dat"), fs::perms::owner_read | fs::perms::group_read);
+    const FileSystem& f = tc.ctx.fs();
+    const char* path = "C:\\d\\names.dat";
+    EXPECT_EQ(test::ErrorOf([&] { f.WriteAllAtomic(path, "new"); }), err::PermissionDenied);
+    EXPECT_EQ(test::ErrorOf([&] { f.Copy("C:\\d\\src.dat", path); }), err::PermissionDenied);
+    EXPECT_EQ(test::ErrorOf([&] { RecordFile(f, path, 1, RecordFile::Mode::ReadWrite); }),
+              err::PermissionDenied);
+    for (auto mode : {TextWriter::Mode::Create, TextWriter::Mode::Append})
+        EXPECT_EQ(test::ErrorOf([&] { TextWriter(f, path, mode); }), err::PermissionDenied);
+    EXPECT_EQ(f.ReadAll(path), "old");
+    EXPECT_EQ(RecordFile(f, path, 1, RecordFile::Mode::ReadOnly).Count(), 3);
+    EXPECT_EQ(f.ListFiles("C:\\d\\*.*").size(), 2u);  // no temporary left behind
+}
+
+TEST(FileSystem, RewriteOfALinkReplacesTheFileItPointsAt) {
+    test::TestContext tc;
+    tc.WriteFile("C:\\shared\\Names.dat", "old");
+    fs::create_directories(tc.Host("C:\\d"));
+    fs::create_symlink("../shared/Names.dat", tc.Host("C:\\d\\") / "Names.dat");
+    tc.ctx.fs().WriteAllAtomic("C:\\d\\Names.dat", "new");
+    EXPECT_TRUE(fs::is_symlink(tc.Host("C:\\d\\") / "Names.dat"));
+    EXPECT_EQ(tc.ReadFile("C:\\shared\\Names.dat"), "new");
+    EXPECT_EQ(tc.ctx.fs().ListFiles("C:\\shared\\*.*").size(), 1u);
+}
+
+TEST(FileSystem, RewritesOfARunAreFlushedTogether) {
+    test::TestContext tc;
+    tc.WriteFile("C:\\d\\A.WDT", "a");
+    const FileSystem& f = tc.ctx.fs();
+    {
+        RewriteBatch run(f);
+        f.WriteAllAtomic("C:\\d\\A.WDT", "aa");
+        {
+            RewriteBatch inner(f);  // joins the run
+            f.WriteAllAtomic("C:\\d\\B.WDT", "bb");
+            inner.Commit();
+        }
+        EXPECT_EQ(tc.ReadFile("C:\\d\\A.WDT"), "aa");  // in place at once
+        f.Remove("C:\\d\\B.WDT");
+        run.Commit();
+    }
+    EXPECT_EQ(f.ListFiles("C:\\d\\*.*"), std::vector<std::string>{"A.WDT"});
+    f.WriteAllAtomic("C:\\d\\A.WDT", "aaa");  // after the run: flushed one by one
+    EXPECT_EQ(tc.ReadFile("C:\\d\\A.WDT"), "aaa");
+}
+
+TEST(FileSystem, LongFileRefusedBeforeItIsRead) {
+    test::TestContext tc;
+    tc.WriteFile("C:\\d\\Names.dat", std::string(97, 'n'));
+    std::string out = "kept";
+    EXPECT_EQ(test::ErrorOf([&] { tc.ctx.fs().ReadAllInto("C:\\d\\Names.dat", out, 96); }),
+              err::Overflow);
+    tc.ctx.fs().ReadAllInto("C:\\d\\Names.dat", out, 97);
+    EXPECT_EQ(out.size(), 97u);
 }
 
 TEST(FileSystem, ErrorsCarryTheOldNumbers) {
@@ -189,7 +299,7 @@ TEST(TextFile, LineEndsAndWriters) {
 
 TEST(Codes, OnlySafeCodesBecomeFileNames) {
     for (const char* ok : {"BHP", "BHPWOA", " NAB  ", "1AUX"}) EXPECT_TRUE(IsSafeCode(ok)) << ok;
-    for (const char* bad : {"", "   ", ".", "..", "../X", "A\\B", "C:X", "A\x01"})
+    for (const char* bad : {"", "   ", ".", "..", "../X", "A\\B", "C:X", "A\x01", "B*", "?X"})
         EXPECT_FALSE(IsSafeCode(bad)) << bad;
 }
 

@@ -130,5 +130,21 @@ TEST_F(Profile, FailedWriteLeavesTheFile) {
     EXPECT_EQ(tc.ReadFile(kIni), "[Charts]\r\nSw=1\r\n");
 }
 
+TEST_F(Profile, ByteOrderMarkBeforeTheFirstSection) {
+    tc.WriteFile(kIni, "\xEF\xBB\xBF[Charts]\r\nSw=1\r\n");
+    EXPECT_EQ(Read("Charts", "Sw"), "1");
+    EXPECT_TRUE(Write("Charts", "Sw", "2"));
+    EXPECT_EQ(tc.ReadFile(kIni), "\xEF\xBB\xBF[Charts]\r\nSw=2\r\n");  // no second section
+}
+
+TEST_F(Profile, ReadOnlyFileIsKept) {
+    // Refused by the file's mode, for root as well.
+    tc.WriteFile(kIni, "[Charts]\r\nSw=1\r\n");
+    std::filesystem::permissions(tc.Host(kIni), std::filesystem::perms::owner_read);
+    EXPECT_FALSE(Write("Charts", "Sw", "2"));
+    EXPECT_EQ(tc.ReadFile(kIni), "[Charts]\r\nSw=1\r\n");
+    EXPECT_EQ(Read("Charts", "Sw"), "1");
+}
+
 }  // namespace
 }  // namespace vorn

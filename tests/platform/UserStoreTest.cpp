@@ -71,5 +71,20 @@ TEST(UserStore, FilePersistsAcrossInstances) {
     EXPECT_EQ(files, 1);
 }
 
+TEST(UserStore, NamesHoldingANulByteStayWhole) {
+    test::TestContext tc;
+    std::filesystem::path file = tc.ctx.fs().mounts().ConfigFolder() / "userstore";
+    const std::string app("A\0B", 3), section("S\0T", 3);
+    {
+        FileUserStore store(file);
+        store.SaveSetting(app, section, "Key", "1");
+        store.SaveSetting("A", "B", "Key", "2");
+    }
+    FileUserStore again(file);
+    EXPECT_EQ(again.GetSetting(app, section, "key", "none"), "1");
+    EXPECT_EQ(again.GetSetting("A", "B", "key", "none"), "2");
+    EXPECT_EQ(again.GetSetting("A", std::string("B\0S", 3), "key", "none"), "none");
+}
+
 }  // namespace
 }  // namespace vorn

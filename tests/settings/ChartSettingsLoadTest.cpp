@@ -140,6 +140,37 @@ TEST_F(ChartSettingsLoadTest, AValueTooLargeForSixteenBitsLeavesThePreviousValue
     EXPECT_EQ(cs.Cw, 500);
 }
 
+TEST_F(ChartSettingsLoadTest, ANumberBeyondAnyRangeIsRefused) {
+    // "1E+999" is no number at all: each field keeps its value and its range.
+    cs.Efact = 1.5f;
+    cs.LineWidth = 2;
+    cs.DBlank = 3;
+    cs.VGSpace = 4;
+    cs.WeekFactor = 4.5f;
+    cs.SLPercent = 6;
+    cs.PPBot = 7;
+    cs.PPRht = 8;
+    cs.Orient = 2;
+    ctx.shell.Zoom = 120;
+    std::string ini = "[Charts]\r\n";
+    for (const char* key : {"WeekFactor", "EFact", "Line Width", "DBlank", "VGSpace", "SL Percent"})
+        ini += std::string(key) + "=1E+999\r\n";
+    ini += "[ChtPage]\r\nPPBot=1E+999\r\nPPRht=-1E+999\r\nOrient=1E+999\r\n";
+    ini += "[ChartForms]\r\nZoom=1E+999\r\n";
+    EXPECT_NO_THROW(Load(ini));
+    EXPECT_EQ(cs.Efact, 1.5f);
+    EXPECT_EQ(cs.LineWidth, 2);
+    EXPECT_EQ(cs.DBlank, 3);
+    EXPECT_EQ(cs.VGSpace, 4);
+    EXPECT_FALSE(cs.VGSpaceZero);
+    EXPECT_EQ(cs.WeekFactor, 4.5f);
+    EXPECT_EQ(cs.SLPercent, 6);
+    EXPECT_EQ(cs.PPBot, 7);
+    EXPECT_EQ(cs.PPRht, 8);
+    EXPECT_EQ(cs.Orient, 2);
+    EXPECT_EQ(ctx.shell.Zoom, 120);
+}
+
 TEST_F(ChartSettingsLoadTest, FlagsOfTheDisplayStep) {
     struct Case {
         const char* stored;  // nullptr: key missing

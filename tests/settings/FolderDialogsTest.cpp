@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/Errors.h"
@@ -111,6 +112,27 @@ TEST_F(FolderDialogsTest, SaveRefusesEmptyAndTooLongFolders) {
     EXPECT_EQ(t.messages.shown[0].title, "VORN Charting 5T");
     EXPECT_NE(texts[3].find(longFolder), std::string::npos);
     EXPECT_EQ(t.messages.shown[3].title, "Path Details");
+}
+
+TEST_F(FolderDialogsTest, SaveThatCannotBeStoredKeepsTheWindowOpen) {
+    // A read-only settings file refuses the folders (for root as well).
+    t.WriteFile(kIni, "[VornPaths]\r\nSystem=C:\\vornwin\\\r\n");
+    std::filesystem::permissions(t.Host(kIni), std::filesystem::perms::owner_read);
+    ctx.shell.PathsMissing = 1;
+    int closes = 0;
+    EXPECT_FALSE(SaveFolderFields(ctx, {"C:\\new\\", "C:\\new\\data\\", "C:\\new\\bak\\", "", ""},
+                                  [&] { ++closes; }));
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(ctx.shell.PathsMissing, 1);
+    EXPECT_EQ(ctx.shell.System, "C:\\vornwin\\");  // the folders in use stay
+    EXPECT_EQ(ctx.shell.ChtData, "C:\\vornwin\\data\\");
+    EXPECT_EQ(t.ReadFile(kIni), "[VornPaths]\r\nSystem=C:\\vornwin\\\r\n");
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0].text,
+              "The folder locations could not be stored in the settings file "
+              "C:\\WINDOWS\\Vorn.ini.");
+    EXPECT_EQ(t.messages.shown[0].title, "Path Details");
+    EXPECT_TRUE(main.caption.empty());
 }
 
 TEST_F(FolderDialogsTest, FirstRunQuestionAndSave) {

@@ -86,7 +86,8 @@ TEST_F(PathsTest, VolumeDivisorAcceptsOnlyItsFiveValues) {
                  {"Volume divisor=10000\r\n", 10000},
                  {"Volume divisor=99.6\r\n", 100},
                  {"Volume divisor=100 shares\r\n", 100},
-                 {"Volume divisor=1E+30\r\n", 1}};
+                 {"Volume divisor=1E+30\r\n", 1},
+                 {"Volume divisor=1E+999\r\n", 77}};  // no number at all: as it was
     for (const auto& c : cases) {
         WriteSettings(c.line);
         ctx.shell.VolumeDivisor = 77;

@@ -85,8 +85,12 @@ void Logo::Form_Load() {
     ctx_.busy().SetBusy(true);
     adjustSize();
     CentreForm(ctx_, *this);
-    InitGlobals(ctx_);
-    ctx_.host().DoEvents();
+    // An initialisation that fails part way is reported; the program still
+    // comes up with what it could read.
+    RunStartUpStep(ctx_, [this] {
+        InitGlobals(ctx_);
+        ctx_.host().DoEvents();
+    });
     try {
         ChDir(ctx_, WithoutFinalSlash(ctx_.shell.System));
     } catch (const VbError&) {
@@ -97,17 +101,25 @@ void Logo::Form_Load() {
 
 void Logo::Timer2_Timer() {
     Timer2->SetEnabled(false);
-    BeginHandOver(ctx_);
-    main_.Show();
-    main_.SetCaption(MainCaption(ctx_.shell.ChtData));
-    close();
-    // Without folders the start goes on to the folder window, whose first-run
-    // question sets them.
-    if (ctx_.shell.PathsMissing == 1) {
-        main_.RunCommand("mnuPaths");
-        return;
+    try {
+        RunStartUpStep(ctx_, [this] {
+            BeginHandOver(ctx_);
+            main_.Show();
+            main_.SetCaption(MainCaption(ctx_.shell.ChtData));
+        });
+        close();
+        RunStartUpStep(ctx_, [this] {
+            // Without folders the start goes on to the folder window, whose
+            // first-run question sets them.
+            if (ctx_.shell.PathsMissing == 1) {
+                main_.RunCommand("mnuPaths");
+                return;
+            }
+            if (OfferWaitingDownloads(ctx_)) main_.RunCommand("mnuModem");
+        });
+    } catch (const EndProgram&) {
+        main_.End();
     }
-    if (OfferWaitingDownloads(ctx_)) main_.RunCommand("mnuModem");
 }
 
 }  // namespace vorn

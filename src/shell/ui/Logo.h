@@ -34,10 +34,12 @@ public:
     Timer* Timer2;   // 3000 ms, off until the end of the load
 
     // Centres the window, runs InitGlobals (which may throw EndProgram), makes
-    // the program folder current and starts Timer2.
+    // the program folder current and starts Timer2. Any other error of the
+    // initialisation is reported and the start-up goes on.
     void Form_Load();
     // Fires once: shows the main window with its caption, closes the splash
-    // window and offers the waiting downloads.
+    // window and offers the waiting downloads; errors are reported, not
+    // passed on (the event loop would end the program).
     void Timer2_Timer();
 
 private:

@@ -6,6 +6,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <new>
+#include <utility>
+
+#include "platform/Errors.h"
 
 #include "platform/qt/SingleInstance.h"
 #include "platform/qt/Timer.h"
@@ -79,6 +83,46 @@ TEST_F(LogoFixture, LoadThenHandOverToTheMainWindow) {
     EXPECT_EQ(ctx.shell.PathsMissing, 0);
     EXPECT_TRUE(main.Item("mnuDERBO")->isEnabled());
     EXPECT_TRUE(t.messages.shown.empty());  // nothing waits in the download folder
+}
+
+TEST_F(LogoFixture, UnreadableSettingsStillStartTheProgram) {
+    // A number beyond any range in every numeric key of the display step.
+    std::string ini = t.ReadFile("C:\\WINDOWS\\Vorn.ini") + "Volume divisor=1E+999\r\n[Charts]\r\n";
+    for (const char* key : {"WeekFactor", "EFact", "Line Width", "DBlank", "VGSpace", "SL Percent"})
+        ini += std::string(key) + "=1E+999\r\n";
+    ini +=
+        "[ChtPage]\r\nPPBot=1E+999\r\nPPRht=1E+999\r\nOrient=1E+999\r\n"
+        "[ChartForms]\r\nZoom=1E+999\r\n";
+    t.WriteFile("C:\\WINDOWS\\Vorn.ini", ini);
+    Main main(ctx);
+    Logo logo(ctx, main);
+    logo.Form_Load();
+    EXPECT_TRUE(logo.Timer2->Enabled());
+    EXPECT_EQ(ctx.chartsettings.WeekFactor, 4.75f);
+    EXPECT_EQ(ctx.shell.Zoom, 100);
+    logo.Timer2_Timer();
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_TRUE(t.messages.shown.empty());
+}
+
+TEST_F(LogoFixture, AnErrorOfTheStartUpIsShownAndTheProgramComesUp) {
+    Main main(ctx);
+    Logo logo(ctx, main);
+    t.host.onDoEvents = [] { throw VbError(err::Overflow); };
+    EXPECT_NO_THROW(logo.Form_Load());
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0].text, "There is an unexpected error No. 6");
+    EXPECT_EQ(t.messages.shown[0].style, mb::Critical);
+    EXPECT_TRUE(logo.Timer2->Enabled());
+    // Memory that runs out while the waiting downloads are offered.
+    t.WriteFile("C:\\vornwin\\download\\Out\\28JUN24.d", "x");
+    bool thrown = false;
+    t.messages.onMessage = [&](const auto&) {
+        if (!std::exchange(thrown, true)) throw std::bad_alloc();
+    };
+    EXPECT_NO_THROW(logo.Timer2_Timer());
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(t.messages.shown.back().text, "There is an unexpected error No. 7");
 }
 
 TEST_F(LogoFixture, LowerCaseSwitchSetsNothing) {

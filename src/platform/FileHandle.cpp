@@ -1,0 +1,175 @@
+#include "platform/FileHandle.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/Errors.h"
+
+namespace vorn {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void Fail(int e) {
+    throw VbError(ErrorFromErrno(e));
+}
+
+bool IsFolder(const fs::path& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The error of a failed open: 76 when a folder of the path is missing, 75
+// when the name is there but is no normal file (a FIFO without a reader).
+[[noreturn]] void FailOpen(int e, const fs::path& p) {
+    struct stat st;
+    if (e != ENOENT && ::stat(p.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw VbError(err::PathFileAccessError);
+    bool parentMissing = e == ENOENT && !p.parent_path().empty() && !IsFolder(p.parent_path());
+    throw VbError(ErrorFromErrno(e, parentMissing));
+}
+
+// Removes a temporary file unless the work that made it succeeded.
+class TempFile {
+public:
+    explicit TempFile(std::string path) : path_(std::move(path)) {}
+    ~TempFile() {
+        if (!path_.empty()) ::unlink(path_.c_str());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    const char* c_str() const { return path_.c_str(); }
+    void Keep() { path_.clear(); }
+
+private:
+    std::string path_;
+};
+
+}  // namespace
+
+void FileHandle::Reset(int fd) noexcept {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+}
+
+void FileHandle::Close() {
+    if (fd_ < 0) return;
+    int rc = ::close(std::exchange(fd_, -1));
+    if (rc != 0 && errno != EINTR) Fail(errno);
+}
+
+bool IsReadOnlyFile(const fs::path& p, const struct stat& st) {
+    const uid_t me = ::geteuid();
+    if (me == 0 || me == st.st_uid) return (st.st_mode & S_IWUSR) == 0;
+    return ::faccessat(AT_FDCWD, p.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
+FileHandle OpenFile(const fs::path& p, int flags, mode_t createMode, struct stat* stOut) {
+    const bool writing = (flags & O_ACCMODE) != O_RDONLY;
+    const bool truncate = (flags & O_TRUNC) != 0;
+    FileHandle f(
+        ::open(p.c_str(), (flags & ~O_TRUNC) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, createMode));
+    if (!f.IsOpen()) FailOpen(errno, p);
+    struct stat st;
+    if (::fstat(f.get(), &st) != 0) Fail(errno);
+    if (!S_ISREG(st.st_mode)) throw VbError(err::PathFileAccessError);
+    if (writing && IsReadOnlyFile(p, st)) throw VbError(err::PermissionDenied);
+    if (truncate && st.st_size != 0) {
+        if (::ftruncate(f.get(), 0) != 0) Fail(errno);
+        st.st_size = 0;
+    }
+    if (stOut) *stOut = st;
+    return f;
+}
+
+void ReadAt(const FileHandle& f, std::int64_t offset, std::int64_t length, std::string& out) {
+    out.resize(static_cast<size_t>(length));
+    std::int64_t got = 0;
+    while (got < length) {
+        ssize_t n =
+            ::pread(f.get(), out.data() + got, static_cast<size_t>(length - got), offset + got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fail(errno);
+        }
+        if (n == 0) break;
+        got += n;
+    }
+    out.resize(static_cast<size_t>(got));
+}
+
+void WriteFully(const FileHandle& f, std::string_view bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(f.get(), bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fail(errno);
+        }
+        done += static_cast<size_t>(n);
+    }
+}
+
+void SyncFile(const FileHandle& f) {
+    if (::fsync(f.get()) != 0) Fail(errno);
+}
+
+void SyncFolder(const fs::path& folder) {
+    FileHandle d(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!d.IsOpen()) Fail(errno);
+    // Some file systems cannot flush a folder; their entries are then as safe
+    // as they get.
+    if (::fsync(d.get()) != 0 && errno != EINVAL && errno != ENOTSUP) Fail(errno);
+}
+
+fs::path FollowLinks(const fs::path& start) {
+    fs::path p = start;
+    // As many links as the system itself follows before it gives up.
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::vector<char> buf(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+        ssize_t n = ::readlink(p.c_str(), buf.data(), buf.size());
+        if (n < 0) Fail(errno);
+        if (static_cast<size_t>(n) >= buf.size()) throw VbError(err::PathFileAccessError);
+        fs::path to(std::string(buf.data(), static_cast<size_t>(n)));
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    Fail(ELOOP);
+}
+
+fs::path ReplaceFile(const fs::path& path, std::string_view bytes, bool sync, mode_t createMode) {
+    const fs::path target = FollowLinks(path);
+    const fs::path folder = target.parent_path();
+    if (!IsFolder(folder)) throw VbError(err::PathNotFound);
+    mode_t mode = createMode;
+    struct stat st;
+    if (::stat(target.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) throw VbError(err::PathFileAccessError);
+        if (IsReadOnlyFile(target, st)) throw VbError(err::PermissionDenied);
+        mode = st.st_mode & 07777;
+    }
+
+    std::string tmpl = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    FileHandle f(::mkostemp(tmpl.data(), O_CLOEXEC));
+    if (!f.IsOpen()) FailOpen(errno, target);
+    TempFile tmp(tmpl);
+    if (::fchmod(f.get(), mode) != 0) Fail(errno);
+    WriteFully(f, bytes);
+    if (sync)
+        SyncFile(f);
+    else  // written out from now on, so that the later flush waits less
+        ::sync_file_range(f.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    f.Close();
+    if (::rename(tmp.c_str(), target.c_str()) != 0) FailOpen(errno, target);
+    tmp.Keep();
+    if (sync) SyncFolder(folder);
+    return target;
+}
+
+}  // namespace vorn
