@@ -57,14 +57,23 @@ void DrawingRecord::Text(char kind, float size, float x, float y, std::string_vi
 
 void DrawingRecord::Text(char kind, std::string_view size, float x, float y, std::string_view text,
                          Colour colour) {
+    if (!writer_) {
+        Require(kind, "TSZ");
+        return;
+    }
+    const std::string sx = RecordNumber(x), sy = RecordNumber(y), sc = ColourText(colour);
+    Text(kind, size, std::string_view(sx), std::string_view(sy), text, std::string_view(sc));
+}
+
+void DrawingRecord::Text(char kind, std::string_view size, std::string_view x, std::string_view y,
+                         std::string_view text, std::string_view colour) {
     Require(kind, "TSZ");
     if (!writer_) return;
     std::string clean;
     clean.reserve(text.size());
     for (char ch : text)
         if (ch != ',' && ch != '\r' && ch != '\n') clean += ch;
-    const std::string sx = RecordNumber(x), sy = RecordNumber(y), sc = ColourText(colour);
-    Fields(kind, {size, sx, sy, clean, sc});
+    Fields(kind, {size, x, y, clean, colour});
 }
 
 void DrawingRecord::Shape(char kind, float x1, float y1, float x2, float y2, Colour colour) {
