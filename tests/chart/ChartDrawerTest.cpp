@@ -450,3 +450,95 @@ TEST(TenBarAverageTest, SimpleAndExponential) {
 
 }  // namespace
 }  // namespace vorn
+
+namespace vorn {
+namespace {
+
+TEST(DateAxisTest, MonthMarks) {
+    struct Mark {
+        const char* date;
+        std::int16_t x;
+    };
+    struct Case {
+        const char* name;
+        const char* period;
+        bool grid;
+        std::vector<Mark> marks;
+        Lines record;
+    };
+    const std::vector<Case> cases = {
+        {"daily: the first bar has its letter only, a close month no letter",
+         "A",
+         false,
+         {{"20240315", 42}, {"20240402", 60}, {"20240501", 80}},
+         {"T,8.25,42,382,M,27", "L,60,380,60,385,27", "T,8.25,60,382,A,27", "L,80,380,80,385,27"}},
+        {"weekly: ticks, and the year at January",
+         "W",
+         false,
+         {{"20240315", 42}, {"20240405", 60}, {"20250103", 120}},
+         {"L,60,380,60,385,27", "L,120,380,120,385,27", "D,120,382,120,40,34",
+          "T,8.25,120,382,2025,27"}},
+        {"daily with a grid line a month; a new year still gets its tick",
+         "A",
+         true,
+         {{"20240315", 42}, {"20240402", 60}, {"20250102", 120}},
+         {"T,8.25,42,382,M,27", "V,60,40,60,385,35", "T,8.25,60,382,A,27",
+          "L,120,380,120,385,27", "D,120,382,120,40,34", "T,8.25,120,382,2025,27"}},
+        {"a January within 64 units has no year marker",
+         "A",
+         false,
+         {{"20231229", 42}, {"20240102", 50}},
+         {"T,8.25,42,382,D,27", "L,50,380,50,385,27", "T,8.25,50,382,J,27"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        test::TestContext tc;
+        tc.UseDefaultFolders();
+        Context& ctx = tc.ctx;
+        for (int i = 0; i < 51; ++i) ctx.shell.ChartColours[static_cast<size_t>(i)] = i;
+        ctx.chartsettings.Grid = k.grid ? "True" : "False";
+        ctx.chartsettings.VGSpaceZero = true;
+        test::RecordingPicture pic;
+        ChartDrawing d(ctx, ctx.chart, pic, StandardChartPlugins());
+        d.period = PeriodOf(k.period);
+        d.rec = DrawingRecord(ctx.fs(), DrawingRecordPath(ctx), DrawingRecord::Mode::Create);
+        ctx.chart.AvgStartX = 42;
+        ctx.chart.PriceTop = 40;
+        ctx.chart.VolumeBottom = 380;
+        for (const auto& m : k.marks) {
+            ASSERT_TRUE(d.dateAxis.IsNewMonth(m.date));
+            d.dateAxis.Mark(d, m.date, m.x);
+            EXPECT_FALSE(d.dateAxis.IsNewMonth(m.date));
+        }
+        d.rec.Close();
+        EXPECT_EQ(SplitLines(tc.ReadFile(DrawingRecordPath(ctx))), k.record);
+    }
+}
+
+TEST_F(ChartDrawerTest, HeadingNamesBandsOrIndustryClass) {
+    WritePrices("XYZ", 10);
+    tc.WriteFile(ctx.shell.System + "IndClass.dat", "007,\"Banks, regional\"\r\n010,Mining\r\n");
+    ctx.data.NameRec.IndClass = "7  ";
+    ctx.data.NameRec.PctAbove = 5;
+    ctx.data.NameRec.PctBelow = 300;  // out of range: 5
+    ctx.chartsettings.BCCalTp = "unknown";  // never saved: arithmetic
+    Draw();
+    EXPECT_TRUE(Has(Record(), "S,8,44,28,DAILY - ARITHMETIC -      Banks regional,27"));
+    auto heading = [&] {
+        for (const auto& t : pic.Texts())
+            if (t.find(" - ") != std::string::npos) return t;
+        return std::string();
+    };
+    EXPECT_EQ(heading(), "DAILY - ARITHMETIC -      Banks, regional");
+
+    ctx.chartwin.Bands = 1;
+    ctx.chartwin.PeriodCode = "W";
+    ctx.chartsettings.BCCalTp = "True";
+    pic.Forget();
+    Draw();
+    EXPECT_EQ(heading(),
+              "WEEKLY - LOGARITHMIC -      Percentage Bands  & 5%    - 5%");
+}
+
+}  // namespace
+}  // namespace vorn
