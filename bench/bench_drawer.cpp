@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchMarket.h"
 #include "chart/ChartDrawer.h"
 #include "common/Context.h"
 #include "datafiles/Records.h"
@@ -28,7 +29,6 @@
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtPicture.h"
 #include "settings/Colours.h"
-#include "BenchMarket.h"
 
 namespace {
 
@@ -70,8 +70,8 @@ public:
         while (index < static_cast<int>(fonts.size()) && fonts[static_cast<size_t>(index)] != f)
             ++index;
         if (index == static_cast<int>(fonts.size())) fonts.push_back(f);
-        ops.push_back({Op::Text, QLineF(CurrentX(), CurrentY(), 0, 0),
-                       vorn::ToQColor(ForeColour()), Qt::SolidLine, vorn::ToQString(text), index});
+        ops.push_back({Op::Text, QLineF(CurrentX(), CurrentY(), 0, 0), vorn::ToQColor(ForeColour()),
+                       Qt::SolidLine, vorn::ToQString(text), index});
         QtPicture::Print(text);
     }
 
@@ -178,7 +178,8 @@ void BM_BareQPainter(benchmark::State& state) {
     vorn::PictureView view(capture);
     vorn::DrawMainChart(b.ctx, b.ctx.chart, view);
     std::vector<double> ascents;
-    for (const QFont& f : capture.fonts) ascents.push_back(QFontMetricsF(f, &capture.Image()).ascent());
+    for (const QFont& f : capture.fonts)
+        ascents.push_back(QFontMetricsF(f, &capture.Image()).ascent());
     const QColor back = vorn::ToQColor(b.ctx.shell.ChartColours[17]);
 
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
@@ -204,9 +205,9 @@ void BM_BareQPainter(benchmark::State& state) {
                 case Op::Text:
                     p.setFont(capture.fonts[static_cast<size_t>(op.font)]);
                     p.setPen(op.colour);
-                    p.drawText(QPointF(op.line.x1(), op.line.y1() +
-                                                         ascents[static_cast<size_t>(op.font)]),
-                               op.text);
+                    p.drawText(
+                        QPointF(op.line.x1(), op.line.y1() + ascents[static_cast<size_t>(op.font)]),
+                        op.text);
                     break;
             }
         }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -412,15 +413,21 @@ TEST_F(ChartDrawerTest, AnErrorIsReportedAndBothFilesClosed) {
                  test::PriceDay("20240102", 1, 1, 1, 1, 2000000000) +
                      test::PriceDay("20240103", 1, 1, 1, 1, 2000000000));
     ctx.chartwin.PeriodCode = "W";
+    auto openFiles = [] {
+        int n = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd"))
+            ++n;
+        return n;
+    };
+    const int before = openFiles();
     Draw();
+    EXPECT_EQ(openFiles(), before);
     EXPECT_EQ(tc.messages.Texts(),
               Lines{"There is a problem with the data for XYZ.WDT\n at Rec Number (2) "
                     "20240103\nUse View/Modify Data procedure to correct."});
     EXPECT_EQ(tc.messages.shown[0].title, "Chart Display");
     EXPECT_FALSE(tc.busy.busy);
     EXPECT_EQ(Record().size(), 2u);
-    // The file can be replaced at once: nothing holds it open.
-    tc.WriteFile(DrawingRecordPath(ctx), "");
 
     EXPECT_EQ(ChartErrorMessage(53, "File not found", "XYZ.WDT", 4, 7, ""),
               "There is an unexpected error No. 53 File not found Check data at Record number 7 "
@@ -482,8 +489,8 @@ TEST(DateAxisTest, MonthMarks) {
          "A",
          true,
          {{"20240315", 42}, {"20240402", 60}, {"20250102", 120}},
-         {"T,8.25,42,382,M,27", "V,60,40,60,385,35", "T,8.25,60,382,A,27",
-          "L,120,380,120,385,27", "D,120,382,120,40,34", "T,8.25,120,382,2025,27"}},
+         {"T,8.25,42,382,M,27", "V,60,40,60,385,35", "T,8.25,60,382,A,27", "L,120,380,120,385,27",
+          "D,120,382,120,40,34", "T,8.25,120,382,2025,27"}},
         {"a January within 64 units has no year marker",
          "A",
          false,
@@ -520,7 +527,7 @@ TEST_F(ChartDrawerTest, HeadingNamesBandsOrIndustryClass) {
     tc.WriteFile(ctx.shell.System + "IndClass.dat", "007,\"Banks, regional\"\r\n010,Mining\r\n");
     ctx.data.NameRec.IndClass = "7  ";
     ctx.data.NameRec.PctAbove = 5;
-    ctx.data.NameRec.PctBelow = 300;  // out of range: 5
+    ctx.data.NameRec.PctBelow = 300;        // out of range: 5
     ctx.chartsettings.BCCalTp = "unknown";  // never saved: arithmetic
     Draw();
     EXPECT_TRUE(Has(Record(), "S,8,44,28,DAILY - ARITHMETIC -      Banks regional,27"));
@@ -536,8 +543,7 @@ TEST_F(ChartDrawerTest, HeadingNamesBandsOrIndustryClass) {
     ctx.chartsettings.BCCalTp = "True";
     pic.Forget();
     Draw();
-    EXPECT_EQ(heading(),
-              "WEEKLY - LOGARITHMIC -      Percentage Bands  & 5%    - 5%");
+    EXPECT_EQ(heading(), "WEEKLY - LOGARITHMIC -      Percentage Bands  & 5%    - 5%");
 }
 
 }  // namespace
