@@ -1,5 +1,5 @@
 // Drawing one daily bar chart skeleton (title, scales, frame, heading, date
-// axis) of a price file of 5,000 records into a 1920 x 1080 picture through
+// axis) of a sample-market share of 5,000 records into a 1920 x 1080 picture through
 // the Qt picture, against a bare QPainter loop that draws the same lines and
 // texts into the same kind of QImage.
 //
@@ -22,8 +22,6 @@
 #include "BenchMarket.h"
 #include "chart/ChartDrawer.h"
 #include "common/Context.h"
-#include "datafiles/Records.h"
-#include "platform/Dates.h"
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
@@ -110,32 +108,17 @@ struct Bench {
         ctx.shell.ChtData = "C:\\vornwin\\data\\";
         vorn::SetColourScheme(ctx, "Black");
 
-        // Trading days to mid 2024, a random-looking walk of prices and volumes.
-        std::string bytes(static_cast<size_t>(kRecords) * vorn::kPriceRecordLength, ' ');
-        std::int32_t day = vorn::DaySerial(2004, 11, 1);
-        float close = 5.0f;
-        std::uint32_t seed = 12345;
-        auto next = [&seed] {
-            seed = seed * 1103515245u + 12345u;
-            return (seed >> 8) & 0xffff;
-        };
-        for (int i = 0; i < kRecords; ++i) {
-            std::string ymd = vorn::YmdOf(day);
-            while (vorn::WeekdayOf(ymd) == 1 || vorn::WeekdayOf(ymd) == 7) ymd = vorn::YmdOf(++day);
-            ++day;
-            close *= 1.0f + (static_cast<float>(next()) / 65535.0f - 0.5f) * 0.04f;
-            vorn::PriceRecord r;
-            r.Date = ymd;
-            r.Open = close * 0.99f;
-            r.High = close * 1.02f;
-            r.Low = close * 0.98f;
-            r.Close = close;
-            r.Volume = static_cast<std::int32_t>(next() * 10 + 1000);
-            vorn::EncodePriceRecord(
-                r, bytes.data() + static_cast<size_t>(i) * vorn::kPriceRecordLength);
-        }
-        fs->WriteAllAtomic("C:\\vornwin\\data\\BENCH.WDT", bytes);
-        ctx.data.NameRec.Code = "BENCH ";
+        // A share of the sample market with 5,000 trading days.
+        vorn::sample::SampleOptions options;
+        options.securities = 8;
+        options.days = kRecords;
+        const auto market = vorn::sample::WriteSampleMarket(*fs, ctx.shell.ChtData, options);
+        for (const auto& s : market.securities)
+            if (s.recType == 4 && s.records == kRecords && s.code.size() < 6 &&
+                s.code != market.adjustedCode) {
+                ctx.data.NameRec.Code = vorn::PadField(s.code, 6);
+                break;
+            }
         ctx.data.NameRec.Name = vorn::PadField("BENCHMARK SHARES LIMITED", 35);
         ctx.data.NameRec.RecType = 4;
         ctx.chartwin.ChartType = "B";
