@@ -160,6 +160,13 @@ TEST_F(ChartDrawerTest, FinishDateEndsTheWindow) {
         EXPECT_EQ(ctx.chart.Series.BarCount, k.priceCount - 1);
     }
     EXPECT_TRUE(tc.messages.shown.empty());
+
+    // A spacing of 0 is drawn as 2.
+    ctx.chartwin.Spacing = 0;
+    ctx.chartwin.FinishDateSet = false;
+    Draw();
+    EXPECT_EQ(ctx.chartwin.Spacing, 2);
+    EXPECT_TRUE(Has(Record(), "L,64,380,64,385,27"));  // January at bar 11
 }
 
 TEST_F(ChartDrawerTest, DrawsTheSkeletonOfADailyChart) {
@@ -405,6 +412,21 @@ TEST_F(ChartDrawerTest, SplitScreenAndPrintLayout) {
     EXPECT_TRUE(Has(rec, "T,9.75, 168, 206,XYZ   ,26"));  // lower half
     EXPECT_TRUE(Starting(rec, "S,8,44,").empty());        // no heading on a split screen
     EXPECT_EQ(ctx.osc.PanelTop, 2);
+}
+
+TEST_F(ChartDrawerTest, WidePictureTakesTheWholeWindow) {
+    WritePrices("XYZ", 30);
+    struct WideView : ViewWithDialog {
+        using ViewWithDialog::ViewWithDialog;
+        void WidenChart(double width) override { widened = width; }
+        double widened = 0;
+    } wide(pic);
+    ctx.chartwin.AnalAutoRedraw = true;
+    DrawMainChart(ctx, ctx.chart, wide);
+    EXPECT_EQ(wide.widened, 29 * 3 + 120);
+    EXPECT_EQ(pic.ScaleWidth(), 207);
+    EXPECT_EQ(ctx.chart.ChartRight, 204);
+    EXPECT_EQ(ctx.chart.Series.FirstRecord, 1);
 }
 
 TEST_F(ChartDrawerTest, AnErrorIsReportedAndBothFilesClosed) {
