@@ -1,0 +1,111 @@
+#include "oscillators/OscROC.h"
+
+#include <algorithm>
+
+#include "chart/ChartTypes.h"
+#include "common/Context.h"
+#include "platform/Numbers.h"
+#include "platform/Progress.h"
+
+namespace vorn {
+
+void RateOfChange(std::span<const Bar> bars, int period, std::vector<std::int16_t>& out) {
+    const int n = static_cast<int>(bars.size());
+    out.assign(bars.size(), 0);
+    if (period < 1) return;
+    std::int16_t rate = 0;
+    for (int i = period + 1; i < n; ++i) {
+        const float now = bars[i].Close, then = bars[i - period].Close;
+        if (now != 0 && then != 0) {
+            const float change = static_cast<float>(static_cast<double>(now) - then);
+            rate = CInt(static_cast<double>(change) / now * 100);
+        }
+        out[i] = rate;
+    }
+}
+
+void DrawChangeLines(OscPanel& panel, std::span<const std::int32_t> values,
+                     const ChangeLines& lines) {
+    if (values.empty()) return;
+    const int last = static_cast<int>(values.size()) - 1;
+    panel.CheckBarsFit(last);
+    panel.SetPlotX(last);
+
+    // The symmetric scale.
+    std::int32_t high = -100, low = 10000;
+    for (std::int32_t v : values) {
+        high = std::max(high, v);
+        low = std::min(low, v);
+    }
+    if (static_cast<double>(low) < -static_cast<double>(high))
+        high = -low;
+    else
+        low = -high;
+    const double bottom = panel.BandBottom();
+    const float s = static_cast<float>((static_cast<double>(high) - low) / panel.BandHeight());
+    if (s == 0) return;
+    auto yOf = [&](double v) { return CInt(bottom - (v - low) / s); };
+
+    // Positions first, so that a failure leaves no half-drawn panel.
+    std::vector<std::int16_t> ys(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) ys[i] = yOf(values[i]);
+    const std::int16_t zeroY = yOf(0);
+    const std::int16_t upY = yOf(CLng(0.8 * high));
+    const std::int16_t downY = yOf(CLng(0.8 * low));
+
+    panel.ReferenceLine(zeroY, lines.zeroLabel, DrawStyle::Solid);
+    panel.ReferenceLine(upY, "+80%", DrawStyle::Dot);
+    panel.ReferenceLine(downY, "-80%", DrawStyle::Dot);
+
+    // The average of the last A plotted positions: slot A the newest.
+    const int a = lines.averageBars;
+    std::vector<std::int16_t> slots(a > 0 ? static_cast<std::size_t>(a) : 0);
+    int fill = 0, steps = 0;
+    std::int16_t average = 0, previousAverage = 0;
+
+    panel.Picture().SetDrawStyle(DrawStyle::Solid);
+    for (int i = 0; i <= last; ++i) {
+        const std::int16_t x = panel.BarX(i);
+        if (a > 0) {
+            if (fill != a) ++fill;
+            ++steps;
+            previousAverage = average;
+            slots[fill - 1] = ys[i];
+            if (fill == a) {
+                double sum = 0;
+                for (std::int16_t y : slots) sum += y;
+                average = CInt(sum / a);
+                std::copy(slots.begin() + 1, slots.end(), slots.begin());
+            }
+        }
+        if (i > lines.period)
+            panel.Segment('H', panel.BarX(i - 1), ys[i - 1], x, ys[i], osccolour::Line1);
+        if (lines.averageShown && a > 0 && steps > a)
+            panel.Segment('L', panel.BarX(i - 1), previousAverage, x, average, osccolour::Line2);
+    }
+}
+
+void OscROC(Context& ctx, const OscPanelTarget& target) {
+    BusyGuard busy(ctx.busy());
+    const auto& cs = ctx.chartsettings;
+    const bool daily = DailyParameters(ctx);
+    const int period = daily ? cs.RocP : cs.RocPW;
+    const int average = daily ? cs.RocA : cs.RocAW;
+    if (period == 0) return;
+    const bool averageHidden = ctx.osc.OscCode == "R/F" && !FlagIsTrue(cs.RFAve);
+
+    OscPanel panel(ctx, target);
+    panel.Frame();
+    std::string title = "Rate of Change Oscillator (" + TitleNumber(period) + " Period)";
+    if (!averageHidden) title += "  " + TitleNumber(average) + " Ave";
+    panel.Title(title);
+    if (period < 0 || panel.BandHeight() <= 0) return;
+
+    std::vector<std::int16_t> rates;
+    RateOfChange(BarsInUse(target.Chart.Series), period, rates);
+    const std::vector<std::int32_t> values(rates.begin(), rates.end());
+    DrawChangeLines(panel, values, {period, average, !averageHidden, "  0%"});
+    panel.Close();
+}
+
+}  // namespace vorn
