@@ -23,8 +23,14 @@ void WilliamsR(std::span<const Bar> bars, int period, bool closesOnly, std::vect
             const Bar& b = bars[j];
             const float h = closesOnly ? b.Close : b.High;
             const float l = closesOnly ? b.Close : b.Low;
-            if (h != 0 && h > hi) hi = h, haveHi = true;
-            if (l != 0 && l < lo) lo = l, haveLo = true;
+            if (h != 0 && h > hi) {
+                hi = h;
+                haveHi = true;
+            }
+            if (l != 0 && l < lo) {
+                lo = l;
+                haveLo = true;
+            }
         }
         // Extremes still at their starting values would plot a made-up point.
         if (!haveHi || !haveLo || hi == lo) continue;
