@@ -26,10 +26,9 @@ void OscMomentum(Context& ctx, const OscPanelTarget& target) {
     if (period == 0) return;
 
     OscPanel panel(ctx, target);
-    panel.Frame();
     // The panel has no average, so its title names none.
-    panel.Title("Momentum Oscillator (" + TitleNumber(period) + " Period)  ");
-    if (period < 0 || panel.BandHeight() <= 0) return;
+    if (!panel.FrameAndTitle("Momentum Oscillator (" + TitleNumber(period) + " Period)  ", period))
+        return;
 
     std::vector<std::int32_t> values;
     Momentum(BarsInUse(target.Chart.Series), period, values);

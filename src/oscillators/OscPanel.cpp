@@ -80,6 +80,12 @@ void OscPanel::Title(const std::string& text) {
     record_.Text('T', kTextSize, x, RecordedY(y), text, c);
 }
 
+bool OscPanel::FrameAndTitle(const std::string& title, int period) {
+    Frame();
+    Title(title);
+    return period >= 0 && bandHeight_ > 0;
+}
+
 void OscPanel::ReferenceLine(std::int16_t y, std::string_view label, DrawStyle style) {
     const Colour line = ColourOf(osccolour::Border);
     pic_.SetDrawStyle(style);

@@ -76,6 +76,9 @@ public:
     void Frame();
     // The title at the panel's top left, in colour 27.
     void Title(const std::string& text);
+    // The frame, then the title; false when the panel ends with them: a
+    // negative period (an edited settings file) or a plot band without height.
+    bool FrameAndTitle(const std::string& title, int period);
     // A line across the panel at y in colour 16, with its label right-aligned
     // 5 units left of the frame, its top 6 units above the line, in colour 27.
     void ReferenceLine(std::int16_t y, std::string_view label, DrawStyle style = DrawStyle::Dot);

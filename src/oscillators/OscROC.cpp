@@ -95,11 +95,9 @@ void OscROC(Context& ctx, const OscPanelTarget& target) {
     const bool averageHidden = ctx.osc.OscCode == "R/F" && !FlagIsTrue(cs.RFAve);
 
     OscPanel panel(ctx, target);
-    panel.Frame();
     std::string title = "Rate of Change Oscillator (" + TitleNumber(period) + " Period)";
     if (!averageHidden) title += "  " + TitleNumber(average) + " Ave";
-    panel.Title(title);
-    if (period < 0 || panel.BandHeight() <= 0) return;
+    if (!panel.FrameAndTitle(title, period)) return;
 
     std::vector<std::int16_t> rates;
     RateOfChange(BarsInUse(target.Chart.Series), period, rates);

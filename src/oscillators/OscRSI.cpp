@@ -52,10 +52,10 @@ void OscRSI(Context& ctx, const OscPanelTarget& target) {
     if (period == 0) return;
 
     OscPanel panel(ctx, target);
-    panel.Frame();
-    panel.Title("Relative Strength Index Oscillator (" + TitleNumber(period) + " Period)");
+    if (!panel.FrameAndTitle(
+            "Relative Strength Index Oscillator (" + TitleNumber(period) + " Period)", period))
+        return;
     const int h = panel.BandHeight();
-    if (period < 0 || h <= 0) return;
 
     const std::span<const Bar> bars = BarsInUse(target.Chart.Series);
     std::vector<OscValue> values;

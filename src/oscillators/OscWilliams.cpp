@@ -56,10 +56,9 @@ void OscWilliams(Context& ctx, const OscPanelTarget& target) {
     if (period == 0) return;
 
     OscPanel panel(ctx, target);
-    panel.Frame();
-    panel.Title("Williams %R Oscillator (" + TitleNumber(period) + " Period)");
+    if (!panel.FrameAndTitle("Williams %R Oscillator (" + TitleNumber(period) + " Period)", period))
+        return;
     const int h = panel.BandHeight();
-    if (period < 0 || h <= 0) return;
 
     RunPanelHandled(ctx, "Chart Display", [&] {
         const std::span<const Bar> bars = BarsInUse(target.Chart.Series);

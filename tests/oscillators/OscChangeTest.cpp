@@ -14,26 +14,20 @@ namespace {
 
 using test::PanelTest;
 
-std::vector<Bar> Closes(const std::vector<float>& closes) {
-    std::vector<Bar> bars;
-    for (float c : closes) bars.push_back({{}, c, c, c, c, 0, 0});
-    return bars;
-}
-
 TEST(ChangeValues, RateAndMomentum) {
     std::vector<std::int16_t> rate;
     // Divided by the current close: 0.10 / 1.10 is 9 %, not 10 %. Bars 0 to
     // P carry 0; a zero close, now or P bars back, repeats the rate before.
-    RateOfChange(Closes({1, 1, 1.1f, 0, 1.1f, 2}), 1, rate);
+    RateOfChange(test::CloseBars({1, 1, 1.1f, 0, 1.1f, 2}), 1, rate);
     EXPECT_EQ(rate, (std::vector<std::int16_t>{0, 0, 9, 9, 9, 45}));
-    EXPECT_THROW(RateOfChange(Closes({1000, 1000, 0.001f}), 1, rate), VbError);
+    EXPECT_THROW(RateOfChange(test::CloseBars({1000, 1000, 0.001f}), 1, rate), VbError);
 
     std::vector<std::int32_t> mom;
-    Momentum(Closes({1, 3, 1.25f, 2.5f}), 2, mom);  // 3.00 to 2.50
+    Momentum(test::CloseBars({1, 3, 1.25f, 2.5f}), 2, mom);  // 3.00 to 2.50
     EXPECT_EQ(mom, (std::vector<std::int32_t>{0, 0, 0, -50}));
-    Momentum(Closes({9, 1, 1.25f}), 1, mom);
+    Momentum(test::CloseBars({9, 1, 1.25f}), 1, mom);
     EXPECT_EQ(mom.back(), 25);
-    Momentum(Closes({9, 0.1f, 0.104f}), 1, mom);
+    Momentum(test::CloseBars({9, 0.1f, 0.104f}), 1, mom);
     EXPECT_EQ(mom.back(), 0);  // 0.4 rounds to 0
 }
 

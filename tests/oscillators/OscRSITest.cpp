@@ -11,12 +11,6 @@ namespace {
 
 using test::PanelTest;
 
-std::vector<Bar> Closes(const std::vector<float>& closes) {
-    std::vector<Bar> bars;
-    for (float c : closes) bars.push_back({{}, c, c, c, c, 0, 0});
-    return bars;
-}
-
 TEST(RelativeStrength, Windows) {
     struct Case {
         std::vector<float> closes;
@@ -33,12 +27,12 @@ TEST(RelativeStrength, Windows) {
     std::vector<OscValue> r;
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::Message() << "closes ending " << k.closes.back());
-        RelativeStrength(Closes(k.closes), k.period, r);
+        RelativeStrength(test::CloseBars(k.closes), k.period, r);
         ASSERT_TRUE(r.back());
         EXPECT_FLOAT_EQ(*r.back(), k.last);
     }
     // The first point is at bar P - 1, before any window is complete.
-    RelativeStrength(Closes({10, 11, 12, 13}), 3, r);
+    RelativeStrength(test::CloseBars({10, 11, 12, 13}), 3, r);
     EXPECT_FALSE(r[0] || r[1]);
     EXPECT_EQ(r[2], 0.0f);
 }

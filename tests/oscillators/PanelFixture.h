@@ -17,6 +17,13 @@
 
 namespace vorn::test {
 
+// Bars with these closes (highs and lows equal to them).
+inline std::vector<Bar> CloseBars(const std::vector<float>& closes) {
+    std::vector<Bar> bars;
+    for (float c : closes) bars.push_back({{}, c, c, c, c, 0, 0});
+    return bars;
+}
+
 class PanelTest : public ::testing::Test {
 protected:
     PanelTest() {
@@ -28,12 +35,7 @@ protected:
 
     OscPanelTarget Target() { return {panel, ctx.chart, &price}; }
 
-    // Bars with these closes (highs and lows equal to them).
-    void SetCloses(const std::vector<float>& closes) {
-        std::vector<Bar> bars;
-        for (float c : closes) bars.push_back({{}, c, c, c, c, 0, 0});
-        SetBars(bars);
-    }
+    void SetCloses(const std::vector<float>& closes) { SetBars(CloseBars(closes)); }
     void SetBars(const std::vector<Bar>& bars) {
         ctx.chart.Series.Bars = bars;
         ctx.chart.Series.BarCount = static_cast<std::int16_t>(bars.size()) - 1;
