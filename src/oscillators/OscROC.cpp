@@ -32,12 +32,12 @@ void DrawChangeLines(OscPanel& panel, std::span<const std::int32_t> values,
     panel.SetPlotX(last);
 
     // The symmetric scale.
-    std::int32_t high = -100, low = 10000;
+    std::int64_t high = -100, low = 10000;
     for (std::int32_t v : values) {
-        high = std::max(high, v);
-        low = std::min(low, v);
+        high = std::max<std::int64_t>(high, v);
+        low = std::min<std::int64_t>(low, v);
     }
-    if (static_cast<double>(low) < -static_cast<double>(high))
+    if (low < -high)
         high = -low;
     else
         low = -high;
@@ -57,30 +57,25 @@ void DrawChangeLines(OscPanel& panel, std::span<const std::int32_t> values,
     panel.ReferenceLine(upY, "+80%", DrawStyle::Dot);
     panel.ReferenceLine(downY, "-80%", DrawStyle::Dot);
 
-    // The average of the last A plotted positions: slot A the newest.
+    // The average is taken over the plotted positions of the last A bars
+    // (bars 0 to P at the height of the zero line), from bar A - 1 on; its
+    // line runs from bar A on.
     const int a = lines.averageBars;
-    std::vector<std::int16_t> slots(a > 0 ? static_cast<std::size_t>(a) : 0);
-    int fill = 0, steps = 0;
-    std::int16_t average = 0, previousAverage = 0;
+    std::int64_t sum = 0;
+    std::int16_t average = 0;
 
     panel.Picture().SetDrawStyle(DrawStyle::Solid);
     for (int i = 0; i <= last; ++i) {
         const std::int16_t x = panel.BarX(i);
+        const std::int16_t previousAverage = average;
         if (a > 0) {
-            if (fill != a) ++fill;
-            ++steps;
-            previousAverage = average;
-            slots[fill - 1] = ys[i];
-            if (fill == a) {
-                double sum = 0;
-                for (std::int16_t y : slots) sum += y;
-                average = CInt(sum / a);
-                std::copy(slots.begin() + 1, slots.end(), slots.begin());
-            }
+            sum += ys[i];
+            if (i >= a) sum -= ys[i - a];
+            if (i >= a - 1) average = CInt(static_cast<double>(sum) / a);
         }
         if (i > lines.period)
             panel.Segment('H', panel.BarX(i - 1), ys[i - 1], x, ys[i], osccolour::Line1);
-        if (lines.averageShown && a > 0 && steps > a)
+        if (lines.averageShown && a > 0 && i >= a)
             panel.Segment('L', panel.BarX(i - 1), previousAverage, x, average, osccolour::Line2);
     }
 }
