@@ -3,11 +3,13 @@
 #include "chart/ChartDrawing.h"
 #include "chart/ChartPlugins.h"
 #include "chart/ChartState.h"
+#include "chart/SwingLines.h"
 
 namespace vorn {
 
 const ChartPlugins& StandardChartPlugins() {
-    static const ChartPlugins plugins;
+    static SwingDriver swing;
+    static const ChartPlugins plugins{.swing = &swing};
     return plugins;
 }
 

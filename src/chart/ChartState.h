@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart/BarSeries.h"
+#include "chart/SwingState.h"
 
 namespace vorn {
 
@@ -54,6 +55,10 @@ struct ChartState {
     std::int16_t AvgStartX = 42;  // x of the first plotted bar
     std::int16_t AverageNo = 0;   // 1 the first average (and every multiple average), 2 the second
     std::int16_t FirstChartBarCount = 0;  // BarCount of the first chart of a pair
+
+    // The swing engines' state, kept from one chart to the next.
+    VariableSwingState VariableSwing;
+    StandardSwingState StandardSwing;
 
     // Height available to the chart window's panes (window scale height less the status bar).
     float PaneArea = 0;
