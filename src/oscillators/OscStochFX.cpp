@@ -14,23 +14,19 @@ void StochasticBar(std::span<const Bar> bars, int i, int p, int q, bool highsAnd
                    std::vector<StochValue>& values) {
     StochValue& v = values[static_cast<std::size_t>(i)];
     v = {};
+    // A price of 0 is not offered: it can never be above the highest, which
+    // starts at 0, and reads as 100000 for the lowest. So an extreme still
+    // at its starting value was offered nothing.
     float hi = 0, lo = 100000;
-    bool haveHi = false, haveLo = false;
     for (int j = i - p; j <= i; ++j) {
         const Bar& b = bars[static_cast<std::size_t>(j)];
         const float h = highsAndLows && b.High != 0 ? b.High : b.Close;
         const float l = highsAndLows && b.Low != 0 ? b.Low : b.Close;
-        if (h != 0 && h > hi) {
-            hi = h;
-            haveHi = true;
-        }
-        if (l != 0 && l < lo) {
-            lo = l;
-            haveLo = true;
-        }
+        hi = h > hi ? h : hi;
+        lo = l != 0 && l < lo ? l : lo;
     }
     // Extremes still at their starting values would plot a made-up point.
-    if (!haveHi || !haveLo) return;
+    if (!(hi > 0) || !(lo < 100000)) return;
 
     const double num = static_cast<double>(bars[static_cast<std::size_t>(i)].Close) - lo;
     const double range = static_cast<double>(hi) - lo;
