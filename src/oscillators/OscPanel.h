@@ -74,7 +74,8 @@ std::string TitleNumber(int v);
 // PanelRight the chart's right edge), PlotX one spacing left of PanelLeft,
 // and the offset of the recorded y: the price picture's height under the
 // chart window, AnalPrintOffset under any other host. The record is closed
-// by Close() or, on any other way out, by the destructor.
+// by Close() or, on any other way out, by the destructor. `setup` chooses a
+// set-up other than this one (see PanelSetup).
 //
 // Coordinates are 16-bit: one beyond throws VbError 6.
 class OscPanel {
