@@ -21,6 +21,27 @@ std::int16_t I16(std::int64_t v) {
 
 constexpr std::string_view kTextSize = "8.25";
 
+// A run-time failure or lack of memory: its number and description. Any
+// other exception passes on.
+struct PanelFailure {
+    int number = 0;
+    std::string description;
+};
+
+PanelFailure FailureOf(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const VbError& e) {
+        return {e.number(), e.description()};
+    } catch (const std::bad_alloc&) {
+        return {err::OutOfMemory, ErrorDescription(err::OutOfMemory)};
+    }
+}
+
+std::string UnexpectedText(const PanelFailure& f) {
+    return "There is an unexpected error No. \n" + std::to_string(f.number) + "\n" + f.description;
+}
+
 constexpr std::string_view kMemoryText =
     "There is not enough memory to complete all pages display. Please ring VORN if this "
     "message appears often.";
@@ -155,22 +176,15 @@ void OscPanel::SetPlotX(int i) {
 }
 
 void RunPanelHandled(Context& ctx, const std::string& caption, const std::function<void()>& fn) {
-    int number = 0;
-    std::string description;
+    PanelFailure f;
     try {
         fn();
         return;
-    } catch (const VbError& e) {
-        number = e.number();
-        description = e.description();
-    } catch (const std::bad_alloc&) {
-        number = err::OutOfMemory;
-        description = ErrorDescription(number);
+    } catch (...) {
+        f = FailureOf(std::current_exception());
     }
-    const std::string text = number == 480 ? std::string(kMemoryText)
-                                           : "There is an unexpected error No. \n" +
-                                                 std::to_string(number) + "\n" + description;
-    ctx.messages().MsgBox(text, mb::OKOnly, caption);
+    ctx.messages().MsgBox(f.number == 480 ? std::string(kMemoryText) : UnexpectedText(f),
+                          mb::OKOnly, caption);
 }
 
 PanelFailureHandler::PanelFailureHandler(Context& ctx, std::string caption, std::string dataFile,
@@ -181,19 +195,9 @@ PanelFailureHandler::PanelFailureHandler(Context& ctx, std::string caption, std:
       dataMessage_(std::move(dataMessage)) {}
 
 bool PanelFailureHandler::RunAgain(std::exception_ptr failure) {
-    int number = 0;
-    std::string description;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const VbError& e) {
-        number = e.number();
-        description = e.description();
-    } catch (const std::bad_alloc&) {
-        number = err::OutOfMemory;
-        description = ErrorDescription(number);
-    }
+    const PanelFailure f = FailureOf(failure);
     std::string text;
-    switch (number) {
+    switch (f.number) {
         case 0:
         case err::InvalidProcedureCall:
         case err::Overflow:
@@ -219,8 +223,7 @@ bool PanelFailureHandler::RunAgain(std::exception_ptr failure) {
             text = kMemoryText;
             break;
         default:
-            text =
-                "There is an unexpected error No. \n" + std::to_string(number) + "\n" + description;
+            text = UnexpectedText(f);
             break;
     }
     ctx_.messages().MsgBox(text, mb::OKOnly, caption_);
