@@ -49,81 +49,78 @@ struct VariableLine {
     }
 };
 
+// The bar after the reference sets the line's direction: falling unless
+// the bar reaches a higher high and a higher low. The line starts at the
+// reference's high (falling) or low (rising). True when rising.
+bool FirstDirection(VariableSwingState& st, const VariableSwingSettings& set, const SwingBar& b) {
+    const bool rising = !(b.highY >= st.RefHighY || b.lowY >= st.RefLowY);
+    st.SwingDirection = rising ? 1 : 2;
+    st.LineEndY = rising ? st.RefLowY : st.RefHighY;
+    // The colour of the swing under way, for a reversal before any leg.
+    st.LineColour = rising ? set.rising : set.falling;
+    return rising;
+}
+
+// The bar against a swing: rising, a lower low than the reference; falling,
+// a higher high. Extending it: the opposite.
+struct Sides {
+    bool extends, against;
+    std::int16_t extendTo, reverseTo;
+    Colour colour, reverseColour;
+    std::int16_t reverseDirection;
+};
+
+Sides SidesOf(const VariableSwingState& st, const VariableSwingSettings& set, const SwingBar& b) {
+    if (st.SwingDirection == 1)
+        return {
+            b.highY<st.RefHighY, b.lowY> st.RefLowY, b.highY, b.lowY, set.rising, set.falling, 2};
+    return {
+        b.lowY > st.RefLowY, b.highY < st.RefHighY, b.lowY, b.highY, set.falling, set.rising, 1};
+}
+
 void XDayStep(VariableSwingState& st, VariableLine& line, const VariableSwingSettings& set,
               const SwingBar& b) {
-    const double xLess1 = set.x - 1;
     if (st.SwingDirection == 0) {
-        if (b.highY >= st.RefHighY || b.lowY >= st.RefLowY) {
-            st.SwingDirection = 2;
-            st.LineEndY = st.RefHighY;
-            st.LineColour = set.falling;
-        } else {
-            st.SwingDirection = 1;
-            st.LineEndY = st.RefLowY;
-            st.LineColour = set.rising;
-        }
+        FirstDirection(st, set, b);
         ++st.CounterBars;
         return;
     }
-    const bool rising = st.SwingDirection == 1;
-    // Rising: a higher high extends, a lower low counts against the swing.
-    const bool extends = rising ? b.highY < st.RefHighY : b.lowY > st.RefLowY;
-    const bool against = rising ? b.lowY > st.RefLowY : b.highY < st.RefHighY;
-    const std::int16_t extendTo = rising ? b.highY : b.lowY;
-    const std::int16_t reverseTo = rising ? b.lowY : b.highY;
-    if (extends) {
+    const double xLess1 = set.x - 1;
+    const Sides s = SidesOf(st, set, b);
+    if (s.extends) {
         st.CounterBars = 0;
-        st.LineColour = rising ? set.rising : set.falling;
-        line.Leg(extendTo);
-    } else if (against && xLess1 <= 0) {
-        // A one-day swing turns on every bar against it.
-        line.Reverse(rising ? 2 : 1, rising ? set.falling : set.rising, reverseTo);
-    } else if (against && st.CounterBars == 0) {
+        st.LineColour = s.colour;
+        line.Leg(s.extendTo);
+    } else if (s.against && (xLess1 <= 0 || (st.CounterBars != 0 && xLess1 == st.CounterBars))) {
+        // The X-th bar against the swing reverses it (a one-day swing: every one).
+        line.Reverse(s.reverseDirection, s.reverseColour, s.reverseTo);
+    } else if (s.against && st.CounterBars == 0) {
         st.CounterBars = 1;
-    } else if (against && xLess1 == st.CounterBars) {
-        line.Reverse(rising ? 2 : 1, rising ? set.falling : set.rising, reverseTo);
-    } else if (against && xLess1 > st.CounterBars) {
+    } else if (s.against && xLess1 > st.CounterBars) {
         ++st.CounterBars;
     }
 }
 
 void XPointStep(VariableSwingState& st, VariableLine& line, const VariableSwingSettings& set,
                 const SwingBar& b) {
+    if (st.SwingDirection == 0) {
+        st.ExtremePrice = FirstDirection(st, set, b) ? b.lowPrice : b.highPrice;
+        return;
+    }
     // X counts cents of a share and whole points of an index.
     const double divisor = set.recType == 5 ? 1 : 100;
     const float m = static_cast<float>(set.x / divisor);
-    if (st.SwingDirection == 0) {
-        if (b.highY >= st.RefHighY || b.lowY >= st.RefLowY) {
-            st.SwingDirection = 2;
-            st.LineEndY = st.RefHighY;
-            st.ExtremePrice = b.highPrice;
-            st.LineColour = set.falling;
-        } else {
-            st.SwingDirection = 1;
-            st.LineEndY = st.RefLowY;
-            st.ExtremePrice = b.lowPrice;
-            st.LineColour = set.rising;
-        }
-        return;
-    }
-    if (st.SwingDirection == 1) {
-        if (b.highY < st.RefHighY) {
-            st.LineColour = set.rising;
-            line.Leg(b.highY);
-            st.ExtremePrice = b.highPrice;
-        } else if (static_cast<float>(st.ExtremePrice - b.lowPrice) >= m && b.lowY > st.RefLowY) {
-            line.Reverse(2, set.falling, b.lowY);
-            st.ExtremePrice = b.lowPrice;
-        }
-        return;
-    }
-    if (b.lowY > st.RefLowY) {
-        st.LineColour = set.falling;
-        line.Leg(b.lowY);
-        st.ExtremePrice = b.lowPrice;
-    } else if (static_cast<float>(b.highPrice - st.ExtremePrice) >= m && b.highY < st.RefHighY) {
-        line.Reverse(1, set.rising, b.highY);
-        st.ExtremePrice = b.highPrice;
+    const bool rising = st.SwingDirection == 1;
+    const Sides s = SidesOf(st, set, b);
+    const float move = rising ? static_cast<float>(st.ExtremePrice - b.lowPrice)
+                              : static_cast<float>(b.highPrice - st.ExtremePrice);
+    if (s.extends) {
+        st.LineColour = s.colour;
+        line.Leg(s.extendTo);
+        st.ExtremePrice = rising ? b.highPrice : b.lowPrice;
+    } else if (move >= m && s.against) {
+        line.Reverse(s.reverseDirection, s.reverseColour, s.reverseTo);
+        st.ExtremePrice = rising ? b.lowPrice : b.highPrice;
     }
 }
 
@@ -144,13 +141,26 @@ struct StandardLine {
         pen.Line(st.ColumnX, st.LineEndY, st.ColumnX, y, st.LineColour);
         st.LineEndY = y;
     }
+    // Drawn in the colour of the leg before it.
     void Connector() {
         const std::int16_t next = Add16(st.ColumnX, set.spacing);
         pen.Line(st.ColumnX, st.LineEndY, next, st.LineEndY, st.LineColour);
         st.ColumnX = next;
     }
-    void Rising() { st.LineColour = set.rising; }
-    void Falling() { st.LineColour = set.falling; }
+    void ColourFor(bool up) { st.LineColour = up ? set.rising : set.falling; }
+    // A connector, then a leg up or down to y.
+    void Swing(bool up, std::int16_t y) {
+        Connector();
+        ColourFor(up);
+        Leg(y);
+    }
+    // The same, the line then rising or falling.
+    void Turn(bool up, std::int16_t y) {
+        Connector();
+        st.SwingDirection = up ? 1 : 2;
+        ColourFor(up);
+        Leg(y);
+    }
     void Hold(std::int16_t direction) {
         st.HeldHighY = bar.highY;
         st.HeldLowY = bar.lowY;
@@ -162,15 +172,19 @@ struct StandardLine {
 void StandardMove(StandardSwingState& st, StandardLine& line, std::int16_t H, std::int16_t L) {
     const bool rising = st.SwingDirection == 1;
     if (H < st.RefHighY && L <= st.RefLowY) {
-        if (!rising) line.Connector();
-        st.SwingDirection = 1;
-        line.Rising();
-        line.Leg(H);
+        if (rising) {
+            line.ColourFor(true);
+            line.Leg(H);
+        } else {
+            line.Turn(true, H);
+        }
     } else if (H >= st.RefHighY && L > st.RefLowY) {
-        if (rising) line.Connector();
-        st.SwingDirection = 2;
-        line.Falling();
-        line.Leg(L);
+        if (!rising) {
+            line.ColourFor(false);
+            line.Leg(L);
+        } else {
+            line.Turn(false, L);
+        }
     } else if (H < st.RefHighY && L > st.RefLowY) {
         line.Hold(rising ? 4 : 5);  // an outside bar
     } else if (H != st.RefHighY && L != st.RefLowY) {
@@ -178,111 +192,78 @@ void StandardMove(StandardSwingState& st, StandardLine& line, std::int16_t H, st
     }
 }
 
-// A bar inside the reference bar at both ends.
-bool InsideReference(const StandardSwingState& st, std::int16_t H, std::int16_t L) {
-    return H >= st.RefHighY && L <= st.RefLowY && H != st.RefHighY && L != st.RefLowY;
-}
-
-// States 4 to 7: a held bar resolves.
+// States 4 to 7: a held bar (OH, OL) resolves, or gives way to another.
 void StandardHeld(StandardSwingState& st, StandardLine& line, std::int16_t H, std::int16_t L) {
     const std::int16_t OH = st.HeldHighY, OL = st.HeldLowY;
+    const bool above = (H < OH) && (L < OL);
+    const bool below = (H > OH) && (L > OL);
+    const bool insideHeld = H > OH && L < OL, outsideHeld = H < OH && L > OL;
+    const bool outsideRef = H < st.RefHighY && L > st.RefLowY;
+    const bool insideRef =
+        H >= st.RefHighY && L <= st.RefLowY && H != st.RefHighY && L != st.RefLowY;
     switch (st.SwingDirection) {
         case 4:  // outside bar held, the line was rising
-        case 6:  // inside bar held, counting as rising
-            if (H < OH && L < OL) {
-                line.Connector();
-                line.Falling();
-                line.Leg(OL);
-                line.Connector();
-                st.SwingDirection = 1;
-                line.Rising();
-                line.Leg(H);
-            } else if (st.SwingDirection == 4 && H > OH && L > OL) {
-                line.Rising();
+            if (above) {
+                // The held bar is drawn as a fall to its low before the new rise.
+                line.Swing(false, OL);
+                line.Turn(true, H);
+            } else if (below) {
+                // The rise is carried up to the held bar's high.
+                line.ColourFor(true);
                 line.Stretch(OH);
-                line.Connector();
-                st.SwingDirection = 2;
-                line.Falling();
-                line.Leg(L);
-            } else if (st.SwingDirection == 4 && H > OH && L < OL) {
-                line.Connector();
-                line.Falling();
-                line.Leg(OL);
-                line.Connector();
-                line.Rising();
-                line.Leg(OH);
+                line.Turn(false, L);
+            } else if (insideHeld) {
+                line.Swing(false, OL);
+                line.Swing(true, OH);
                 line.Hold(6);
-            } else if (st.SwingDirection == 4 && H < st.RefHighY && L > st.RefLowY) {
+            } else if (outsideRef) {
                 line.Hold(4);
-            } else if (st.SwingDirection == 6 && H > OH && L >= OL) {
-                line.Connector();
-                st.SwingDirection = 2;
-                line.Falling();
-                line.Leg(L);
-            } else if (st.SwingDirection == 6 && H < OH && L > OL) {
-                line.Connector();
-                line.Falling();
-                line.Leg(OL);
-                line.Hold(5);
-            } else if (st.SwingDirection == 6 && InsideReference(st, H, L)) {
-                line.Connector();
-                line.Falling();
-                line.Leg(OL);
-                line.Hold(7);
             }
             return;
         case 5:  // outside bar held, the line was falling
-            if (L > OL && H > OH) {
-                line.Connector();
-                line.Rising();
-                line.Leg(OH);
-                line.Connector();
-                st.SwingDirection = 2;
-                line.Falling();
-                line.Leg(L);
-            } else if (L < OL && H < OH) {
-                line.Falling();
+            if (below) {
+                line.Swing(true, OH);
+                line.Turn(false, L);
+            } else if (above) {
+                line.ColourFor(false);
                 line.Stretch(OL);
-                line.Connector();
-                st.SwingDirection = 1;
-                line.Rising();
-                line.Leg(H);
-            } else if (H > OH && L < OL) {
+                line.Turn(true, H);
+            } else if (insideHeld) {
                 // The fall goes on in the same column to the held bar's low.
-                line.Falling();
+                line.ColourFor(false);
                 line.Leg(OL);
-                line.Connector();
-                line.Rising();
-                line.Leg(OH);
+                line.Swing(true, OH);
                 line.Hold(6);
-            } else if (H < st.RefHighY && L > st.RefLowY) {
+            } else if (outsideRef) {
                 // A bar engulfing the held one is held in its place, as after a rise.
                 line.Hold(5);
             }
             return;
-        case 7:  // inside bar held, counting as falling
-            if (L > OL && H > OH) {
-                line.Connector();
-                line.Rising();
-                line.Leg(OH);
-                line.Connector();
-                st.SwingDirection = 2;
-                line.Falling();
-                line.Leg(L);
-            } else if (L < OL && H < OH) {
-                line.Connector();
-                st.SwingDirection = 1;
-                line.Rising();
-                line.Leg(H);
-            } else if (H < OH && L > OL) {
-                line.Connector();
-                line.Rising();
-                line.Leg(OH);
+        case 6:  // inside bar held, the line counts as rising
+            if (above) {
+                line.Swing(false, OL);
+                line.Turn(true, H);
+            } else if (H > OH && L >= OL) {
+                line.Turn(false, L);
+            } else if (outsideHeld) {
+                line.Swing(false, OL);
+                line.Hold(5);
+            } else if (insideRef) {
+                line.Swing(false, OL);
+                line.Hold(7);
+            }
+            return;
+        case 7:  // inside bar held, the line counts as falling
+            if (below) {
+                line.Swing(true, OH);
+                line.Turn(false, L);
+            } else if (above) {
+                line.Turn(true, H);
+            } else if (outsideHeld) {
+                line.Swing(true, OH);
                 line.Hold(4);
-            } else if (InsideReference(st, H, L)) {
-                line.Connector();
-                line.Rising();
-                line.Leg(OH);
+            } else if (insideRef) {
+                line.Swing(true, OH);
                 line.Hold(6);
             }
             return;
@@ -364,13 +345,13 @@ void SwingStepStandard(StandardSwingState& st, SwingPen& pen, const StandardSwin
         if (H < st.RefHighY && L < st.RefLowY) {
             st.SwingPhase = SwingStage::Ok;
             st.SwingDirection = 1;
-            line.Rising();
+            line.ColourFor(true);
             pen.Line(st.ColumnX, L, st.ColumnX, H, st.LineColour);
             st.LineEndY = H;
         } else if (H > st.RefHighY && L > st.RefLowY) {
             st.SwingPhase = SwingStage::Ok;
             st.SwingDirection = 2;
-            line.Falling();
+            line.ColourFor(false);
             // Drawn downwards, recorded from the low up.
             pen.pic.Line(st.ColumnX, H, st.ColumnX, L, st.LineColour);
             pen.rec.Shape('H', st.ColumnX, L, st.ColumnX, H, st.LineColour);
