@@ -5,6 +5,7 @@
 // (ctx.chart.Series); a scan or an adjustment loads its own, so that the
 // chart on screen is not disturbed.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -40,6 +41,10 @@ struct BarSeries {
     // The bars carry volume worth drawing (false when volume is not wanted,
     // or no bar has a volume).
     bool VolumeShown = true;
+    // Bars 0 to BarsWritten - 1 may hold data of the last load; the rest are
+    // blank, so the next load empties only those of them it does not write.
+    // Kept by the load.
+    size_t BarsWritten = 0;
 
     bool operator==(const BarSeries&) const = default;
 };
