@@ -1,9 +1,12 @@
 // The price data grid's texts: one security of 5,000 trading days (the
 // sample market's longest price file) turned into the grid's cell texts, as
-// loading does, and the texts turned back into records, as saving does.
+// loading does, and the texts turned back into records, as saving does; and
+// the date order of a sort, of the file as it is (in order, one row moved) and
+// of the file reversed.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +15,7 @@
 #include "datafiles/PriceFile.h"
 #include "platform/FileSystem.h"
 #include "pricedata/PriceGrid.h"
+#include "pricedata/PriceRows.h"
 #include "sample/SampleMarket.h"
 
 namespace {
@@ -79,5 +83,27 @@ void BM_RecordsFromGridTexts(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(recs.size()));
 }
 BENCHMARK(BM_RecordsFromGridTexts)->Unit(benchmark::kMillisecond);
+
+std::vector<double> SortKeys(bool reversed) {
+    std::vector<double> keys;
+    for (const auto& r : Records()) keys.push_back(vorn::DateSortKey(r));
+    if (reversed) {
+        std::reverse(keys.begin(), keys.end());
+    } else if (keys.size() > 10) {
+        std::rotate(keys.begin(), keys.begin() + 1, keys.begin() + 10);  // one row out of place
+    }
+    return keys;
+}
+
+void BM_DateSortOrder(benchmark::State& state) {
+    const std::vector<double> keys = SortKeys(state.range(0) != 0);
+    for (auto _ : state) {
+        auto order = vorn::DateSortOrder(keys);
+        benchmark::DoNotOptimize(order.data());
+    }
+    state.counters["rows"] = static_cast<double>(keys.size());
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(keys.size()));
+}
+BENCHMARK(BM_DateSortOrder)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/qt/QtHost.h"
 #include "platform/qt/QtMessages.h"
 #include "platform/qt/SingleInstance.h"
+#include "pricedata/ui/RecSav.h"
 #include "shell/StartUp.h"
 #include "shell/ui/Logo.h"
 #include "shell/ui/Main.h"
@@ -56,6 +57,8 @@ int Run(QApplication& app, vorn::QtMessages& messages) {
     ctx.sys.host = &host;
     vorn::TaskBox taskBox(ctx);
     ctx.sys.taskBox = &taskBox;
+    vorn::RecSav notice(ctx);
+    ctx.sys.notice = &notice;
     ctx.shell.CommandLine = CommandLine();
 
     vorn::Main mainWindow(ctx);

@@ -16,8 +16,10 @@ namespace vorn {
 struct ChartState {
     std::string CompName;  // name of the checked compare file; empty when none
 
-    // The bars drawn (LoadPriceData).
+    // The bars drawn (LoadPriceData) and the price file they came from: the
+    // trimmed code followed by ".WDT", without folder.
     BarSeries Series;
+    std::string DataFile;
 
     // Chart geometry of the last chart drawn (chart picture units, y downwards).
     std::int16_t ChartLeft = 42;

@@ -30,6 +30,12 @@ Period PeriodOf(std::string_view code);
 std::string_view CodeOf(ChartKind kind);
 std::string_view CodeOf(Period period);
 
+// Which chart of a pair is drawn: an ordinary chart, or the first or the
+// second of two superimposed charts (the second draws over the first). Kept
+// apart from CallerCode, which other windows set to say which of them
+// opened a shared dialog.
+enum class PairMode { Ordinary = 0, First = 1, Second = 2 };
+
 // Bar, candlestick and line charts share the price scale and its mappings.
 inline bool HasPriceScale(ChartKind kind) {
     return kind == ChartKind::Bar || kind == ChartKind::Candlestick || kind == ChartKind::Line;

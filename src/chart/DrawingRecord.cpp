@@ -1,6 +1,7 @@
 #include "chart/DrawingRecord.h"
 
 #include <cctype>
+#include <filesystem>
 #include <stdexcept>
 
 #include "common/Context.h"
@@ -36,10 +37,28 @@ std::string RecordNumber(float v) {
 
 DrawingRecord::DrawingRecord() = default;
 
+namespace {
+
+// A new record replaces the last chart's file rather than emptying it in
+// place: emptying a file that was just written waits for the disk on some
+// file systems, several times as long as drawing the chart. A read-only
+// record stays, and refuses the writer as any read-only file does.
+TextWriter::Mode StartRecord(const FileSystem& fs, const std::string& winPath,
+                             DrawingRecord::Mode mode) {
+    if (mode == DrawingRecord::Mode::Append) return TextWriter::Mode::Append;
+    if (fs.FileExists(winPath)) {
+        std::error_code ec;
+        const auto perms = std::filesystem::status(fs.Resolve(winPath), ec).permissions();
+        if (!ec && (perms & std::filesystem::perms::owner_write) != std::filesystem::perms::none)
+            fs.Remove(winPath);
+    }
+    return TextWriter::Mode::Create;
+}
+
+}  // namespace
+
 DrawingRecord::DrawingRecord(const FileSystem& fs, const std::string& winPath, Mode mode)
-    : writer_(std::make_unique<TextWriter>(
-          fs, winPath,
-          mode == Mode::Append ? TextWriter::Mode::Append : TextWriter::Mode::Create)) {}
+    : writer_(std::make_unique<TextWriter>(fs, winPath, StartRecord(fs, winPath, mode))) {}
 
 DrawingRecord::~DrawingRecord() = default;
 DrawingRecord::DrawingRecord(DrawingRecord&&) noexcept = default;
@@ -57,14 +76,23 @@ void DrawingRecord::Text(char kind, float size, float x, float y, std::string_vi
 
 void DrawingRecord::Text(char kind, std::string_view size, float x, float y, std::string_view text,
                          Colour colour) {
+    if (!writer_) {
+        Require(kind, "TSZ");
+        return;
+    }
+    const std::string sx = RecordNumber(x), sy = RecordNumber(y), sc = ColourText(colour);
+    Text(kind, size, std::string_view(sx), std::string_view(sy), text, std::string_view(sc));
+}
+
+void DrawingRecord::Text(char kind, std::string_view size, std::string_view x, std::string_view y,
+                         std::string_view text, std::string_view colour) {
     Require(kind, "TSZ");
     if (!writer_) return;
     std::string clean;
     clean.reserve(text.size());
     for (char ch : text)
         if (ch != ',' && ch != '\r' && ch != '\n') clean += ch;
-    const std::string sx = RecordNumber(x), sy = RecordNumber(y), sc = ColourText(colour);
-    Fields(kind, {size, sx, sy, clean, sc});
+    Fields(kind, {size, x, y, clean, colour});
 }
 
 void DrawingRecord::Shape(char kind, float x1, float y1, float x2, float y2, Colour colour) {

@@ -54,6 +54,10 @@ public:
     // The same with the font size as the setting holds it ("8.25").
     void Text(char kind, std::string_view size, float x, float y, std::string_view text,
               Colour colour);
+    // The same with every number as its text (for steps that keep the
+    // leading blank of a number).
+    void Text(char kind, std::string_view size, std::string_view x, std::string_view y,
+              std::string_view text, std::string_view colour);
     // Boxes and lines: kinds "B", "C", "F", "X", "H", "L", "M", "D", "E", "V"
     // between (x1, y1) and (x2, y2).
     void Shape(char kind, float x1, float y1, float x2, float y2, Colour colour);

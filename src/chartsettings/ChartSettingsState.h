@@ -35,9 +35,18 @@ struct ChartSettingsState {
     bool LogBarScale() const { return FlagIsTrue(BCCalTp); }  // bar and candlestick charts
     bool LogLineScale() const { return FlagIsTrue(LCalTp); }
     bool LogVolumeScale() const { return FlagIsTrue(VCalTp); }
+    // A flag never saved reads as the chart defaults dialog saves its blank
+    // toggles: full-height volume bars, simple averages, both averages off.
+    bool LimitVolumeHeight() const { return FlagIsTrue(CutVols); }
+    bool ExponentialAverages() const { return FlagIsTrue(AvCalc); }
+    bool AverageOneOn() const { return FlagIsTrue(AvOne); }
+    bool AverageTwoOn() const { return FlagIsTrue(AvTwo); }
+    // The fixed grid; a missing key counts as off.
+    bool GridOn() const { return FlagIsTrue(Grid); }
 
     // Chart display settings
-    std::int32_t Cw = 0, Ch = 0, SW = 0, SH = 0;  // printed chart size and print offsets
+    std::int32_t Cw = 0, Ch = 0, SW = 0, SH = 0;           // printed chart size and print offsets
+    std::int32_t PrintPageWidth = 0, PrintPageHeight = 0;  // the offsets as last worked out
     float Efact = 0;
     double LineWidth = 0;
     double DBlank = 0;

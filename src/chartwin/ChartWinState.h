@@ -1,34 +1,73 @@
 #pragma once
 // Process-wide values of the chart window and chart selection: the chart
 // state (list, position, type, period, spacing, oscillator, averages, bands,
-// finish date) and the window's modes.
+// finish date, second chart) and the window's modes.
 
 #include <cstdint>
 #include <string>
 
 #include "chart/ChartTypes.h"
+#include "datafiles/Records.h"
 
 namespace vorn {
 
 class IChartWindow;
 
 struct ChartWinState {
-    std::int16_t ListNo = 1;       // 1: the whole name file is the list to step through
-    std::int16_t ListPos = 0;      // 1-based position in the chosen list; 0 before a chart
+    // List and position
+    std::int16_t ListNo = 1;   // 1 the name file, 2 to 11 the lists A to K (no I), 12 list Z
+    std::int16_t ListPos = 0;  // 1-based position in the chosen list; 0 before a chart
+    bool ICFilterOn = false;   // stepping through the name file visits one class or group only
+    std::string ICFilter;      // that class (three digits) or group (ending in "0")
+    std::int16_t StepDirection = 0;  // last toolbar step: 1 forwards, 0 backwards
+    ChartListRecord ChartListRec;    // the last chart-list record read
+
+    // Chart kind and overlays
     std::string ChartType = "B";   // "B" bar, "C" candlestick, "L" line, "P" point and figure
     std::string PeriodCode = "A";  // "A" daily, "W" weekly, "M" monthly
-    std::int16_t Spacing = 0;      // x distance between plotted bars
-    bool FinishDateSet = false;
-    bool SwingOn = false;
-    bool ShowMMA = false;
+    std::int16_t Spacing = 0;  // x distance between plotted bars; point and figure: the reversal
+    std::int16_t Bands = 0;    // 0 none, 1 percentage bands, 2 Bollinger bands
     bool VolumeWanted = true;
     bool VolumeShown = true;
+    bool ReversalsOn = false;  // reversal markers and their key strip on bar charts
+    bool OutsideDays = false;  // outside days highlighted on bar charts
+    bool ShowMMA = false;      // the multiple moving averages are drawn
+    bool SwingOn = false;      // drawn as a swing chart
+    std::string SwingType;     // "NORM", "XDay", "XPoint", "XPointAuto"
+    double SwingX = 0;         // the X of the "XDay" and "XPoint" methods
+    bool PFAuto = false;       // the point-and-figure box value is worked out automatically
+    float PFBoxValue = 0;      // point-and-figure box value in use; 0 = not yet set
 
-    bool ReversalsOn = false;    // reversal markers and their key strip on bar charts
-    bool SplitScreen = false;    // split screen requested
-    std::int16_t SplitHalf = 0;  // half being drawn: 0 none, 1 upper, 2 lower
-    bool RecordingOff = false;   // nothing is appended to the drawing record while true
-    float PFBoxValue = 0;        // point-and-figure box value in use; 0 = not yet set
+    // Oscillator
+    std::string OscCode;      // drawn with the chart on screen; empty when none
+    std::string PrevOscCode;  // the one chosen in the chart selection
+    bool AutoOsc = false;     // a panel is drawn with every chart
+    bool SlowStoch = false;
+    std::string OscHost;      // "CHTS" the chart window, "ANAL" the multi-oscillator window
+    bool MultiOscOn = false;  // the multi-oscillator window shows the current security
+    std::int32_t MultiOscSet = 1;
+    bool ChtSelShowing = false;  // the chart selection is up over the chart window
+
+    // Finish date and date limit
+    bool FinishDateSet = false;
+    std::string FinishDate;     // as chosen ("d/m/yy" or "dd/mm/yyyy")
+    std::string FinishDateYMD;  // the same as "yyyymmdd"; empty for none
+    std::string DateLimit;      // date of the last bar to draw, as shown
+    std::string DateLimitYMD;   // "yyyymmdd", compared with record dates as numbers
+    bool ScrollLimitOn = false;
+
+    // Second chart
+    bool SplitScreen = false;            // split screen requested
+    std::int16_t SplitHalf = 0;          // half being drawn: 0 none, 1 upper, 2 lower
+    bool SplitScreenOn = false;          // the chart on screen was drawn as a split screen
+    bool SuperimposeOn = false;          // the chart on screen was drawn superimposed
+    PairMode Pair = PairMode::Ordinary;  // the chart of a superimposed pair being drawn
+
+    // Commands and modes
+    std::int16_t ChartCmdCode = 0;  // the chart window's last command (20 superimpose)
+    bool RecordingOff = false;      // nothing is appended to the drawing record while true
+    bool AnalAutoRedraw = false;    // the multi-oscillator window is drawing (wide picture)
+    bool SavedChartShown = false;   // the picture shows a saved chart
 
     // The chart window while it is loaded (null otherwise): the windows that
     // redraw the chart or step through the list reach it here.

@@ -32,6 +32,7 @@ struct Services {
     IUserStore* store = nullptr;
     IBusy* busy = nullptr;
     ITaskBox* taskBox = nullptr;
+    INotice* notice = nullptr;
     IProcessRunner* processes = nullptr;
     IHost* host = nullptr;
 };
@@ -57,6 +58,7 @@ struct Context {
     IUserStore& store() const { return *sys.store; }
     IBusy& busy() const { return *sys.busy; }
     ITaskBox& taskBox() const { return *sys.taskBox; }
+    INotice& notice() const { return *sys.notice; }
     IProcessRunner& processes() const { return *sys.processes; }
     IHost& host() const { return *sys.host; }
 };

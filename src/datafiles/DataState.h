@@ -10,6 +10,25 @@
 
 namespace vorn {
 
+// The chart list editor while it has a list open: the code selection hands
+// it the codes the user picks there.
+class IChartListEditor {
+public:
+    virtual ~IChartListEditor() = default;
+    // Adds a code (trimmed, upper case) to the open list as the editor's own
+    // Add does: a code the list holds already is not added again.
+    virtual void AddCode(const std::string& code) = 0;
+};
+
+// The chart list windows' hand-over values (apart from the backup window's).
+struct ChartListWindowState {
+    std::string WorkFile;    // file of the list chosen last ("SubListA.Dat")
+    std::string CopySource;  // its title
+    // The editor with a list open; null when none is (the code selection
+    // then shows the price data instead of adding to a list).
+    IChartListEditor* Editor = nullptr;
+};
+
 struct DataState {
     NameRecord NameRec;                // the current security
     PriceRecord PriceRec;              // the shared price record buffer
@@ -23,6 +42,7 @@ struct DataState {
     std::int16_t NoVolumeDays = 0;     // days without trading the data check lists (0: 30)
     // The record types 1, 2, 4 and 5 chosen in "Record Types to Check".
     std::array<bool, 4> CheckRecTypes{};
+    ChartListWindowState Lists;  // the chart list windows
 };
 
 }  // namespace vorn

@@ -102,6 +102,20 @@ std::string TodayYmd() {
     return buf;
 }
 
+std::string MonthAbbrev(int month) {
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return month >= 1 && month <= 12 ? kMonths[month - 1] : "???";
+}
+
+std::string MediumDate(std::string_view yyyymmdd) {
+    int y, m, d;
+    if (!ParseYmd(yyyymmdd, y, m, d)) throw VbError(err::TypeMismatch);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d-%s-%02d", d, MonthAbbrev(m).c_str(), y % 100);
+    return buf;
+}
+
 int FullYearOf(int twoDigitYear, int thisYear) {
     return twoDigitYear <= thisYear % 100 + 3 ? 2000 + twoDigitYear : 1900 + twoDigitYear;
 }

@@ -48,6 +48,13 @@ bool IsValidYmd(std::string_view yyyymmdd);
 // Today's date as "yyyymmdd" from the system clock (local time).
 std::string TodayYmd();
 
+// The English three-letter name of a month 1 to 12 ("Jan"), "???" otherwise.
+std::string MonthAbbrev(int month);
+// The medium date form of a stored date, day, English month and two-digit year
+// joined by hyphens, whatever the locale: "20041213" gives "13-Dec-04".
+// Invalid text throws VbError 13.
+std::string MediumDate(std::string_view yyyymmdd);
+
 // The full year of a typed two-digit year (0..99): up to this year's last two
 // digits + 3 it is 20yy, else 19yy. Every two-digit year goes through here.
 int FullYearOf(int twoDigitYear, int thisYear);

@@ -1,5 +1,6 @@
 #pragma once
-// The busy pointer and the progress box that long procedures drive.
+// The busy pointer, the progress box that long procedures drive and the
+// small self-closing notice.
 
 #include <string>
 
@@ -27,6 +28,41 @@ public:
     virtual void SetValue(int value) = 0;
     virtual void Close() = 0;
     virtual bool IsShown() const = 0;
+};
+
+// The small notice that tells the user a list was saved ("Saved") or a
+// report is being printed ("PRINTING"). There is one notice: showing it while
+// it is up changes its text and keeps it as it is otherwise.
+class INotice {
+public:
+    enum class Mode {
+        // Closes itself 500 ms after it was loaded; the caller goes on.
+        SelfClosing,
+        // As SelfClosing, but the call returns once the notice has closed.
+        Modal,
+        // Stays up, whatever events run, until the caller closes it.
+        Held,
+    };
+    virtual ~INotice() = default;
+    // Shows the notice reading `text`, drawn at once.
+    virtual void Show(const std::string& text, Mode mode) = 0;
+    virtual void Close() = 0;
+    virtual bool IsShown() const = 0;
+};
+
+// Holds the notice up with a text for the lifetime of the guard (a print
+// run), and closes it however the run ends.
+class HeldNotice {
+public:
+    HeldNotice(INotice& notice, const std::string& text) : notice_(notice) {
+        notice_.Show(text, INotice::Mode::Held);
+    }
+    ~HeldNotice() { notice_.Close(); }
+    HeldNotice(const HeldNotice&) = delete;
+    HeldNotice& operator=(const HeldNotice&) = delete;
+
+private:
+    INotice& notice_;
 };
 
 // Sets the busy pointer for the lifetime of the guard, also when a run ends

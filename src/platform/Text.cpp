@@ -128,6 +128,33 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 }  // namespace
 
+std::vector<std::string> InputFields(std::string_view line) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    const size_t n = line.size();
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    for (;;) {
+        while (i < n && blank(line[i])) ++i;
+        std::string field;
+        if (i < n && line[i] == '"') {
+            const size_t close = line.find('"', i + 1);
+            const size_t end = close == std::string_view::npos ? n : close;
+            field.assign(line.substr(i + 1, end - i - 1));
+            i = end;
+            while (i < n && line[i] != ',') ++i;
+        } else {
+            const size_t comma = std::min(line.find(',', i), n);
+            size_t last = comma;
+            while (last > i && blank(line[last - 1])) --last;
+            field.assign(line.substr(i, last - i));
+            i = comma;
+        }
+        out.push_back(std::move(field));
+        if (i >= n) return out;
+        ++i;  // the comma
+    }
+}
+
 std::string Cp1252ToUtf8(std::string_view s) {
     std::string out;
     out.reserve(s.size());

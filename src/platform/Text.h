@@ -40,6 +40,13 @@ bool EqualsNoCase(std::string_view a, std::string_view b);
 // Splits on a single character; keeps empty pieces.
 std::vector<std::string> Split(std::string_view s, char sep);
 
+// The comma-separated fields of one line as the old field-by-field reading
+// took them: blanks and tabs around a field are dropped; a field that starts
+// with a double quote runs to the next double quote (commas inside it kept)
+// and whatever follows it up to the next comma is ignored. An empty line
+// holds one empty field.
+std::vector<std::string> InputFields(std::string_view line);
+
 // Windows-1252 <-> UTF-8.
 std::string Cp1252ToUtf8(std::string_view s);
 // Characters with no Windows-1252 form become '?'.

@@ -51,6 +51,19 @@ public:
     virtual void ReadRow(int row, PriceRow& out) const = 0;
 };
 
+// What the row commands (sort, delete, scaling, printing) read and change of
+// the grid.
+class IPriceGrid : public IPriceRows {
+public:
+    // The text of a cell; row 0 holds the column headings.
+    virtual std::string Text(int row, int col) const = 0;
+    virtual void SetText(int row, int col, const std::string& text) = 0;
+    // Deletes rows first..last; the rows below move up.
+    virtual void DeleteRows(int first, int last) = 0;
+    // Fills the grid anew, one row a record, as loading does.
+    virtual void Refill(const std::vector<PriceRecord>& recs) = 0;
+};
+
 // Every row as a record, in row order; `progress` (when given) gets each row
 // number as it is built. Raises as RecordFromRow does.
 std::vector<PriceRecord> BuildRecords(const IPriceRows& rows,

@@ -6,6 +6,7 @@
 #include "common/Context.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
+#include "platform/Dates.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -15,8 +16,6 @@ namespace vorn {
 
 namespace {
 
-constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 // Records read at a time from the end of a price file.
 constexpr std::int32_t kTailRecords = 32;
 
@@ -46,8 +45,7 @@ std::string Separator(bool comma) {
 std::string DateTextFileName(std::string_view ymd) {
     int month = 0;
     if (ymd.size() == 8 && DigitsOnly(ymd)) month = std::stoi(std::string(ymd.substr(4, 2)));
-    const std::string mon = month >= 1 && month <= 12 ? kMonths[month - 1] : "???";
-    return std::string(Mid(ymd, 7, 2)) + mon + Mid(ymd, 3, 2) + ".TXT";
+    return std::string(Mid(ymd, 7, 2)) + MonthAbbrev(month) + Mid(ymd, 3, 2) + ".TXT";
 }
 
 std::string DateTextLine(std::string_view code, const PriceRecord& r, bool comma) {

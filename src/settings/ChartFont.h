@@ -3,6 +3,7 @@
 // offer (the Print dialog and a font dialog over the printer's fonts) and the
 // choice written to the settings file.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,21 @@ public:
     // The window's font dialog over the printer's fonts, sizes limited to
     // minSize..maxSize. Nothing when it fails or is cancelled.
     virtual std::optional<ChosenFont> ChoosePrinterFont(int minSize, int maxSize) = 0;
+};
+
+// IPrintSetupHost over two functions; an empty one shows no dialog / chooses
+// no font.
+class PrintSetupFunctions : public IPrintSetupHost {
+public:
+    std::function<void()> printDialog;
+    std::function<std::optional<ChosenFont>(int minSize, int maxSize)> printerFont;
+
+    void ShowPrintDialog() override {
+        if (printDialog) printDialog();
+    }
+    std::optional<ChosenFont> ChoosePrinterFont(int minSize, int maxSize) override {
+        return printerFont ? printerFont(minSize, maxSize) : std::nullopt;
+    }
 };
 
 // The print set-up of the snapshot window: the Print dialog, then, only when

@@ -60,5 +60,11 @@ TEST(Dates, Validity) {
     EXPECT_TRUE(IsValidYmd(today)) << today;
 }
 
+TEST(Dates, MediumDateHasTheEnglishMonth) {
+    EXPECT_EQ(MediumDate("20041213"), "13-Dec-04");
+    EXPECT_EQ(MediumDate("20000105"), "05-Jan-00");
+    EXPECT_THROW(MediumDate("20041301"), VbError);
+}
+
 }  // namespace
 }  // namespace vorn

@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/RecordFile.h"
+#include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "support/Errors.h"
 #include "support/Faults.h"
@@ -295,6 +296,16 @@ TEST(TextFile, LineEndsAndWriters) {
     EXPECT_EQ(r.Next(), "three");
     EXPECT_TRUE(r.AtEnd());
     EXPECT_THROW(r.Next(), VbError);
+}
+
+TEST(TextFile, InputFields) {
+    using F = std::vector<std::string>;
+    EXPECT_EQ(InputFields("010,Banks"), (F{"010", "Banks"}));
+    EXPECT_EQ(InputFields("  010 ,\t Banks  "), (F{"010", "Banks"}));
+    EXPECT_EQ(InputFields("\"020\" , \" Mining, Oil \" x,y"), (F{"020", " Mining, Oil ", "y"}));
+    EXPECT_EQ(InputFields("030,"), (F{"030", ""}));
+    EXPECT_EQ(InputFields(""), (F{""}));
+    EXPECT_EQ(InputFields("\"open"), (F{"open"}));
 }
 
 TEST(Codes, OnlySafeCodesBecomeFileNames) {

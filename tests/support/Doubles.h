@@ -76,6 +76,29 @@ public:
     std::function<void(int)> onValue;
 };
 
+// Records the notice: every showing with its text and mode, and the closes.
+class FakeNotice : public INotice {
+public:
+    struct Shown {
+        std::string text;
+        Mode mode;
+    };
+    // A modal showing returns closed, as after its 500 ms.
+    void Show(const std::string& text, Mode mode) override {
+        shows.push_back({text, mode});
+        shown = mode != Mode::Modal;
+    }
+    void Close() override {
+        shown = false;
+        ++closes;
+    }
+    bool IsShown() const override { return shown; }
+
+    bool shown = false;
+    std::vector<Shown> shows;
+    int closes = 0;
+};
+
 struct RunCall {
     std::filesystem::path program;
     std::vector<std::string> args;

@@ -14,6 +14,25 @@ std::string NameRecordBytes(const std::string& code, int recType, const std::str
     return b;
 }
 
+std::string ChartListBytes(const std::vector<std::pair<int, std::string>>& entries) {
+    std::string b;
+    for (const auto& [n, code] : entries) {
+        ChartListRecord r;
+        r.NameRecNo = static_cast<std::int16_t>(n);
+        r.Code = PadField(code, 6);
+        char one[kChartListRecordLength];
+        EncodeChartListRecord(r, one);
+        b.append(one, sizeof one);
+    }
+    return b;
+}
+
+std::string NameFileBytes(const std::vector<std::string>& codes) {
+    std::string b;
+    for (const std::string& c : codes) b += NameRecordBytes(c, 4);
+    return b;
+}
+
 std::string PriceRecordBytes(const PriceRecord& r) {
     std::string b(kPriceRecordLength, '\0');
     EncodePriceRecord(r, b.data());

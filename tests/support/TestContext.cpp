@@ -24,6 +24,7 @@ TestContext::TestContext() {
     ctx.sys.store = &store;
     ctx.sys.busy = &busy;
     ctx.sys.taskBox = &taskBox;
+    ctx.sys.notice = &notice;
     ctx.sys.processes = &processes;
     ctx.sys.host = &host;
     ctx.shell.WinDir = "C:\\WINDOWS\\";

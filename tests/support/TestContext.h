@@ -24,6 +24,7 @@ public:
     MemoryUserStore store;
     FakeBusy busy;
     ScriptedTaskBox taskBox;
+    FakeNotice notice;
     FakeProcessRunner processes;
     FakeHost host;
 

@@ -2,6 +2,7 @@
 
 #include "common/Context.h"
 #include "platform/Text.h"
+#include "platform/TextFile.h"
 #include "settings/Colours.h"
 #include "settings/Paths.h"
 #include "settings/Settings.h"
@@ -53,6 +54,15 @@ SampleMarket MakeDemoFolder(Context& ctx, const SampleOptions& market) {
     fs.WriteAllAtomic(s.System + "vgr32.exe", "");
 
     SampleMarket written = WriteSampleMarket(fs, s.ChtData, market);
+    // The industry classes of the sample's securities, with their group heads.
+    WriteTextLines(fs, s.System + "IndClass.dat",
+                   {"100,Energy",      "101,Oil and Gas",     "102,Coal",
+                    "200,Materials",   "205,Chemicals",       "210,Metals and Mining",
+                    "300,Industrials", "315,Transport",       "320,Capital Goods",
+                    "400,Consumer",    "425,Retailing",       "430,Media",
+                    "500,Financials",  "535,Insurance",       "540,Banks",
+                    "600,Health Care", "645,Pharmaceuticals", "750,Information Technology",
+                    "850,Utilities",   "855,Gas Utilities",   "960,Property Trusts"});
 
     SavePaths(ctx);
     WriteIni(ctx, "Download", "System", s.DownloadSystemFolder);

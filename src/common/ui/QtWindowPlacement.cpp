@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
@@ -90,6 +91,14 @@ void PlaceFrame(QWidget& window, QPoint topLeft) {
 void CentreForm(Context& ctx, QWidget& window) {
     QtWindowPlacement placement(window);
     CentreForm(ctx, placement);
+}
+
+void PlaceInChildArea(QWidget& window, double height, double width) {
+    QWidget* outer = &window;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget())) outer = sub;
+    const int h = height > 0 ? std::max(1, TwipsToPixelsY(height)) : outer->height();
+    const int w = width > 0 ? std::max(1, TwipsToPixelsX(width)) : outer->width();
+    outer->setGeometry(0, 0, w, h);
 }
 
 }  // namespace vorn

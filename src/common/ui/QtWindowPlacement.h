@@ -31,4 +31,9 @@ void PlaceFrame(QWidget& window, QPoint topLeft);
 // Centres a Qt window on the screen (CentreForm), ending any busy pointer.
 void CentreForm(Context& ctx, QWidget& window);
 
+// Puts a window of the main window's child area at the area's top left
+// corner with this outer height and width (twips); its sub-window frame
+// counts as its outer edge. A size of 0 or less keeps that side as it is.
+void PlaceInChildArea(QWidget& window, double height, double width);
+
 }  // namespace vorn

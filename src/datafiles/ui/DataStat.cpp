@@ -1,13 +1,10 @@
 #include "datafiles/ui/DataStat.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileDialog>
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -24,21 +21,6 @@
 namespace vorn {
 
 namespace {
-
-// The Print dialog and the font dialog through the report.
-class PrintSetup : public IPrintSetupHost {
-public:
-    explicit PrintSetup(DataStat& window) : window_(window) {}
-    void ShowPrintDialog() override {
-        if (window_.ShowPrintDialog) window_.ShowPrintDialog();
-    }
-    std::optional<ChosenFont> ChoosePrinterFont(int minSize, int maxSize) override {
-        return window_.ChooseFont ? window_.ChooseFont(minSize, maxSize) : std::nullopt;
-    }
-
-private:
-    DataStat& window_;
-};
 
 const char* const kCaption = "Checking Data Files";
 
@@ -96,14 +78,7 @@ DataStat::DataStat(Context& ctx, QWidget* parent) : QWidget(parent, Qt::Window),
     });
 
     MakePrinter = [this]() -> std::unique_ptr<IPrinter> {
-        if (!QPrinterInfo::availablePrinterNames().isEmpty()) return std::make_unique<QtPrinter>();
-        // No printer on this system: the report goes to a PDF file.
-        const QString file =
-            QFileDialog::getSaveFileName(this, QStringLiteral("Print to PDF file"),
-                                         QDir::home().filePath(QStringLiteral("Data Check.pdf")),
-                                         QStringLiteral("PDF files (*.pdf)"));
-        if (file.isEmpty()) return nullptr;
-        return QtPrinter::ToPdf(file);
+        return PrinterOrPdf(this, QStringLiteral("Data Check.pdf")).ForDocument(1);
     };
     ShowPrintDialog = [this] { QtPrintSetupHost(ctx_, this).ShowPrintDialog(); };
     ChooseFont = [this](int minSize, int maxSize) -> std::optional<ChosenFont> {
@@ -141,7 +116,9 @@ void DataStat::Command2_Click() {
     for (int i = 0; i < List1->count(); ++i) lines.push_back(Line(i));
     std::unique_ptr<IPrinter> printer = MakePrinter ? MakePrinter() : nullptr;
     if (!printer) return;
-    PrintSetup setup(*this);
+    PrintSetupFunctions setup;
+    setup.printDialog = ShowPrintDialog;
+    setup.printerFont = ChooseFont;
     printing_ = true;
     PrintMessagesList(ctx_, setup, *printer, lines);
     printing_ = false;

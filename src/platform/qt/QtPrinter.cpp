@@ -1,7 +1,11 @@
 #include "platform/qt/QtPrinter.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPainter>
+#include <QPrinterInfo>
 
 #include "platform/Errors.h"
 
@@ -95,6 +99,28 @@ void QtPrinter::KillDoc() {
             QFile::remove(printer_->outputFileName());
     }
     HomePosition();
+}
+
+PrinterOrPdf::PrinterOrPdf(QWidget* over, QString suggestedFile)
+    : over_(over), suggested_(std::move(suggestedFile)) {}
+
+QString PrinterOrPdf::DocumentFile(const QString& first, int n) {
+    if (n <= 1) return first;
+    const QFileInfo info(first);
+    const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(" (%1)").arg(n) + suffix);
+}
+
+std::unique_ptr<QtPrinter> PrinterOrPdf::ForDocument(int n) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) return std::make_unique<QtPrinter>();
+    if (!asked_) {
+        asked_ = true;
+        file_ = QFileDialog::getSaveFileName(over_, QStringLiteral("Print to PDF file"),
+                                             QDir::home().filePath(suggested_),
+                                             QStringLiteral("PDF files (*.pdf)"));
+    }
+    if (file_.isEmpty()) return nullptr;
+    return QtPrinter::ToPdf(DocumentFile(file_, n));
 }
 
 }  // namespace vorn

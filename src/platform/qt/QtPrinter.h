@@ -9,6 +9,7 @@
 // so a chart has the same printed size on every machine.
 
 #include <QPrinter>
+#include <QString>
 #include <memory>
 
 #include "platform/qt/PainterSurface.h"
@@ -58,6 +59,27 @@ private:
     std::unique_ptr<QPrinter> owned_;
     QPrinter* printer_;
     std::unique_ptr<QPainter> painter_;
+};
+
+// Where a print command's documents go: the system's default printer, or,
+// on a system without any printer, PDF files. The file is asked for once
+// (Qt's file dialog over `over`, starting at `suggestedFile` in the home
+// folder); a further document of the same command goes beside it as
+// "<name> (2).pdf", "<name> (3).pdf", ...
+class PrinterOrPdf {
+public:
+    PrinterOrPdf(QWidget* over, QString suggestedFile);
+    // The printer for document `n` (from 1); nothing when the user gave up
+    // choosing a file.
+    std::unique_ptr<QtPrinter> ForDocument(int n);
+    // The file of document n of a PDF run named `first`.
+    static QString DocumentFile(const QString& first, int n);
+
+private:
+    QWidget* over_;
+    QString suggested_;
+    QString file_;
+    bool asked_ = false;
 };
 
 }  // namespace vorn

@@ -10,9 +10,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "common/Context.h"
 #include "common/Guarded.h"
@@ -22,8 +24,12 @@
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
+#include "platform/qt/QtPrinter.h"
 #include "pricedata/PriceGridFile.h"
+#include "pricedata/PriceRows.h"
+#include "pricedata/ui/VolMod.h"
 #include "settings/Settings.h"
+#include "settings/ui/PrintSetupHost.h"
 
 namespace vorn {
 
@@ -98,16 +104,13 @@ DataForm::DataForm(Context& ctx, PriceDataLinks links, std::string dataFile, std
             RunGuarded(ctx_, "Price Data", [this, handler] { (this->*handler)(); });
         };
     };
-    auto later = [this](const char* caption) {
-        return [this, caption] { NotAvailableYet(ctx_, caption); };
-    };
     connect(nmSave, &QAction::triggered, this, guarded(&DataForm::nmSave_Click));
-    connect(nmPage, &QAction::triggered, this, later("Page Setup"));
-    connect(nmPrint, &QAction::triggered, this, later("Print"));
+    connect(nmPage, &QAction::triggered, this, [this] { NotAvailableYet(ctx_, "Page Setup"); });
+    connect(nmPrint, &QAction::triggered, this, guarded(&DataForm::nmPrint_Click));
     connect(nmClose, &QAction::triggered, this, guarded(&DataForm::nmClose_Click));
-    connect(nmDelete, &QAction::triggered, this, later("Delete Rows"));
-    connect(nmSort, &QAction::triggered, this, later("Sort List"));
-    connect(nmAdjVol, &QAction::triggered, this, later("Adjust Data"));
+    connect(nmDelete, &QAction::triggered, this, guarded(&DataForm::nmDelete_Click));
+    connect(nmSort, &QAction::triggered, this, guarded(&DataForm::nmSort_Click));
+    connect(nmAdjVol, &QAction::triggered, this, guarded(&DataForm::nmAdjVol_Click));
     connect(dmDisp, &QAction::triggered, this, guarded(&DataForm::dmDisp_Click));
 
     SS1->onEndEdit = [this](int row, int col, const std::string& text) {
@@ -126,6 +129,11 @@ DataForm::DataForm(Context& ctx, PriceDataLinks links, std::string dataFile, std
         RunGuarded(ctx_, "Price Data", [&] { SS1_RClick(row, col, global); });
     });
     popUp = [](QMenu& menu, const QPoint& at) { menu.exec(at); };
+    runModal = [](QDialog& dialog) { dialog.exec(); };
+    ShowPrintDialog = [this] { QtPrintSetupHost(ctx_, this).ShowPrintDialog(); };
+    ChooseFont = [this](int minSize, int maxSize) {
+        return QtPrintSetupHost(ctx_, this).ChoosePrinterFont(minSize, maxSize);
+    };
 }
 
 DataForm::~DataForm() {
@@ -237,7 +245,7 @@ void DataForm::StoreWidths() {
     }
 }
 
-// ---- the grid's rows for saving ------------------------------------------------
+// ---- the grid's rows for saving, sorting, scaling and printing --------------------
 
 int DataForm::RowCount() const {
     return SS1->Rows();
@@ -245,6 +253,22 @@ int DataForm::RowCount() const {
 
 void DataForm::ReadRow(int row, PriceRow& out) const {
     for (int c = 1; c <= kPriceColumns; ++c) out[size_t(c - 1)] = SS1->Text(row, c);
+}
+
+std::string DataForm::Text(int row, int col) const {
+    return SS1->Text(row, col);
+}
+
+void DataForm::SetText(int row, int col, const std::string& text) {
+    SS1->SetText(row, col, text);
+}
+
+void DataForm::DeleteRows(int first, int last) {
+    SS1->DeleteRows(first, last);
+}
+
+void DataForm::Refill(const std::vector<PriceRecord>& recs) {
+    FillRows(recs);
 }
 
 bool DataForm::SaveData() {
@@ -257,6 +281,43 @@ bool DataForm::SaveData() {
 
 void DataForm::nmSave_Click() {
     SaveData();
+}
+
+void DataForm::nmPrint_Click() {
+    if (printing_) return;
+    PrintSetupFunctions setup;
+    setup.printDialog = ShowPrintDialog;
+    setup.printerFont = ChooseFont;
+    PrinterForCopy printers = MakePrinter;
+    if (!printers) {
+        auto choice = std::make_shared<PrinterOrPdf>(this, QStringLiteral("Price Data.pdf"));
+        printers = [choice](int copy) { return choice->ForDocument(copy); };
+    }
+    const Grid::Range sel = SS1->Selection();
+    // The window stays while its report prints, whatever events run meanwhile.
+    printing_ = true;
+    const auto done = qScopeGuard([this] { printing_ = false; });
+    PrintPriceData(ctx_, setup, *this, sel.top, sel.bottom, dataFile_, printers);
+}
+
+void DataForm::nmDelete_Click() {
+    const Grid::Range sel = SS1->Selection();
+    if (DeleteGridRows(ctx_, *this, sel.top, sel.bottom)) DataChanged = true;
+}
+
+void DataForm::nmSort_Click() {
+    SortGridRows(ctx_, *this);
+    DataChanged = true;
+}
+
+void DataForm::nmAdjVol_Click() {
+    auto& p = ctx_.pricedata;
+    const Grid::Range sel = SS1->Selection();
+    p.SelFirstRow = sel.top;
+    p.SelLastRow = sel.bottom;
+    VolMod dialog(ctx_, *this, this);
+    runModal(dialog);
+    DataChanged = true;
 }
 
 void DataForm::nmClose_Click() {
@@ -350,6 +411,10 @@ void DataForm::Form_Unload() {
 }
 
 void DataForm::closeEvent(QCloseEvent* e) {
+    if (printing_) {
+        e->ignore();
+        return;
+    }
     if (unloaded_) {
         e->accept();
         return;

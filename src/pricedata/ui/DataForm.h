@@ -7,14 +7,17 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/WorkWindow.h"
 #include "platform/qt/Grid.h"
 #include "pricedata/PriceGrid.h"
+#include "pricedata/PriceReport.h"
 #include "pricedata/ui/PriceDataLinks.h"
 
 class QAction;
+class QDialog;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
@@ -24,7 +27,7 @@ namespace vorn {
 
 struct Context;
 
-class DataForm : public QWidget, public IWorkWindow, private IPriceRows {
+class DataForm : public QWidget, public IWorkWindow, public IPriceGrid {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 300;
@@ -66,7 +69,11 @@ public:
     bool SaveData();
 
     void nmSave_Click();
+    void nmPrint_Click();
     void nmClose_Click();
+    void nmDelete_Click();
+    void nmSort_Click();
+    void nmAdjVol_Click();
     void dmDisp_Click();
     bool SS1_EndEdit(int row, int col, const std::string& text);
     void SS1_RClick(int row, int col, const QPoint& globalPos);
@@ -74,16 +81,28 @@ public:
 
     // Pops up a menu at a screen point and returns when it closes.
     std::function<void(QMenu&, const QPoint&)> popUp;
+    // Runs a dialog modally.
+    std::function<void(QDialog&)> runModal;
+    // The printer of each copy; unset: the system's printer, or PDF files.
+    PrinterForCopy MakePrinter;
+    // The Print dialog over the window, modally (PrintCopies, CancelRequested),
+    // and the printer font dialog; by default the program's own.
+    std::function<void()> ShowPrintDialog;
+    std::function<std::optional<ChosenFont>(int minSize, int maxSize)> ChooseFont;
+
+    // IPriceGrid: the grid's texts.
+    int RowCount() const override;
+    void ReadRow(int row, PriceRow& out) const override;
+    std::string Text(int row, int col) const override;
+    void SetText(int row, int col, const std::string& text) override;
+    void DeleteRows(int first, int last) override;
+    void Refill(const std::vector<PriceRecord>& recs) override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    // IPriceRows: the grid's texts.
-    int RowCount() const override;
-    void ReadRow(int row, PriceRow& out) const override;
-
     bool Form_QueryUnload();
     void Form_Unload();
     void ApplyStoredWidths();
@@ -96,6 +115,7 @@ private:
     std::string dataFile_;
     std::string name_;
     bool unloaded_ = false;
+    bool printing_ = false;
 };
 
 }  // namespace vorn

@@ -144,7 +144,8 @@ void EnterCode::Command3_Click() {
 }
 
 void EnterCode::List1_DblClick() {
-    if (ctx_.shell.CallerCode != 0 && links_.addToChartList)
+    // While the chart list editor has a list open, the code goes to that list.
+    if (ctx_.data.Lists.Editor && links_.addToChartList)
         Command3_Click();
     else
         Command1_Click();

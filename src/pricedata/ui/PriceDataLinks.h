@@ -23,8 +23,8 @@ struct PriceDataLinks {
     std::function<void()> showCodeSelection;
     // Shows the price data grid of a price file, headed by the security's name.
     std::function<void(const std::string& dataFile, const std::string& name)> showGrid;
-    // Adds a security to the chart list being edited (its name record and
-    // record number); empty while no chart-list editor is built.
+    // Adds a security to the list open in the chart list editor (its name
+    // record and record number).
     std::function<void(const NameRecord& rec, int recNo)> addToChartList;
 };
 

@@ -5,6 +5,7 @@
 #include "common/Context.h"
 #include "common/MenuLocking.h"
 #include "common/ui/MenuHost.h"
+#include "platform/Text.h"
 #include "pricedata/ui/DataEntry.h"
 #include "pricedata/ui/DataForm.h"
 #include "pricedata/ui/EnterCode.h"
@@ -30,23 +31,26 @@ QWidget* ShowAtCorner(IMenuHost& host, const std::string& name,
     return w;
 }
 
-void ShowCodeSelection(Context& ctx, IMenuHost& host);
-
 PriceDataLinks Links(Context& ctx, IMenuHost& host) {
     PriceDataLinks l;
     l.lockMenus = [&ctx] { LockMainMenus(ctx); };
-    l.restoreMenus = [&ctx] { RestoreMainMenus(ctx); };
+    // The open chart list editor keeps the menus locked until it closes itself.
+    l.restoreMenus = [&ctx] {
+        if (!ctx.data.Lists.Editor) RestoreMainMenus(ctx);
+    };
     l.bringMainToFront = [&host] {
         if (QWidget* main = host.Frame()) {
             main->raise();
             main->activateWindow();
         }
     };
-    l.chooseZoom = [&ctx, &host] {
-        F1Size dialog(ctx, host.Frame());
-        host.ShowModal("F1Size", dialog);
-    };
+    l.chooseZoom = [&ctx, &host] { ChooseGridZoom(ctx, host); };
     l.showCodeSelection = [&ctx, &host] { ShowCodeSelection(ctx, host); };
+    // The chosen code goes to the list open in the chart list editor.
+    l.addToChartList = [&ctx](const NameRecord& rec, int) {
+        if (IChartListEditor* editor = ctx.data.Lists.Editor)
+            editor->AddCode(UCase(Trim(rec.Code)));
+    };
     l.showGrid = [&ctx, &host](const std::string& dataFile, const std::string& name) {
         DataForm* made = nullptr;
         ShowAtCorner(host, "DataForm", [&] {
@@ -58,11 +62,11 @@ PriceDataLinks Links(Context& ctx, IMenuHost& host) {
     return l;
 }
 
+}  // namespace
+
 void ShowCodeSelection(Context& ctx, IMenuHost& host) {
     ShowAtCorner(host, "EnterCode", [&] { return new EnterCode(ctx, Links(ctx, host)); });
 }
-
-}  // namespace
 
 void WirePriceDataMenu(Context& ctx, IMenuHost& host) {
     host.SetHandler("mnuViewData", [&ctx, &host] { ShowCodeSelection(ctx, host); });

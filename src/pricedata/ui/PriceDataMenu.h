@@ -11,4 +11,8 @@ class IMenuHost;
 // and the text exports.
 void WirePriceDataMenu(Context& ctx, IMenuHost& host);
 
+// Shows the code selection ("&Data File"), or brings it forward when it is
+// open; the chart list editor shows it too.
+void ShowCodeSelection(Context& ctx, IMenuHost& host);
+
 }  // namespace vorn

@@ -9,6 +9,7 @@
 #include "common/Context.h"
 #include "common/Guarded.h"
 #include "common/SharedDialogs.h"
+#include "common/ui/MenuHost.h"
 #include "platform/Numbers.h"
 #include "settings/Settings.h"
 
@@ -62,6 +63,11 @@ void F1Size::Command1_Click() {
 
 void F1Size::Command2_Click() {
     reject();
+}
+
+void ChooseGridZoom(Context& ctx, IMenuHost& host) {
+    F1Size dialog(ctx, host.Frame());
+    host.ShowModal("F1Size", dialog);
 }
 
 }  // namespace vorn

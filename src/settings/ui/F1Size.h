@@ -12,6 +12,7 @@ class QRadioButton;
 namespace vorn {
 
 struct Context;
+class IMenuHost;
 
 class F1Size : public QDialog {
     Q_OBJECT
@@ -32,5 +33,8 @@ public:
 private:
     Context& ctx_;
 };
+
+// Shows the dialog modally over the main window, for a grid's display menu.
+void ChooseGridZoom(Context& ctx, IMenuHost& host);
 
 }  // namespace vorn

@@ -2,6 +2,7 @@
 
 #include "common/Context.h"
 #include "common/WindowHelpers.h"
+#include "datafiles/ui/ChartListMenu.h"
 #include "datafiles/ui/DataFilesMenu.h"
 #include "pricedata/ui/PriceDataMenu.h"
 #include "settings/ui/SettingsMenu.h"
@@ -38,6 +39,8 @@ void WireMainMenu(Context& ctx, Main& main) {
     WireSettingsMenu(ctx, main);
     WireDataFilesMenu(ctx, main);
     WirePriceDataMenu(ctx, main);
+    // The chart list editor shows the code selection of the price data area.
+    WireChartListMenu(ctx, main, [&ctx, &main] { ShowCodeSelection(ctx, main); });
 }
 
 }  // namespace vorn

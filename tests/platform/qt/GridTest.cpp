@@ -6,6 +6,7 @@
 
 #include "platform/Errors.h"
 #include "platform/qt/Grid.h"
+#include "support/qt/GridEdit.h"
 
 namespace vorn {
 namespace {
@@ -51,19 +52,7 @@ TEST(Grid, CellsAreOneBasedWithHeadingsAtZero) {
     EXPECT_EQ(g.Text(1, 3), " last \xE9 ");
 }
 
-// Runs an in-cell edit of (row, col) the way the view ends one.
-void Edit(Grid& g, int row, int col, const QString& typed) {
-    const QModelIndex idx = g.model()->index(row - 1, col - 1);
-    QStyleOptionViewItem opt;
-    QWidget* editor = g.itemDelegate()->createEditor(g.viewport(), opt, idx);
-    ASSERT_NE(editor, nullptr);
-    g.itemDelegate()->setEditorData(editor, idx);
-    auto* line = qobject_cast<QLineEdit*>(editor);
-    ASSERT_NE(line, nullptr);
-    line->setText(typed);
-    g.itemDelegate()->setModelData(editor, g.model(), idx);
-    delete editor;
-}
+using test::EditCell;
 
 TEST(Grid, EndOfEditCanRefuseTheEdit) {
     Grid g;
@@ -77,11 +66,11 @@ TEST(Grid, EndOfEditCanRefuseTheEdit) {
         if (col == 2) g.CancelEdit();
         return col == 1 && text != "abc";
     };
-    Edit(g, 1, 1, QStringLiteral("2.75"));
+    EditCell(g, 1, 1, QStringLiteral("2.75"));
     EXPECT_EQ(g.Text(1, 1), "2.75");
-    Edit(g, 1, 1, QStringLiteral("abc"));
+    EditCell(g, 1, 1, QStringLiteral("abc"));
     EXPECT_EQ(g.Text(1, 1), "2.75");  // refused: the old text stays
-    Edit(g, 1, 2, QStringLiteral("new"));
+    EditCell(g, 1, 2, QStringLiteral("new"));
     EXPECT_EQ(g.Text(1, 2), "old");
     EXPECT_EQ(seen, (std::vector<std::string>{"1,1:2.75", "1,1:abc", "1,2:new"}));
 
@@ -98,7 +87,7 @@ TEST(Grid, RefusedEditStaysInEditingWithTheTypedText) {
     g.show();
     g.onEndEdit = [](int, int, const std::string& text) { return text != "bad"; };
     g.SetActiveCell(1, 1);
-    Edit(g, 1, 1, QStringLiteral("bad"));
+    EditCell(g, 1, 1, QStringLiteral("bad"));
     QApplication::processEvents();
     EXPECT_TRUE(g.IsEditing());
     auto* line = g.viewport()->findChild<QLineEdit*>();

@@ -4,16 +4,25 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <tuple>
 
 #include "datafiles/PriceFile.h"
 #include "platform/qt/QtConvert.h"
+#include "pricedata/DataModification.h"
 #include "pricedata/ui/DataForm.h"
+#include "pricedata/ui/VolMod.h"
 #include "support/Faults.h"
+#include "support/RecordingPicture.h"
 #include "support/TestContext.h"
+#include "support/qt/WindowChecks.h"
 
 namespace vorn {
 namespace {
@@ -252,6 +261,187 @@ TEST_F(DataFormFixture, FailedSaveOnClosingKeepsTheWindowAndItsEdits) {
     t.messages.Answer(mb::Yes);
     EXPECT_TRUE(w->close());
     EXPECT_EQ(ReadPriceFile(ctx.fs(), path)[0].Volume, 5);
+}
+
+TEST_F(DataFormFixture, SortPutsTheRowsInDateOrderThroughTheWorkFile) {
+    std::vector<PriceRecord> recs = Days(3);
+    recs[0].Date = "20240105";
+    recs[1].Date = "20240103";
+    recs[2].Date = "20240104";
+    RewritePriceFile(ctx.fs(), path, recs);
+    const std::string work = "C:\\vornwin\\data\\Temp.Wk1", spare = "C:\\vornwin\\data\\Temp.Wk2";
+    t.WriteFile(spare, "stale");
+    auto w = Open();
+    Grid& g = *w->SS1;
+    g.SetText(2, 6, "12.50");  // typed: the sort brings it back in its normal form
+
+    w->nmSort->trigger();
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 1; r <= g.Rows(); ++r) rows.push_back({g.Text(r, 1), g.Text(r, 2), g.Text(r, 6)});
+    EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"1", "20240103", " 12.5"},
+                                                           {"2", "20240104", " 3.5"},
+                                                           {"3", "20240105", " 1.234568E+07"}}));
+    EXPECT_TRUE(w->DataChanged);
+    const std::vector<PriceRecord> sorted = ReadPriceFile(ctx.fs(), work);
+    ASSERT_EQ(sorted.size(), 3u);
+    EXPECT_EQ(sorted[0].Date, "20240103");
+    EXPECT_EQ(sorted[2].AdjDesc, "BONUS 1:2     ");
+    EXPECT_FALSE(t.Exists(spare));
+    EXPECT_EQ(t.taskBox.labels[1], "NOW SORTING DATA FILE  -  WAIT");
+    EXPECT_EQ(t.taskBox.values, (std::vector<int>{20, 40, 60, 80}));
+    EXPECT_FALSE(t.taskBox.shown);
+    EXPECT_EQ(ReadPriceFile(ctx.fs(), path)[0].Date, "20240105");  // saved only by Save
+}
+
+TEST_F(DataFormFixture, DeleteAsksForTheRowsAndNumbersTheRestAnew) {
+    auto w = Open();
+    Grid& g = *w->SS1;
+    auto question = [&] {
+        const auto& m = t.messages.shown.back();
+        return std::make_tuple(m.text, m.title, m.style);
+    };
+
+    g.SelectRange(7, 3, 7, 3);
+    t.messages.Answer(mb::Cancel);
+    w->nmDelete->trigger();
+    EXPECT_EQ(question(), std::make_tuple(std::string("Delete row 7 ?"), std::string("Delete Rows"),
+                                          mb::OKCancel));
+    EXPECT_EQ(g.Rows(), 31);
+    EXPECT_FALSE(w->DataChanged);
+
+    g.SelectRange(3, 1, 5, 9);
+    t.messages.Answer(mb::OK);
+    w->nmDelete->trigger();
+    EXPECT_EQ(std::get<0>(question()), "Delete items 3 to 5 ?");
+    EXPECT_TRUE(w->DataChanged);
+    ASSERT_EQ(g.Rows(), 28);
+    EXPECT_EQ(g.Text(3, 1), "3");
+    EXPECT_EQ(g.Text(3, 2), "20240106");
+    EXPECT_EQ(g.Text(28, 1), "28");
+
+    w->DataChanged = false;
+    g.SetText(1, 1, " ");
+    g.SelectRange(1, 2, 1, 2);
+    w->nmDelete->trigger();
+    EXPECT_EQ(question(), std::make_tuple(std::string("Only transactions can be deleted"),
+                                          std::string("Delete Transaction"), mb::OKOnly));
+    EXPECT_EQ(g.Rows(), 28);
+    EXPECT_FALSE(w->DataChanged);
+}
+
+TEST_F(DataFormFixture, AdjustDataScalesTheSelectedRowsOfOneColumn) {
+    auto w = Open();
+    Grid& g = *w->SS1;
+    std::vector<std::string> seen;
+    w->runModal = [&](QDialog& d) {
+        auto& m = dynamic_cast<VolMod&>(d);
+        std::string ticked;
+        for (QCheckBox* c : m.Check1)
+            if (c->isChecked()) ticked += c->text().toStdString();
+        seen.push_back(ticked + " / " + m.Label3->text().toStdString());
+        if (ticked == "Volume" && m.ItemColumn == 7) {
+            m.Option1[1]->setChecked(true);  // x 100, set by the program
+            EXPECT_EQ(m.FactorIndex, 1);
+            m.Command1->click();
+        } else if (ticked == "High") {
+            m.Command1->click();  // x 10, twice
+            m.Command1->click();
+        }
+    };
+
+    // From the menu bar before any right-click: Volume.
+    g.SetText(3, 7, " 15");
+    g.SetText(4, 7, " 0");
+    g.SetText(5, 7, " 7");
+    g.SelectRange(3, 2, 5, 4);
+    w->nmAdjVol->trigger();
+    EXPECT_EQ(seen.back(), "Volume / Modify records  3 to  5");
+    EXPECT_EQ(g.Text(3, 7), "1500");
+    EXPECT_EQ(g.Text(4, 7), " 0");
+    EXPECT_EQ(g.Text(5, 7), "700");
+    EXPECT_TRUE(w->DataChanged);
+
+    // A right-click on a High cell, then Adjust Data from its pop-up.
+    w->popUp = [&](QMenu&, const QPoint&) { w->nmAdjVol->trigger(); };
+    w->SS1_RClick(7, 4, {});
+    EXPECT_EQ(seen.back(), "High / Modify record  7");
+    EXPECT_EQ(g.Text(7, 4), "750.0");  // 7.5 x 10 x 10
+
+    // No row selected: PROCESS only beeps.
+    g.clearSelection();
+    w->runModal = [&](QDialog& d) {
+        auto& m = dynamic_cast<VolMod&>(d);
+        seen.push_back(m.Label3->text().toStdString());
+        m.Command1->click();
+    };
+    w->nmAdjVol->trigger();
+    EXPECT_EQ(seen.back(), "There are no records selected");
+    EXPECT_EQ(t.messages.beeps, 1);
+}
+
+TEST_F(DataFormFixture, DataModificationTicksCascadeWhoeverSetsThem) {
+    auto w = Open();
+    ctx.pricedata.SelFirstRow = 2;
+    ctx.pricedata.SelLastRow = -1;  // one row
+    ctx.pricedata.AdjustColumn = 6;
+    VolMod m(ctx, *w);
+    EXPECT_EQ(m.Label3->text().toStdString(), "Modify record  2");
+    EXPECT_TRUE(m.Check1[3]->isChecked());
+    EXPECT_FALSE(m.Check1[4]->isChecked());
+    EXPECT_EQ(m.ItemColumn, 6);
+    EXPECT_EQ(m.Label1->text().toStdString(), ItemDescription(3));
+
+    m.Check1[0]->setChecked(true);
+    EXPECT_FALSE(m.Check1[3]->isChecked());
+    EXPECT_EQ(m.ItemColumn, 3);
+    EXPECT_EQ(m.Label1->text().toStdString(), ItemDescription(0));
+    m.Check1[0]->setChecked(false);
+    EXPECT_EQ(m.ItemColumn, 0);
+    EXPECT_EQ(m.Label1->text().toStdString(), "No data item to Adjust");
+    const std::string before = w->SS1->Text(2, 3);
+    m.Command1->click();
+    EXPECT_EQ(w->SS1->Text(2, 3), before);
+    EXPECT_EQ(t.messages.beeps, 0);
+
+    EXPECT_TRUE(test::FrameOnScreen(m));
+    EXPECT_TRUE(test::TabOrderFollowsScreen(m));
+    m.Command2->click();
+    EXPECT_EQ(ctx.shell.HelpContext, "300");
+}
+
+TEST_F(DataFormFixture, PrintTakesTheSelectedRowsAndHoldsTheWindow) {
+    int dialogs = 0;
+    ctx.chartsettings.CFont = "Courier";
+    auto printing = std::make_unique<DataForm>(ctx, links, path, "ABC HOLDINGS");
+    printing->Form_Load();
+    printing->ShowPrintDialog = [&] { ++dialogs; };
+    std::vector<test::RecordingPicture> docs;
+    printing->MakePrinter = [&](int) -> std::unique_ptr<IPrinter> {
+        struct Kept : test::RecordingPicture {
+            std::vector<test::RecordingPicture>& out;
+            explicit Kept(std::vector<test::RecordingPicture>& o) : out(o) {}
+            ~Kept() override { out.emplace_back().calls = calls; }
+        };
+        return std::make_unique<Kept>(docs);
+    };
+    // Events run between pages: the window does not close meanwhile.
+    int refused = 0;
+    t.host.onDoEvents = [&] {
+        EXPECT_TRUE(t.notice.shown);
+        if (!printing->close()) ++refused;
+    };
+    printing->SS1->SelectRange(1, 1, 31, 2);
+    printing->nmPrint->trigger();
+    EXPECT_EQ(dialogs, 1);
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_GE(refused, 1);
+    int rows = 0;
+    for (const std::string& s : docs[0].Texts())
+        if (s.rfind("202401", 0) == 0 || s.rfind("202402", 0) == 0) ++rows;
+    EXPECT_EQ(rows, 31);
+    EXPECT_FALSE(t.notice.shown);
+    t.host.onDoEvents = nullptr;
+    EXPECT_TRUE(printing->close());
 }
 
 }  // namespace

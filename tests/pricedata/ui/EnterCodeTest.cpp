@@ -7,12 +7,18 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <map>
+#include <memory>
 
 #include "datafiles/NameFile.h"
+#include "datafiles/ui/CodeListBox.h"
+#include "datafiles/ui/SubList.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
 #include "pricedata/ui/EnterCode.h"
+#include "pricedata/ui/PriceDataMenu.h"
 #include "support/TestContext.h"
+#include "support/qt/FakeMenuHost.h"
 
 namespace vorn {
 namespace {
@@ -102,17 +108,51 @@ TEST_F(EnterCodeFixture, ShowDataHandsTheChoiceToTheGrid) {
     EXPECT_EQ(grids[0].second, PadField("ABC HOLDINGS", 35));
 
     // A double-click selects into an open chart list, else shows the data.
+    struct OpenList : IChartListEditor {
+        void AddCode(const std::string&) override {}
+    } openList;
     w.List1->setCurrentRow(2);
-    ctx.shell.CallerCode = -1;
+    ctx.data.Lists.Editor = &openList;
     w.List1_DblClick();
     EXPECT_EQ(added, 1);
-    ctx.shell.CallerCode = 0;
+    ctx.data.Lists.Editor = nullptr;
     w.List1_DblClick();
     EXPECT_EQ(grids.size(), 2u);
 
     w.Command2->click();
     EXPECT_EQ(restores, 1);
     EXPECT_EQ(ctx.shell.HelpContext, "99");
+}
+
+TEST_F(EnterCodeFixture, DoubleClickAddsToTheListOpenInTheEditor) {
+    // Keeps each window shown, by name.
+    struct Host : test::FakeMenuHost {
+        std::map<std::string, std::unique_ptr<QWidget>> windows;
+        QWidget* ShowForm(const std::string& name, const std::function<QWidget*()>& make,
+                          Place) override {
+            windows[name].reset(make());
+            return windows[name].get();
+        }
+    } host;
+    auto& windows = host.windows;
+    WirePriceDataMenu(ctx, host);
+
+    SubList editor(ctx);
+    host.handlers.at("mnuViewData")();
+    auto* w = qobject_cast<EnterCode*>(windows.at("EnterCode").get());
+    ASSERT_TRUE(w);
+    w->List1->setCurrentRow(1);
+    w->List1_DblClick();
+    EXPECT_EQ(editor.List1->Codes(), std::vector<std::string>{"ABC"});
+    EXPECT_TRUE(editor.Changed());
+    EXPECT_FALSE(windows.count("DataForm"));
+
+    // Once the editor is closed (unsaved), a double-click shows the data.
+    t.messages.Answer(mb::No);
+    editor.close();
+    w->List1_DblClick();
+    EXPECT_TRUE(windows.count("DataForm"));
+    EXPECT_EQ(editor.List1->count(), 1);
 }
 
 TEST_F(EnterCodeFixture, MissingNameFileGivesAnEmptyList) {

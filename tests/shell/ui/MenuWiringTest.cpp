@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,6 +14,8 @@
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
 #include "datafiles/ui/ChartBak.h"
+#include "datafiles/ui/CodeListBox.h"
+#include "datafiles/ui/SubList.h"
 #include "pricedata/ui/DataForm.h"
 #include "pricedata/ui/EnterCode.h"
 #include "settings/InitGlobals.h"
@@ -170,6 +174,54 @@ TEST_F(MenuWiring, DataFileOpensTheCodeSelectionAndTheGridInTheChildArea) {
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(main->Windows().Find("EnterCode"), nullptr);
     EXPECT_EQ(main->Windows().Find("DataForm"), nullptr);
+}
+
+TEST_F(MenuWiring, ListEditorShowsTheCodeSelectionByF4AndTakesItsCodes) {
+    NameRecord abc, def;
+    abc.Code = "ABC   ";
+    def.Code = "DEF   ";
+    RewriteNameFile(ctx.fs(), "C:\\vornwin\\data\\Names.dat", {abc, def});
+    main->resize(800, 600);
+    main->show();
+    main->activateWindow();
+    auto settle = [] {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    settle();
+
+    main->RunCommand("mnuLists");
+    auto* editor = dynamic_cast<SubList*>(main->Windows().Find("SubList"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(main->MenuEnabled("mnuFile"));
+    main->RunCommand("mnuViewData");  // greyed with its menu
+    EXPECT_EQ(main->Windows().Find("EnterCode"), nullptr);
+
+    // F4 in the editor shows the code selection; the menus stay greyed.
+    editor->Combo1->setFocus();  // which opens its drop-down by F4 elsewhere
+    QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+    QApplication::sendEvent(editor->Combo1, &f4);
+    auto* codes = dynamic_cast<EnterCode*>(main->Windows().Find("EnterCode"));
+    ASSERT_NE(codes, nullptr);
+    EXPECT_FALSE(main->MenuEnabled("mnuFile"));
+
+    // A double-click adds the code to the open list instead of showing its data.
+    codes->List1->setCurrentRow(1);
+    emit codes->List1->itemDoubleClicked(codes->List1->item(1));
+    EXPECT_EQ(editor->List1->Codes(), std::vector<std::string>{"DEF"});
+    EXPECT_TRUE(editor->Changed());
+    EXPECT_EQ(main->Windows().Find("DataForm"), nullptr);
+
+    // The selection's close leaves the menus to the editor, whose close brings them back.
+    codes->close();
+    settle();
+    EXPECT_EQ(main->Windows().Find("EnterCode"), nullptr);
+    EXPECT_FALSE(main->MenuEnabled("mnuFile"));
+    t.messages.Answer(mb::No);
+    editor->close();
+    settle();
+    EXPECT_EQ(main->Windows().Find("SubList"), nullptr);
+    EXPECT_TRUE(main->MenuEnabled("mnuFile"));
 }
 
 }  // namespace

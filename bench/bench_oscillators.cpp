@@ -1,0 +1,136 @@
+// The oscillators' computations over 2,500, 5,000 and 10,000 bars at their
+// default periods, beside one pass that reads the same bars (high, low and
+// close). The scans compute them for every security, so each must grow
+// linearly with the bars and allocate nothing per bar: compare each
+// benchmark's time with BM_ReadBars at the same count (the ratio stays flat
+// as the bars double); "allocs" counts allocations per call with the output
+// reused, as a scan reuses it from one security to the next.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "chart/BarSeries.h"
+#include "oscillators/OscMomentum.h"
+#include "oscillators/OscROC.h"
+#include "oscillators/OscRSI.h"
+#include "oscillators/OscWilliams.h"
+
+namespace {
+std::atomic<std::int64_t> gAllocations{0};
+}
+
+void* operator new(std::size_t n) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+// The replaced pair: what the operator new above took from malloc.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+
+namespace {
+
+// Several securities' worth of daily bars: random-looking walks, a day
+// without a trade now and then. A benchmark takes the next series on every
+// call, as a scan does, so that no branch can learn one series by heart; the
+// series hold 40,000 bars together whatever their length, so that every
+// length reads from the same level of the cache.
+constexpr int kRotationBars = 40000;
+
+const std::vector<std::vector<vorn::Bar>>& Market(int n) {
+    static std::vector<std::vector<vorn::Bar>> market;
+    if (market.empty() || static_cast<int>(market[0].size()) != n) {
+        market.assign(static_cast<std::size_t>(std::max(1, kRotationBars / n)),
+                      std::vector<vorn::Bar>(static_cast<std::size_t>(n)));
+        std::uint32_t seed = 12345;
+        auto next = [&seed] {
+            seed = seed * 1103515245u + 12345u;
+            return static_cast<float>((seed >> 8) & 0xffff) / 65535.0f;
+        };
+        for (auto& bars : market) {
+            float close = 5.0f;
+            for (auto& b : bars) {
+                close *= 1.0f + (next() - 0.5f) * 0.04f;
+                if (next() < 0.01f) continue;  // no trade: all 0
+                b.Open = close * 0.99f;
+                b.High = close * 1.02f;
+                b.Low = close * 0.98f;
+                b.Close = close;
+            }
+        }
+    }
+    return market;
+}
+
+template <class Fn>
+void Run(benchmark::State& state, Fn&& fn) {
+    const auto& market = Market(static_cast<int>(state.range(0)));
+    fn(market[0]);  // sizes the output once
+    const std::int64_t before = gAllocations.load();
+    std::size_t k = 0;
+    for (auto _ : state) fn(market[k++ % market.size()]);
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(gAllocations.load() - before),
+                                                  benchmark::Counter::kAvgIterations);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_ReadBars(benchmark::State& state) {
+    Run(state, [](const std::vector<vorn::Bar>& bars) {
+        double sum = 0;
+        for (const auto& b : bars) sum += b.High + b.Low + b.Close;
+        benchmark::DoNotOptimize(sum);
+    });
+}
+
+void BM_WilliamsR(benchmark::State& state) {
+    std::vector<vorn::OscValue> out;
+    Run(state, [&](const std::vector<vorn::Bar>& bars) {
+        vorn::WilliamsR(bars, 7, false, out);
+        benchmark::DoNotOptimize(out.data());
+    });
+}
+
+void BM_RelativeStrength(benchmark::State& state) {
+    std::vector<vorn::OscValue> out;
+    Run(state, [&](const std::vector<vorn::Bar>& bars) {
+        vorn::RelativeStrength(bars, 14, out);
+        benchmark::DoNotOptimize(out.data());
+    });
+}
+
+void BM_RateOfChange(benchmark::State& state) {
+    std::vector<std::int16_t> out;
+    Run(state, [&](const std::vector<vorn::Bar>& bars) {
+        vorn::RateOfChange(bars, 21, out);
+        benchmark::DoNotOptimize(out.data());
+    });
+}
+
+void BM_Momentum(benchmark::State& state) {
+    std::vector<std::int32_t> out;
+    Run(state, [&](const std::vector<vorn::Bar>& bars) {
+        vorn::Momentum(bars, 14, out);
+        benchmark::DoNotOptimize(out.data());
+    });
+}
+
+}  // namespace
+
+BENCHMARK(BM_ReadBars)->Arg(2500)->Arg(5000)->Arg(10000);
+BENCHMARK(BM_WilliamsR)->Arg(2500)->Arg(5000)->Arg(10000);
+BENCHMARK(BM_RelativeStrength)->Arg(2500)->Arg(5000)->Arg(10000);
+BENCHMARK(BM_RateOfChange)->Arg(2500)->Arg(5000)->Arg(10000);
+BENCHMARK(BM_Momentum)->Arg(2500)->Arg(5000)->Arg(10000);

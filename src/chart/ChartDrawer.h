@@ -1,0 +1,68 @@
+#pragma once
+// The main chart drawer: draws the price chart of the current security
+// (ctx.data.NameRec) into a chart picture from the chart state
+// (ctx.chartwin), records every drawing step in the drawing record
+// "TCht.Tmp", and leaves the bar series and the geometry and scale of the
+// chart in the ChartState it is given (the chart window gives ctx.chart).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/Picture.h"
+
+namespace vorn {
+
+struct Context;
+struct ChartState;
+struct ChartPlugins;
+
+// What the drawer needs of the window it draws for besides the chart
+// picture. Everything but the picture is optional: the defaults have no
+// oscillator pane, no scroll bar, no printer and no second-chart dialog.
+class IChartView {
+public:
+    virtual ~IChartView() = default;
+    virtual IPicture& ChartPicture() = 0;
+    // The oscillator pane while it is shown under the chart, else null; it
+    // shares the chart's x scale.
+    virtual IPicture* OscPane() { return nullptr; }
+    // Wide-picture mode (ctx.chartwin.AnalAutoRedraw): makes the chart
+    // picture `width` of its scale units wide; the drawer then sets its scale
+    // to the new width.
+    virtual void WidenChart(double width) { (void)width; }
+    // The scroll dialog's bar: range 1 to `last`, standing at `last`.
+    virtual void SetScrollRange(std::int16_t last) { (void)last; }
+    // The printer the print layout is worked out for; null when there is none.
+    virtual IPrinter* Printer() { return nullptr; }
+    // The upper half of a split screen is drawn: ask for the security of the
+    // lower half (the dialog's OK draws it).
+    virtual void AskSecondChart() {}
+};
+
+// A view of one picture and nothing else (tools, tests, benchmarks).
+class PictureView : public IChartView {
+public:
+    explicit PictureView(IPicture& picture) : picture_(picture) {}
+    IPicture& ChartPicture() override { return picture_; }
+
+private:
+    IPicture& picture_;
+};
+
+// Draws the chart with the given parts (see ChartPlugins.h), or with the
+// program's own. Whatever goes wrong while it draws is reported in one
+// message captioned "Chart Display"; the price file and the drawing record
+// are closed on every way out. It asks nothing but what the chart state
+// asks it to (no data, a scale that cannot be drawn).
+void DrawMainChart(Context& ctx, ChartState& chart, IChartView& view, const ChartPlugins& plugins);
+void DrawMainChart(Context& ctx, ChartState& chart, IChartView& view);
+
+// The message for an error raised while a chart is drawn: a data error (5,
+// 6) names the price file and the record or date it was at and how to mend
+// it; any other names the error.
+std::string ChartErrorMessage(int number, const std::string& description,
+                              const std::string& dataFile, std::int16_t recType,
+                              std::int16_t recordNo, std::string_view date);
+
+}  // namespace vorn

@@ -1,0 +1,114 @@
+#include "pricedata/PriceRows.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+#include "datafiles/PriceFile.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+
+namespace vorn {
+
+std::vector<std::int32_t> DateSortOrder(const std::vector<double>& keys) {
+    // Counts are 32-bit: a 16-bit gap would stop doubling past 16,384 rows.
+    const auto n = static_cast<std::int32_t>(keys.size());
+    std::vector<double> key(keys);
+    std::vector<std::int32_t> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    // Positions below are from 1, as the gaps are counted.
+    auto at = [](auto& v, std::int32_t i) -> auto& {
+        return v[static_cast<size_t>(i - 1)];
+    };
+
+    std::int32_t gap = 4;
+    while (gap < n) gap *= 2;
+    gap -= 1;
+    for (;;) {
+        gap /= 2;
+        if (gap < 1) break;
+        for (std::int32_t j = 1; j <= n - gap; ++j) {
+            for (std::int32_t i = j; i >= 1; i -= gap) {
+                if (at(key, i + gap) > at(key, i)) break;
+                std::swap(at(key, i + gap), at(key, i));
+                std::swap(at(order, i + gap), at(order, i));
+            }
+        }
+    }
+    return order;
+}
+
+double DateSortKey(const PriceRecord& r) {
+    return Val(r.Date);
+}
+
+void SortGridRows(Context& ctx, IPriceGrid& grid) {
+    ITaskBox& box = ctx.taskBox();
+    TaskBoxGuard closeBox(box);
+    BusyGuard busy(ctx.busy());
+    box.Show("");
+    box.SetLabel(1, "NOW SORTING DATA FILE  -  WAIT");
+    box.SetLabel(2, "");
+    box.SetRange(1, 100);
+    box.SetValue(20);
+
+    const std::vector<PriceRecord> recs = BuildRecords(grid);
+    std::vector<double> keys;
+    keys.reserve(recs.size());
+    for (const PriceRecord& r : recs) keys.push_back(DateSortKey(r));
+    box.SetValue(40);
+
+    const std::vector<std::int32_t> order = DateSortOrder(keys);
+    std::vector<PriceRecord> sorted;
+    sorted.reserve(recs.size());
+    for (std::int32_t i : order) sorted.push_back(recs[static_cast<size_t>(i)]);
+    box.SetValue(60);
+
+    RewritePriceFile(ctx.fs(), ctx.shell.ChtData + kSortWorkFile, sorted);
+    const std::string spare = ctx.shell.ChtData + kSortSpareFile;
+    try {
+        if (ctx.fs().FileExists(spare)) ctx.fs().Remove(spare);
+    } catch (const VbError&) {
+        // a stale work file that cannot go does not stop the sort
+    }
+    box.SetValue(80);
+
+    grid.Refill(sorted);
+}
+
+bool DeleteGridRows(Context& ctx, IPriceGrid& grid, int first, int last) {
+    last = std::min(last, grid.RowCount());
+    if (first < 1 || last < first) return false;
+    std::string question;
+    if (first == last) {
+        const std::string rec = Trim(grid.Text(first, pricecol::Rec));
+        if (rec.empty()) {
+            ctx.messages().MsgBox("Only transactions can be deleted", mb::OKOnly,
+                                  std::string("Delete Transaction"));
+            return false;
+        }
+        question = "Delete row " + rec + " ?";
+    } else {
+        std::string from, to;
+        for (int r = first; r <= last; ++r) {
+            const std::string rec = Trim(grid.Text(r, pricecol::Rec));
+            if (rec.empty()) continue;
+            if (from.empty()) from = rec;
+            to = rec;
+        }
+        question = "Delete items " + from + " to " + to + " ?";
+    }
+    if (ctx.messages().MsgBox(Trim(question), mb::OKCancel, std::string("Delete Rows")) != mb::OK)
+        return false;
+    grid.DeleteRows(first, last);
+    NumberRows(grid);
+    return true;
+}
+
+void NumberRows(IPriceGrid& grid) {
+    const int n = grid.RowCount();
+    for (int r = 1; r <= n; ++r) grid.SetText(r, pricecol::Rec, std::to_string(r));
+}
+
+}  // namespace vorn

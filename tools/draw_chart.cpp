@@ -1,0 +1,202 @@
+// Draws the chart of one security of a data folder into a PNG file, headless,
+// with the settings file and colour table of a program folder, and leaves the
+// drawing record "TCht.Tmp" in the data folder as the chart window would. A
+// developer's tool: a run asks nothing, so the same arguments always give the
+// same picture.
+//
+//   draw_chart <root> <code> <out.png> [options]
+//
+// <root> is laid out as for the program started with VORN_ROOT=<root> (see
+// make_demo_folder): the settings file is <root>/windows/Vorn.ini, and the
+// program and data folders are those it names. Options:
+//   --size WxH        picture size in pixels (default 800x600)
+//   --period A|W|M    daily, weekly or monthly (default A)
+//   --type B|C|L|P    bar, candlestick, line, point and figure (default B)
+//   --spacing N       bar spacing (default 3; point and figure: the reversal)
+//   --finish yyyymmdd the chart ends at this date
+//   --box V           point and figure box value (default: worked out)
+//   --split CODE      a split screen: <code> above, CODE below
+//   --over CODE       CODE superimposed on <code>
+
+#include <QApplication>
+#include <QImage>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "chart/ChartDrawer.h"
+#include "common/Context.h"
+#include "datafiles/NameFile.h"
+#include "platform/Errors.h"
+#include "platform/FileSystem.h"
+#include "platform/MountTable.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+#include "platform/UserStore.h"
+#include "platform/qt/QtPicture.h"
+#include "settings/ChartSettingsLoad.h"
+#include "settings/Colours.h"
+#include "settings/Paths.h"
+
+namespace {
+
+int Usage() {
+    std::cerr << "usage: draw_chart <root> <code> <out.png> [--size WxH] [--period A|W|M]\n"
+                 "         [--type B|C|L|P] [--spacing N] [--finish yyyymmdd] [--box V]\n"
+                 "         [--split CODE] [--over CODE]\n"
+                 "  Draws the chart of <code> from the program folder of <root> (laid out as\n"
+                 "  for VORN_ROOT) into <out.png> and leaves TCht.Tmp in the data folder.\n";
+    return 2;
+}
+
+// Messages go to the standard error; every box answers its first button.
+class StderrMessages : public vorn::IMessages {
+public:
+    int MsgBox(const std::string& text, int style,
+               const std::optional<std::string>& title) override {
+        std::cerr << "draw_chart: [" << title.value_or(vorn::kAppTitle) << "] "
+                  << vorn::Cp1252ToUtf8(text) << "\n";
+        ++shown;
+        return (style & 7) == vorn::mb::YesNo ? vorn::mb::Yes : vorn::mb::OK;
+    }
+    std::string InputBox(const std::string&, const std::string&, const std::string& d) override {
+        return d;
+    }
+    void Beep() override {}
+    int shown = 0;
+};
+
+class NoBusy : public vorn::IBusy {
+public:
+    void SetBusy(bool) override {}
+    bool IsBusy() const override { return false; }
+};
+
+class NoHost : public vorn::IHost {
+public:
+    double ScreenWidthTwips() const override { return 9600; }
+    double ScreenHeightTwips() const override { return 7200; }
+    void DoEvents() override {}
+    void ShowHelp(const std::string&, int) override {}
+};
+
+// Makes the security of `code` the current one; false when the name file
+// does not hold it.
+bool UseSecurity(vorn::Context& ctx, const std::string& code) {
+    ctx.data.CurCode = vorn::PadField(vorn::UCase(code), 6);
+    vorn::FindCode(ctx);
+    return ctx.data.CurRecNo >= 1 && !ctx.data.DataFile.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) return Usage();
+    const std::filesystem::path root = std::filesystem::absolute(argv[1]);
+    const std::string code = argv[2];
+    const std::string out = argv[3];
+    int width = 800, height = 600;
+    std::string period = "A", type = "B", finish, second;
+    int spacing = 3;
+    double box = 0;
+    bool split = false;
+    for (int i = 4; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) return Usage();
+        const std::string value = argv[++i];
+        if (arg == "--size") {
+            if (std::sscanf(value.c_str(), "%dx%d", &width, &height) != 2) return Usage();
+        } else if (arg == "--period") {
+            period = value;
+        } else if (arg == "--type") {
+            type = value;
+        } else if (arg == "--spacing") {
+            spacing = std::atoi(value.c_str());
+        } else if (arg == "--finish") {
+            finish = value;
+        } else if (arg == "--box") {
+            box = vorn::Val(value);
+        } else if (arg == "--split" || arg == "--over") {
+            second = value;
+            split = arg == "--split";
+        } else {
+            return Usage();
+        }
+    }
+    if (width < 1 || height < 1) return Usage();
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    vorn::FileSystem fs(vorn::MountTable::UnderRoot(root));
+    StderrMessages messages;
+    NoBusy busy;
+    NoHost host;
+    vorn::MemoryUserStore store;
+    vorn::Context ctx;
+    ctx.sys.fs = &fs;
+    ctx.sys.messages = &messages;
+    ctx.sys.busy = &busy;
+    ctx.sys.host = &host;
+    ctx.sys.store = &store;
+    ctx.shell.WinDir = "C:\\WINDOWS\\";
+    try {
+        vorn::LoadPaths(ctx);
+        vorn::LoadOscDefaults(ctx);
+        vorn::LoadColourTable(ctx);
+        vorn::LoadDisplaySettings(ctx);
+        if (ctx.shell.ChtData.empty()) {
+            std::cerr << "draw_chart: the settings file names no data folder\n";
+            return 1;
+        }
+
+        auto& cw = ctx.chartwin;
+        cw.ChartType = type;
+        cw.PeriodCode = period;
+        cw.Spacing = static_cast<std::int16_t>(spacing);
+        cw.FinishDateSet = !finish.empty();
+        cw.DateLimitYMD = finish;
+        cw.PFAuto = box == 0;
+        cw.PFBoxValue = static_cast<float>(box);
+
+        vorn::QtPicture picture(width, height);
+        vorn::PictureView view(picture);
+        if (!UseSecurity(ctx, code)) return 1;
+        if (second.empty()) {
+            vorn::DrawMainChart(ctx, ctx.chart, view);
+        } else if (split) {
+            cw.SplitScreen = true;
+            cw.SplitHalf = 1;
+            vorn::DrawMainChart(ctx, ctx.chart, view);
+            if (!UseSecurity(ctx, second)) return 1;
+            vorn::DrawMainChart(ctx, ctx.chart, view);
+        } else {
+            // The superimpose command clears the picture for the pair.
+            picture.SetBackColour(ctx.shell.ChartColours[17]);
+            picture.Cls();
+            cw.ChartCmdCode = 20;
+            cw.Pair = vorn::PairMode::First;
+            vorn::DrawMainChart(ctx, ctx.chart, view);
+            if (!UseSecurity(ctx, second)) return 1;
+            cw.Pair = vorn::PairMode::Second;
+            vorn::DrawMainChart(ctx, ctx.chart, view);
+        }
+        if (!picture.Image().save(QString::fromStdString(out), "PNG")) {
+            std::cerr << "draw_chart: cannot write " << out << "\n";
+            return 1;
+        }
+        std::cout << "Drew " << vorn::Trim(ctx.data.NameRec.Code) << " into " << out
+                  << "; drawing record " << fs.Resolve(ctx.shell.ChtData + "TCht.Tmp").string()
+                  << "\n";
+    } catch (const vorn::VbError& e) {
+        std::cerr << "draw_chart: error " << e.number() << " " << e.description() << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "draw_chart: " << e.what() << "\n";
+        return 1;
+    }
+    return messages.shown == 0 ? 0 : 3;
+}
