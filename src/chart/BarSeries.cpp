@@ -263,41 +263,6 @@ void LoadDays(const char* bytes, int n, std::int16_t first, std::int16_t recType
     stats.max = vmax;
 }
 
-// Where periods begin. Weekly: a record opens a bar when its weekday is
-// lower than the remembered one, which is the previous record's weekday, or 0
-// after a bar: the record that opens a bar leaves no weekday behind, so a week
-// of one record joins the next week's bar. Monthly: a record opens a bar when
-// its "yyyymm" is greater, as text, than the previous record's, unless that is
-// blank. Opens tells it for each record in file order: 1 or 0, or -1 for a
-// date that is no day.
-class WeeklyBreaks {
-public:
-    int Opens(const char* record) {
-        const int day = weekdays_.Of(record);
-        if (day == 0) return -1;
-        const bool opens = day < remembered_;
-        remembered_ = opens ? 0 : day;
-        return opens;
-    }
-
-private:
-    Weekdays weekdays_;
-    int remembered_ = 0;
-};
-
-class MonthlyBreaks {
-public:
-    int Opens(const char* record) {
-        const std::uint64_t month = MonthKey(DateKey(record));
-        const bool opens = remembered_ != kBlankMonth && month > remembered_;
-        remembered_ = month;
-        return opens;
-    }
-
-private:
-    std::uint64_t remembered_ = kBlankMonth;
-};
-
 // A failure of a weekly or monthly load: the index of the record being
 // handled and the number of bars written.
 struct Stop {
@@ -311,8 +276,13 @@ struct Stop {
 //
 // Each record is gathered into the period's totals, kept in registers (the
 // calendar calls out only at a change of month), and the bar is written when
-// a record opens the next period.
-template <class Breaks, bool Monthly>
+// a record opens the next period. Weekly: a record opens a bar when its
+// weekday is lower than the remembered one, which is the previous record's
+// weekday, or 0 after a bar: the record that opens a bar leaves no weekday
+// behind, so a week of one record joins the next week's bar. Monthly: a
+// record opens a bar when its "yyyymm" is greater, as text, than the previous
+// record's, unless that is blank.
+template <bool Monthly>
 int LoadPeriods(const char* bytes, int n, std::int16_t first, std::int16_t recType, Bar* bars,
                 Stop& stop) {
     const bool spansPrices = recType > 3;  // shares and indices span highs and lows, others closes
@@ -392,16 +362,28 @@ int LoadPeriods(const char* bytes, int n, std::int16_t first, std::int16_t recTy
         periodStart = end;
     };
 
-    Breaks breaks;
+    Weekdays weekdays;
+    int rememberedDay = 0;
+    std::uint64_t rememberedMonth = kBlankMonth;
     for (int j = 0; j < n; ++j) {
         const char* const p = recordAt(j);
-        const int o = breaks.Opens(p);
-        if (o < 0) {
-            if (beyond >> 32 != 0) volumeFailure(j);
-            stop = {j, k};
-            throw VbError(err::TypeMismatch);
+        bool opens;
+        if constexpr (Monthly) {
+            const std::uint64_t month = MonthKey(DateKey(p));
+            opens = rememberedMonth != kBlankMonth && month > rememberedMonth;
+            rememberedMonth = month;
+        } else {
+            const int day = weekdays.Of(p);
+            if (day == 0) {
+                // The records before it were gathered first.
+                if (beyond >> 32 != 0) volumeFailure(j);
+                stop = {j, k};
+                throw VbError(err::TypeMismatch);
+            }
+            opens = day < rememberedDay;
+            rememberedDay = opens ? 0 : day;
         }
-        if (o) write(j);
+        if (opens) write(j);  // never at the first record
         const Prices px = Finite(PriceBitsAt(p));
         highs = px > highs ? px : highs;
         const Prices nonZero = px != zero ? px : lowStart;
@@ -497,8 +479,8 @@ void LoadPriceData(const LoadRequest& request, const RecordFile& priceFile, BarS
             try {
                 const int written =
                     period == Period::Monthly
-                        ? LoadPeriods<MonthlyBreaks, true>(bytes, n, first, recType, bars, stopped)
-                        : LoadPeriods<WeeklyBreaks, false>(bytes, n, first, recType, bars, stopped);
+                        ? LoadPeriods<true>(bytes, n, first, recType, bars, stopped)
+                        : LoadPeriods<false>(bytes, n, first, recType, bars, stopped);
                 AddPeriodBars(bars, written, volumeWanted, ext, stats);
                 filled = static_cast<size_t>(written);
                 c.BarCount = static_cast<std::int16_t>(written - 1);
