@@ -67,9 +67,11 @@ struct LoadRequest {
 // period leaves the series empty.
 //
 // Requires 1 <= FirstRecord <= PriceCount (VbError 9 otherwise). The range
-// is read in one read. A failure (a record that cannot be read, a volume
-// beyond 32 bits) throws VbError with out.LoadRecordNo still naming the
-// record being handled; after a load LoadRecordNo is 0.
+// is read in one read. A price that is no finite number (a damaged file)
+// reads as 0, no price. A failure (a record that cannot be read, a weekly
+// date that is no day, a volume beyond 32 bits) throws VbError with
+// out.LoadRecordNo still naming the record being handled; after a load
+// LoadRecordNo is 0.
 void LoadPriceData(const LoadRequest& request, const RecordFile& priceFile, BarSeries& out,
                    PriceRecord& lastRead);
 
