@@ -20,6 +20,10 @@ std::int16_t I16(std::int64_t v) {
 
 constexpr std::string_view kTextSize = "8.25";
 
+constexpr std::string_view kPanelMemoryText =
+    "There is not enough memory to complete all pages display. Please ring VORN if this "
+    "message appears often.";
+
 }  // namespace
 
 bool DailyParameters(const Context& ctx) {
@@ -71,7 +75,10 @@ void OscPanel::Frame() {
 }
 
 void OscPanel::Title(const std::string& text) {
-    const std::int16_t x = I16(left_ + 2), y = I16(top_ + 2);
+    TextAt(I16(left_ + 2), I16(top_ + 2), text);
+}
+
+void OscPanel::TextAt(std::int16_t x, std::int16_t y, const std::string& text) {
     const Colour c = ColourOf(osccolour::Text);
     pic_.SetCurrentX(x);
     pic_.SetCurrentY(y);
@@ -87,18 +94,31 @@ bool OscPanel::FrameAndTitle(const std::string& title, int period) {
 }
 
 void OscPanel::ReferenceLine(std::int16_t y, std::string_view label, DrawStyle style) {
+    GridLine(left_, y, style);
+    Label(I16(y - 6), label);
+}
+
+void OscPanel::GridLine(double x0, double y, DrawStyle style, char kind) {
     const Colour line = ColourOf(osccolour::Border);
     pic_.SetDrawStyle(style);
-    pic_.Line(left_, y, right_, y, line);
-    record_.Shape('L', left_, RecordedY(y), right_, RecordedY(y), line);
+    pic_.Line(x0, y, right_, y, line);
+    record_.Shape(kind, static_cast<float>(x0), RecordedY(y), right_, RecordedY(y), line);
+}
 
+void OscPanel::Label(double top, std::string_view label) {
     const std::string text(label);
     const std::int16_t w = CInt(pic_.TextWidth(text));
-    const std::int16_t x = I16(left_ - 5 - w), ty = I16(y - 6);
+    const std::int16_t x = I16(left_ - 5 - w);
     pic_.SetCurrentX(x);
-    pic_.SetCurrentY(ty);
+    pic_.SetCurrentY(top);
     pic_.Print(text);
-    record_.Text('T', kTextSize, x, RecordedY(ty), text, ColourOf(osccolour::Text));
+    record_.Text('T', kTextSize, x, RecordedY(top), text, ColourOf(osccolour::Text));
+}
+
+OscPanel::TenthBand OscPanel::TenthMarginBand() const {
+    const float m = static_cast<float>((bottom_ - top_) / 100.0 * 10);
+    const double bottom = static_cast<double>(bottom_) - m;
+    return {m, bottom, CInt(bottom - (static_cast<double>(top_) + m))};
 }
 
 void OscPanel::Segment(char kind, double x0, double y0, double x1, double y1, int colourEntry) {
@@ -133,12 +153,60 @@ void RunPanelHandled(Context& ctx, const std::string& caption, const std::functi
         number = err::OutOfMemory;
         description = ErrorDescription(number);
     }
-    const std::string text =
-        number == 480
-            ? "There is not enough memory to complete all pages display. Please ring "
-              "VORN if this message appears often."
-            : "There is an unexpected error No. \n" + std::to_string(number) + "\n" + description;
+    const std::string text = number == 480 ? std::string(kPanelMemoryText)
+                                           : "There is an unexpected error No. \n" +
+                                                 std::to_string(number) + "\n" + description;
     ctx.messages().MsgBox(text, mb::OKOnly, caption);
+}
+
+bool RunPanelDataHandled(Context& ctx, const std::string& caption, const std::string& dataMessage,
+                         const std::string& dataFile, const std::function<void()>& fn) {
+    for (;;) {
+        int number = 0;
+        std::string description;
+        try {
+            fn();
+            return true;
+        } catch (const VbError& e) {
+            number = e.number();
+            description = e.description();
+        } catch (const std::bad_alloc&) {
+            number = err::OutOfMemory;
+        }
+        std::string text;
+        switch (number) {
+            case err::InvalidProcedureCall:
+            case err::Overflow:
+                text = dataMessage;
+                break;
+            case err::OutOfMemory:
+            case 14:  // out of string space
+            case 28:  // out of stack space
+                text =
+                    "Out of memory\nThere appears to be a memory problem\nExit Windows then retry";
+                break;
+            case err::BadFileNameOrNumber:
+            case err::FileNotFound:
+            case err::BadRecordNumber:
+            case err::PathFileAccessError:
+            case err::PathNotFound:
+                text = "There is a problem with " + dataFile + " Cannot find or open";
+                break;
+            case err::DiskNotReady:
+                text = "Disk Not ready. Close drive door";
+                if (ctx.messages().MsgBox(text, mb::OKCancel, caption) == mb::OK) continue;
+                break;
+            case 480:
+                text = kPanelMemoryText;
+                break;
+            default:
+                text = "There is an unexpected error No. \n" + std::to_string(number) + "\n" +
+                       description;
+                break;
+        }
+        ctx.messages().MsgBox(text, mb::OKOnly, caption);
+        return false;
+    }
 }
 
 }  // namespace vorn

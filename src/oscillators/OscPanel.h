@@ -76,12 +76,19 @@ public:
     void Frame();
     // The title at the panel's top left, in colour 27.
     void Title(const std::string& text);
+    // A text with its top left corner at (x, y), in colour 27.
+    void TextAt(std::int16_t x, std::int16_t y, const std::string& text);
     // The frame, then the title; false when the panel ends with them: a
     // negative period (an edited settings file) or a plot band without height.
     bool FrameAndTitle(const std::string& title, int period);
     // A line across the panel at y in colour 16, with its label right-aligned
     // 5 units left of the frame, its top 6 units above the line, in colour 27.
     void ReferenceLine(std::int16_t y, std::string_view label, DrawStyle style = DrawStyle::Dot);
+    // Its two halves: a line from x0 to the frame's right edge at y in colour
+    // 16, recorded as `kind`; a label right-aligned 5 units left of the frame
+    // with its top at y, in the current fore colour, recorded in colour 27.
+    void GridLine(double x0, double y, DrawStyle style, char kind = 'L');
+    void Label(double top, std::string_view text);
     // A step of a series in the colour entry given, recorded as `kind`
     // ("H", or "L" for averages), in the panel's current draw style.
     void Segment(char kind, double x0, double y0, double x1, double y1, int colourEntry);
@@ -95,6 +102,16 @@ public:
 
     // A y of the panel as recorded.
     float RecordedY(double y) const;
+
+    // The band of the panels that keep a tenth of the frame's height clear
+    // above and below: the margin (single precision), the band's bottom y and
+    // its height rounded (halves to even).
+    struct TenthBand {
+        float margin;
+        double bottom;
+        std::int16_t height;
+    };
+    TenthBand TenthMarginBand() const;
 
     void Close() { record_.Close(); }
 
@@ -113,5 +130,14 @@ private:
 // memory text for 480) under `caption` and ends the drawing; what is drawn
 // stays. Failures other than run-time errors and lack of memory pass on.
 void RunPanelHandled(Context& ctx, const std::string& caption, const std::function<void()>& fn);
+
+// The failure handler of the panels that check their data: runs `fn`; a
+// failure shows, under `caption`, `dataMessage` for an invalid call or an
+// overflow, the memory text for lack of memory, "There is a problem with "
+// `dataFile` " Cannot find or open" for a file that cannot be found or
+// opened, the unexpected-error text otherwise. A disk not ready first asks
+// OK/Cancel: OK runs `fn` again. True when `fn` ran to its end.
+bool RunPanelDataHandled(Context& ctx, const std::string& caption, const std::string& dataMessage,
+                         const std::string& dataFile, const std::function<void()>& fn);
 
 }  // namespace vorn
