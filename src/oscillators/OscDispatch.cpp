@@ -4,9 +4,14 @@
 #include <utility>
 
 #include "common/Context.h"
+#include "oscillators/OscCoppock.h"
+#include "oscillators/OscDirMove.h"
+#include "oscillators/OscHolyGrail.h"
 #include "oscillators/OscMomentum.h"
+#include "oscillators/OscOBV.h"
 #include "oscillators/OscROC.h"
 #include "oscillators/OscRSI.h"
+#include "oscillators/OscVolatility.h"
 #include "oscillators/OscWilliams.h"
 
 namespace vorn {
@@ -20,12 +25,17 @@ void OscRocAndFX(Context& ctx, const OscPanelTarget& target) {
 }
 
 // One row per code.
-constexpr std::array<std::pair<std::string_view, OscProcedure>, 5> kProcedures = {{
+constexpr std::array<std::pair<std::string_view, OscProcedure>, 10> kProcedures = {{
     {"WMS", &OscWilliams},
     {"RSI", &OscRSI},
     {"ROC", &OscROC},
     {"R/F", &OscRocAndFX},
     {"MOM", &OscMomentum},
+    {"DM", &OscDirMove},
+    {"OBV", &OscOBV},
+    {"VTY", &OscVolatility},
+    {"COP", &OscCoppock},
+    {"JHG", &OscHolyGrail},
 }};
 
 }  // namespace
