@@ -16,9 +16,14 @@
 #include <vector>
 
 #include "chart/BarSeries.h"
+#include "oscillators/OscCoppock.h"
+#include "oscillators/OscDirMove.h"
+#include "oscillators/OscHolyGrail.h"
 #include "oscillators/OscMomentum.h"
+#include "oscillators/OscOBV.h"
 #include "oscillators/OscROC.h"
 #include "oscillators/OscRSI.h"
+#include "oscillators/OscVolatility.h"
 #include "oscillators/OscWilliams.h"
 
 namespace {
@@ -69,6 +74,7 @@ const std::vector<std::vector<vorn::Bar>>& Market(int n) {
                 b.High = close * 1.02f;
                 b.Low = close * 0.98f;
                 b.Close = close;
+                b.Volume = static_cast<std::int32_t>(close * 20000);
             }
         }
     }
@@ -127,6 +133,46 @@ void BM_Momentum(benchmark::State& state) {
     });
 }
 
+void BM_DirectionalMovement(benchmark::State& state) {
+    std::vector<vorn::DirMoveBar> out;
+    Run(state, [&](const std::vector<vorn::Bar>& bars) {
+        vorn::DirectionalMovement(bars, 14, 14, out);
+        benchmark::DoNotOptimize(out.data());
+    });
+}
+
+void BM_OnBalanceVolume(benchmark::State& state) {
+    std::vector<std::int32_t> out;
+    Run(state, [&](const std::vector<vorn::Bar>& bars) {
+        vorn::ObvRange range = vorn::OnBalanceVolume(bars, out);
+        benchmark::DoNotOptimize(range);
+    });
+}
+
+void BM_Volatility(benchmark::State& state) {
+    std::vector<vorn::VolatilityBar> out;
+    Run(state, [&](const std::vector<vorn::Bar>& bars) {
+        vorn::VolatilityRange range = vorn::Volatility(bars, 3, out);
+        benchmark::DoNotOptimize(range);
+    });
+}
+
+void BM_Coppock(benchmark::State& state) {
+    std::vector<std::int16_t> out;
+    Run(state, [&](const std::vector<vorn::Bar>& bars) {
+        vorn::Coppock(bars, 14, out);
+        benchmark::DoNotOptimize(out.data());
+    });
+}
+
+void BM_HolyGrail(benchmark::State& state) {
+    std::vector<vorn::HolyGrailBar> out;
+    Run(state, [&](const std::vector<vorn::Bar>& bars) {
+        vorn::HolyGrail(bars, 50, out);
+        benchmark::DoNotOptimize(out.data());
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_ReadBars)->Arg(2500)->Arg(5000)->Arg(10000);
@@ -134,3 +180,8 @@ BENCHMARK(BM_WilliamsR)->Arg(2500)->Arg(5000)->Arg(10000);
 BENCHMARK(BM_RelativeStrength)->Arg(2500)->Arg(5000)->Arg(10000);
 BENCHMARK(BM_RateOfChange)->Arg(2500)->Arg(5000)->Arg(10000);
 BENCHMARK(BM_Momentum)->Arg(2500)->Arg(5000)->Arg(10000);
+BENCHMARK(BM_DirectionalMovement)->Arg(2500)->Arg(5000)->Arg(10000);
+BENCHMARK(BM_OnBalanceVolume)->Arg(2500)->Arg(5000)->Arg(10000);
+BENCHMARK(BM_Volatility)->Arg(2500)->Arg(5000)->Arg(10000);
+BENCHMARK(BM_Coppock)->Arg(2500)->Arg(5000)->Arg(10000);
+BENCHMARK(BM_HolyGrail)->Arg(2500)->Arg(5000)->Arg(10000);
