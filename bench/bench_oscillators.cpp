@@ -18,11 +18,14 @@
 #include "chart/BarSeries.h"
 #include "oscillators/OscCoppock.h"
 #include "oscillators/OscDirMove.h"
+#include "oscillators/OscElderRay.h"
 #include "oscillators/OscHolyGrail.h"
+#include "oscillators/OscMACD.h"
 #include "oscillators/OscMomentum.h"
 #include "oscillators/OscOBV.h"
 #include "oscillators/OscROC.h"
 #include "oscillators/OscRSI.h"
+#include "oscillators/OscStochFX.h"
 #include "oscillators/OscVolatility.h"
 #include "oscillators/OscWilliams.h"
 
@@ -133,6 +136,30 @@ void BM_Momentum(benchmark::State& state) {
     });
 }
 
+void BM_Stochastic(benchmark::State& state) {
+    std::vector<vorn::StochValue> out;
+    Run(state, [&](const std::vector<vorn::Bar>& bars) {
+        vorn::Stochastic(bars, 14, 3, true, out);
+        benchmark::DoNotOptimize(out.data());
+    });
+}
+
+void BM_Macd(benchmark::State& state) {
+    vorn::MacdLines out;
+    Run(state, [&](const std::vector<vorn::Bar>& bars) {
+        vorn::Macd(bars, 12, 26, 9, out);
+        benchmark::DoNotOptimize(out.S.data());
+    });
+}
+
+void BM_ElderRay(benchmark::State& state) {
+    vorn::ElderRayPowers out;
+    Run(state, [&](const std::vector<vorn::Bar>& bars) {
+        vorn::ElderRay(bars, 13, false, out);
+        benchmark::DoNotOptimize(out.Bear.data());
+    });
+}
+
 void BM_DirectionalMovement(benchmark::State& state) {
     std::vector<vorn::DirMoveBar> out;
     Run(state, [&](const std::vector<vorn::Bar>& bars) {
@@ -180,6 +207,9 @@ BENCHMARK(BM_WilliamsR)->Arg(2500)->Arg(5000)->Arg(10000);
 BENCHMARK(BM_RelativeStrength)->Arg(2500)->Arg(5000)->Arg(10000);
 BENCHMARK(BM_RateOfChange)->Arg(2500)->Arg(5000)->Arg(10000);
 BENCHMARK(BM_Momentum)->Arg(2500)->Arg(5000)->Arg(10000);
+BENCHMARK(BM_Stochastic)->Arg(2500)->Arg(5000)->Arg(10000);
+BENCHMARK(BM_Macd)->Arg(2500)->Arg(5000)->Arg(10000);
+BENCHMARK(BM_ElderRay)->Arg(2500)->Arg(5000)->Arg(10000);
 BENCHMARK(BM_DirectionalMovement)->Arg(2500)->Arg(5000)->Arg(10000);
 BENCHMARK(BM_OnBalanceVolume)->Arg(2500)->Arg(5000)->Arg(10000);
 BENCHMARK(BM_Volatility)->Arg(2500)->Arg(5000)->Arg(10000);

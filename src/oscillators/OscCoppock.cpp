@@ -71,12 +71,13 @@ void OscCoppock(Context& ctx, const OscPanelTarget& target) {
         if (averages[i] != 0) ys[i] = yOf(averages[i]);
 
     const int top = panel.Top(), bottom = panel.Bottom();
-    panel.Label(top + 20 - 6, Str(largest));
-    panel.Label(bottom - 20 - 6, Str(smallest));
-    panel.Label(zeroY - 6, "0");
-    panel.GridLine(panel.Left(), top + 20, DrawStyle::Dot);
-    panel.GridLine(panel.Left(), bottom - 20, DrawStyle::Dot);
-    panel.GridLine(panel.Left(), zeroY, DrawStyle::Dot);
+    panel.LeftLabel(top + 20, Str(largest));
+    panel.LeftLabel(bottom - 20, Str(smallest));
+    panel.LeftLabel(zeroY, "0");
+    panel.Picture().SetDrawStyle(DrawStyle::Dot);
+    panel.Rule(panel.Left(), top + 20);
+    panel.Rule(panel.Left(), bottom - 20);
+    panel.Rule(panel.Left(), zeroY);
     panel.Picture().SetDrawStyle(DrawStyle::Solid);
 
     // The line bridges bars whose average is 0; its first segment ends no

@@ -65,12 +65,13 @@ void OscHolyGrail(Context& ctx, const OscPanelTarget& target) {
     const std::int16_t zeroY = s != 0 ? CInt(yOf(0)) : 0;
 
     const int top = panel.Top(), bottom = panel.Bottom();
-    panel.Label(top + 14, FormatNumber(highest, "0.000"));
-    panel.Label(bottom - 26, FormatNumber(lowest, "0.000"));
-    panel.Label(zeroY - 6, "0");
-    panel.GridLine(panel.Left(), top + 20, DrawStyle::Dot);
-    panel.GridLine(panel.Left(), bottom - 20, DrawStyle::Dot);
-    panel.GridLine(panel.Left(), zeroY, DrawStyle::Dot);
+    panel.LeftLabel(top + 20, FormatNumber(highest, "0.000"));
+    panel.LeftLabel(bottom - 20, FormatNumber(lowest, "0.000"));
+    panel.LeftLabel(zeroY, "0");
+    panel.Picture().SetDrawStyle(DrawStyle::Dot);
+    panel.Rule(panel.Left(), top + 20);
+    panel.Rule(panel.Left(), bottom - 20);
+    panel.Rule(panel.Left(), zeroY);
     panel.Picture().SetDrawStyle(DrawStyle::Solid);
 
     if (s != 0) {

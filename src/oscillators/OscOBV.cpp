@@ -31,8 +31,9 @@ void DrawTotals(OscPanel& panel, std::span<const std::int32_t> totals, const Obv
         const float y = static_cast<float>(top + static_cast<double>(step) * k);
         // The top line starts past the title.
         const double x0 = k == 0 ? panel.Left() + titleWidth + 10 : panel.Left();
-        panel.GridLine(x0, y, solid ? DrawStyle::Solid : DrawStyle::Dot, solid ? 'L' : 'E');
-        panel.Label(static_cast<float>(y - 6.0), ObvLabel(lo + (hi - lo) * ((100 - k) / 100.0)));
+        panel.Picture().SetDrawStyle(solid ? DrawStyle::Solid : DrawStyle::Dot);
+        panel.Rule(x0, y, solid ? 'L' : 'E');
+        panel.LeftLabel(y, ObvLabel(lo + (hi - lo) * ((100 - k) / 100.0)));
     }
 
     panel.Picture().SetDrawStyle(DrawStyle::Solid);
@@ -91,7 +92,8 @@ void OscOBV(Context& ctx, const OscPanelTarget& target) {
     const std::string dataMessage =
         "There is a problem with the volume data or there is no volume data for " + file +
         "\n\nUse View/Modify Data procedure to correct.";
-    const bool ended = RunPanelDataHandled(ctx, "OBV", dataMessage, file, [&] {
+    PanelFailureHandler handler(ctx, "OBV", file, [&] { return dataMessage; });
+    const bool ended = handler.Run([&] {
         const std::span<const Bar> bars = BarsInUse(target.Chart.Series);
         if (bars.size() <= 2) return;
         std::vector<std::int32_t> totals;
@@ -99,7 +101,7 @@ void OscOBV(Context& ctx, const OscPanelTarget& target) {
         // No bar counted, or every counted total back at the start.
         const bool moved = range.Counted() && !(range.Highest == kStart && range.Lowest == kStart);
         if (!moved) {
-            panel.TextAt(panel.Left() + 2, panel.Top() + 30, "No Volume Data");
+            panel.Text(panel.Left() + 2, panel.Top() + 30, "No Volume Data");
             return;
         }
         DrawTotals(panel, totals, range, titleWidth);

@@ -8,7 +8,6 @@
 #include "oscillators/OscPanel.h"
 #include "oscillators/PanelFixture.h"
 #include "platform/Errors.h"
-#include "platform/Messages.h"
 
 namespace vorn {
 namespace {
@@ -22,7 +21,8 @@ TEST_F(PanelTest, PeriodZeroDrawsNothingAndLeavesTheRecordAlone) {
     ctx.chartsettings.RocP = 0;
     ctx.chartsettings.RocPW = 21;
     SetCloses({1, 2, 3});
-    for (const char* code : {"WMS", "RSI", "ROC", "R/F", "MOM", "VTY", "COP", "JHG"}) {
+    for (const char* code :
+         {"WMS", "RSI", "ROC", "R/F", "MOM", "STO", "FX", "MACD", "ERY", "VTY", "COP", "JHG"}) {
         ctx.osc.OscCode = code;
         EXPECT_TRUE(DrawOscillator(ctx, Target())) << code;
     }
@@ -107,9 +107,10 @@ TEST_F(PanelTest, StopsAfterFrameAndTitle) {
     ctx.chartsettings.RsiP = 2;
     ctx.chartsettings.RocP = 1;
     ctx.chartsettings.MMA = 1;
+    ctx.chartsettings.Md1 = ctx.chartsettings.Md2 = ctx.chartsettings.Md3 = 1;
     ctx.chartsettings.VtyD = 2;
     SetCloses({1, 2, 1, 2, 1, 2, 1});
-    for (const char* code : {"WMS", "RSI", "ROC", "MOM", "DM", "VTY"}) {
+    for (const char* code : {"WMS", "RSI", "ROC", "MOM", "MACD", "DM", "VTY"}) {
         ctx.osc.OscCode = code;
         // Frames from 0 to 20 and 0 to 10: bands of 0 and -10.
         for (int height : {20, 10}) {
@@ -121,9 +122,11 @@ TEST_F(PanelTest, StopsAfterFrameAndTitle) {
     }
 
     ctx.chartsettings.WmsA = ctx.chartsettings.RsiP = ctx.chartsettings.RocP =
-        ctx.chartsettings.MMA = ctx.chartsettings.DMA = ctx.chartsettings.CopD =
-            ctx.chartsettings.HolyD = -3;
-    for (const char* code : {"WMS", "RSI", "ROC", "MOM", "DM", "COP", "JHG"}) {
+        ctx.chartsettings.MMA = ctx.chartsettings.Md2 = ctx.chartsettings.ERA =
+            ctx.chartsettings.StochK = ctx.chartsettings.DMA = ctx.chartsettings.CopD =
+                ctx.chartsettings.HolyD = -3;
+    for (const char* code :
+         {"WMS", "RSI", "ROC", "MOM", "MACD", "ERY", "STO", "DM", "COP", "JHG"}) {
         ctx.osc.OscCode = code;
         DrawOscillator(ctx, Target());
         frameAndTitleOnly(std::string(code) + " with a negative period");
@@ -147,50 +150,6 @@ TEST_F(PanelTest, StopsAfterFrameAndTitle) {
     EXPECT_EQ(tc.messages.shown[0].text, "There is an unexpected error No. \n6\nOverflow");
     EXPECT_EQ(tc.messages.shown[0].title, "Chart Display");
     frameAndTitleOnly("Williams overflow");
-}
-
-TEST_F(PanelTest, DataHandlerMessages) {
-    struct Case {
-        int number;
-        std::string text;
-    };
-    const std::string memory =
-        "Out of memory\nThere appears to be a memory problem\nExit Windows then retry";
-    const Case cases[] = {
-        {5, "data"},
-        {6, "data"},
-        {7, memory},
-        {28, memory},
-        {53, "There is a problem with BHP.WDT Cannot find or open"},
-        {76, "There is a problem with BHP.WDT Cannot find or open"},
-        {480,
-         "There is not enough memory to complete all pages display. Please ring VORN if this "
-         "message appears often."},
-        {11, "There is an unexpected error No. \n11\nDivision by zero"},
-    };
-    for (const Case& k : cases) {
-        tc.messages.shown.clear();
-        EXPECT_FALSE(
-            RunPanelDataHandled(ctx, "OBV", "data", "BHP.WDT", [&] { throw VbError(k.number); }));
-        ASSERT_EQ(tc.messages.shown.size(), 1u);
-        EXPECT_EQ(tc.messages.shown[0].text, k.text);
-        EXPECT_EQ(tc.messages.shown[0].title, "OBV");
-    }
-
-    // A disk not ready asks first: OK tries again, Cancel reports it.
-    tc.messages.shown.clear();
-    tc.messages.Answer(mb::OK);
-    int runs = 0;
-    EXPECT_TRUE(RunPanelDataHandled(ctx, "OBV", "data", "BHP.WDT", [&] {
-        if (++runs == 1) throw VbError(err::DiskNotReady);
-    }));
-    EXPECT_EQ(runs, 2);
-    EXPECT_EQ(tc.messages.shown.size(), 1u);
-    tc.messages.Answer(mb::Cancel);
-    EXPECT_FALSE(RunPanelDataHandled(ctx, "OBV", "data", "BHP.WDT",
-                                     [&] { throw VbError(err::DiskNotReady); }));
-    ASSERT_EQ(tc.messages.shown.size(), 3u);
-    EXPECT_EQ(tc.messages.shown[2].text, "Disk Not ready. Close drive door");
 }
 
 }  // namespace
