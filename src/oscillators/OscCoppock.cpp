@@ -70,14 +70,7 @@ void OscCoppock(Context& ctx, const OscPanelTarget& target) {
     for (int i = 1; i <= last; ++i)
         if (averages[i] != 0) ys[i] = yOf(averages[i]);
 
-    const int top = panel.Top(), bottom = panel.Bottom();
-    panel.LeftLabel(top + 20, Str(largest));
-    panel.LeftLabel(bottom - 20, Str(smallest));
-    panel.LeftLabel(zeroY, "0");
-    panel.Picture().SetDrawStyle(DrawStyle::Dot);
-    panel.Rule(panel.Left(), top + 20);
-    panel.Rule(panel.Left(), bottom - 20);
-    panel.Rule(panel.Left(), zeroY);
+    panel.LevelLines(Str(largest), Str(smallest), zeroY);
     panel.Picture().SetDrawStyle(DrawStyle::Solid);
 
     // The line bridges bars whose average is 0; its first segment ends no

@@ -64,14 +64,7 @@ void OscHolyGrail(Context& ctx, const OscPanelTarget& target) {
     auto yOf = [&](double v) { return band.bottom - (v - lowest) / s; };
     const std::int16_t zeroY = s != 0 ? CInt(yOf(0)) : 0;
 
-    const int top = panel.Top(), bottom = panel.Bottom();
-    panel.LeftLabel(top + 20, FormatNumber(highest, "0.000"));
-    panel.LeftLabel(bottom - 20, FormatNumber(lowest, "0.000"));
-    panel.LeftLabel(zeroY, "0");
-    panel.Picture().SetDrawStyle(DrawStyle::Dot);
-    panel.Rule(panel.Left(), top + 20);
-    panel.Rule(panel.Left(), bottom - 20);
-    panel.Rule(panel.Left(), zeroY);
+    panel.LevelLines(FormatNumber(highest, "0.000"), FormatNumber(lowest, "0.000"), zeroY);
     panel.Picture().SetDrawStyle(DrawStyle::Solid);
 
     if (s != 0) {

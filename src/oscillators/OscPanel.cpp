@@ -138,6 +138,17 @@ void OscPanel::LeftLabel(double y, std::string_view label) {
     Text(I16(left_ - 5 - w), y - 6, label);
 }
 
+void OscPanel::LevelLines(std::string_view highest, std::string_view lowest, double zeroY) {
+    const double top = top_ + 20, bottom = bottom_ - 20;
+    LeftLabel(top, highest);
+    LeftLabel(bottom, lowest);
+    LeftLabel(zeroY, "0");
+    pic_.SetDrawStyle(DrawStyle::Dot);
+    Rule(left_, top);
+    Rule(left_, bottom);
+    Rule(left_, zeroY);
+}
+
 void OscPanel::Text(double x, double y, std::string_view text) {
     const std::string s(text);
     const Colour c = ColourOf(osccolour::Text);

@@ -110,6 +110,10 @@ public:
     // the panel's current draw style, recorded as `kind`), and a label alone.
     void Rule(double x, double y, char kind = 'L');
     void LeftLabel(double y, std::string_view label);
+    // The levels of a line scaled to its extremes: the labels of the highest
+    // and the lowest value and "0", then dotted lines 20 units inside the
+    // frame's top and bottom and at zeroY, under the labels.
+    void LevelLines(std::string_view highest, std::string_view lowest, double zeroY);
     // A text with its top left corner at (x, y), in colour 27.
     void Text(double x, double y, std::string_view text);
     // A step of a series in the colour entry given, recorded as `kind`

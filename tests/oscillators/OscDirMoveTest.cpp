@@ -9,11 +9,8 @@
 namespace vorn {
 namespace {
 
+using test::Hlc;
 using test::PanelTest;
-
-Bar Hlc(float high, float low, float close) {
-    return {{}, close, high, low, close, 0, 0};
-}
 
 // Up ratios .4 and .8 and down ratios .8 and .4 (true ranges of 5), then no
 // movement: an unchanged bar, equal moves up and down, a true range of 0.

@@ -9,11 +9,8 @@
 namespace vorn {
 namespace {
 
+using test::Hlc;
 using test::PanelTest;
-
-Bar Hlc(float high, float low, float close) {
-    return {{}, close, high, low, close, 0, 0};
-}
 
 // Values 0 (bar 0 without one), 20, the filler 1 (high equals low), 1 again
 // (no close after a bar without a value), 10, and 10 again (no close after
