@@ -5,6 +5,8 @@
 
 #include "common/Context.h"
 #include "oscillators/OscMomentum.h"
+#include "oscillators/OscRMO.h"
+#include "oscillators/OscRMX.h"
 #include "oscillators/OscROC.h"
 #include "oscillators/OscRSI.h"
 #include "oscillators/OscWilliams.h"
@@ -20,12 +22,14 @@ void OscRocAndFX(Context& ctx, const OscPanelTarget& target) {
 }
 
 // One row per code.
-constexpr std::array<std::pair<std::string_view, OscProcedure>, 5> kProcedures = {{
+constexpr std::array<std::pair<std::string_view, OscProcedure>, 7> kProcedures = {{
     {"WMS", &OscWilliams},
     {"RSI", &OscRSI},
     {"ROC", &OscROC},
     {"R/F", &OscRocAndFX},
     {"MOM", &OscMomentum},
+    {"RMX", &OscRMX},
+    {"RMO", &OscRMO},
 }};
 
 }  // namespace

@@ -56,6 +56,27 @@ OscPanel::OscPanel(Context& ctx, const OscPanelTarget& target)
         yOffset_ = CInt(o.AnalPrintOffset);
 }
 
+OscPanel::OscPanel(Context& ctx, IPicture& picture, const PanelLayout& layout)
+    : ctx_(ctx),
+      pic_(picture),
+      spacing_(ctx.chartwin.Spacing),
+      top_(layout.Top),
+      bottom_(layout.Bottom),
+      left_(layout.Left),
+      right_(layout.Right),
+      bandTop_(I16(top_ + 10)),
+      bandBottom_(I16(bottom_ - 10)),
+      bandHeight_(I16(bandBottom_ - bandTop_)),
+      yOffset_(layout.YOffset) {
+    OscState& o = ctx.osc;
+    o.PanelTop = top_;
+    o.PanelBottom = bottom_;
+    o.PanelLeft = left_;
+    o.PanelRight = right_;
+    o.PlotX = left_;
+    record_ = DrawingRecord::ForChart(ctx, DrawingRecord::Mode::Append);
+}
+
 Colour OscPanel::ColourOf(int entry) const {
     return ctx_.shell.ChartColours.at(static_cast<std::size_t>(entry));
 }
@@ -71,7 +92,11 @@ void OscPanel::Frame() {
 }
 
 void OscPanel::Title(const std::string& text) {
-    const std::int16_t x = I16(left_ + 2), y = I16(top_ + 2);
+    Text(left_ + 2, top_ + 2, text);
+}
+
+void OscPanel::Text(int xAt, int yAt, const std::string& text) {
+    const std::int16_t x = I16(xAt), y = I16(yAt);
     const Colour c = ColourOf(osccolour::Text);
     pic_.SetCurrentX(x);
     pic_.SetCurrentY(y);

@@ -21,7 +21,9 @@ TEST_F(PanelTest, PeriodZeroDrawsNothingAndLeavesTheRecordAlone) {
     ctx.chartsettings.RocP = 0;
     ctx.chartsettings.RocPW = 21;
     SetCloses({1, 2, 3});
-    for (const char* code : {"WMS", "RSI", "ROC", "R/F", "MOM"}) {
+    ctx.chartsettings.CompFile = "C:\\vornwin\\data\\XAO.WDT";
+    tc.WriteFile(ctx.chartsettings.CompFile, "");
+    for (const char* code : {"WMS", "RSI", "ROC", "R/F", "MOM", "RMX", "RMO"}) {
         ctx.osc.OscCode = code;
         EXPECT_TRUE(DrawOscillator(ctx, Target())) << code;
     }
@@ -106,8 +108,11 @@ TEST_F(PanelTest, StopsAfterFrameAndTitle) {
     ctx.chartsettings.RsiP = 2;
     ctx.chartsettings.RocP = 1;
     ctx.chartsettings.MMA = 1;
+    ctx.chartsettings.RmoP = 1;
+    ctx.chartsettings.CompFile = "C:\\vornwin\\data\\XAO.WDT";
+    tc.WriteFile(ctx.chartsettings.CompFile, "");
     SetCloses({1, 2, 1, 2, 1, 2, 1});
-    for (const char* code : {"WMS", "RSI", "ROC", "MOM"}) {
+    for (const char* code : {"WMS", "RSI", "ROC", "MOM", "RMO"}) {
         ctx.osc.OscCode = code;
         // Frames from 0 to 20 and 0 to 10: bands of 0 and -10.
         for (int height : {20, 10}) {
@@ -119,8 +124,8 @@ TEST_F(PanelTest, StopsAfterFrameAndTitle) {
     }
 
     ctx.chartsettings.WmsA = ctx.chartsettings.RsiP = ctx.chartsettings.RocP =
-        ctx.chartsettings.MMA = -3;
-    for (const char* code : {"WMS", "RSI", "ROC", "MOM"}) {
+        ctx.chartsettings.MMA = ctx.chartsettings.RmoP = -3;
+    for (const char* code : {"WMS", "RSI", "ROC", "MOM", "RMO"}) {
         ctx.osc.OscCode = code;
         DrawOscillator(ctx, Target());
         frameAndTitleOnly(std::string(code) + " with a negative period");
