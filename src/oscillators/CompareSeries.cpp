@@ -1,5 +1,7 @@
 #include "oscillators/CompareSeries.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "common/Context.h"
@@ -12,19 +14,32 @@ namespace vorn {
 
 namespace {
 
-// Dates "yyyymmdd" compare as text.
+// A date "yyyymmdd" as a number that orders as the text does (a shorter text
+// as if filled with blanks, as a fixed field is).
+std::uint64_t DateKey(std::string_view date) {
+    unsigned char bytes[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    std::memcpy(bytes, date.data(), std::min<std::size_t>(date.size(), 8));
+    std::uint64_t key = 0;
+    for (unsigned char b : bytes) key = key << 8 | b;
+    return key;
+}
+
 template <class Dated>
 void Pair(std::span<const Dated> items, std::span<const PriceRecord> compare,
           std::vector<std::int32_t>& out) {
     out.assign(items.size(), -1);
     if (compare.empty()) return;
     const std::int32_t n = static_cast<std::int32_t>(compare.size());
-    const std::string_view last = compare.back().Date;
+    const std::uint64_t last = DateKey(compare.back().Date);
     std::int32_t c = -1;  // the latest compare record dated on or before the item
+    std::uint64_t next = DateKey(compare[0].Date);  // the date of record c + 1
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::string_view date = items[i].Date;
+        const std::uint64_t date = DateKey(items[i].Date);
         if (date > last) break;
-        while (c + 1 < n && std::string_view(compare[c + 1].Date) <= date) ++c;
+        while (c + 1 < n && next <= date) {
+            ++c;
+            if (c + 1 < n) next = DateKey(compare[static_cast<std::size_t>(c) + 1].Date);
+        }
         out[i] = c;
     }
 }
@@ -54,18 +69,26 @@ void RatioWindow::Start(int period) {
     slots_.resize(static_cast<std::size_t>(period));
     count_ = 0;
     next_ = 0;
+    sum_ = 0;
 }
 
 bool RatioWindow::Feed(float ratio, float& mean) {
     const int period = static_cast<int>(slots_.size());
-    slots_[static_cast<std::size_t>(next_)] = ratio;
+    float& slot = slots_[static_cast<std::size_t>(next_)];
+    if (count_ == period) sum_ -= slot;
+    slot = ratio;
+    sum_ += ratio;
     if (++next_ == period) next_ = 0;
     if (count_ < period) ++count_;
     if (count_ < period) return false;
-    double sum = 0;
-    for (int i = next_; i < period; ++i) sum += slots_[static_cast<std::size_t>(i)];
-    for (int i = 0; i < next_; ++i) sum += slots_[static_cast<std::size_t>(i)];
-    mean = static_cast<float>(sum / period);
+    // Summed afresh once a round, oldest first: the running sum of singles
+    // in double is exact for ratios of any likely spread, and a rounding
+    // left by an unlikely one lasts no longer than a round.
+    if (next_ == 0) {
+        sum_ = 0;
+        for (float v : slots_) sum_ += v;
+    }
+    mean = static_cast<float>(sum_ / period);
     return true;
 }
 

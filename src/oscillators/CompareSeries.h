@@ -31,8 +31,8 @@ void PairByDate(std::span<const PriceRecord> records, std::span<const PriceRecor
                 std::vector<std::int32_t>& out);
 
 // The mean of the last `period` ratios fed, the current one included, summed
-// afresh (in double, oldest first) at every feed and kept as a single. Its
-// slots are reused from one start to the next.
+// in double and kept as a single. Its slots are reused from one start to the
+// next.
 class RatioWindow {
 public:
     // Empties the window for a period of at least 1.
@@ -44,6 +44,7 @@ private:
     std::vector<float> slots_;
     int count_ = 0;  // ratios in, up to the period
     int next_ = 0;   // the slot the next ratio goes into (the oldest once full)
+    double sum_ = 0;
 };
 
 }  // namespace vorn
