@@ -14,12 +14,6 @@
 
 namespace vorn {
 
-namespace {
-
-constexpr int kCentreLine = 48;  // colour entry of the centre line
-
-}  // namespace
-
 void RmoCompute(std::span<const PriceRecord> records, std::span<const PriceRecord> compare,
                 std::span<const std::int32_t> pairs, int period, RmoSeries& out) {
     out.Values.assign(records.size(), 0.0f);
@@ -63,11 +57,11 @@ void OscRMO(Context& ctx, const OscPanelTarget& target) {
     const int top = panel.Top(), bottom = panel.Bottom(), left = panel.Left();
     const int right = panel.Right();
     const int centreY = (bottom - top) / 2 + 1;
-    panel.Segment('L', left, centreY, right, centreY, kCentreLine);
+    panel.Segment('L', left, centreY, right, centreY, osccolour::Line4);
     const int upY = top + 25, downY = bottom - 25;
-    panel.Segment('L', left, upY, right, upY, osccolour::Border);
+    panel.Rule(left, upY);
     panel.Text(2, upY - 6, " +80");
-    panel.Segment('L', left, downY, right, downY, osccolour::Border);
+    panel.Rule(left, downY);
     panel.Text(2, downY - 6, " -80");
 
     // The plot band, 20 units inside the frame.

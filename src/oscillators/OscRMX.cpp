@@ -16,8 +16,6 @@ namespace vorn {
 
 namespace {
 
-constexpr int kZeroTrace = 47;  // colour entry of the zero-level trace
-
 // The panel's own scale heights: under the chart, and in the
 // multi-oscillator window's layout.
 constexpr int kChartScaleHeight = 144;
@@ -186,7 +184,7 @@ void OscRMX(Context& ctx, const OscPanelTarget& target) {
                 if (j > 2)
                     panel.Segment('H', *px,
                                   series.ZeroLevels[static_cast<std::size_t>(previousPlotted)], x,
-                                  series.ZeroLevels[u], kZeroTrace);
+                                  series.ZeroLevels[u], osccolour::Line3);
             }
             beforeY = py;
             px = x;

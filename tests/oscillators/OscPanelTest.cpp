@@ -23,7 +23,8 @@ TEST_F(PanelTest, PeriodZeroDrawsNothingAndLeavesTheRecordAlone) {
     SetCloses({1, 2, 3});
     ctx.chartsettings.CompFile = "C:\\vornwin\\data\\XAO.WDT";
     tc.WriteFile(ctx.chartsettings.CompFile, "");
-    for (const char* code : {"WMS", "RSI", "ROC", "R/F", "MOM", "RMX", "RMO"}) {
+    for (const char* code :
+         {"WMS", "RSI", "ROC", "R/F", "MOM", "STO", "FX", "MACD", "ERY", "RMX", "RMO"}) {
         ctx.osc.OscCode = code;
         EXPECT_TRUE(DrawOscillator(ctx, Target())) << code;
     }
@@ -108,11 +109,12 @@ TEST_F(PanelTest, StopsAfterFrameAndTitle) {
     ctx.chartsettings.RsiP = 2;
     ctx.chartsettings.RocP = 1;
     ctx.chartsettings.MMA = 1;
+    ctx.chartsettings.Md1 = ctx.chartsettings.Md2 = ctx.chartsettings.Md3 = 1;
     ctx.chartsettings.RmoP = 1;
     ctx.chartsettings.CompFile = "C:\\vornwin\\data\\XAO.WDT";
     tc.WriteFile(ctx.chartsettings.CompFile, "");
     SetCloses({1, 2, 1, 2, 1, 2, 1});
-    for (const char* code : {"WMS", "RSI", "ROC", "MOM", "RMO"}) {
+    for (const char* code : {"WMS", "RSI", "ROC", "MOM", "MACD", "RMO"}) {
         ctx.osc.OscCode = code;
         // Frames from 0 to 20 and 0 to 10: bands of 0 and -10.
         for (int height : {20, 10}) {
@@ -124,8 +126,9 @@ TEST_F(PanelTest, StopsAfterFrameAndTitle) {
     }
 
     ctx.chartsettings.WmsA = ctx.chartsettings.RsiP = ctx.chartsettings.RocP =
-        ctx.chartsettings.MMA = ctx.chartsettings.RmoP = -3;
-    for (const char* code : {"WMS", "RSI", "ROC", "MOM", "RMO"}) {
+        ctx.chartsettings.MMA = ctx.chartsettings.Md2 = ctx.chartsettings.ERA =
+            ctx.chartsettings.StochK = ctx.chartsettings.RmoP = -3;
+    for (const char* code : {"WMS", "RSI", "ROC", "MOM", "MACD", "ERY", "STO", "RMO"}) {
         ctx.osc.OscCode = code;
         DrawOscillator(ctx, Target());
         frameAndTitleOnly(std::string(code) + " with a negative period");
