@@ -4,10 +4,12 @@
 #include <cstring>
 #include <string_view>
 
+#include "chart/CompareFile.h"
 #include "common/Context.h"
 #include "common/Utilities.h"
 #include "datafiles/PriceFile.h"
 #include "platform/FileSystem.h"
+#include "platform/Numbers.h"
 #include "platform/Text.h"
 
 namespace vorn {
@@ -46,6 +48,11 @@ void Pair(std::span<const Dated> items, std::span<const PriceRecord> compare,
 
 }  // namespace
 
+std::string CheckedCompareName(Context& ctx) {
+    CheckRMXFile(ctx);
+    return Trim(ctx.chart.CompName);
+}
+
 bool ReadCompareFile(const Context& ctx, std::vector<PriceRecord>& out) {
     out.clear();
     // A name with "*" or "?" would be taken for a pattern.
@@ -63,6 +70,13 @@ void PairByDate(std::span<const Bar> bars, std::span<const PriceRecord> compare,
 void PairByDate(std::span<const PriceRecord> records, std::span<const PriceRecord> compare,
                 std::vector<std::int32_t>& out) {
     Pair(records, compare, out);
+}
+
+std::optional<float> PairedRatio(float close, std::int32_t pair,
+                                 std::span<const PriceRecord> compare) {
+    if (pair < 0 || close == 0) return std::nullopt;
+    return static_cast<float>(static_cast<double>(compare[static_cast<std::size_t>(pair)].Close) /
+                              (close * 100.0));
 }
 
 void RatioWindow::Start(int period) {
@@ -89,6 +103,20 @@ bool RatioWindow::Feed(float ratio, float& mean) {
         for (float v : slots_) sum_ += v;
     }
     mean = static_cast<float>(sum_ / period);
+    return true;
+}
+
+PositionMean::PositionMean(int count) : slots_(static_cast<std::size_t>(std::max(count, 0))) {}
+
+bool PositionMean::Add(std::int16_t y) {
+    const int count = static_cast<int>(slots_.size());
+    if (count == 0) return false;
+    std::int16_t& slot = slots_[static_cast<std::size_t>(added_ % count)];
+    if (added_ >= count) sum_ -= slot;
+    slot = y;
+    sum_ += y;
+    if (++added_ < count) return false;
+    Current = CInt(static_cast<double>(sum_) / count);
     return true;
 }
 

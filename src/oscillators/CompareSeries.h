@@ -1,9 +1,12 @@
 #pragma once
-// The compare file of the relative-movement oscillators ("RMX", "RMO"): its
-// records, and the pairing of a security's bars or records with them by date.
+// What the relative-movement oscillators ("RMX", "RMO") share: the compare
+// file, its records, the pairing of a security's bars or records with them
+// by date, the window of ratios and the average of the plotted positions.
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "chart/BarSeries.h"
@@ -12,6 +15,11 @@
 namespace vorn {
 
 struct Context;
+
+// Checks the compare file (CheckRMXFile: its message when the setting is not
+// a usable file) and returns its name, without blanks around; empty when the
+// panel is not to be drawn.
+std::string CheckedCompareName(Context& ctx);
 
 // Every record of the compare file (CompFile of the chart settings, blanks
 // around it ignored), in one read; false, with `out` emptied, when the file
@@ -30,6 +38,12 @@ void PairByDate(std::span<const Bar> bars, std::span<const PriceRecord> compare,
 void PairByDate(std::span<const PriceRecord> records, std::span<const PriceRecord> compare,
                 std::vector<std::int32_t>& out);
 
+// The ratio of the compare close paired with a close to that close:
+// compare close / (close x 100), as a single; none without a compare record
+// (pair -1) or without a close.
+std::optional<float> PairedRatio(float close, std::int32_t pair,
+                                 std::span<const PriceRecord> compare);
+
 // The mean of the last `period` ratios fed, the current one included, summed
 // in double and kept as a single. Its slots are reused from one start to the
 // next.
@@ -45,6 +59,22 @@ private:
     int count_ = 0;  // ratios in, up to the period
     int next_ = 0;   // the slot the next ratio goes into (the oldest once full)
     double sum_ = 0;
+};
+
+// The mean of the last `count` plotted positions, rounded (halves to even),
+// once `count` have been added. Nothing for a count below 1.
+class PositionMean {
+public:
+    explicit PositionMean(int count);
+    // Adds a position; true once the mean is worked out.
+    bool Add(std::int16_t y);
+    int Added() const { return added_; }
+    std::int16_t Current = 0;
+
+private:
+    std::vector<std::int16_t> slots_;
+    int added_ = 0;
+    std::int64_t sum_ = 0;
 };
 
 }  // namespace vorn

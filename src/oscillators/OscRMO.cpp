@@ -4,7 +4,6 @@
 #include <string>
 
 #include "chart/ChartState.h"
-#include "chart/CompareFile.h"
 #include "common/Context.h"
 #include "datafiles/PriceFile.h"
 #include "platform/FileSystem.h"
@@ -20,21 +19,17 @@ void RmoCompute(std::span<const PriceRecord> records, std::span<const PriceRecor
     if (period < 1) return;
     out.Window.Start(period);
     for (std::size_t k = 0; k < records.size(); ++k) {
-        const std::int32_t p = pairs[k];
-        const float close = records[k].Close;
-        if (p < 0 || close == 0) continue;
-        const float ratio = static_cast<float>(
-            static_cast<double>(compare[static_cast<std::size_t>(p)].Close) / (close * 100.0));
-        if (ratio == 0) continue;
+        // A compare close of 0 gives no ratio either.
+        const std::optional<float> ratio = PairedRatio(records[k].Close, pairs[k], compare);
+        if (!ratio || *ratio == 0) continue;
         float mean = 0;
-        if (out.Window.Feed(ratio, mean))
-            out.Values[k] = static_cast<float>(static_cast<double>(mean) - ratio);
+        if (out.Window.Feed(*ratio, mean))
+            out.Values[k] = static_cast<float>(static_cast<double>(mean) - *ratio);
     }
 }
 
 void OscRMO(Context& ctx, const OscPanelTarget& target) {
-    CheckRMXFile(ctx);
-    const std::string compName = Trim(ctx.chart.CompName);
+    const std::string compName = CheckedCompareName(ctx);
     if (compName.empty()) return;
 
     BusyGuard busy(ctx.busy());
@@ -88,11 +83,8 @@ void OscRMO(Context& ctx, const OscPanelTarget& target) {
     const int last = std::min<int>(chart.PriceCount, static_cast<int>(records.size()));
     if (last >= first) panel.CheckBarsFit(last - first);
 
-    const int a = average;
-    std::vector<std::int16_t> slots(static_cast<std::size_t>(std::max(a, 0)));
-    int fill = 0, fed = 0;
-    std::int64_t sum = 0;
-    std::int16_t averageY = 0, previousAverageY = 0;
+    PositionMean mean(average);
+    std::int16_t previousAverageY = 0;
     bool averageStarted = false;
     int points = 0;
     std::int16_t px = 0, py = 0;
@@ -108,25 +100,13 @@ void OscRMO(Context& ctx, const OscPanelTarget& target) {
 
         const std::int16_t x = panel.BarX(r - first);
         const std::int16_t y = CInt(yBottom - (static_cast<double>(o) - lowest) / s);
-        bool averaged = false;
-        if (a > 0) {
-            // A ring of the last A positions.
-            ++fed;
-            std::int16_t& slot = slots[static_cast<std::size_t>((fed - 1) % a)];
-            sum += y - (fill == a ? slot : 0);
-            slot = y;
-            if (fill < a) ++fill;
-            if (fill == a) {
-                averageY = CInt(static_cast<double>(sum) / a);
-                averaged = true;
-            }
-        }
+        const bool averaged = mean.Add(y);
         if (points >= 2) {
             if (averaged) {
                 if (averageStarted)
-                    panel.Segment('L', px, previousAverageY, x, averageY, osccolour::Line2);
+                    panel.Segment('L', px, previousAverageY, x, mean.Current, osccolour::Line2);
                 averageStarted = true;
-                previousAverageY = averageY;
+                previousAverageY = mean.Current;
             }
             panel.Segment('H', px, py, x, y, osccolour::Line1);
         }
@@ -134,7 +114,7 @@ void OscRMO(Context& ctx, const OscPanelTarget& target) {
         px = x;
         py = y;
     }
-    if (last >= first - 1 && last > 0) panel.SetPlotX(last - first);
+    if (first > 0 && last >= first) panel.SetPlotX(last - first);
     panel.Close();
 }
 

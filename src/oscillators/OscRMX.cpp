@@ -5,7 +5,6 @@
 #include <string>
 
 #include "chart/ChartState.h"
-#include "chart/CompareFile.h"
 #include "common/Context.h"
 #include "oscillators/OscSeries.h"
 #include "platform/Numbers.h"
@@ -34,15 +33,12 @@ void RmxCompute(std::span<const Bar> bars, std::span<const PriceRecord> compare,
     if (period < 1) return;
     out.Window.Start(period);
     for (std::size_t j = 0; j < bars.size(); ++j) {
-        const std::int32_t p = pairs[j];
-        const float close = bars[j].Close;
-        if (p < 0 || close == 0) continue;
-        const float ratio = static_cast<float>(
-            static_cast<double>(compare[static_cast<std::size_t>(p)].Close) / (close * 100.0));
+        const std::optional<float> ratio = PairedRatio(bars[j].Close, pairs[j], compare);
+        if (!ratio) continue;
         float mean = 0;
         float value = 0;
-        if (out.Window.Feed(ratio, mean))
-            value = out.Values[j] = static_cast<float>(static_cast<double>(mean) - ratio);
+        if (out.Window.Feed(*ratio, mean))
+            value = out.Values[j] = static_cast<float>(static_cast<double>(mean) - *ratio);
         out.Min = std::min(out.Min, value);
         out.Max = std::max(out.Max, value);
         const float s = static_cast<float>((static_cast<double>(out.Max) - out.Min) / band.Height);
@@ -51,8 +47,7 @@ void RmxCompute(std::span<const Bar> bars, std::span<const PriceRecord> compare,
 }
 
 void OscRMX(Context& ctx, const OscPanelTarget& target) {
-    CheckRMXFile(ctx);
-    const std::string compName = Trim(ctx.chart.CompName);
+    const std::string compName = CheckedCompareName(ctx);
     if (compName.empty()) return;
 
     BusyGuard busy(ctx.busy());
@@ -154,11 +149,8 @@ void OscRMX(Context& ctx, const OscPanelTarget& target) {
 
         // The line, its average over the plotted positions, and the trace of
         // the zero level.
-        const int a = average;
-        std::vector<std::int16_t> slots(static_cast<std::size_t>(std::max(a, 0)));
-        int fill = 0, fed = 0;
-        std::int64_t sum = 0;
-        std::int16_t averageY = 0, previousAverageY = 0;
+        PositionMean mean(average);
+        std::int16_t previousAverageY = 0;
         std::optional<std::int16_t> px;
         std::int16_t py = 0, beforeY = 0;
         int previousPlotted = 0;
@@ -167,20 +159,12 @@ void OscRMX(Context& ctx, const OscPanelTarget& target) {
             if (series.Values[u] == 0) continue;
             const std::int16_t x = panel.BarX(j);
             const std::int16_t y = ys[u];
-            if (a > 0) {
-                // A ring of the last A positions.
-                previousAverageY = averageY;
-                ++fed;
-                std::int16_t& slot = slots[static_cast<std::size_t>((fed - 1) % a)];
-                sum += y - (fill == a ? slot : 0);
-                slot = y;
-                if (fill < a) ++fill;
-                if (fill == a) averageY = CInt(static_cast<double>(sum) / a);
-            }
+            previousAverageY = mean.Current;
+            const bool averaged = mean.Add(y);
             if (j >= period && px) {
                 panel.Segment('H', *px, py, x, y, osccolour::Line1);
-                if (a > 0 && fill == a && fed > a)
-                    panel.Segment('L', *px, previousAverageY, x, averageY, osccolour::Line2);
+                if (averaged && mean.Added() > average)
+                    panel.Segment('L', *px, previousAverageY, x, mean.Current, osccolour::Line2);
                 if (j > 2)
                     panel.Segment('H', *px,
                                   series.ZeroLevels[static_cast<std::size_t>(previousPlotted)], x,
