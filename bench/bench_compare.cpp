@@ -3,7 +3,7 @@
 // reads its files whole, pairs the records by date and computes the series,
 // as the panels do before they draw. Compare BM_RmoSeries and BM_RmxSeries
 // with BM_ReadBothFiles, the bare reading of the two files at the same size:
-// the pairing and the windows should add little, and grow linearly.
+// the ratio to it stays flat as the days double (about 3 when measured).
 
 #include <benchmark/benchmark.h>
 
