@@ -11,10 +11,10 @@ namespace {
 // Where the trend-line record's fields lie in its 27 bytes.
 namespace trendfield {
 constexpr int Mark = 0;
-constexpr int Period = 2;      // 1 character
-constexpr int StartDate = 3;   // 8 characters
+constexpr int Period = 2;     // 1 character
+constexpr int StartDate = 3;  // 8 characters
 constexpr int StartPrice = 11;
-constexpr int EndDate = 15;    // 8 characters
+constexpr int EndDate = 15;  // 8 characters
 constexpr int EndPrice = 23;
 }  // namespace trendfield
 

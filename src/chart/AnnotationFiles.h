@@ -20,8 +20,8 @@ std::string AnnotationPath(const std::string& folder, std::string_view code,
 
 // One trend line: 27 bytes, numbers little-endian, texts blank-filled.
 struct TrendLineRecord {
-    std::int16_t Mark = 0;          // the spacing + 1 when saved; 0 in an erased record
-    std::string Period = " ";       // the period code of the chart it was drawn on
+    std::int16_t Mark = 0;               // the spacing + 1 when saved; 0 in an erased record
+    std::string Period = " ";            // the period code of the chart it was drawn on
     std::string StartDate = "        ";  // the date of the bar under the left end
     float StartPrice = 0;
     // The date of the bar under the right end, or "X" and the number of bar

@@ -96,8 +96,7 @@ void DrawStopLoss(ChartDrawing& d, const StopLossRule& stop) {
         const Colour colour = d.ColourOf(10);
         const std::int16_t y = d.PriceY(stop.Level());
         d.pic.Line(stop.StopX(), y, d.chart.ChartRight, y, colour);
-        PrintTopRight(d, "Current Stop Loss : " + FormatNumber(stop.Level(), "0.00#"), 30,
-                      colour);
+        PrintTopRight(d, "Current Stop Loss : " + FormatNumber(stop.Level(), "0.00#"), 30, colour);
     }
 }
 
@@ -204,7 +203,8 @@ void BarCandleBody::DrawBars(ChartDrawing& d) {
         if (ordinary) DrawVolumeBar(d, bx, volumeY);
 
         if (barChart) {
-            if (cw.ReversalsOn) colour = d.ColourOf(ReversalColourEntry(b, previous, beforePrevious));
+            if (cw.ReversalsOn)
+                colour = d.ColourOf(ReversalColourEntry(b, previous, beforePrevious));
             pic.Line(bx, b.high, bx, b.low, colour);
             d.rec.Shape('H', bx, b.high, bx, b.low, colour);
             if (d.spacing > 2) {

@@ -28,8 +28,8 @@ Real AnnotationRow(const ChartDrawing& d, Real price) {
     const ChartState& c = d.chart;
     if (d.logScale) return LogPriceToY(c, static_cast<float>(price));
     if (c.PricePerUnit == 0) throw VbError(err::DivisionByZero);
-    const Real y = c.PriceBottom - (price - static_cast<Real>(c.ScaleBase)) /
-                                       static_cast<Real>(c.PricePerUnit);
+    const Real y = c.PriceBottom -
+                   (price - static_cast<Real>(c.ScaleBase)) / static_cast<Real>(c.PricePerUnit);
     if (!std::isfinite(static_cast<double>(y))) throw VbError(err::Overflow);
     return y;
 }
@@ -55,8 +55,7 @@ void DrawTrendlines(ChartDrawing& d) {
     if (d.kind == ChartKind::PointFigure) return;
     const Context& ctx = d.ctx;
     ChartState& c = d.chart;
-    const std::string path =
-        AnnotationPath(ctx.shell.ChtMiscFolder, ctx.data.NameRec.Code, ".TND");
+    const std::string path = AnnotationPath(ctx.shell.ChtMiscFolder, ctx.data.NameRec.Code, ".TND");
     if (path.empty() || !ctx.fs().FileExists(path)) return;
     const std::vector<TrendLineRecord> lines = ReadTrendLines(ctx.fs(), path);
     c.TrendCount = CheckRecordCount(static_cast<std::int64_t>(lines.size()));
@@ -109,8 +108,7 @@ void DrawTrendlines(ChartDrawing& d) {
 void DrawTextNotes(ChartDrawing& d) {
     const Context& ctx = d.ctx;
     const ChartState& c = d.chart;
-    const std::string path =
-        AnnotationPath(ctx.shell.ChtMiscFolder, ctx.data.NameRec.Code, ".Txt");
+    const std::string path = AnnotationPath(ctx.shell.ChtMiscFolder, ctx.data.NameRec.Code, ".Txt");
     if (path.empty() || !ctx.fs().FileExists(path)) return;
     const std::vector<std::string> lines = ReadTextLines(ctx.fs(), path);
     // Daily notes need their own day; weekly and monthly ones fall on the bar

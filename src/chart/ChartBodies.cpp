@@ -14,10 +14,8 @@ const ChartPlugins& StandardChartPlugins() {
     static LineBody line;
     static PointFigureBody pointFigure;
     static ChartOverlays overlays;
-    static const ChartPlugins plugins{.barCandle = &barCandle,
-                                      .line = &line,
-                                      .pointFigure = &pointFigure,
-                                      .overlays = &overlays};
+    static const ChartPlugins plugins{
+        .barCandle = &barCandle, .line = &line, .pointFigure = &pointFigure, .overlays = &overlays};
     return plugins;
 }
 

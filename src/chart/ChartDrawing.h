@@ -30,7 +30,7 @@ struct ChartDrawing {
     IPicture& pic;      // the chart picture
     const ChartPlugins& plugins;
     IChartView* view = nullptr;  // the window drawn for (its dialogs); null in a bare drawing
-    DrawingRecord rec;  // "TCht.Tmp" while recording; records nothing otherwise
+    DrawingRecord rec;           // "TCht.Tmp" while recording; records nothing otherwise
 
     // What is drawn.
     ChartKind kind = ChartKind::Bar;  // a close-only series is drawn as a line

@@ -36,8 +36,7 @@ void MovingAverageLine(std::span<const std::int16_t> values, int period, bool ex
 void DrawAverageLine(ChartDrawing& d, int period, Colour colour, bool exponential) {
     const ChartState& c = d.chart;
     if (period <= 0 || c.AvgCount < 1) return;
-    const std::span<const std::int16_t> values(c.AvgY.data() + 1,
-                                               static_cast<size_t>(c.AvgCount));
+    const std::span<const std::int16_t> values(c.AvgY.data() + 1, static_cast<size_t>(c.AvgCount));
     std::vector<std::int16_t> line;
     MovingAverageLine(values, period, exponential, line);
     const char kind = c.AverageNo == 1 ? 'L' : 'H';

@@ -49,7 +49,8 @@ Detection DetectTrend(std::span<const float> highs, std::span<const float> lows,
         } else if (state == 'U') {
             if (up > 1) down = 0;
             if (up > 3) {
-                const float at = walk.stopAtDetection ? lows[k] : lows[static_cast<size_t>(lowIndex)];
+                const float at =
+                    walk.stopAtDetection ? lows[k] : lows[static_cast<size_t>(lowIndex)];
                 return {'U', at, lowIndex};
             }
         } else if (state == 'D') {
@@ -219,8 +220,8 @@ void ParabolicAve(Context& ctx, IPicture& pic) {
     DrawingRecord rec = DrawingRecord::ForChart(ctx, DrawingRecord::Mode::Append);
     DotWidth width(pic);
     const ChartState& c = ctx.chart;
-    const std::int32_t count = std::min<std::int32_t>(
-        c.AvgCount, static_cast<std::int32_t>(c.AvgY.size()) - 1);
+    const std::int32_t count =
+        std::min<std::int32_t>(c.AvgCount, static_cast<std::int32_t>(c.AvgY.size()) - 1);
     std::vector<float> averages;
     ParabolicAverageInput(c.AvgY, count, averages);
     std::vector<ParabolicPoint> points;

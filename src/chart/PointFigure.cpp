@@ -196,8 +196,8 @@ void PointFigureDrawing::Draw() {
     const std::vector<int> starts = PFColumnStarts(bars, box_, reversal, columns);
 
     // The latest columns that fit, drawn from the bar that began the first.
-    const std::int32_t fit = CLng(
-        (c_.ChartRight - c_.ChartLeft - d_.ctx.chartsettings.DBlank) / c_.PFBoxHeight);
+    const std::int32_t fit =
+        CLng((c_.ChartRight - c_.ChartLeft - d_.ctx.chartsettings.DBlank) / c_.PFBoxHeight);
     const auto count = static_cast<std::int32_t>(starts.size());
     const std::int32_t first = std::clamp(count - (fit - 10), std::int32_t{1}, count);
     x_ = static_cast<std::int16_t>(c_.AvgStartX + 1);

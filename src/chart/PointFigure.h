@@ -45,10 +45,10 @@ public:
 // The column rules, one close at a time. The level is the price of the last
 // box: it starts at a close and moves by exactly one box value per box.
 struct PFColumns {
-    int state = 0;        // 0 no box yet, 1 the first box placed, 2 a direction exists
-    char direction = 0;   // 'U' rising, 'D' falling
+    int state = 0;       // 0 no box yet, 1 the first box placed, 2 a direction exists
+    char direction = 0;  // 'U' rising, 'D' falling
     float level = 0;
-    int boxCounter = 0;   // 1 when a reversal opens a column, + 1 a box
+    int boxCounter = 0;  // 1 when a reversal opens a column, + 1 a box
 
     // Places the boxes of one close (not 0); false when the sink ended the bar.
     bool Close(float close, float boxValue, int reversal, IPFBoxSink& sink);

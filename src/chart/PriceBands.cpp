@@ -51,8 +51,7 @@ std::optional<std::int16_t> BandRow(const ChartDrawing& d, float value) {
     return d.logScale ? LogPriceToY(d.chart, value) : ArithPriceToY(d.chart, value);
 }
 
-void DrawBands(ChartDrawing& d, const std::vector<BandValues>& bands, int window,
-               DrawStyle style) {
+void DrawBands(ChartDrawing& d, const std::vector<BandValues>& bands, int window, DrawStyle style) {
     const ChartState& c = d.chart;
     const Colour colour = d.ColourOf(41);
     IPicture& pic = d.pic;
@@ -88,8 +87,8 @@ void DrawBands(ChartDrawing& d, const std::vector<BandValues>& bands, int window
 
 // The bars of the slots the chart drew.
 std::span<Bar> DrawnBars(ChartState& c) {
-    const size_t n = std::min(static_cast<size_t>(std::max<int>(c.AvgCount, 0)),
-                              c.Series.Bars.size());
+    const size_t n =
+        std::min(static_cast<size_t>(std::max<int>(c.AvgCount, 0)), c.Series.Bars.size());
     return {c.Series.Bars.data(), n};
 }
 

@@ -25,8 +25,7 @@ void BollingerBandValues(std::span<const Bar> bars, std::vector<BandValues>& out
 // The same for percentage bands `above` and `below` per cent. A close of 0
 // (after the first bar) is replaced in the bars themselves by the close
 // before it, and stays so for later users of the series.
-void PercentBandValues(std::span<Bar> bars, float above, float below,
-                       std::vector<BandValues>& out);
+void PercentBandValues(std::span<Bar> bars, float above, float below, std::vector<BandValues>& out);
 
 // Draw and record the bands over the bar slots the chart drew (AvgCount from
 // AvgStartX): solid Bollinger bands, dash-dot-dot percentage bands, both in
