@@ -10,7 +10,6 @@
 #include "chart/ChartScale.h"
 #include "chart/ChartState.h"
 #include "common/Context.h"
-#include "common/Utilities.h"
 #include "datafiles/RecordIO.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"

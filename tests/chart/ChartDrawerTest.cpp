@@ -136,6 +136,43 @@ TEST(DataWindowTest, RecordsToLoad) {
     EXPECT_EQ(swing.swingStartX, 348);
 }
 
+TEST_F(ChartDrawerTest, EveryChartTypeDrawsItsBody) {
+    WritePrices("XYZ", 60);
+    ctx.chartsettings.AvOne = "True";
+    ctx.chartsettings.Av1D = 5;
+    ctx.chartwin.Bands = 2;
+    ctx.chartwin.PFAuto = true;
+    struct Case {
+        const char* type;
+        const char* body;  // a line the body alone records
+        bool overlays;
+    };
+    const std::vector<Case> cases = {
+        {"B", "H,42,", true},
+        {"C", "B,40.5,", true},
+        {"L", "H,42,", true},
+        {"P", "B,47,", false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.type);
+        ctx.chartwin.ChartType = k.type;
+        ctx.chartwin.Spacing = 3;
+        Draw();
+        EXPECT_TRUE(tc.messages.shown.empty());
+        const Lines rec = Record();
+        EXPECT_FALSE(Starting(rec, k.body).empty());
+        EXPECT_EQ(Starting(rec, "Z,7,").size(), 1u);
+        EXPECT_EQ(Starting(rec, "T,8.25,380,20,Closing Price : ").size(), 1u) << rec.size();
+        bool average = false, bands = false;
+        for (const auto& l : rec) {
+            average = average || (l[0] == 'L' && l.ends_with(",20"));
+            bands = bands || (l[0] == 'L' && l.ends_with(",41"));
+        }
+        EXPECT_EQ(average, k.overlays);
+        EXPECT_EQ(bands, k.overlays);
+    }
+}
+
 TEST_F(ChartDrawerTest, FinishDateEndsTheWindow) {
     WritePrices("XYZ", 30);  // 15 December 2023 to 25 January 2024
     struct Case {
