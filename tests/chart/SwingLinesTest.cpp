@@ -7,8 +7,6 @@
 
 #include "chart/BarSeries.h"
 #include "chart/ChartDrawer.h"
-#include "chart/ChartDrawing.h"
-#include "chart/ChartPlugins.h"
 #include "chart/DrawingRecord.h"
 #include "chart/SwingLines.h"
 #include "platform/TextFile.h"
@@ -302,22 +300,6 @@ TEST(AutoSwingPoints, MeanOfTheClosedSwings) {
         35);
 }
 
-// The bar body's part in a swing chart: every bar with a high goes to the swing line.
-class SwingBody : public IChartBody {
-public:
-    void DrawBars(ChartDrawing& d) override {
-        WalkBars(d);
-        float highPrice = 0, lowPrice = 0;
-        bool first = true;
-        for (int i = 0; i <= d.chart.Series.BarCount; ++i) {
-            const Bar& b = d.chart.Series.Bars[static_cast<size_t>(i)];
-            d.plugins.swing->Step(d, i, first, d.PriceY(b.High), d.PriceY(b.Low), d.PriceY(b.Open),
-                                  highPrice, lowPrice);
-            first = false;
-        }
-    }
-};
-
 TEST(SwingChart, EveryMethodDrawsAndRecords) {
     test::TestContext tc;
     Context& ctx = tc.ctx;
@@ -341,9 +323,6 @@ TEST(SwingChart, EveryMethodDrawsAndRecords) {
     }
     tc.WriteFile(ctx.shell.ChtData + "XYZ.WDT", bytes);
 
-    SwingBody body;
-    ChartPlugins plugins = StandardChartPlugins();
-    plugins.barCandle = &body;
     struct Case {
         const char* type;
         double x;
@@ -362,7 +341,7 @@ TEST(SwingChart, EveryMethodDrawsAndRecords) {
         cw.SwingX = k.x;
         test::RecordingPicture pic(600, 400);
         PictureView view(pic);
-        DrawMainChart(ctx, ctx.chart, view, plugins);
+        DrawMainChart(ctx, ctx.chart, view);
         ASSERT_TRUE(tc.messages.shown.empty());
         const auto& c = ctx.chart;
         const double ratio = std::string(k.type) == "XPointAuto" ? 0.65 : 0.5;
@@ -395,7 +374,7 @@ TEST(SwingChart, EveryMethodDrawsAndRecords) {
     tc.WriteFile(DrawingRecordPath(ctx), "");
     test::RecordingPicture pic(600, 400);
     PictureView view(pic);
-    DrawMainChart(ctx, ctx.chart, view, plugins);
+    DrawMainChart(ctx, ctx.chart, view);
     EXPECT_EQ(tc.ReadFile(DrawingRecordPath(ctx)), "");
     EXPECT_GT(pic.Calls("Line").size(), 10u);
 }

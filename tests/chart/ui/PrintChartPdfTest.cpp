@@ -150,6 +150,7 @@ TEST_F(PrintChartPdfTest, ADrawnChartPrintsCentredOnThePage) {
     ctx.chartwin.Spacing = 3;
     ctx.chartsettings.BCCalTp = "False";
     for (int i = 0; i < 51; ++i) ctx.shell.ChartColours[static_cast<size_t>(i)] = RGB(0, 0, 128);
+    ctx.shell.ChartColours[16] = RGB(255, 0, 0);  // frames
     ctx.shell.ChartColours[17] = RGB(0, 0, 0);
     std::string bytes;
     for (int i = 0; i < 20; ++i) {
@@ -170,14 +171,19 @@ TEST_F(PrintChartPdfTest, ADrawnChartPrintsCentredOnThePage) {
     EXPECT_EQ(Pages(pdf), 1);
     const auto page = Render(pdf, 100);
     if (!page) GTEST_SKIP() << "pdftoppm is not installed (Debian: poppler-utils)";
-    // The chart is 600 by 400 units of 4 twips: 167 by 111 pixels at 100 dpi,
-    // near the middle of the page (the labels stand a little left of it).
-    const QRect ink = Bounds(*page, NotWhite);
-    ASSERT_FALSE(ink.isEmpty());
-    EXPECT_NEAR(ink.width(), 167, 12);
-    EXPECT_NEAR(ink.height(), 111, 12);
-    EXPECT_NEAR(ink.center().x(), page->width() / 2, 15);
-    EXPECT_NEAR(ink.center().y(), page->height() / 2, 15);
+    // The frame (42, 40) to (594, 380), at 4 twips a unit, where the drawer's
+    // print layout placed the chart: near the middle of the page.
+    const QRect frame = Bounds(*page, [](const QColor& c) { return c == Qt::red; });
+    ASSERT_FALSE(frame.isEmpty());
+    const QRect paint = printer->Device().pageLayout().paintRectPixels(100);
+    auto x = [&](double units) { return paint.left() + (units * 4 - ctx.chartsettings.SW) / 14.4; };
+    auto y = [&](double units) { return paint.top() + (units * 4 - ctx.chartsettings.SH) / 14.4; };
+    EXPECT_NEAR(frame.right(), x(594), 2);
+    EXPECT_NEAR(frame.top(), y(40), 2);
+    EXPECT_NEAR(frame.bottom(), y(380), 2);
+    EXPECT_NEAR(frame.left(), x(35), 2);  // the price scale's ticks stand left of it
+    EXPECT_NEAR(frame.center().x(), page->width() / 2, 20);
+    EXPECT_NEAR(frame.center().y(), page->height() / 2, 20);
 }
 
 }  // namespace
