@@ -78,6 +78,9 @@ public:
     // Printable area in twips and the twips per device pixel.
     virtual double PageWidthTwips() const = 0;
     virtual double PageHeightTwips() const = 0;
+    // The whole sheet in twips; the printable area lies within it.
+    virtual double PaperWidthTwips() const = 0;
+    virtual double PaperHeightTwips() const = 0;
     virtual double TwipsPerPixelX() const = 0;
     virtual double TwipsPerPixelY() const = 0;
     virtual void NewPage() = 0;

@@ -19,6 +19,16 @@ struct ChosenFont {
     bool italic = false;
 };
 
+// A font dialog as the fonts dialog asks for it: its title, the font it
+// starts on, and either the printer's fonts (scalable ones only, sizes held
+// to minSize..maxSize) or every font at any size.
+struct FontChoice {
+    std::string title;
+    std::optional<ChosenFont> start;
+    bool printerFonts = true;
+    int minSize = 0, maxSize = 0;
+};
+
 // What the print set-up with font choice needs of the calling window.
 class IPrintSetupHost {
 public:
@@ -29,6 +39,11 @@ public:
     // The window's font dialog over the printer's fonts, sizes limited to
     // minSize..maxSize. Nothing when it fails or is cancelled.
     virtual std::optional<ChosenFont> ChoosePrinterFont(int minSize, int maxSize) = 0;
+    // The window's font dialog as `choice` asks; nothing when it fails or is
+    // cancelled.
+    virtual std::optional<ChosenFont> ChooseFont(const FontChoice& choice) {
+        return ChoosePrinterFont(choice.minSize, choice.maxSize);
+    }
 };
 
 // IPrintSetupHost over two functions; an empty one shows no dialog / chooses

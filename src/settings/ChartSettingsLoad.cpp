@@ -153,6 +153,18 @@ void LoadOscDefaults(Context& ctx) {
     cs.ScMethod = method == "unknown" ? "True" : method;
 }
 
+void ReadChartFonts(Context& ctx) {
+    auto& cs = ctx.chartsettings;
+    auto fontText = [&](const char* key, const char* missing) {
+        std::string t = Trim(ReadIni(ctx, "Chart Fonts", key));
+        return t == "unknown" ? std::string(missing) : t;
+    };
+    cs.CFont = fontText("CFont", "");
+    cs.CFontSize = fontText("CFontSize", "8");
+    cs.SFont = fontText("SFont", "");
+    cs.SFontSize = fontText("SFontSize", "8");
+}
+
 void LoadDisplaySettings(Context& ctx) {
     auto& cs = ctx.chartsettings;
     ReadAverages(ctx);
@@ -179,14 +191,7 @@ void LoadDisplaySettings(Context& ctx) {
     ReadFlag(ctx, "Charts", "StopLoss", cs.StopLoss);
     ReadSingle(ctx, "Charts", "SL Percent", cs.SLPercent);
 
-    auto fontText = [&](const char* key, const char* missing) {
-        std::string t = Trim(ReadIni(ctx, "Chart Fonts", key));
-        return t == "unknown" ? std::string(missing) : t;
-    };
-    cs.CFont = fontText("CFont", "");
-    cs.CFontSize = fontText("CFontSize", "8");
-    cs.SFont = fontText("SFont", "");
-    cs.SFontSize = fontText("SFontSize", "8");
+    ReadChartFonts(ctx);
     cs.CFontBold = false;
     cs.CFontItalic = false;
 

@@ -19,6 +19,10 @@ void LoadOscDefaults(Context& ctx);
 // Fonts", "ChtPage", "ChartForms" "Zoom" and "Adjustments".
 void LoadDisplaySettings(Context& ctx);
 
+// The four keys of "Chart Fonts", in the order CFont, CFontSize, SFont,
+// SFontSize; a missing name gives "" and a missing size "8".
+void ReadChartFonts(Context& ctx);
+
 // Fills entries of `periods` from the comma list of "MMASet": a piece that
 // is not a number leaves its entry; the last piece gives 0 when it is empty
 // or not a number; pieces beyond the 12th are ignored.

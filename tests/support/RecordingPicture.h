@@ -46,7 +46,8 @@ public:
     void Forget() { calls.clear(); }
 
     // Printer answers, settable by tests.
-    double pageWidthTwips = 11520, pageHeightTwips = 15840;  // 8 by 11 inches
+    double pageWidthTwips = 11520, pageHeightTwips = 15840;    // 8 by 11 inches
+    double paperWidthTwips = 12240, paperHeightTwips = 16560;  // a 1/4 inch round it
     double twipsPerPixelX = 15, twipsPerPixelY = 15;
 
     int PixelWidth() const override { return pixelWidth_; }
@@ -87,6 +88,8 @@ public:
     Orientation GetOrientation() const override { return orientation_; }
     double PageWidthTwips() const override { return pageWidthTwips; }
     double PageHeightTwips() const override { return pageHeightTwips; }
+    double PaperWidthTwips() const override { return paperWidthTwips; }
+    double PaperHeightTwips() const override { return paperHeightTwips; }
     double TwipsPerPixelX() const override { return twipsPerPixelX; }
     double TwipsPerPixelY() const override { return twipsPerPixelY; }
     void NewPage() override;

@@ -21,11 +21,28 @@ QtPrinter::QtPrinter()
 
 QtPrinter::QtPrinter(QPrinter& printer) : printer_(&printer) {}
 
-std::unique_ptr<QtPrinter> QtPrinter::ToPdf(const QString& fileName) {
+namespace {
+// A printer of PDF files on A4 at 600 dpi, with no file yet (naming none
+// later would turn it back into the native format).
+std::unique_ptr<QtPrinter> PdfPrinter() {
     auto p = std::make_unique<QtPrinter>();
     p->Device().setOutputFormat(QPrinter::PdfFormat);
-    p->Device().setOutputFileName(fileName);
     p->Device().setResolution(kPdfDpi);
+    p->Device().setPageSize(QPageSize(QPageSize::A4));
+    return p;
+}
+}  // namespace
+
+std::unique_ptr<QtPrinter> QtPrinter::ToPdf(const QString& fileName) {
+    auto p = PdfPrinter();
+    p->Device().setOutputFileName(fileName);
+    return p;
+}
+
+std::unique_ptr<QtPrinter> QtPrinter::ForSetup() {
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) return PdfPrinter();
+    auto p = std::make_unique<QtPrinter>();
+    if (!p->Device().isValid()) throw VbError(kPrinterError, "Printer error");
     return p;
 }
 
@@ -62,6 +79,13 @@ double QtPrinter::PageWidthTwips() const {
 }
 double QtPrinter::PageHeightTwips() const {
     return PixelHeight() * TwipsPerPixelY();
+}
+double QtPrinter::PaperWidthTwips() const {
+    return printer_->pageLayout().fullRectPixels(printer_->resolution()).width() * TwipsPerPixelX();
+}
+double QtPrinter::PaperHeightTwips() const {
+    return printer_->pageLayout().fullRectPixels(printer_->resolution()).height() *
+           TwipsPerPixelY();
 }
 
 QPainter& QtPrinter::Painter() {

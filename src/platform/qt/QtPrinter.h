@@ -22,8 +22,13 @@ public:
     QtPrinter();
     // Prints on a printer the caller set up (a print dialog's choice); not owned.
     explicit QtPrinter(QPrinter& printer);
-    // Prints into a PDF file at 600 dpi.
+    // Prints into a PDF file on A4 at 600 dpi.
     static std::unique_ptr<QtPrinter> ToPdf(const QString& fileName);
+    // The printer the page set-ups measure: the system's default printer,
+    // or, on a system without any printer, the PDF printer of ToPdf (which
+    // never starts a document here). A default printer that cannot be used
+    // throws VbError 482.
+    static std::unique_ptr<QtPrinter> ForSetup();
     ~QtPrinter() override;
     QtPrinter(const QtPrinter&) = delete;
     QtPrinter& operator=(const QtPrinter&) = delete;
@@ -40,6 +45,8 @@ public:
     Orientation GetOrientation() const override;
     double PageWidthTwips() const override;
     double PageHeightTwips() const override;
+    double PaperWidthTwips() const override;
+    double PaperHeightTwips() const override;
     double TwipsPerPixelX() const override;
     double TwipsPerPixelY() const override;
     void NewPage() override;

@@ -18,7 +18,6 @@
 
 #include "common/Context.h"
 #include "common/Guarded.h"
-#include "common/WindowHelpers.h"
 #include "common/ui/QtWindowFrame.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
@@ -105,7 +104,9 @@ DataForm::DataForm(Context& ctx, PriceDataLinks links, std::string dataFile, std
         };
     };
     connect(nmSave, &QAction::triggered, this, guarded(&DataForm::nmSave_Click));
-    connect(nmPage, &QAction::triggered, this, [this] { NotAvailableYet(ctx_, "Page Setup"); });
+    connect(nmPage, &QAction::triggered, this, Guarded(ctx_, "Page Setup", [this] {
+                if (links_.pageSetup) links_.pageSetup();
+            }));
     connect(nmPrint, &QAction::triggered, this, guarded(&DataForm::nmPrint_Click));
     connect(nmClose, &QAction::triggered, this, guarded(&DataForm::nmClose_Click));
     connect(nmDelete, &QAction::triggered, this, guarded(&DataForm::nmDelete_Click));

@@ -16,6 +16,8 @@ struct PriceDataLinks {
     std::function<void()> restoreMenus;
     // Brings the main window to the front.
     std::function<void()> bringMainToFront;
+    // The print margins of lists ("Pa&ge Setup"), shown modally.
+    std::function<void()> pageSetup;
     // The shared grid zoom dialog, shown modally; it leaves the choice in Zoom.
     std::function<void()> chooseZoom;
     // Shows the code selection (again, after the grid closed unsaved; the grid

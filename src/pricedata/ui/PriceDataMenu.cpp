@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "chartsettings/ui/PageAndFontWindows.h"
 #include "common/Context.h"
 #include "common/MenuLocking.h"
 #include "common/ui/MenuHost.h"
@@ -45,6 +46,7 @@ PriceDataLinks Links(Context& ctx, IMenuHost& host) {
         }
     };
     l.chooseZoom = [&ctx, &host] { ChooseGridZoom(ctx, host); };
+    l.pageSetup = [&ctx, &host] { ShowPrintMargins(ctx, host); };
     l.showCodeSelection = [&ctx, &host] { ShowCodeSelection(ctx, host); };
     // The chosen code goes to the list open in the chart list editor.
     l.addToChartList = [&ctx](const NameRecord& rec, int) {

@@ -59,7 +59,7 @@ struct DataFormFixture : ::testing::Test {
     test::TestContext t;
     Context& ctx = t.ctx;
     PriceDataLinks links;
-    int restores = 0, selections = 0;
+    int restores = 0, selections = 0, pageSetups = 0;
     const std::string path = "C:\\vornwin\\data\\ABC.WDT";
 
     DataFormFixture() {
@@ -67,6 +67,7 @@ struct DataFormFixture : ::testing::Test {
         RewritePriceFile(ctx.fs(), path, Days(31));
         links.restoreMenus = [this] { ++restores; };
         links.showCodeSelection = [this] { ++selections; };
+        links.pageSetup = [this] { ++pageSetups; };
     }
     std::unique_ptr<DataForm> Open() {
         auto w = std::make_unique<DataForm>(ctx, links, path, "ABC HOLDINGS");
@@ -212,9 +213,8 @@ TEST_F(DataFormFixture, RightClickOnAPriceOffersTheEditMenuWithoutSort) {
     EXPECT_TRUE(w->nmSort->isVisible());
     EXPECT_EQ(ctx.pricedata.AdjustColumn, 6);
 
-    w->nmPage->trigger();
-    EXPECT_EQ(t.messages.shown.back().text, "This window is not available yet.");
-    EXPECT_EQ(t.messages.shown.back().title, "Page Setup");
+    w->nmPage->trigger();  // the print margins of lists
+    EXPECT_EQ(pageSetups, 1);
 }
 
 TEST_F(DataFormFixture, ClosingAsksToSaveAChangedGrid) {

@@ -1,0 +1,89 @@
+#include "chartsettings/ui/CHTPage.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/Context.h"
+#include "common/Guarded.h"
+#include "common/ui/QtWindowPlacement.h"
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/QtPicture.h"
+
+namespace vorn {
+
+CHTPage::CHTPage(Context& ctx, IPrinter* printer, QWidget* parent)
+    : QDialog(parent), setup(ctx, printer), ctx_(ctx) {
+    setObjectName(QStringLiteral("CHTPage"));
+    setWindowTitle(QStringLiteral("Printer Page"));
+    setModal(true);
+
+    MenuBar = new QMenuBar(this);
+    auto item = [&](const char* caption, const char* name, void (PrintMarginsSetup::*handler)()) {
+        QAction* a = MenuBar->addAction(QString::fromLatin1(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this,
+                Guarded(ctx_, "Printer Page", [this, handler] { (setup.*handler)(); }));
+        return a;
+    };
+    pmClose = item("&Close", "pmClose", &PrintMarginsSetup::Close);
+    pmPort = item("&Portrait", "pmPort", &PrintMarginsSetup::Portrait);
+    pmLand = item("&Landscape", "pmLand", &PrintMarginsSetup::Landscape);
+    pmDMarg = item("&Default Margins", "pmDMarg", &PrintMarginsSetup::DefaultMargins);
+
+    Picture = new PictureBox(this);
+    Picture->setObjectName(QStringLiteral("Picture"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setMenuBar(MenuBar);
+    layout->addWidget(Picture);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(Picture, &PictureBox::MouseDown, this, [this](int, int, double x, double y) {
+        RunGuarded(ctx_, "Printer Page", [&] { setup.MouseDown(x, y); });
+    });
+    connect(Picture, &PictureBox::MouseMove, this, [this](int, int, double x, double y) {
+        RunGuarded(ctx_, "Printer Page", [&] { setup.MouseMove(x, y); });
+    });
+    connect(Picture, &PictureBox::MouseUp, this, [this](int, int, double x, double y) {
+        RunGuarded(ctx_, "Printer Page", [&] { setup.MouseUp(x, y); });
+    });
+    connect(Picture, &PictureBox::Resized, this, [this] { setup.Paint(Picture->Picture()); });
+
+    setup.onChanged = [this] { Show(); };
+    setup.close = [this] { close(); };
+    setup.Form_Load();
+    CentreForm(ctx_, *this);
+}
+
+// The window takes the paper's size and caption, then the lines are drawn.
+void CHTPage::Show() {
+    if (!setup.caption.empty()) setWindowTitle(ToQString(setup.caption));
+    if (setup.windowWidth > 0 && setup.windowHeight > 0)
+        Picture->setFixedSize(TwipsToPixelsX(setup.windowWidth),
+                              TwipsToPixelsY(setup.windowHeight));
+    setup.Paint(Picture->Picture());
+}
+
+void CHTPage::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (activated_) return;
+    activated_ = true;
+    QTimer::singleShot(0, this, Guarded(ctx_, "Printer Page", [this] { setup.Activate(); }));
+}
+
+void CHTPage::closeEvent(QCloseEvent* e) {
+    RunGuarded(ctx_, "Printer Page", [&] { setup.QueryUnload(); });
+    setup.Form_Unload();
+    e->accept();
+    QDialog::reject();  // ends the modal run
+}
+
+// Escape closes, as the close box does.
+void CHTPage::reject() {
+    close();
+}
+
+}  // namespace vorn
