@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -33,12 +34,19 @@ CHTPage::CHTPage(Context& ctx, IPrinter* printer, QWidget* parent)
     pmLand = item("&Landscape", "pmLand", &PrintMarginsSetup::Landscape);
     pmDMarg = item("&Default Margins", "pmDMarg", &PrintMarginsSetup::DefaultMargins);
 
-    Picture = new PictureBox(this);
+    Picture = new PictureBox;
     Picture->setObjectName(QStringLiteral("Picture"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(MenuBar);
-    layout->addWidget(Picture);
+    // The menu bar keeps all its items in view; a page narrower than it
+    // stands in the middle.
+    auto* area = new QWidget(this);
+    auto* centred = new QHBoxLayout(area);
+    centred->setContentsMargins(0, 0, 0, 0);
+    centred->addWidget(Picture);
+    area->setMinimumWidth(MenuBar->sizeHint().width());
+    layout->addWidget(area);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(Picture, &PictureBox::MouseDown, this, [this](int, int, double x, double y) {

@@ -68,10 +68,12 @@ ColNew::ColNew(Context& ctx, QWidget* parent) : QDialog(parent), dialog(ctx), ct
         l->setMinimumWidth(TwipsToPixelsX(1700));
         l->installEventFilter(this);
         Label2[size_t(i)] = l;
-        if (i < kFirstIndicatorItem)
-            chart->addWidget(l, i / 2, i % 2);
-        else
-            indicators->addWidget(l, (i - kFirstIndicatorItem) / 2, (i - kFirstIndicatorItem) % 2);
+        // Two columns under each heading, read downwards.
+        const bool first = i < kFirstIndicatorItem;
+        const int n = first ? i : i - kFirstIndicatorItem;
+        const int rows =
+            first ? (kFirstIndicatorItem + 1) / 2 : (kColourItems - kFirstIndicatorItem + 1) / 2;
+        (first ? chart : indicators)->addWidget(l, n % rows, n / rows);
     }
     chart->setSpacing(TwipsToPixelsX(30));
     indicators->setSpacing(TwipsToPixelsX(30));

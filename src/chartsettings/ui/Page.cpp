@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -32,12 +33,19 @@ Page::Page(Context& ctx, IPrinter& printer, ChartPictures pictures, QWidget* par
     cmDec = item("&Decrease", "cmDec", &ChartPageSetup::Decrease);
     cmDeflt = item("&RESET", "cmDeflt", &ChartPageSetup::Reset);
 
-    Picture = new PictureBox(this);
+    Picture = new PictureBox;
     Picture->setObjectName(QStringLiteral("Picture"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(MenuBar);
-    layout->addWidget(Picture);
+    // The menu bar keeps all its items in view; a page narrower than it
+    // stands in the middle.
+    auto* area = new QWidget(this);
+    auto* centred = new QHBoxLayout(area);
+    centred->setContentsMargins(0, 0, 0, 0);
+    centred->addWidget(Picture);
+    area->setMinimumWidth(MenuBar->sizeHint().width());
+    layout->addWidget(area);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(Picture, &PictureBox::MouseDown, this, [this](int, int, double x, double y) {

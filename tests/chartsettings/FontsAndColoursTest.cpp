@@ -1,0 +1,245 @@
+// The chart fonts dialog and the chart colours dialog.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chartsettings/ChartColours.h"
+#include "chartsettings/ChartFonts.h"
+#include "chartwin/ChartWindow.h"
+#include "platform/TextFile.h"
+#include "settings/ChartFont.h"
+#include "settings/Colours.h"
+#include "settings/Settings.h"
+#include "support/TestContext.h"
+
+namespace vorn {
+namespace {
+
+// The chart window as the dialogs reach it: counts its redraws and steps.
+class CountingChartWindow : public IChartWindow {
+public:
+    explicit CountingChartWindow(Context& ctx) : ctx_(ctx) { ctx.chartwin.Window = this; }
+    ~CountingChartWindow() override { ctx_.chartwin.Window = nullptr; }
+    void Fit() override {}
+    void Redraw() override { ++redraws; }
+    void ShowNext() override { positions.push_back(ctx_.chartwin.ListPos); }
+    void SetStatusText(int, const std::string&) override {}
+
+    int redraws = 0;
+    std::vector<int> positions;  // ListPos at each ShowNext
+
+private:
+    Context& ctx_;
+};
+
+// The font dialog: answers from a queue and keeps what it was asked.
+class ScriptedFontDialog : public IPrintSetupHost {
+public:
+    void ShowPrintDialog() override {}
+    std::optional<ChosenFont> ChoosePrinterFont(int, int) override { return std::nullopt; }
+    std::optional<ChosenFont> ChooseFont(const FontChoice& c) override {
+        asked.push_back(c);
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<std::optional<ChosenFont>> answers;
+    std::vector<FontChoice> asked;
+};
+
+struct Fonts : ::testing::Test {
+    test::TestContext t;
+    Context& ctx = t.ctx;
+    ChartSettingsState& cs = ctx.chartsettings;
+    ScriptedFontDialog fonts;
+    CountingChartWindow chart{ctx};
+    ChartFontsDialog dialog{ctx, fonts};
+    int closes = 0;
+
+    Fonts() {
+        t.UseDefaultFolders();
+        dialog.close = [this] { ++closes; };
+    }
+};
+
+TEST_F(Fonts, SaveNeedsBothFontsAndWritesThemInOrder) {
+    dialog.Form_Load();
+    EXPECT_EQ(ctx.shell.HelpContext, "700");
+    EXPECT_EQ(dialog.Label8.caption, "");
+    dialog.Command3_Click();
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0].text, "Fonts and sizes must be selected for both");
+    EXPECT_EQ(t.messages.shown[0].title, "Font Selection");
+    EXPECT_EQ(closes, 0);
+
+    fonts.answers = {ChosenFont{"Arial", 8.25, true, true}, ChosenFont{"Courier New", 20}};
+    dialog.Command1_Click();
+    cs.CFontBold = true;  // a print command's choice: font 2 starts with it
+    dialog.Command2_Click();
+    ASSERT_EQ(fonts.asked.size(), 2u);
+    EXPECT_EQ(fonts.asked[0].title, "Printer Fonts 1");
+    EXPECT_EQ(fonts.asked[0].minSize, 5);
+    EXPECT_EQ(fonts.asked[0].maxSize, 12);
+    EXPECT_TRUE(fonts.asked[0].printerFonts);
+    EXPECT_FALSE(fonts.asked[0].start.has_value());
+    EXPECT_EQ(fonts.asked[1].title, "Fonts 2");
+    EXPECT_EQ(fonts.asked[1].minSize, 3);
+    EXPECT_FALSE(cs.CFontItalic);  // font 1 keeps neither bold nor italic
+    EXPECT_EQ(dialog.Label8.caption, "Arial");
+    EXPECT_EQ(dialog.Label8.size, 8.25);
+    EXPECT_EQ(cs.SFontSize, "12");  // held to the printer fonts' sizes
+
+    dialog.Command3_Click();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(ReadIni(ctx, "Chart Fonts", "CFontSize"), "8.25");
+    const std::string ini = t.ReadFile(IniPath(ctx));
+    const auto at = [&](const char* key) { return ini.find(key); };
+    EXPECT_LT(at("CFont="), at("CFontSize="));
+    EXPECT_LT(at("CFontSize="), at("SFont="));
+    EXPECT_LT(at("SFont="), at("SFontSize="));
+    EXPECT_EQ(ReadIni(ctx, "Chart Fonts", "SFont"), "Courier New");
+}
+
+TEST_F(Fonts, CancelledFontOneKeepsTheFontAndClearsBoldAndItalic) {
+    t.WriteFile(IniPath(ctx), "[Chart Fonts]\r\nCFont=Times\r\nCFontSize=9\r\nSFont=Small\r\n");
+    cs.CFontBold = cs.CFontItalic = true;
+    dialog.Form_Load();  // no font in hand: the settings file's
+    EXPECT_EQ(dialog.Label8.caption, "Times");
+    EXPECT_EQ(dialog.Label10.size, 8);  // a missing size is 8
+
+    fonts.answers = {std::nullopt, ChosenFont{"Tiny", 1}};
+    dialog.Command1_Click();
+    EXPECT_EQ(fonts.asked[0].start->name, "Times");
+    EXPECT_EQ(fonts.asked[0].start->size, 9);
+    EXPECT_EQ(cs.CFont, "Times");
+    EXPECT_EQ(cs.CFontSize, "9");
+    EXPECT_FALSE(cs.CFontBold);
+    EXPECT_FALSE(cs.CFontItalic);
+    dialog.Command2_Click();
+    EXPECT_EQ(cs.SFontSize, "3");
+
+    dialog.Option1_Click();  // all fonts: no limits
+    fonts.answers = {ChosenFont{"Huge", 36}};
+    dialog.Command1_Click();
+    EXPECT_FALSE(fonts.asked[2].printerFonts);
+    EXPECT_EQ(cs.CFontSize, "36");
+}
+
+TEST_F(Fonts, StoredSizeThatIsNoNumberLeavesTheSamplesEmpty) {
+    cs.CFont = "Arial";
+    cs.CFontSize = "big";
+    cs.SFont = "Small";
+    dialog.Form_Load();
+    EXPECT_EQ(dialog.Label8.caption, "");
+    EXPECT_EQ(dialog.Label10.caption, "");
+    dialog.Command3_Click();
+    EXPECT_EQ(t.messages.Texts().size(), 1u);
+    EXPECT_EQ(closes, 0);
+}
+
+TEST_F(Fonts, ChartRedrawnOnlyWhenOpenedFromTheChartWindow) {
+    for (bool fromMain : {false, true}) {
+        for (bool save : {false, true}) {
+            chart.redraws = 0;
+            cs.FontsFromMain = fromMain;
+            cs.CFont = "Arial";
+            cs.SFont = "Arial";
+            ChartFontsDialog d(ctx, fonts);
+            d.Form_Load();
+            save ? d.Command3_Click() : d.Command4_Click();
+            EXPECT_EQ(chart.redraws, fromMain ? 0 : 1) << fromMain << save;
+        }
+    }
+}
+
+struct Colours : ::testing::Test {
+    test::TestContext t;
+    Context& ctx = t.ctx;
+    CountingChartWindow chart{ctx};
+    ChartColoursDialog dialog{ctx};
+    int closes = 0;
+    std::array<Colour, 51>& table = ctx.shell.ChartColours;
+
+    Colours() {
+        t.UseDefaultFolders();
+        SetColourScheme(ctx, "Black");
+        dialog.close = [this] { ++closes; };
+        dialog.Form_Load();
+    }
+    std::string ColourFile() { return t.ReadFile(ctx.shell.System + "vornclr.dat"); }
+};
+
+TEST_F(Colours, ItemsShowAndSetTheirEntries) {
+    const auto& items = ColourItems();
+    EXPECT_STREQ(items[0].caption, "Background");
+    EXPECT_EQ(items[0].sets, 17);
+    EXPECT_EQ(items[31].sets, 42);
+    EXPECT_EQ(items[32].sets, -1);
+    EXPECT_EQ(items[33].sets, -1);
+    EXPECT_EQ(dialog.items[0].fore, table[27]);
+    EXPECT_EQ(dialog.items[34].back, table[17]);
+    EXPECT_EQ(ctx.shell.HelpContext, "460");
+
+    dialog.Label2_Click(4);  // no colour picked yet: nothing
+    EXPECT_EQ(table[18], BasePalette()[15]);
+
+    dialog.Label1_Click(12);  // red
+    const auto before = table;
+    dialog.Label2_Click(32);
+    EXPECT_EQ(table, before);  // an "unused" that sets nothing
+    EXPECT_EQ(dialog.items[32].fore, BasePalette()[12]);
+    dialog.Label2_Click(31);
+    EXPECT_EQ(table[42], BasePalette()[12]);
+    dialog.Label2_Click(13);
+    EXPECT_EQ(table[35], BasePalette()[12]);
+    EXPECT_TRUE(t.messages.shown.empty());
+}
+
+TEST_F(Colours, ColourOfTheBackgroundWarnsAndStays) {
+    dialog.Label1_Click(9);
+    dialog.Label2_Click(0);  // the background: every item's ground, no warning
+    EXPECT_EQ(table[17], BasePalette()[9]);
+    EXPECT_EQ(dialog.items[20].back, BasePalette()[9]);
+    EXPECT_EQ(dialog.items[0].fore, dialog.items[2].fore);
+    EXPECT_TRUE(t.messages.shown.empty());
+
+    dialog.Label2_Click(1);
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0].text,
+              "Colour selected is same as Background colour\n- it will not be seen.");
+    EXPECT_EQ(t.messages.shown[0].title, "Colour");
+    EXPECT_EQ(table[26], BasePalette()[9]);
+}
+
+TEST_F(Colours, SchemeWithoutSavingChangesTheRunOnly) {
+    t.WriteFile(ctx.shell.System + "vornclr.dat", "1\r\n");
+    table[17] = 77;
+    ctx.chartwin.ListPos = 1;
+    t.messages.Answer(mb::No);
+    dialog.Command2_Click(1);  // "Default WHITE"
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(t.messages.shown[0].text, "SAVE DEFAULT COLOURS");
+    EXPECT_EQ(t.messages.shown[0].title, "Colours");
+    EXPECT_EQ(t.messages.shown[0].style, mb::YesNo);
+    EXPECT_EQ(ColourFile(), "1\r\n");
+    EXPECT_EQ(table[17], BasePalette()[0]);
+    EXPECT_EQ(chart.positions, std::vector<int>{0});  // back one, then the next
+}
+
+TEST_F(Colours, EveryButtonShowsTheChartAgain) {
+    dialog.Command1_Click();  // "Save Colours"
+    EXPECT_EQ(SplitLines(ColourFile()).size(), 49u);
+    t.messages.Answer(mb::Yes);
+    dialog.Command2_Click(2);
+    dialog.Command3_Click();
+    EXPECT_EQ(closes, 3);
+    EXPECT_EQ(chart.positions, (std::vector<int>{0, 0, 0}));  // never below 0
+    dialog.Form_Unload();
+    EXPECT_EQ(ctx.shell.HelpContext, "410");
+}
+
+}  // namespace
+}  // namespace vorn
