@@ -334,6 +334,7 @@ void Chts::BuildToolbar() {
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    Toolbar1->setStyleSheet(QStringLiteral("QToolButton { padding: 1px 2px; }"));
     for (const ChartToolbarButton& b : ChartToolbarTable()) {
         const std::string key = b.key;
         QAction* a = Toolbar1->addAction(QString::fromLatin1(FaceOf(key)));
@@ -533,8 +534,9 @@ void Chts::keyPressEvent(QKeyEvent* e) {
         a->trigger();
         return;
     }
+    // Typed characters (Enter, Backspace and Escape among them) go to the tools.
     const QString text = e->text();
-    if (!text.isEmpty() && text.at(0).unicode() >= 32) {
+    if (!text.isEmpty()) {
         const std::string typed = FromQString(text.left(1));
         if (!typed.empty()) Run([&] { core_.KeyPress(static_cast<unsigned char>(typed[0])); });
     }
