@@ -120,6 +120,7 @@ public:
                 box->Picture().PixelHeight() != box->height())
                 box->Picture().Resize(box->width(), box->height());
         };
+        w_.laidOut_ = w_.client_->size();
         place(w_.Picture1, p.Picture1, true);
         place(w_.Picture2, p.Picture2, p.Picture2.Visible);
         place(w_.Picture4, p.Picture4, p.Picture4.Visible);
@@ -551,7 +552,8 @@ bool Chts::eventFilter(QObject* watched, QEvent* e) {
             resizePending_ = true;
             QTimer::singleShot(0, this, [this] {
                 resizePending_ = false;
-                if (!unloaded_) Run([this] { core_.Form_Resize(); });
+                // A chart shown meanwhile was laid out for this size already.
+                if (!unloaded_ && client_->size() != laidOut_) Run([this] { core_.Form_Resize(); });
             });
         }
     }

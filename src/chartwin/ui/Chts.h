@@ -5,6 +5,7 @@
 // IChartWindow of ctx.chartwin.Window while it is loaded; its working part is
 // the ChartWindowCore it holds.
 
+#include <QSize>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -120,6 +121,7 @@ private:
     bool activationHooked_ = false;
     bool resizePending_ = false;
     int pressedButton_ = 0;  // the toolbar button shown pressed (0 none)
+    QSize laidOut_;          // the client area's size at the last layout
 };
 
 }  // namespace vorn

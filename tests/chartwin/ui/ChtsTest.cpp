@@ -141,8 +141,19 @@ TEST_F(ChtsFixture, ScrollDialogAndDateLimitFrame) {
     EXPECT_FALSE(w->Frame1->isVisible());
 }
 
-TEST_F(ChtsFixture, ClosingFromTheTitleBarLetsGoOfTheWindow) {
+TEST_F(ChtsFixture, FittedToTheChildAreaAndClosedFromTheTitleBar) {
     ASSERT_NE(w, nullptr);
+    // The main window's resize fits it and draws the chart again.
+    ctx.shell.ChildAreaWidth = 12000;
+    ctx.shell.ChildAreaHeight = 7500;
+    w->Picture1->Picture().Cls();
+    w->Fit();
+    QApplication::processEvents();
+    EXPECT_NEAR(w->frameGeometry().width(), 800, 8);
+    EXPECT_EQ(ctx.chartwin.ListPos, 1);
+    EXPECT_EQ(w->Picture1->width(), Chart().width());
+    EXPECT_GT(Drawn(Chart()), 0.01);
+
     w->close();
     EXPECT_EQ(ctx.chartwin.Window, nullptr);
     EXPECT_EQ(ctx.shell.ActiveFormName, "");
