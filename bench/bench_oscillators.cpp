@@ -16,9 +16,12 @@
 #include <vector>
 
 #include "chart/BarSeries.h"
+#include "oscillators/OscElderRay.h"
+#include "oscillators/OscMACD.h"
 #include "oscillators/OscMomentum.h"
 #include "oscillators/OscROC.h"
 #include "oscillators/OscRSI.h"
+#include "oscillators/OscStochFX.h"
 #include "oscillators/OscWilliams.h"
 
 namespace {
@@ -127,6 +130,30 @@ void BM_Momentum(benchmark::State& state) {
     });
 }
 
+void BM_Stochastic(benchmark::State& state) {
+    std::vector<vorn::StochValue> out;
+    Run(state, [&](const std::vector<vorn::Bar>& bars) {
+        vorn::Stochastic(bars, 14, 3, true, out);
+        benchmark::DoNotOptimize(out.data());
+    });
+}
+
+void BM_Macd(benchmark::State& state) {
+    vorn::MacdLines out;
+    Run(state, [&](const std::vector<vorn::Bar>& bars) {
+        vorn::Macd(bars, 12, 26, 9, out);
+        benchmark::DoNotOptimize(out.S.data());
+    });
+}
+
+void BM_ElderRay(benchmark::State& state) {
+    vorn::ElderRayPowers out;
+    Run(state, [&](const std::vector<vorn::Bar>& bars) {
+        vorn::ElderRay(bars, 13, false, out);
+        benchmark::DoNotOptimize(out.Bear.data());
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_ReadBars)->Arg(2500)->Arg(5000)->Arg(10000);
@@ -134,3 +161,6 @@ BENCHMARK(BM_WilliamsR)->Arg(2500)->Arg(5000)->Arg(10000);
 BENCHMARK(BM_RelativeStrength)->Arg(2500)->Arg(5000)->Arg(10000);
 BENCHMARK(BM_RateOfChange)->Arg(2500)->Arg(5000)->Arg(10000);
 BENCHMARK(BM_Momentum)->Arg(2500)->Arg(5000)->Arg(10000);
+BENCHMARK(BM_Stochastic)->Arg(2500)->Arg(5000)->Arg(10000);
+BENCHMARK(BM_Macd)->Arg(2500)->Arg(5000)->Arg(10000);
+BENCHMARK(BM_ElderRay)->Arg(2500)->Arg(5000)->Arg(10000);

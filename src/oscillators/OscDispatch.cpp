@@ -4,9 +4,12 @@
 #include <utility>
 
 #include "common/Context.h"
+#include "oscillators/OscElderRay.h"
+#include "oscillators/OscMACD.h"
 #include "oscillators/OscMomentum.h"
 #include "oscillators/OscROC.h"
 #include "oscillators/OscRSI.h"
+#include "oscillators/OscStochFX.h"
 #include "oscillators/OscWilliams.h"
 
 namespace vorn {
@@ -14,19 +17,31 @@ namespace vorn {
 namespace {
 
 // "R/F": the Rate of Change prepares and draws the whole panel; the FX half
-// follows over it.
+// follows over it while CallerCode is -1.
 void OscRocAndFX(Context& ctx, const OscPanelTarget& target) {
     OscROC(ctx, target);
+    ctx.shell.CallerCode = -1;
+    try {
+        OscStochFX(ctx, target);
+    } catch (...) {
+        ctx.shell.CallerCode = 0;
+        throw;
+    }
+    ctx.shell.CallerCode = 0;
 }
 
 // One row per code.
-constexpr std::array<std::pair<std::string_view, OscProcedure>, 5> kProcedures = {{
+constexpr std::array kProcedures = std::to_array<std::pair<std::string_view, OscProcedure>>({
     {"WMS", &OscWilliams},
     {"RSI", &OscRSI},
     {"ROC", &OscROC},
     {"R/F", &OscRocAndFX},
     {"MOM", &OscMomentum},
-}};
+    {"STO", &OscStochFX},
+    {"FX", &OscStochFX},
+    {"MACD", &OscMACD},
+    {"ERY", &OscElderRay},
+});
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "oscillators/OscPanel.h"
 
 #include <new>
+#include <utility>
 
 #include "common/Context.h"
 #include "platform/Errors.h"
@@ -20,6 +21,31 @@ std::int16_t I16(std::int64_t v) {
 
 constexpr std::string_view kTextSize = "8.25";
 
+// A run-time failure or lack of memory: its number and description. Any
+// other exception passes on.
+struct PanelFailure {
+    int number = 0;
+    std::string description;
+};
+
+PanelFailure FailureOf(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const VbError& e) {
+        return {e.number(), e.description()};
+    } catch (const std::bad_alloc&) {
+        return {err::OutOfMemory, ErrorDescription(err::OutOfMemory)};
+    }
+}
+
+std::string UnexpectedText(const PanelFailure& f) {
+    return "There is an unexpected error No. \n" + std::to_string(f.number) + "\n" + f.description;
+}
+
+constexpr std::string_view kMemoryText =
+    "There is not enough memory to complete all pages display. Please ring VORN if this "
+    "message appears often.";
+
 }  // namespace
 
 bool DailyParameters(const Context& ctx) {
@@ -30,28 +56,37 @@ std::string TitleNumber(int v) {
     return Str(static_cast<float>(v));
 }
 
-OscPanel::OscPanel(Context& ctx, const OscPanelTarget& target)
-    : ctx_(ctx), pic_(target.Panel), spacing_(ctx.chartwin.Spacing) {
-    if (!Trim(ctx.chartsettings.CFont).empty()) {
+OscPanel::OscPanel(Context& ctx, const OscPanelTarget& target, PanelSetup setup)
+    : ctx_(ctx), pic_(target.Panel), price_(target.Price), spacing_(ctx.chartwin.Spacing) {
+    if (setup == PanelSetup::Standard && !Trim(ctx.chartsettings.CFont).empty()) {
         FontSpec font = pic_.Font();
         font.name = ctx.chartsettings.CFont;
         pic_.SetFont(font);
     }
     record_ = DrawingRecord::ForChart(ctx, DrawingRecord::Mode::Append);
-    pic_.SetBackColour(ColourOf(osccolour::Background));
+    if (setup != PanelSetup::Overlay) pic_.SetBackColour(ColourOf(osccolour::Background));
+    if (setup == PanelSetup::Own && !ctx.chartwin.MultiOscOn)
+        pic_.SetScale(0, 0, price_ ? price_->ScaleWidth() : pic_.ScaleWidth(), 144);
 
     OscState& o = ctx.osc;
-    top_ = o.PanelTop = CInt(pic_.ScaleHeight() * 0.02);
-    bottom_ = o.PanelBottom = CInt(pic_.ScaleHeight() * 0.98);
+    const double height = pic_.ScaleHeight();
+    if (setup == PanelSetup::Standard) {
+        top_ = o.PanelTop = CInt(height * 0.02);
+        bottom_ = o.PanelBottom = CInt(height * 0.98);
+    } else {
+        top_ = o.PanelTop = I16(CLng(height * 2) / 100);
+        bottom_ = o.PanelBottom = I16(CLng(height * 98) / 100);
+    }
     right_ = o.PanelRight = target.Chart.ChartRight;
-    left_ = o.PanelLeft = 42;
+    if (setup != PanelSetup::Overlay) o.PanelLeft = 42;
+    left_ = o.PanelLeft;
     bandTop_ = I16(top_ + 10);
     bandBottom_ = I16(bottom_ - 10);
     bandHeight_ = I16(bandBottom_ - bandTop_);
     o.PlotX = I16(left_ - spacing_);
 
     if (UCase(o.OscHost) == "CHTS")
-        yOffset_ = CInt(target.Price ? target.Price->ScaleHeight() : 0.0);
+        yOffset_ = CInt(price_ ? price_->ScaleHeight() : 0.0);
     else
         yOffset_ = CInt(o.AnalPrintOffset);
 }
@@ -70,14 +105,14 @@ void OscPanel::Frame() {
     record_.Shape('B', left_, RecordedY(top_), right_, RecordedY(bottom_), c);
 }
 
-void OscPanel::Title(const std::string& text) {
-    const std::int16_t x = I16(left_ + 2), y = I16(top_ + 2);
+void OscPanel::Title(const std::string& text, int screenDx, int recordDx) {
+    const std::int16_t y = I16(top_ + 2);
     const Colour c = ColourOf(osccolour::Text);
-    pic_.SetCurrentX(x);
+    pic_.SetCurrentX(I16(left_ + screenDx));
     pic_.SetCurrentY(y);
     pic_.SetForeColour(c);
     pic_.Print(text);
-    record_.Text('T', kTextSize, x, RecordedY(y), text, c);
+    record_.Text('T', kTextSize, I16(left_ + recordDx), RecordedY(y), text, c);
 }
 
 bool OscPanel::FrameAndTitle(const std::string& title, int period) {
@@ -86,19 +121,31 @@ bool OscPanel::FrameAndTitle(const std::string& title, int period) {
     return period >= 0 && bandHeight_ > 0;
 }
 
-void OscPanel::ReferenceLine(std::int16_t y, std::string_view label, DrawStyle style) {
-    const Colour line = ColourOf(osccolour::Border);
+void OscPanel::ReferenceLine(double y, std::string_view label, DrawStyle style) {
     pic_.SetDrawStyle(style);
-    pic_.Line(left_, y, right_, y, line);
-    record_.Shape('L', left_, RecordedY(y), right_, RecordedY(y), line);
+    Rule(left_, y);
+    LeftLabel(y, label);
+}
 
-    const std::string text(label);
-    const std::int16_t w = CInt(pic_.TextWidth(text));
-    const std::int16_t x = I16(left_ - 5 - w), ty = I16(y - 6);
+void OscPanel::Rule(double x, double y) {
+    const Colour line = ColourOf(osccolour::Border);
+    pic_.Line(x, y, right_, y, line);
+    record_.Shape('L', static_cast<float>(x), RecordedY(y), right_, RecordedY(y), line);
+}
+
+void OscPanel::LeftLabel(double y, std::string_view label) {
+    const std::int16_t w = CInt(pic_.TextWidth(std::string(label)));
+    Text(I16(left_ - 5 - w), y - 6, label);
+}
+
+void OscPanel::Text(double x, double y, std::string_view text) {
+    const std::string s(text);
+    const Colour c = ColourOf(osccolour::Text);
+    pic_.SetForeColour(c);
     pic_.SetCurrentX(x);
-    pic_.SetCurrentY(ty);
-    pic_.Print(text);
-    record_.Text('T', kTextSize, x, RecordedY(ty), text, ColourOf(osccolour::Text));
+    pic_.SetCurrentY(y);
+    pic_.Print(s);
+    record_.Text('T', kTextSize, static_cast<float>(x), RecordedY(y), s, c);
 }
 
 void OscPanel::Segment(char kind, double x0, double y0, double x1, double y1, int colourEntry) {
@@ -106,6 +153,14 @@ void OscPanel::Segment(char kind, double x0, double y0, double x1, double y1, in
     pic_.Line(x0, y0, x1, y1, c);
     record_.Shape(kind, static_cast<float>(x0), RecordedY(y0), static_cast<float>(x1),
                   RecordedY(y1), c);
+}
+
+void OscPanel::PriceLine(double x0, double y0, double x1, double y1, int colourEntry) {
+    const Colour c = ColourOf(colourEntry);
+    price_->SetDrawStyle(DrawStyle::Solid);
+    price_->Line(x0, y0, x1, y1, c);
+    record_.Shape('L', static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1),
+                  static_cast<float>(y1), c);
 }
 
 void OscPanel::CheckBarsFit(int lastBar) const {
@@ -121,24 +176,58 @@ void OscPanel::SetPlotX(int i) {
 }
 
 void RunPanelHandled(Context& ctx, const std::string& caption, const std::function<void()>& fn) {
-    int number = 0;
-    std::string description;
+    PanelFailure f;
     try {
         fn();
         return;
-    } catch (const VbError& e) {
-        number = e.number();
-        description = e.description();
-    } catch (const std::bad_alloc&) {
-        number = err::OutOfMemory;
-        description = ErrorDescription(number);
+    } catch (...) {
+        f = FailureOf(std::current_exception());
     }
-    const std::string text =
-        number == 480
-            ? "There is not enough memory to complete all pages display. Please ring "
-              "VORN if this message appears often."
-            : "There is an unexpected error No. \n" + std::to_string(number) + "\n" + description;
-    ctx.messages().MsgBox(text, mb::OKOnly, caption);
+    ctx.messages().MsgBox(f.number == 480 ? std::string(kMemoryText) : UnexpectedText(f),
+                          mb::OKOnly, caption);
+}
+
+PanelFailureHandler::PanelFailureHandler(Context& ctx, std::string caption, std::string dataFile,
+                                         std::function<std::string()> dataMessage)
+    : ctx_(ctx),
+      caption_(std::move(caption)),
+      dataFile_(std::move(dataFile)),
+      dataMessage_(std::move(dataMessage)) {}
+
+bool PanelFailureHandler::RunAgain(std::exception_ptr failure) {
+    const PanelFailure f = FailureOf(failure);
+    std::string text;
+    switch (f.number) {
+        case 0:
+        case err::InvalidProcedureCall:
+        case err::Overflow:
+            text = dataMessage_();
+            break;
+        case err::OutOfMemory:
+        case 14:
+        case 28:
+            text = "Out of memory\nThere appears to be a memory problem\nExit Windows then retry";
+            break;
+        case err::BadFileNameOrNumber:
+        case err::FileNotFound:
+        case err::BadRecordNumber:
+        case err::PathFileAccessError:
+        case err::PathNotFound:
+            text = "There is a problem with " + dataFile_ + " Cannot find or open";
+            break;
+        case err::DiskNotReady:
+            text = "Disk Not ready. Close drive door";
+            if (ctx_.messages().MsgBox(text, mb::OKCancel, caption_) == mb::OK) return true;
+            break;
+        case 480:
+            text = kMemoryText;
+            break;
+        default:
+            text = UnexpectedText(f);
+            break;
+    }
+    ctx_.messages().MsgBox(text, mb::OKOnly, caption_);
+    return false;
 }
 
 }  // namespace vorn

@@ -8,6 +8,7 @@
 // the chart's bars and right edge come from the target's chart.
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,11 +23,28 @@ struct ChartState;
 
 // Where a panel is drawn: the panel picture, the chart whose bars it follows,
 // and, under the chart window, the chart's price picture (whose height puts
-// the panel's recorded lines below the chart's).
+// the panel's recorded lines below the chart's, and on which MACD draws its
+// lines and the Stochastic its signal arrows).
 struct OscPanelTarget {
     IPicture& Panel;
     const ChartState& Chart;
-    const IPicture* Price = nullptr;
+    IPicture* Price = nullptr;
+};
+
+// How a panel is prepared before it is drawn.
+enum class PanelSetup {
+    // The set-up most panels share (see OscPanel).
+    Standard,
+    // A panel the oscillator prepares itself: no chart font; the background;
+    // unless the multi-oscillator window shows the security (MultiOscOn), a
+    // scale 144 units high and as wide as the price picture, so that a panel
+    // x is a price-chart x; the edges at 2 % and 98 % of the height, rounded
+    // down to whole units.
+    Own,
+    // A second oscillator over a panel already drawn: neither font,
+    // background nor scale change, PanelLeft as the first one left it, the
+    // edges as for Own.
+    Overlay,
 };
 
 // Colour table entries of the panels.
@@ -34,8 +52,12 @@ namespace osccolour {
 inline constexpr int Border = 16;      // frame, reference lines
 inline constexpr int Background = 17;  // panel background
 inline constexpr int Text = 27;        // titles and labels
+inline constexpr int Up = 38;          // rising, or the upper part
+inline constexpr int Down = 40;        // falling, or the lower part
 inline constexpr int Line1 = 45;       // the first series
 inline constexpr int Line2 = 46;       // the second series (averages)
+inline constexpr int Line3 = 47;       // the third series
+inline constexpr int Line4 = 48;       // the fourth series
 }  // namespace osccolour
 
 // True on a daily chart (PeriodCode "A", blanks around it ignored): the
@@ -52,12 +74,13 @@ std::string TitleNumber(int v);
 // PanelRight the chart's right edge), PlotX one spacing left of PanelLeft,
 // and the offset of the recorded y: the price picture's height under the
 // chart window, AnalPrintOffset under any other host. The record is closed
-// by Close() or, on any other way out, by the destructor.
+// by Close() or, on any other way out, by the destructor. `setup` chooses a
+// set-up other than this one (see PanelSetup).
 //
 // Coordinates are 16-bit: one beyond throws VbError 6.
 class OscPanel {
 public:
-    OscPanel(Context& ctx, const OscPanelTarget& target);
+    OscPanel(Context& ctx, const OscPanelTarget& target, PanelSetup setup = PanelSetup::Standard);
     OscPanel(const OscPanel&) = delete;
     OscPanel& operator=(const OscPanel&) = delete;
 
@@ -74,14 +97,21 @@ public:
 
     // The frame box, in colour 16 with the panel's draw style.
     void Frame();
-    // The title at the panel's top left, in colour 27.
-    void Title(const std::string& text);
+    // The title at the panel's top left, in colour 27: at PanelLeft +
+    // screenDx on the panel, recorded at PanelLeft + recordDx.
+    void Title(const std::string& text, int screenDx = 2, int recordDx = 2);
     // The frame, then the title; false when the panel ends with them: a
     // negative period (an edited settings file) or a plot band without height.
     bool FrameAndTitle(const std::string& title, int period);
     // A line across the panel at y in colour 16, with its label right-aligned
     // 5 units left of the frame, its top 6 units above the line, in colour 27.
-    void ReferenceLine(std::int16_t y, std::string_view label, DrawStyle style = DrawStyle::Dot);
+    void ReferenceLine(double y, std::string_view label, DrawStyle style = DrawStyle::Dot);
+    // The parts of a reference line: the line from x to the right edge (in
+    // the panel's current draw style), and a label alone.
+    void Rule(double x, double y);
+    void LeftLabel(double y, std::string_view label);
+    // A text with its top left corner at (x, y), in colour 27.
+    void Text(double x, double y, std::string_view text);
     // A step of a series in the colour entry given, recorded as `kind`
     // ("H", or "L" for averages), in the panel's current draw style.
     void Segment(char kind, double x0, double y0, double x1, double y1, int colourEntry);
@@ -96,11 +126,19 @@ public:
     // A y of the panel as recorded.
     float RecordedY(double y) const;
 
+    // The chart's price picture; null when the host has none.
+    IPicture* PricePicture() const { return price_; }
+    // A solid line on the price picture in the colour entry given, recorded
+    // as "L" with its y as drawn, like the chart's own lines. Needs a price
+    // picture.
+    void PriceLine(double x0, double y0, double x1, double y1, int colourEntry);
+
     void Close() { record_.Close(); }
 
 private:
     Context& ctx_;
     IPicture& pic_;
+    IPicture* price_;
     std::int16_t spacing_;
     std::int16_t top_, bottom_, left_, right_;
     std::int16_t bandTop_, bandBottom_, bandHeight_;
@@ -113,5 +151,40 @@ private:
 // memory text for 480) under `caption` and ends the drawing; what is drawn
 // stays. Failures other than run-time errors and lack of memory pass on.
 void RunPanelHandled(Context& ctx, const std::string& caption, const std::function<void()>& fn);
+
+// The failure handler of the panels that sort failures by their kind: a data
+// failure (numbers 0, 5 and 6) shows the panel's own data message; lack of
+// memory, file failures (naming `dataFile`, the security's price file), "Disk Not ready"
+// (OK runs the failed step again), the memory text for 480 and the
+// unexpected-error text for any other number, each under `caption`.
+// Failures other than run-time errors and lack of memory pass on.
+class PanelFailureHandler {
+public:
+    PanelFailureHandler(Context& ctx, std::string caption, std::string dataFile,
+                        std::function<std::string()> dataMessage);
+
+    // Runs one step; false when it failed and the message has been shown
+    // (the drawing ends, what is drawn stays).
+    template <class Step>
+    bool Run(Step&& step) {
+        for (;;) {
+            try {
+                step();
+                return true;
+            } catch (...) {
+                if (!RunAgain(std::current_exception())) return false;
+            }
+        }
+    }
+
+private:
+    // Shows the failure's message; true when the step is to run again.
+    bool RunAgain(std::exception_ptr failure);
+
+    Context& ctx_;
+    std::string caption_;
+    std::string dataFile_;  // the security's price file, named in file failures
+    std::function<std::string()> dataMessage_;
+};
 
 }  // namespace vorn

@@ -11,12 +11,14 @@
 namespace vorn {
 
 double RoundHalfEven(double v) {
-    if (!std::isfinite(v)) return v;
-    double a = std::fabs(v);
-    double f = std::floor(a);
-    double diff = a - f;  // exact for a non-negative value
-    double r = diff < 0.5 ? f : diff > 0.5 ? f + 1 : (std::fmod(f, 2.0) == 0 ? f : f + 1);
-    return std::copysign(r, v);
+    // Below 2^52, adding 2^52 and taking it away again rounds to a whole
+    // number in the default rounding mode (to nearest, halves to even),
+    // without the branches that random data mispredicts. From 2^52 on every
+    // double is whole.
+    constexpr double kTwo52 = 4503599627370496.0;
+    const double a = std::fabs(v);
+    if (!(a < kTwo52)) return v;
+    return std::copysign((a + kTwo52) - kTwo52, v);
 }
 
 double RoundHalfAway(double v) {

@@ -21,7 +21,7 @@ TEST_F(PanelTest, PeriodZeroDrawsNothingAndLeavesTheRecordAlone) {
     ctx.chartsettings.RocP = 0;
     ctx.chartsettings.RocPW = 21;
     SetCloses({1, 2, 3});
-    for (const char* code : {"WMS", "RSI", "ROC", "R/F", "MOM"}) {
+    for (const char* code : {"WMS", "RSI", "ROC", "R/F", "MOM", "STO", "FX", "MACD", "ERY"}) {
         ctx.osc.OscCode = code;
         EXPECT_TRUE(DrawOscillator(ctx, Target())) << code;
     }
@@ -106,8 +106,9 @@ TEST_F(PanelTest, StopsAfterFrameAndTitle) {
     ctx.chartsettings.RsiP = 2;
     ctx.chartsettings.RocP = 1;
     ctx.chartsettings.MMA = 1;
+    ctx.chartsettings.Md1 = ctx.chartsettings.Md2 = ctx.chartsettings.Md3 = 1;
     SetCloses({1, 2, 1, 2, 1, 2, 1});
-    for (const char* code : {"WMS", "RSI", "ROC", "MOM"}) {
+    for (const char* code : {"WMS", "RSI", "ROC", "MOM", "MACD"}) {
         ctx.osc.OscCode = code;
         // Frames from 0 to 20 and 0 to 10: bands of 0 and -10.
         for (int height : {20, 10}) {
@@ -119,8 +120,9 @@ TEST_F(PanelTest, StopsAfterFrameAndTitle) {
     }
 
     ctx.chartsettings.WmsA = ctx.chartsettings.RsiP = ctx.chartsettings.RocP =
-        ctx.chartsettings.MMA = -3;
-    for (const char* code : {"WMS", "RSI", "ROC", "MOM"}) {
+        ctx.chartsettings.MMA = ctx.chartsettings.Md2 = ctx.chartsettings.ERA =
+            ctx.chartsettings.StochK = -3;
+    for (const char* code : {"WMS", "RSI", "ROC", "MOM", "MACD", "ERY", "STO"}) {
         ctx.osc.OscCode = code;
         DrawOscillator(ctx, Target());
         frameAndTitleOnly(std::string(code) + " with a negative period");

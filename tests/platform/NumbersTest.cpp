@@ -20,7 +20,11 @@ TEST(Numbers, WholeNumbersRoundHalvesToEven) {
     };
     for (const Case& c : {Case{2.5, 2, 3}, Case{3.5, 4, 4}, Case{-2.5, -2, -3}, Case{-3.5, -4, -4},
                           Case{0.5, 0, 1}, Case{1.5, 2, 2}, Case{2.4999999, 2, 2},
-                          Case{-0.49999999999999994, 0, 0}, Case{2.6, 3, 3}, Case{-2.6, -3, -3}}) {
+                          Case{-0.49999999999999994, 0, 0}, Case{2.6, 3, 3}, Case{-2.6, -3, -3},
+                          // The last halves a double holds, and whole numbers beyond.
+                          Case{4503599627370495.5, 4503599627370496, 4503599627370496},
+                          Case{-4503599627370494.5, -4503599627370494, -4503599627370495},
+                          Case{9007199254740994.0, 9007199254740994.0, 9007199254740994.0}}) {
         EXPECT_EQ(RoundHalfEven(c.v), c.even) << c.v;
         EXPECT_EQ(RoundHalfAway(c.v), c.away) << c.v;
     }
