@@ -16,6 +16,7 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "platform/TextFile.h"
 #include "settings/Settings.h"
 
 namespace vorn {
@@ -202,8 +203,12 @@ void ChartWindowCore::Timer1_Timer() {
     ShowNext();
 }
 
+// Emptied in place: a scratch file that is empty already (no lines were
+// drawn) is left alone, so a step does not wait for the disk.
 void ChartWindowCore::EmptyUserLines() {
-    ctx_.fs().WriteAllAtomic(UserLinesPath(ctx_), "");
+    const std::string path = UserLinesPath(ctx_);
+    if (ctx_.fs().FileExists(path) && ctx_.fs().FileLength(path) == 0) return;
+    TextWriter(ctx_.fs(), path, TextWriter::Mode::Create).Close();
 }
 
 void ChartWindowCore::OpenLists() {

@@ -151,9 +151,12 @@ TEST_F(ChartWindowTest, StepsWrapAroundTheListWithABeep) {
     UseList(2, {{1, "AAA"}, {2, "BBB"}, {3, "CCC"}});
     Load();
 
-    // A fresh window (ListPos 0) shows entry 1 without a beep.
+    // A fresh window (ListPos 0) shows entry 1 without a beep, and the
+    // lines drawn on the last chart go.
+    tc.WriteFile(UserLinesPath(ctx), "H,1,2,3,4,23\r\n");
     EXPECT_EQ(ctx.chartwin.ListPos, 0);
     core.ShowNext();
+    EXPECT_EQ(tc.ReadFile(UserLinesPath(ctx)), "");
     EXPECT_EQ(ctx.chartwin.ListPos, 1);
     EXPECT_EQ(Shown(), "AAA");
     EXPECT_EQ(ctx.chart.DataFile, "AAA.WDT");
