@@ -22,7 +22,6 @@
 #include "common/Context.h"
 #include "datafiles/ChartLists.h"
 #include "datafiles/NameFile.h"
-#include "platform/Host.h"
 #include "platform/Text.h"
 #include "platform/qt/QtPicture.h"
 #include "settings/Colours.h"
@@ -30,14 +29,6 @@
 namespace {
 
 constexpr int kDays = 1500;
-
-class NullHost : public vorn::IHost {
-public:
-    double ScreenWidthTwips() const override { return 19200; }
-    double ScreenHeightTwips() const override { return 10800; }
-    void DoEvents() override {}
-    void ShowHelp(const std::string&, int) override {}
-};
 
 // The window's controls with real pictures and nothing else.
 class Controls : public vorn::IChartWindowControls {
@@ -77,7 +68,7 @@ struct Bench {
         bench::MakeBenchMarket("vorn-bench-chartwin", bench::kSecurities, kDays);
     bench::NullMessages messages;
     bench::NullBusy busy;
-    NullHost host;
+    bench::NullHost host;
     vorn::Context ctx;
     Controls controls;
     std::unique_ptr<vorn::ChartWindowCore> core;

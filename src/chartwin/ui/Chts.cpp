@@ -281,12 +281,12 @@ Chts::Chts(Context& ctx, QWidget* parent)
     SetHandler("cmExit", [this] {
         core_.EndChtMode();
         ctx_.shell.CallerCode = 0;
-        CloseByCommand();
         if (IMainWindow* main = ctx_.shell.MainWindow) {
             main->CloseWindow("Anal");
             main->CloseWindow("ChtSel");
         }
         RestoreMainMenus(ctx_);
+        CloseByCommand();
     });
 }
 
