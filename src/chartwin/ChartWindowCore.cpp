@@ -143,22 +143,14 @@ void ChartWindowCore::Form_Unload() {
 // page, worked out once while none is stored; a printer error leaves the
 // values as far as they got.
 void ChartWindowCore::DefaultPrintPlacement() {
-    auto& cs = ctx_.chartsettings;
+    const auto& cs = ctx_.chartsettings;
     if (cs.Cw != 0 || cs.Ch != 0) return;
     try {
         IPrinter* printer = controls_.Printer();
         if (!printer) return;
+        // The oscillator panel is not counted here.
         const IPicture& pic = controls_.Picture1();
-        cs.Efact = 1.5f;
-        cs.Cw = CLng(printer->TwipsPerPixelX() * cs.Efact * pic.PixelWidth());
-        cs.Ch = CLng(printer->TwipsPerPixelY() * cs.Efact * pic.PixelHeight());
-        const double width = printer->ScaleWidth(), height = printer->ScaleHeight();
-        cs.PrintPageHeight = CLng(-(height - cs.Ch) / 2);
-        printer->SetScale(printer->ScaleLeft(), cs.PrintPageHeight, width, height);
-        cs.PrintPageWidth = CLng(-(width - cs.Cw) / 2);
-        printer->SetScale(cs.PrintPageWidth, cs.PrintPageHeight, width, height);
-        cs.SW = cs.PrintPageWidth;
-        cs.SH = cs.PrintPageHeight;
+        PlacePrintedChart(ctx_, *printer, pic.PixelWidth(), pic.PixelHeight());
     } catch (const std::exception&) {
     }
 }

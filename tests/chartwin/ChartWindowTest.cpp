@@ -71,7 +71,8 @@ public:
         if (onScrollDialog) onScrollDialog();
     }
     void CloseScrollDialog() override {}
-    IPrinter* Printer() override { return nullptr; }
+    IPrinter* Printer() override { return printer; }
+    IPrinter* printer = nullptr;
 };
 
 // `n` weekdays from `first` on, each a price day of close 2 + i / 100.
@@ -526,6 +527,26 @@ TEST_F(ChartWindowTest, EndingTheToolModes) {
     EXPECT_EQ(controls.pressed, 0);
     EXPECT_FALSE(controls.status.Panel(2).Visible);
     EXPECT_EQ(controls.status.Panel(2).Text, "");
+}
+
+TEST_F(ChartWindowTest, PrintPlacementAtTheFirstActivation) {
+    WriteMarket({{"AAA"}});
+    test::RecordingPicture printer{720, 960};  // scale width and height as its pixels
+    controls.printer = &printer;
+    Load();
+    // 1.5 times the 600 by 400 chart picture (15 twips a pixel), centred.
+    const auto& cs = ctx.chartsettings;
+    EXPECT_EQ(cs.Cw, 13500);
+    EXPECT_EQ(cs.Ch, 9000);
+    EXPECT_EQ(cs.PrintPageWidth, (13500 - 720) / 2);
+    EXPECT_EQ(cs.PrintPageHeight, (9000 - 960) / 2);
+    EXPECT_EQ(printer.ScaleLeft(), cs.PrintPageWidth);
+    EXPECT_EQ(cs.SH, cs.PrintPageHeight);
+
+    // A stored placement stays.
+    ctx.chartsettings.Cw = 100;
+    core.Form_Activate();
+    EXPECT_EQ(cs.Cw, 100);
 }
 
 TEST(ChartDisplayTest, OpensOnTheStoredChartState) {
