@@ -123,7 +123,9 @@ public:
         w_.laidOut_ = w_.client_->size();
         place(w_.Picture1, p.Picture1, true);
         place(w_.Picture2, p.Picture2, p.Picture2.Visible);
-        place(w_.Picture4, p.Picture4, p.Picture4.Visible);
+        // The key strip keeps its size (its key is drawn before it is placed).
+        w_.Picture4->move(w_.PxX(p.Picture4.Left), w_.PxY(p.Picture4.Top));
+        w_.Picture4->setVisible(p.Picture4.Visible);
         w_.Picture4->raise();
         w_.Frame1->raise();
         w_.Label1->raise();
@@ -250,6 +252,8 @@ Chts::Chts(Context& ctx, QWidget* parent)
     Picture2->hide();
     Picture4 = new PictureBox(client_);
     Picture4->setObjectName(QStringLiteral("Picture4"));
+    Picture4->resize(kKeyWidth, kKeyHeight);
+    Picture4->Picture().Resize(kKeyWidth, kKeyHeight);
     Picture4->hide();
     Label1 = new QLabel(client_);
     Label1->setObjectName(QStringLiteral("Label1"));

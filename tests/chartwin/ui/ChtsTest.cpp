@@ -90,6 +90,12 @@ TEST_F(ChtsFixture, ChartDisplayShowsTheFirstSecurityAndStepsThroughTheList) {
         EXPECT_GT(Drawn(Chart()), 0.001) << key;
     }
     EXPECT_EQ(ctx.chartwin.PeriodCode, "A");
+    EXPECT_FALSE(w->Picture4->isVisible());
+    ctx.chartwin.ReversalsOn = true;  // the key strip of a bar chart
+    Click("ref");
+    EXPECT_TRUE(w->Picture4->isVisible());
+    EXPECT_GT(Drawn(w->Picture4->Picture().Image()), 0.05);
+    EXPECT_NEAR(w->Picture4->geometry().right(), w->Picture1->geometry().right(), 1);
     EXPECT_TRUE(t.messages.shown.empty()) << t.messages.shown[0].text;
 
     // The standing oscillator under the chart.
