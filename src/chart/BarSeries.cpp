@@ -1,10 +1,14 @@
 #include "chart/BarSeries.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <string>
-#include <vector>
 
 #include "datafiles/Records.h"
 #include "platform/Dates.h"
@@ -17,12 +21,156 @@ namespace vorn {
 namespace {
 
 constexpr float kLowStart = 100000;
+constexpr std::int32_t kVolMinStart = 100000000;
+
+// The four prices of a record (open, high, low, close) are handled together,
+// as one vector loaded straight from the file's little-endian bytes.
+static_assert(std::endian::native == std::endian::little);
+static_assert(pricefield::High == pricefield::Open + 4 && pricefield::Low == pricefield::Open + 8 &&
+              pricefield::Close == pricefield::Open + 12);
+using PriceBits = std::uint32_t __attribute__((vector_size(16)));
+using Prices = float __attribute__((vector_size(16)));
+constexpr int kHigh = 1, kLow = 2, kClose = 3;  // lanes (the open is lane 0)
+
+inline PriceBits PriceBitsAt(const char* record) {
+    PriceBits v;
+    std::memcpy(&v, record + pricefield::Open, sizeof v);
+    return v;
+}
+inline Prices AsPrices(PriceBits v) {
+    return std::bit_cast<Prices>(v);
+}
+
+// A damaged file can hold prices that are no finite number (all exponent
+// bits set): those read as 0 (no price).
+constexpr std::uint32_t kExponent = 0x7f800000u;
+inline Prices Finite(PriceBits v) {
+    return AsPrices(v & ((v & kExponent) != kExponent));
+}
+inline float FiniteOf(std::uint32_t bits) {
+    return (bits & kExponent) != kExponent ? std::bit_cast<float>(bits) : 0.0f;
+}
+inline float PriceAt(const char* record, int offset) {
+    return FiniteOf(static_cast<std::uint32_t>(rec::GetI32(record, offset)));
+}
+// The record carries an adjustment factor (one that is not 0).
+inline bool HasFactor(const char* record) {
+    return (static_cast<std::uint32_t>(rec::GetI32(record, pricefield::AdjFactor)) << 1) != 0;
+}
+
+inline void SetDate(Bar& b, const char* record) {
+    std::memcpy(b.Date.chars.data(), record + pricefield::Date, pricefield::DateWidth);
+}
+
+// The eight characters of a date as one number that orders as the text does.
+inline std::uint64_t DateKey(const char* record) {
+    const auto* b = reinterpret_cast<const unsigned char*>(record + pricefield::Date);
+    return std::uint64_t{b[0]} << 56 | std::uint64_t{b[1]} << 48 | std::uint64_t{b[2]} << 40 |
+           std::uint64_t{b[3]} << 32 | std::uint64_t{b[4]} << 24 | std::uint64_t{b[5]} << 16 |
+           std::uint64_t{b[6]} << 8 | std::uint64_t{b[7]};
+}
+// Its "yyyymm" part.
+inline std::uint64_t MonthKey(std::uint64_t dateKey) {
+    return dateKey >> 16;
+}
+constexpr std::uint64_t kBlankMonth = 0x202020202020;  // six blanks
+
+// Weekdays (Sunday 1 to Saturday 7) of the records in file order. The
+// calendar is worked out once a month (the weekday of its first day and its
+// length), from the month before when the dates run on, else from the
+// digits; within the month a date's weekday is two table look-ups. A date
+// that is not a real day has the weekday 0.
+class Weekdays {
+public:
+    int Of(const char* record) {
+        const std::uint64_t key = DateKey(record);
+        const std::uint64_t dd = key - base_;  // the day's digits, when in the month
+        if (dd < std::size(kDayOf)) {
+            const int w = row_[kDayOf[dd]];
+            if (w != 0) return w;
+        }
+        return OtherMonth(key);
+    }
+
+private:
+    // The day of the two digits "dd" taken as (tens - '0') * 256 + (ones - '0'):
+    // 1 to 31, else 0.
+    static constexpr auto kDayOf = [] {
+        std::array<std::uint8_t, 9 * 256 + 10> t{};
+        for (int tens = 0; tens <= 9; ++tens)
+            for (int ones = 0; ones <= 9; ++ones)
+                if (const int d = tens * 10 + ones; d >= 1 && d <= 31)
+                    t[static_cast<size_t>(tens * 256 + ones)] = static_cast<std::uint8_t>(d);
+        return t;
+    }();
+    // The weekdays of a month by day, 0 for no day: one row for each weekday
+    // of the first day and each length from 28 to 31, and a last row of no days.
+    using Row = std::array<std::uint8_t, 32>;
+    static constexpr auto kRows = [] {
+        std::array<Row, 7 * 4 + 1> rows{};
+        for (int first = 1; first <= 7; ++first)
+            for (int length = 28; length <= 31; ++length)
+                for (int d = 1; d <= length; ++d)
+                    rows[static_cast<size_t>((first - 1) * 4 + length - 28)]
+                        [static_cast<size_t>(d)] =
+                            static_cast<std::uint8_t>((first + d - 2) % 7 + 1);
+        return rows;
+    }();
+
+    // The "yyyymm" key of a month; no key beyond the year 9999.
+    static std::uint64_t KeyOf(int y, int m) {
+        if (y > 9999) return ~std::uint64_t{0};
+        auto digit = [](int v) { return static_cast<std::uint64_t>('0' + v % 10); };
+        return digit(y / 1000) << 40 | digit(y / 100) << 32 | digit(y / 10) << 24 | digit(y) << 16 |
+               digit(m / 10) << 8 | digit(m);
+    }
+
+    void Enter(int y, int m, int firstWeekday) {
+        year_ = y;
+        month_ = m;
+        firstWeekday_ = firstWeekday;
+        length_ = DaysInMonth(y, m);
+        base_ = KeyOf(y, m) << 16 | 0x3030;  // "yyyymm00"
+        row_ = kRows[static_cast<size_t>((firstWeekday - 1) * 4 + length_ - 28)].data();
+    }
+
+    // A date outside the month of the last one (or no day of it). Rare, so
+    // kept out of the loops over the records.
+    [[gnu::noinline]] int OtherMonth(std::uint64_t key) {
+        if (year_ != 0) {
+            // The dates run on into the next month: its first day follows the
+            // last day of this one.
+            const int y = month_ == 12 ? year_ + 1 : year_;
+            const int m = month_ == 12 ? 1 : month_ + 1;
+            if (MonthKey(key) == KeyOf(y, m)) {
+                Enter(y, m, (firstWeekday_ - 1 + length_) % 7 + 1);
+                const std::uint64_t dd = key - base_;
+                return dd < std::size(kDayOf) ? row_[kDayOf[dd]] : 0;
+            }
+        }
+        int digit[8];
+        for (int i = 0; i < 8; ++i) {
+            digit[i] = static_cast<int>((key >> (56 - 8 * i)) & 0xff) - '0';
+            if (digit[i] < 0 || digit[i] > 9) return 0;
+        }
+        const int y = digit[0] * 1000 + digit[1] * 100 + digit[2] * 10 + digit[3];
+        const int m = digit[4] * 10 + digit[5];
+        const int d = digit[6] * 10 + digit[7];
+        if (y < 100 || m < 1 || m > 12 || d < 1 || d > DaysInMonth(y, m)) return 0;
+        Enter(y, m, WeekdayOf(y, m, 1));
+        return row_[d];
+    }
+
+    std::uint64_t base_ = ~std::uint64_t{0};  // no month yet
+    const std::uint8_t* row_ = kRows.back().data();
+    int year_ = 0, month_ = 0, firstWeekday_ = 0, length_ = 0;
+};
 
 // Running volume statistics of a load.
 struct VolumeStats {
     std::int64_t sum = 0;
     std::int32_t count = 0;
-    std::int32_t min = 100000000, max = 0;
+    std::int32_t min = kVolMinStart, max = 0;
 
     void Add(std::int32_t v) {
         ++count;
@@ -32,164 +180,232 @@ struct VolumeStats {
     }
 };
 
-// The fields of one price record that the series uses, read straight from
-// the file's bytes (the description and spare fields are not needed here).
-struct DayRecord {
-    std::string_view date;
-    float open, high, low, close;
-    std::int32_t volume;
-    float adjFactor;
-
-    explicit DayRecord(const char* p)
-        : date(p + pricefield::Date, pricefield::DateWidth),
-          open(rec::GetF32(p, pricefield::Open)),
-          high(rec::GetF32(p, pricefield::High)),
-          low(rec::GetF32(p, pricefield::Low)),
-          close(rec::GetF32(p, pricefield::Close)),
-          volume(rec::GetI32(p, pricefield::Volume)),
-          adjFactor(rec::GetF32(p, pricefield::AdjFactor)) {}
+// Running price extremes of a load.
+struct Extremes {
+    float high = -100000, low = 100000;
 };
 
-// The characters "yyyymm" of a date as one number that orders as the text does.
-inline std::uint64_t MonthKey(const char* date) {
-    std::uint64_t k = 0;
-    for (int i = 0; i < 6; ++i) k = (k << 8) | static_cast<unsigned char>(date[i]);
-    return k;
+// Empties bars [from, to): blank date, zero prices and volume.
+void ClearBars(std::vector<Bar>& bars, size_t from, size_t to) {
+    to = std::min(to, bars.size());
+    if (from < to)
+        std::fill(bars.begin() + static_cast<std::ptrdiff_t>(from),
+                  bars.begin() + static_cast<std::ptrdiff_t>(to), Bar());
 }
-constexpr std::uint64_t kBlankMonth = 0x202020202020;  // six blanks
 
-// Weekdays of the records in file order. Within the month of the date last
-// looked up, the weekday follows from the day difference, so the calendar is
-// consulted once a month; any other text is looked up, and fails as it would.
-class Weekdays {
-public:
-    int Of(std::string_view date) {
-        if (MonthKey(date.data()) == month_) {
-            const char a = date[6], b = date[7];
-            if (a >= '0' && a <= '3' && b >= '0' && b <= '9') {
-                const int d = (a - '0') * 10 + (b - '0');
-                if (d >= 1 && d <= monthLength_) return (weekday_ - 1 + d - day_ + 35) % 7 + 1;
+// One bar per record. Cannot fail. Volume statistics are counted whether
+// or not they are wanted (the caller drops them).
+void LoadDays(const char* bytes, int n, std::int16_t first, std::int16_t recType, Bar* bars,
+              Extremes& ext, VolumeStats& stats) {
+    const bool closeOnly = recType == 3;   // the extremes come from the closes
+    const bool spanOfClose = recType > 3;  // shares and indices without a high stand at the close
+    // Extremes of the full records (all four prices finite, high, low and
+    // close not 0), lane by lane; the others are taken one by one.
+    Prices highs = {-100000, -100000, -100000, -100000};
+    Prices lows = {kLowStart, kLowStart, kLowStart, kLowStart};
+    // A record is full when each lane's doubled bits (the sign dropped) lie
+    // from these up to below those of infinity: open may be 0, the other
+    // prices may not.
+    const PriceBits partial = {0, 1, 1, 1};
+    constexpr std::uint32_t kInfinity2 = 0xff000000u;
+    float high = ext.high, low = ext.low;
+    std::int64_t sum = 0;
+    std::int32_t count = 0, vmin = stats.min, vmax = stats.max;
+    for (int j = 0; j < n; ++j) {
+        const char* const p = bytes + static_cast<size_t>(j) * kPriceRecordLength;
+        Bar& b = bars[j];
+        SetDate(b, p);
+        const std::int32_t v = rec::GetI32(p, pricefield::Volume);
+        b.Volume = v;
+        b.AdjRecord = HasFactor(p) ? static_cast<std::int16_t>(first + j) : std::int16_t{0};
+
+        const PriceBits x = PriceBitsAt(p);
+        // Doubled bits less one: a full record's lie from `partial` to below infinity's.
+        const auto bad = ((x << 1) - partial) >= (kInfinity2 - partial);
+        using Halves = std::uint64_t __attribute__((vector_size(16)));
+        const auto badHalves = std::bit_cast<Halves>(bad);
+        if ((badHalves[0] | badHalves[1]) == 0) {
+            // A full record: the bar as it stands.
+            static_assert(offsetof(Bar, Close) == offsetof(Bar, Open) + 3 * sizeof(float));
+            const Prices px = AsPrices(x);
+            std::memcpy(&b.Open, &px, sizeof px);
+            highs = px > highs ? px : highs;
+            lows = px < lows ? px : lows;
+        } else {
+            float h = PriceAt(p, pricefield::High), l = PriceAt(p, pricefield::Low);
+            const float c = PriceAt(p, pricefield::Close);
+            float o = PriceAt(p, pricefield::Open), bh = h, bl = l, bc = c;
+            // No trade: the bar stands at the previous bar's close.
+            if (c == 0 && j > 0) o = bh = bl = bc = bars[j - 1].Close;
+            if (h == 0 && spanOfClose) o = bh = bl = bc;
+            b.Open = o;
+            b.High = bh;
+            b.Low = bl;
+            b.Close = bc;
+            if (h == 0 || closeOnly) h = c;
+            if (l == 0 || closeOnly) l = c;
+            if (h > high) high = h;
+            if (l != 0 && l < low) low = l;
+        }
+
+        count += v != 0;
+        sum += v;
+        vmax = v > vmax ? v : vmax;
+        vmin = v != 0 && v < vmin ? v : vmin;
+    }
+    const float fullHigh = closeOnly ? highs[kClose] : highs[kHigh];
+    const float fullLow = closeOnly ? lows[kClose] : lows[kLow];
+    ext.high = std::max(high, fullHigh);
+    ext.low = std::min(low, fullLow);
+    stats.sum += sum;
+    stats.count += count;
+    stats.min = vmin;
+    stats.max = vmax;
+}
+
+// A failure of a weekly or monthly load: the index of the record being
+// handled and the number of bars written.
+struct Stop {
+    int record = 0;
+    int bars = 0;
+};
+
+// One bar per week or month. Returns the number of bars written; a failure
+// (a date that is no day, a weekly volume beyond 32 bits) throws VbError with
+// `stop` telling where, and leaves only the bars written before it.
+//
+// Each record is gathered into the period's totals, kept in registers (the
+// calendar calls out only at a change of month), and the bar is written when
+// a record opens the next period. Weekly: a record opens a bar when its
+// weekday is lower than the remembered one, which is the previous record's
+// weekday, or 0 after a bar: the record that opens a bar leaves no weekday
+// behind, so a week of one record joins the next week's bar. Monthly: a
+// record opens a bar when its "yyyymm" is greater, as text, than the previous
+// record's, unless that is blank.
+template <bool Monthly>
+int LoadPeriods(const char* bytes, int n, std::int16_t first, std::int16_t recType, Bar* bars,
+                Stop& stop) {
+    const bool spansPrices = recType > 3;  // shares and indices span highs and lows, others closes
+    auto recordAt = [bytes](int j) { return bytes + static_cast<size_t>(j) * kPriceRecordLength; };
+    auto volumeAt = [&](int j) {
+        const std::int32_t v = rec::GetI32(recordAt(j), pricefield::Volume);
+        return Monthly ? v / 100 : v;  // a monthly bar's volume is in hundreds
+    };
+
+    // The period's totals: highs from 0, non-zero lows from 100000 and the
+    // last non-zero prices (kept across periods), lane by lane; the volume,
+    // with every sum so far moved up by 2^31 and or-ed into `beyond`, whose
+    // upper half so shows a sum beyond 32 bits.
+    const Prices zero = {0, 0, 0, 0};
+    const Prices lowStart = {kLowStart, kLowStart, kLowStart, kLowStart};
+    Prices highs = zero, lows = lowStart, lastNonZero = zero;
+    std::int64_t volume = 0;
+    std::uint64_t beyond = 0;
+    int periodStart = 0;  // index of the period's first record
+    int k = 0;            // bars written
+
+    // Fails at the record whose volume takes the period's sum beyond 32 bits.
+    auto volumeFailure = [&](int end) {
+        std::int64_t sum = 0;
+        for (int j = periodStart; j < end; ++j) {
+            sum += volumeAt(j);
+            if (sum > std::numeric_limits<std::int32_t>::max() ||
+                sum < std::numeric_limits<std::int32_t>::min()) {
+                stop = {j, k};
+                throw VbError(err::Overflow);
             }
         }
-        weekday_ = WeekdayOf(date);  // throws for a date that is not a real day
-        month_ = MonthKey(date.data());
-        const std::int32_t serial = DaySerialOf(date);
-        day_ = (date[6] - '0') * 10 + (date[7] - '0');
-        const std::string next = YmdOf(serial - day_ + 32);  // a day of the next month
-        monthLength_ = DaySerialOf(next.substr(0, 6) + "01") - (serial - day_ + 1);
-        return weekday_;
-    }
+    };
 
-private:
-    std::uint64_t month_ = kBlankMonth;
-    int day_ = 0, weekday_ = 0, monthLength_ = 0;
-};
-
-// Empties the bars from `from` on: blank date, zero prices and volume.
-void ClearBars(std::vector<Bar>& bars, size_t from) {
-    for (size_t k = from; k < bars.size(); ++k) {
-        Bar& b = bars[k];
-        b.Date = FixedText<8>();
-        b.Open = b.High = b.Low = b.Close = 0;
-        b.Volume = 0;
-        b.AdjRecord = 0;
-    }
-}
-
-std::int32_t CheckedAdd(std::int32_t a, std::int32_t b) {
-    const std::int64_t s = static_cast<std::int64_t>(a) + b;
-    if (s > std::numeric_limits<std::int32_t>::max() ||
-        s < std::numeric_limits<std::int32_t>::min())
-        throw VbError(err::Overflow);
-    return static_cast<std::int32_t>(s);
-}
-
-// The records of one week or month gathered so far.
-struct PeriodTotals {
-    float open = 0, high = 0, low = kLowStart;
-    bool lowFound = false;  // a non-zero low (or close) was found
-    FixedText<8> lastDate;
-    float lastClose = 0;
-    std::int32_t volume = 0;
-    std::int16_t adjRecord = 0;
-    bool inProgress = false;
-
-    void Empty() {
-        open = 0;
-        high = 0;
-        low = kLowStart;
-        lowFound = false;
-        volume = 0;
-        adjRecord = 0;
-        inProgress = false;
-    }
-};
-
-class PeriodLoader {
-public:
-    PeriodLoader(BarSeries& c, std::int16_t recType, bool monthly, bool volumeWanted,
-                 VolumeStats& stats)
-        : c_(c), recType_(recType), monthly_(monthly), volumeWanted_(volumeWanted), stats_(stats) {}
-
-    void Gather(const DayRecord& r, std::int16_t recNo) {
-        if (p_.open == 0) p_.open = r.open;
-        p_.lastDate = r.date;
-        // Shares and indices span their highs and lows; the close-only types their closes.
-        const float hi = recType_ > 3 ? r.high : r.close;
-        const float lo = recType_ > 3 ? r.low : r.close;
-        if (hi > p_.high) p_.high = hi;
-        if (lo != 0 && lo < p_.low) {
-            p_.low = lo;
-            p_.lowFound = true;
-        }
-        p_.lastClose = r.close;
-        if (r.close != 0) lastNonZeroClose_ = r.close;
-        p_.volume = CheckedAdd(p_.volume, monthly_ ? r.volume / 100 : r.volume);
-        p_.adjRecord = r.adjFactor != 0 ? recNo : 0;
-        p_.inProgress = true;
-    }
-
-    bool InProgress() const { return p_.inProgress; }
-
-    void Write(int k) {
-        Bar& b = c_.Bars[k];
-        b.Date = p_.lastDate;
-        const float carry = lastNonZeroClose_;
-        if (p_.lastClose != 0) {
-            if (recType_ == 3) {
-                b.Open = b.High = b.Low = b.Close = p_.lastClose;
+    // Writes the period's bar, records periodStart to end - 1.
+    auto write = [&](int end) __attribute__((always_inline)) {
+        if (beyond >> 32 != 0) volumeFailure(end);
+        // The bar's open is the first non-zero open.
+        float open = 0;
+        for (int j = periodStart; j < end && open == 0; ++j)
+            open = PriceAt(recordAt(j), pricefield::Open);
+        const char* const last = recordAt(end - 1);
+        const float lastClose = PriceAt(last, pricefield::Close);
+        const float carried = lastNonZero[kClose];
+        const float high = spansPrices ? highs[kHigh] : highs[kClose];
+        const float low = spansPrices ? lows[kLow] : lows[kClose];
+        const bool lowFound = low < kLowStart;  // a non-zero low (or close) was found
+        Bar& b = bars[k++];
+        SetDate(b, last);
+        if (lastClose != 0) {
+            if (recType == 3) {
+                b.Open = b.High = b.Low = b.Close = lastClose;
             } else {
-                b.Open = p_.open;
-                // A period without a non-zero low or high takes the last non-zero
-                // close, as a period ending on a zero close does, rather than
-                // the search's start value or 0.
-                b.High = p_.high != 0 ? p_.high : carry;
-                b.Low = p_.lowFound ? p_.low : carry;
-                b.Close = p_.lastClose;
+                // A period without a non-zero high keeps the high of 0 (the bar
+                // is not drawn, as a daily bar without a high is not); one
+                // without a non-zero low takes the last non-zero close rather
+                // than the search's start value.
+                b.Open = open;
+                b.High = high;
+                b.Low = lowFound ? low : carried;
+                b.Close = lastClose;
             }
         } else {
-            b.Open = p_.open != 0 ? p_.open : carry;
-            b.High = p_.high != 0 ? p_.high : carry;
-            b.Low = p_.lowFound ? p_.low : carry;
-            b.Close = carry;
+            b.Open = open != 0 ? open : carried;
+            b.High = high != 0 ? high : carried;
+            b.Low = lowFound ? low : carried;
+            b.Close = carried;
         }
-        b.Volume = p_.volume;
-        b.AdjRecord = p_.adjRecord;
-        if (b.High > c_.PriceHigh) c_.PriceHigh = b.High;
-        if (b.Low != 0 && b.Low < c_.PriceLow) c_.PriceLow = b.Low;
-        if (volumeWanted_ && b.Volume != 0) stats_.Add(b.Volume);
-        p_.Empty();
-    }
+        b.Volume = static_cast<std::int32_t>(volume);
+        // Only the period's last record counts.
+        b.AdjRecord =
+            HasFactor(last) ? static_cast<std::int16_t>(first + end - 1) : std::int16_t{0};
+        highs = zero;
+        lows = lowStart;
+        volume = 0;
+        beyond = 0;
+        periodStart = end;
+    };
 
-private:
-    BarSeries& c_;
-    std::int16_t recType_;
-    bool monthly_;
-    bool volumeWanted_;
-    VolumeStats& stats_;
-    PeriodTotals p_;
-    float lastNonZeroClose_ = 0;  // kept across periods
-};
+    Weekdays weekdays;
+    int rememberedDay = 0;
+    std::uint64_t rememberedMonth = kBlankMonth;
+    for (int j = 0; j < n; ++j) {
+        const char* const p = recordAt(j);
+        bool opens;
+        if constexpr (Monthly) {
+            const std::uint64_t month = MonthKey(DateKey(p));
+            opens = rememberedMonth != kBlankMonth && month > rememberedMonth;
+            rememberedMonth = month;
+        } else {
+            const int day = weekdays.Of(p);
+            if (day == 0) {
+                // The records before it were gathered first.
+                if (beyond >> 32 != 0) volumeFailure(j);
+                stop = {j, k};
+                throw VbError(err::TypeMismatch);
+            }
+            opens = day < rememberedDay;
+            rememberedDay = opens ? 0 : day;
+        }
+        if (opens) write(j);  // never at the first record
+        const Prices px = Finite(PriceBitsAt(p));
+        highs = px > highs ? px : highs;
+        const Prices nonZero = px != zero ? px : lowStart;
+        lows = nonZero < lows ? nonZero : lows;
+        lastNonZero = px != zero ? px : lastNonZero;
+        volume += volumeAt(j);
+        beyond |= static_cast<std::uint64_t>(volume) + 0x80000000u;
+    }
+    write(n);
+    return k;
+}
+
+// The price extremes and volume statistics of period bars.
+void AddPeriodBars(const Bar* bars, int count, bool volumeWanted, Extremes& ext,
+                   VolumeStats& stats) {
+    for (int k = 0; k < count; ++k) {
+        const Bar& b = bars[k];
+        if (b.High > ext.high) ext.high = b.High;
+        if (b.Low != 0 && b.Low < ext.low) ext.low = b.Low;
+        if (volumeWanted && b.Volume != 0) stats.Add(b.Volume);
+    }
+}
 
 }  // namespace
 
@@ -205,7 +421,7 @@ void LoadPriceData(const LoadRequest& request, const RecordFile& priceFile, BarS
 
     c.VolAvg = 0;
     c.VolMax = 0;
-    c.VolMin = 100000000;
+    c.VolMin = kVolMinStart;
     c.PriceHigh = -100000;
     c.PriceLow = 100000;
 
@@ -216,26 +432,31 @@ void LoadPriceData(const LoadRequest& request, const RecordFile& priceFile, BarS
     c.PriceCount = last;
     const int n = last - first + 1;
     c.BarCount = static_cast<std::int16_t>(n - 1);
-    // The series is dimensioned afresh: every bar is written or emptied below
-    // (in place, so that a reused series allocates nothing).
-    c.Bars.resize(n);
+    // The series is dimensioned afresh, in place so that a reused series
+    // allocates nothing. Bars beyond the ones the last load wrote are blank
+    // already; of those it wrote, the ones this load does not write are emptied.
+    const size_t dirty = std::min(c.BarsWritten, c.Bars.size());
+    c.Bars.resize(static_cast<size_t>(n));
+    size_t filled = 0;  // bars written by this load
+    auto settle = [&] {
+        ClearBars(c.Bars, filled, dirty);
+        c.BarsWritten = filled;
+    };
 
     const Period period = request.period;
     if (period == Period::Other) {
         // Unknown period: the series stays empty.
-        ClearBars(c.Bars, 0);
+        settle();
         c.LoadRecordNo = 0;
         return;
     }
-    const bool weekly = period == Period::Weekly;
-    const bool monthly = period == Period::Monthly;
 
     // Fields are read straight from the file's bytes; the record buffer gets
     // the last record read.
     VolumeStats stats;
-    size_t filled = 0;  // bars written so far
+    Extremes ext;
     std::string data;
-    int current = -1;  // index of the record being read
+    int current = -1;  // index of the last record read
     auto keepLastRecord = [&] {
         if (current >= 0)
             DecodePriceRecord(data.data() + static_cast<size_t>(current) * kPriceRecordLength,
@@ -248,90 +469,41 @@ void LoadPriceData(const LoadRequest& request, const RecordFile& priceFile, BarS
         if (data.size() < static_cast<size_t>(n) * kPriceRecordLength)
             data.resize(static_cast<size_t>(n) * kPriceRecordLength, '\0');
         const char* const bytes = data.data();
+        Bar* const bars = c.Bars.data();
 
         if (period == Period::Daily) {
-            Bar* const bars = c.Bars.data();
-            float priceHigh = c.PriceHigh, priceLow = c.PriceLow;
-            for (int j = 0; j < n; ++j) {
-                current = j;
-                const auto i = static_cast<std::int16_t>(first + j);
-                const DayRecord r(bytes + static_cast<size_t>(j) * kPriceRecordLength);
-                Bar& b = bars[j];
-                b.AdjRecord = r.adjFactor != 0 ? i : 0;
-                b.Date = r.date;
-                b.Volume = r.volume;
-                if (r.close == 0 && j > 0) {
-                    // No trade: the bar stands at the previous bar's close.
-                    const float prev = bars[j - 1].Close;
-                    b.Open = b.High = b.Low = b.Close = prev;
-                } else {
-                    b.Open = r.open;
-                    b.High = r.high;
-                    b.Low = r.low;
-                    b.Close = r.close;
-                }
-                if (r.high == 0 && recType > 3) b.Open = b.High = b.Low = b.Close;
-
-                if (r.high == 0 || recType == 3) {
-                    if (r.close > priceHigh) priceHigh = r.close;
-                } else if (r.high > priceHigh) {
-                    priceHigh = r.high;
-                }
-                if (r.low == 0 || recType == 3) {
-                    if (r.close != 0 && r.close < priceLow) priceLow = r.close;
-                } else if (r.low < priceLow) {
-                    priceLow = r.low;
-                }
-                if (volumeWanted && r.volume != 0) stats.Add(r.volume);
-            }
+            LoadDays(bytes, n, first, recType, bars, ext, stats);
             filled = static_cast<size_t>(n);
-            c.PriceHigh = priceHigh;
-            c.PriceLow = priceLow;
         } else {
-            PeriodLoader loader(c, recType, monthly, volumeWanted, stats);
-            Weekdays weekdays;
-            int k = -1;
-            int rememberedDay = 0;  // weekday of the previous record; 0 after a bar is written
-            std::uint64_t rememberedMonth = kBlankMonth;  // "yyyymm" of the previous record
-            for (int j = 0; j < n; ++j) {
-                current = j;
-                const auto i = static_cast<std::int16_t>(first + j);
-                c.LoadRecordNo = i;
-                const DayRecord r(bytes + static_cast<size_t>(j) * kPriceRecordLength);
-                bool newBar;
-                int day = 0;
-                if (weekly) {
-                    day = weekdays.Of(r.date);
-                    newBar = day < rememberedDay;
-                } else {
-                    const std::uint64_t month = MonthKey(r.date.data());
-                    newBar = rememberedMonth != kBlankMonth && month > rememberedMonth;
-                    rememberedMonth = month;
-                }
-                if (newBar) {
-                    loader.Write(++k);
-                    filled = static_cast<size_t>(k) + 1;
-                }
-                loader.Gather(r, i);
-                // The record that opens a bar leaves no weekday behind, so a week of
-                // one record joins the next week's bar.
-                if (weekly) rememberedDay = newBar ? 0 : day;
+            Stop stopped;
+            try {
+                const int written =
+                    period == Period::Monthly
+                        ? LoadPeriods<true>(bytes, n, first, recType, bars, stopped)
+                        : LoadPeriods<false>(bytes, n, first, recType, bars, stopped);
+                AddPeriodBars(bars, written, volumeWanted, ext, stats);
+                filled = static_cast<size_t>(written);
+                c.BarCount = static_cast<std::int16_t>(written - 1);
+            } catch (...) {
+                // The bars written before the failure stay.
+                filled = static_cast<size_t>(stopped.bars);
+                current = stopped.record;
+                c.LoadRecordNo = static_cast<std::int16_t>(first + stopped.record);
+                throw;
             }
-            if (loader.InProgress()) {
-                loader.Write(++k);
-                filled = static_cast<size_t>(k) + 1;
-            }
-            c.BarCount = static_cast<std::int16_t>(k);
         }
+        current = n - 1;
     } catch (...) {
-        ClearBars(c.Bars, filled);
+        settle();
         keepLastRecord();
         throw;
     }
     keepLastRecord();
     // Weekly and monthly series leave the elements above BarCount empty.
-    ClearBars(c.Bars, filled);
+    settle();
 
+    c.PriceHigh = ext.high;
+    c.PriceLow = ext.low;
     c.VolMin = stats.min;
     c.VolMax = stats.max;
     if (!volumeWanted) {

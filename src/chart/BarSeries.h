@@ -5,6 +5,7 @@
 // (ctx.chart.Series); a scan or an adjustment loads its own, so that the
 // chart on screen is not disturbed.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -40,6 +41,10 @@ struct BarSeries {
     // The bars carry volume worth drawing (false when volume is not wanted,
     // or no bar has a volume).
     bool VolumeShown = true;
+    // Bars 0 to BarsWritten - 1 may hold data of the last load; the rest are
+    // blank, so the next load empties only those of them it does not write.
+    // Kept by the load.
+    size_t BarsWritten = 0;
 
     bool operator==(const BarSeries&) const = default;
 };
@@ -62,9 +67,11 @@ struct LoadRequest {
 // period leaves the series empty.
 //
 // Requires 1 <= FirstRecord <= PriceCount (VbError 9 otherwise). The range
-// is read in one read. A failure (a record that cannot be read, a volume
-// beyond 32 bits) throws VbError with out.LoadRecordNo still naming the
-// record being handled; after a load LoadRecordNo is 0.
+// is read in one read. A price that is no finite number (a damaged file)
+// reads as 0, no price. A failure (a record that cannot be read, a weekly
+// date that is no day, a volume beyond 32 bits) throws VbError with
+// out.LoadRecordNo still naming the record being handled; after a load
+// LoadRecordNo is 0.
 void LoadPriceData(const LoadRequest& request, const RecordFile& priceFile, BarSeries& out,
                    PriceRecord& lastRead);
 

@@ -1,5 +1,6 @@
 #include "chart/ChartScale.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "common/Context.h"
@@ -11,9 +12,32 @@ namespace vorn {
 
 namespace {
 
+// The scale is worked out on the decimal figures a user reads, as its rules
+// are written: a price is taken as its shortest decimal text, and a result of
+// double arithmetic is cleaned to 12 significant digits before it is
+// rounded, so that a half (940.5) is a half and a whole step count (0.65 /
+// 0.05) is whole.
+double DecimalOf(float v) {
+    if (!std::isfinite(v)) return v;
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    double d = 0;
+    std::from_chars(buf, end, d);
+    return d;
+}
+
+double Clean(double v) {
+    if (!std::isfinite(v) || v == 0) return v;
+    char buf[40];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 11).ptr;
+    double d = 0;
+    std::from_chars(buf, end, d);
+    return d;
+}
+
 // Rounds through a display pattern and back ("#######.#" to one decimal).
-float RoundThrough(float v, const char* pattern) {
-    return static_cast<float>(Val(FormatNumber(v, pattern)));
+double RoundThrough(double v, const char* pattern) {
+    return Val(FormatNumber(v, pattern));
 }
 
 // Logarithms are taken in single precision, as LogScaleBase is kept, so that
@@ -27,27 +51,26 @@ std::int16_t ToY(double y) {
     return CInt(y);
 }
 
-}  // namespace
-
-void SetScaleStep(ChartState& c, float bottom, float top) {
-    float r = RoundThrough(top - bottom, "#####0.00");
-    float step;
-    if (r > 0 && r < 0.11f)
-        step = 0.005f;
-    else if (r >= 0.11f && r <= 0.5f)
-        step = 0.02f;
-    else if (r > 0.5f && r <= 1)
-        step = 0.05f;
+// The label step for the range from bottom to top, in decimal figures.
+void SetStep(ChartState& c, double bottom, double top) {
+    double r = RoundThrough(Clean(top - bottom), "#####0.00");
+    double step;
+    if (r > 0 && r < 0.11)
+        step = 0.005;
+    else if (r >= 0.11 && r <= 0.5)
+        step = 0.02;
+    else if (r > 0.5 && r <= 1)
+        step = 0.05;
     else if (r > 1 && r <= 2)
-        step = 0.1f;
+        step = 0.1;
     else if (r > 2 && r <= 3)
-        step = 0.2f;
+        step = 0.2;
     else if (r > 3 && r <= 4)
-        step = 0.3f;
+        step = 0.3;
     else if (r > 4 && r <= 5)
-        step = 0.4f;
+        step = 0.4;
     else if (r > 5 && r <= 10)
-        step = 0.5f;
+        step = 0.5;
     else if (r > 10 && r <= 20)
         step = 1;
     else if (r > 20 && r <= 50)
@@ -59,127 +82,131 @@ void SetScaleStep(ChartState& c, float bottom, float top) {
     else {
         // Wide ranges: a tenth of the range cut to whole hundreds or tens.
         if (r >= 1000)
-            r = static_cast<float>(Int(r / 100) * 100);
+            r = Int(Clean(r / 100)) * 100;
         else if (r > 100)
-            r = static_cast<float>(Int(r / 10) * 10);
-        step = static_cast<float>(CLng(r) / 10);
+            r = Int(Clean(r / 10)) * 10;
+        step = CLng(r) / 10;
     }
-    c.ScaleStep = step;
-    if (step != 0) c.ScaleSteps = CInt(Fix(r / step));
+    c.ScaleStep = static_cast<float>(step);
+    if (step != 0) c.ScaleSteps = CInt(Fix(Clean(r / step)));
+}
+
+}  // namespace
+
+void SetScaleStep(ChartState& c, float bottom, float top) {
+    SetStep(c, DecimalOf(bottom), DecimalOf(top));
 }
 
 void SetChartScale(ChartState& c, const ScaleSource& source) {
     if (!source.automatic) {
-        c.ScaleBase = source.base;
-        c.PricePerUnit = source.top;
-        if (c.ScaleBase == 0 || c.PricePerUnit == 0) {
-            c.ScaleBase = 0;
-            c.PricePerUnit = 0;
-            return;
-        }
-        SetScaleStep(c, c.ScaleBase, c.PricePerUnit);
+        // A base or top of 0, or one that is no finite number (a damaged
+        // name record), is no scale definition.
+        const bool defined = source.base != 0 && source.top != 0 && std::isfinite(source.base) &&
+                             std::isfinite(source.top);
+        c.ScaleBase = defined ? source.base : 0;
+        c.PricePerUnit = defined ? source.top : 0;
+        if (defined) SetScaleStep(c, c.ScaleBase, c.PricePerUnit);
         return;
     }
 
     BarSeries& series = c.Series;
-    float ph = series.PriceHigh;
-    float pl = series.PriceLow;
-    float f = 0;
+    double ph = DecimalOf(series.PriceHigh);
+    double pl = DecimalOf(series.PriceLow);
+    double f = 0;
+    auto range = [&] { return Clean(ph - pl); };
 
     // Top margin factor.
-    if (ph > 85 && ph < 100 && ph - pl < 4) {
+    if (ph > 85 && ph < 100 && range() < 4) {
         f = 1;
     } else {
-        if (ph - pl < 0.15) {
-            if (ph < 0.01) ph = 0.05f;
-            ph = static_cast<float>(ph * 1.05);
-            pl = static_cast<float>(pl * 0.95);
+        if (range() < 0.15) {
+            if (ph < 0.01) ph = 0.05;
+            ph = Clean(ph * 1.05);
+            pl = Clean(pl * 0.95);
         }
         if (ph > 0.19)
-            f = 1.02f;
+            f = 1.02;
         else if (ph > 0)
-            f = 1.2f;
+            f = 1.2;
         else if (ph < 0)
-            f = 0.99f;
+            f = 0.99;
         else
             f = 0;
     }
 
     // Top value.
     {
-        const float t = ph * f;
-        const float before = ph;
+        const double t = Clean(ph * f);
+        const double before = ph;
         if (t <= 0.99) {
             ph = RoundThrough(t, "#######.###");
         } else if (t > 100) {
-            double n = RoundHalfEven(t / 10.0f);
+            double n = RoundHalfEven(Clean(t / 10));
             if (before >= 10 * n) n += 1;
-            ph = static_cast<float>(10 * n);
+            ph = 10 * n;
         } else if (t >= 1) {
-            double n = RoundHalfEven(t / 0.1);
-            if (0.1 * n <= before) n += 1;
-            ph = static_cast<float>(0.1 * n);
-            ph = RoundThrough(ph * f, "#######.#");
+            double n = RoundHalfEven(Clean(t * 10));
+            if (n / 10 <= before) n += 1;
+            ph = RoundThrough(Clean(n / 10 * f), "#######.#");
         }
         // 0.99 < t < 1: the top stays.
     }
 
     // Bottom margin factor (with a bottom of 0 it does not matter).
-    if (pl > 85 && pl < 100 && ph - pl < 4)
+    if (pl > 85 && pl < 100 && range() < 4)
         f = 1;
     else if (pl > 0.19)
-        f = 0.99f;
+        f = 0.99;
     else if (pl > 0)
-        f = 0.9f;
+        f = 0.9;
     else if (pl < 0)
-        f = 1.01f;
+        f = 1.01;
 
     // Bottom value.
     {
-        const float w = pl * f;
-        const float before = pl;
+        const double w = Clean(pl * f);
+        const double before = pl;
         if (w <= 1) {
             pl = RoundThrough(w, "#######.###");
         } else if (w > 100) {
-            double n = RoundHalfEven(w / 10.0f);
+            double n = RoundHalfEven(Clean(w / 10));
             if (before <= 10 * n) n -= 1;
-            pl = static_cast<float>(10 * n);
+            pl = 10 * n;
         } else {
-            double n = RoundHalfEven(w / 0.1);
-            if (0.1 * n >= before) n -= 1;
-            pl = static_cast<float>(0.1 * n);
-            pl = RoundThrough(pl * f, "#######.#");
+            double n = RoundHalfEven(Clean(w * 10));
+            if (n / 10 >= before) n -= 1;
+            pl = RoundThrough(Clean(n / 10 * f), "#######.#");
         }
     }
 
-    if (pl == 0) pl = 0.005f;
+    if (pl == 0) pl = 0.005;
 
     // Large or negative bottoms: whole tens or hundreds.
     if (pl > 600 || pl < 0) {
         if (pl > -100 && pl < -10)
-            pl = static_cast<float>(10 * Int(pl / 10));
+            pl = 10 * Int(Clean(pl / 10));
         else if (pl >= -10 && pl < 0) {
         } else
-            pl = static_cast<float>(100 * Int(pl / 100));
+            pl = 100 * Int(Clean(pl / 100));
 
         if ((ph > -100 && ph < 0) || (ph > 0.5 && ph < 100))
-            ph = static_cast<float>(10 * (Int(ph / 10) + 1));
+            ph = 10 * (Int(Clean(ph / 10)) + 1);
         else if (ph > 0 && ph <= 0.5) {
         } else
-            ph = static_cast<float>(100 * (Int(ph / 100) + 1));
+            ph = 100 * (Int(Clean(ph / 100)) + 1);
     }
 
     // Bottoms below 2 on a grid of 0.005.
     if (pl < 2) {
-        pl = static_cast<float>(RoundHalfEven(pl / 0.005) * 0.005);
-        if (pl == 0) pl = 0.001f;
+        pl = RoundHalfEven(Clean(pl * 200)) / 200;
+        if (pl == 0) pl = 0.001;
     }
 
-    series.PriceHigh = ph;
-    series.PriceLow = pl;
-    c.ScaleBase = pl;
-    c.PricePerUnit = ph;
-    SetScaleStep(c, pl, ph);
+    series.PriceHigh = static_cast<float>(ph);
+    series.PriceLow = static_cast<float>(pl);
+    c.ScaleBase = series.PriceLow;
+    c.PricePerUnit = series.PriceHigh;
+    SetStep(c, pl, ph);
 }
 
 ScaleSource ScaleSourceOf(const Context& ctx) {

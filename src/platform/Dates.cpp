@@ -12,16 +12,6 @@ namespace vorn {
 
 namespace {
 
-// Days from 1 January 1970 of a proleptic Gregorian date (month 1..12).
-std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
-    y -= m <= 2;
-    std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    std::int64_t yoe = y - era * 400;
-    std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
 void CivilFromDays(std::int64_t z, std::int64_t& y, int& m, int& d) {
     z += 719468;
     std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
@@ -36,15 +26,6 @@ void CivilFromDays(std::int64_t z, std::int64_t& y, int& m, int& d) {
 
 // 30 December 1899, day 0 of the old runtime.
 const std::int64_t kDayZero = DaysFromCivil(1899, 12, 30);
-
-bool IsLeap(int y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
-int DaysInMonth(int y, int m) {
-    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
-}
 
 // Year, month and day of eight digits; false when the text is not a real date
 // of the years 100 to 9999 (the old runtime's date range).
@@ -101,9 +82,9 @@ std::string YmdOf(std::int32_t serial) {
 }
 
 int WeekdayOf(std::string_view yyyymmdd) {
-    // Day 0 was a Saturday (7).
-    std::int64_t s = DaySerialOf(yyyymmdd);
-    return static_cast<int>(((s % 7) + 7 + 6) % 7) + 1;
+    int y, m, d;
+    if (!ParseYmd(yyyymmdd, y, m, d)) throw VbError(err::TypeMismatch);
+    return WeekdayOf(y, m, d);
 }
 
 bool IsValidYmd(std::string_view yyyymmdd) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "chart/BarSeries.h"
 #include "chart/ChartScale.h"
 #include "datafiles/Records.h"
+#include "platform/Dates.h"
 #include "platform/Errors.h"
 #include "platform/RecordFile.h"
 #include "support/TestContext.h"
@@ -181,6 +183,30 @@ TEST_F(BarSeriesTest, WeeklyBreaks) {
                   Day("20240209", 1), Day("20240228", 1), Day("20240229", 1), Day("20240301", 1),
                   Day("20240304", 1)});
     EXPECT_EQ(Dates(), (std::vector<std::string>{"20240201", "20240209", "20240301", "20240304"}));
+    // The last days the calendar holds; 31 December 9999 is a Friday.
+    LoadAll("W", {Day("99991220", 1), Day("99991224", 1), Day("99991227", 1), Day("99991231", 1)});
+    EXPECT_EQ(Dates(), (std::vector<std::string>{"99991224", "99991231"}));
+}
+
+TEST_F(BarSeriesTest, WeeklyBreaksFollowTheCalendar) {
+    // Days of 1999 to 2001 (2000 a leap year), now and then a gap of up to
+    // two weeks, against the rule worked out with the calendar's weekdays.
+    std::vector<Rec> recs;
+    std::vector<std::string> expected;
+    int remembered = 0;
+    std::uint32_t seed = 7;
+    for (std::int32_t day = DaySerial(1999, 1, 1); day < DaySerial(2002, 1, 1);) {
+        const std::string ymd = YmdOf(day);
+        const int weekday = WeekdayOf(ymd);
+        if (weekday < remembered) expected.push_back(recs.back().date);
+        remembered = weekday < remembered ? 0 : weekday;
+        recs.push_back(Day(ymd, 1));
+        seed = seed * 1103515245u + 12345u;
+        day += (seed >> 16) % 8 == 0 ? 1 + (seed >> 20) % 14 : 1;
+    }
+    expected.push_back(recs.back().date);
+    LoadAll("W", recs);
+    EXPECT_EQ(Dates(), expected);
 }
 
 TEST_F(BarSeriesTest, WeeklyLoadFailsOnADateThatIsNoDay) {
@@ -255,27 +281,74 @@ TEST_F(BarSeriesTest, PeriodWithoutNonZeroLowTakesTheLastNonZeroClose) {
     }
 }
 
-TEST_F(BarSeriesTest, PeriodOfCloseOnlyShareRecordsStaysVisible) {
-    // Share records with a close only: the daily bars stand at the close, and
-    // so does the week.
-    LoadAll("W", {{"20240102", 0, 0, 0, 1.1f, 10}, {"20240103", 0, 0, 0, 1.2f, 10}});
-    const Bar& b = s.Bars[0];
-    EXPECT_FLOAT_EQ(b.High, 1.2f);
-    EXPECT_FLOAT_EQ(b.Low, 1.2f);
-    EXPECT_FLOAT_EQ(b.Close, 1.2f);
-    EXPECT_FLOAT_EQ(s.PriceHigh, 1.2f);
+TEST_F(BarSeriesTest, PeriodWithoutNonZeroHighKeepsAHighOfZero) {
+    // Share records with an open and a close but no high or low: the daily
+    // chart skips such a day, and so the week or month has no bar to draw
+    // (its open must not stand above a made-up high).
+    const std::vector<Rec> recs = {Day("20240102", 4.0f),
+                                   Day("20240103", 4.2f),
+                                   {"20240205", 4.72f, 0, 0, 4.60f, 10},
+                                   {"20240206", 4.50f, 0, 0, 4.53f, 10}};
+    for (const char* period : {"W", "M"}) {
+        SCOPED_TRACE(period);
+        LoadAll(period, recs);
+        ASSERT_EQ(s.BarCount, 1);
+        const Bar& b = s.Bars[1];
+        EXPECT_FLOAT_EQ(b.Open, 4.72f);
+        EXPECT_EQ(b.High, 0);
+        EXPECT_FLOAT_EQ(b.Low, 4.53f);  // the last non-zero close
+        EXPECT_FLOAT_EQ(b.Close, 4.53f);
+        EXPECT_FLOAT_EQ(s.PriceHigh, 4.25f);
+    }
+}
+
+TEST_F(BarSeriesTest, PricesThatAreNoNumberReadAsZero) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    // A damaged share record: no finite high or low, and one without a
+    // finite close, which stands at the close before it.
+    const std::vector<Rec> recs = {Day("20240102", 2.0f),
+                                   {"20240103", 2.1f, nan, -inf, 2.2f, 10},
+                                   {"20240104", inf, 2.5f, 2.3f, nan, 10}};
+    LoadAll("A", recs);
+    const Bar& b = s.Bars[1];
+    for (float v : {b.Open, b.High, b.Low, b.Close}) EXPECT_FLOAT_EQ(v, 2.2f);
+    for (float v : {s.Bars[2].Open, s.Bars[2].High, s.Bars[2].Low, s.Bars[2].Close})
+        EXPECT_FLOAT_EQ(v, 2.2f);
+    EXPECT_FLOAT_EQ(s.PriceHigh, 2.5f);
+    EXPECT_FLOAT_EQ(s.PriceLow, 1.95f);
+    for (const char* period : {"W", "M"}) {
+        SCOPED_TRACE(period);
+        LoadAll(period, recs);
+        ASSERT_EQ(s.BarCount, 0);
+        const Bar& w = s.Bars[0];
+        EXPECT_FLOAT_EQ(w.Open, 1.99f);
+        EXPECT_FLOAT_EQ(w.High, 2.5f);
+        EXPECT_FLOAT_EQ(w.Low, 1.95f);
+        EXPECT_FLOAT_EQ(w.Close, 2.2f);
+        EXPECT_FLOAT_EQ(s.PriceHigh, 2.5f);
+        EXPECT_FLOAT_EQ(s.PriceLow, 1.95f);
+    }
+    // So the scale stays finite.
+    ctx.chart.Series = s;
+    SetChartScale(ctx.chart, {});
+    EXPECT_FLOAT_EQ(ctx.chart.PricePerUnit, 2.7f);
+    EXPECT_FLOAT_EQ(ctx.chart.ScaleBase, 1.9f);
 }
 
 TEST_F(BarSeriesTest, MonthlyBarsAndVolumesInHundreds) {
-    LoadAll("M", {Day("20240130", 1.0f, 250), Day("20240131", 1.1f, 199),
-                  Day("20240201", 1.2f, 1000), Day("20240229", 1.3f, 1099)});
+    const std::vector<Rec> recs = {Day("20240130", 1.0f, 250), Day("20240131", 1.1f, 199),
+                                   Day("20240201", 1.2f, 1000), Day("20240229", 1.3f, 1099)};
+    LoadAll("A", recs);  // the same series held daily bars before
+    LoadAll("M", recs);
     ASSERT_EQ(s.BarCount, 1);
     EXPECT_EQ(Dates(), (std::vector<std::string>{"20240131", "20240229"}));
     EXPECT_EQ(s.Bars[0].Volume, 3);
     EXPECT_EQ(s.Bars[1].Volume, 20);
     // The elements above BarCount stay empty.
     EXPECT_EQ(s.Bars.size(), 4u);
-    EXPECT_EQ(s.Bars[2].Close, 0);
+    EXPECT_EQ(s.Bars[2], Bar());
+    EXPECT_EQ(s.Bars[3], Bar());
 }
 
 TEST_F(BarSeriesTest, VolumeStatistics) {
@@ -310,14 +383,22 @@ TEST_F(BarSeriesTest, VolumeStatistics) {
 }
 
 TEST_F(BarSeriesTest, WeeklyVolumeBeyond32BitsFailsAtItsRecord) {
-    WriteFile({Day("20240102", 1, 2000000000), Day("20240103", 1, 2000000000)});
-    try {
-        Load("W", 1, 2);
-        FAIL() << "no overflow";
-    } catch (const VbError& e) {
-        EXPECT_EQ(e.number(), err::Overflow);
+    // The same series held daily bars before; a failed load leaves none of them.
+    for (const char* thenADateThatIsNoDay : {"20240104", "20240230"}) {
+        SCOPED_TRACE(thenADateThatIsNoDay);
+        WriteFile({Day("20240102", 1, 2000000000), Day("20240103", 1, 2000000000),
+                   Day(thenADateThatIsNoDay, 1)});
+        Load("A", 1, 3);
+        try {
+            Load("W", 1, 3);
+            FAIL() << "no overflow";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), err::Overflow);
+        }
+        EXPECT_EQ(s.LoadRecordNo, 2);
+        EXPECT_EQ(last.Date, "20240103");
+        for (const Bar& b : s.Bars) EXPECT_EQ(b, Bar());
     }
-    EXPECT_EQ(s.LoadRecordNo, 2);
 }
 
 TEST_F(BarSeriesTest, UnknownPeriodLeavesTheSeriesEmpty) {

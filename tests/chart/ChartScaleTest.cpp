@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +62,10 @@ TEST_F(ChartScaleTest, AutomaticScale) {
         {55, -250, -300, 60, 36, 10},               // advance/decline series
         {0.975f, 0.5f, 0.495f, 0.975f, 0.02f, 24},  // a top between 0.99 and 1 stays
         {1000, 700, 600, 1100, 50, 10},             // a bottom above 600 in whole hundreds
+        // Exact halves round to even: 940.5 to 940 at the bottom, 178.5 to
+        // 178 at the top.
+        {100, 100, 93.1f, 110, 1, 16},
+        {17.5f, 14, 13.8f, 18.2f, 0.4f, 11},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(::testing::Message() << k.high << " to " << k.low);
@@ -84,9 +89,24 @@ TEST_F(ChartScaleTest, LabelStepEdges) {
         int steps;
     };
     const std::vector<Case> cases = {
-        {0, 0.1f, 0.005f, 20}, {0, 0.11f, 0.02f, 5},   {0, 0.5f, 0.02f, 25}, {0, 1, 0.05f, 20},
-        {0, 4, 0.3f, 13},      {0, 5, 0.4f, 12},       {0, 100, 15, 6},      {0, 100.5f, 10, 10},
-        {0, 999, 99, 10},      {0, 1234.56f, 120, 10}, {0, 5000, 500, 10},
+        {0, 0.1f, 0.005f, 20},
+        {0, 0.11f, 0.02f, 5},
+        {0, 0.5f, 0.02f, 25},
+        {0, 1, 0.05f, 20},
+        {0, 4, 0.3f, 13},
+        {0, 5, 0.4f, 12},
+        {0, 100, 15, 6},
+        {0, 100.5f, 10, 10},
+        {0, 999, 99, 10},
+        {0, 1234.56f, 120, 10},
+        {0, 5000, 500, 10},
+        // Ranges whose steps fit exactly: the top label is a whole step up.
+        {0, 0.65f, 0.05f, 13},
+        {1.3f, 2.6f, 0.1f, 13},
+        {0, 2.6f, 0.2f, 13},
+        {0, 3.3f, 0.3f, 11},
+        {0, 3.6f, 0.3f, 12},
+        {2.05f, 2.7f, 0.05f, 13},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.top);
@@ -114,13 +134,21 @@ TEST_F(ChartScaleTest, ManualScaleFromTheNameRecord) {
     EXPECT_EQ(c.ScaleSteps, 15);
     EXPECT_FLOAT_EQ(c.Series.PriceHigh, 9);  // untouched
 
-    // No scale definitions: both values 0, the step values as they were.
-    ctx.data.NameRec.Base = 0;
-    SetChartScale(c, ScaleSourceOf(ctx));
-    EXPECT_EQ(c.ScaleBase, 0);
-    EXPECT_EQ(c.PricePerUnit, 0);
-    EXPECT_FLOAT_EQ(c.ScaleStep, 0.1f);
-    EXPECT_EQ(c.ScaleSteps, 15);
+    // No scale definitions: both values 0, the step values as they were; a
+    // base or top that is no number (a damaged name record) is none either.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const auto& [base, top] :
+         std::vector<std::pair<float, float>>{{0, 3}, {nan, 3}, {1.5f, inf}, {-inf, 3}}) {
+        SCOPED_TRACE(::testing::Message() << base << " to " << top);
+        ctx.data.NameRec.Base = base;
+        ctx.data.NameRec.Top = top;
+        SetChartScale(c, ScaleSourceOf(ctx));
+        EXPECT_EQ(c.ScaleBase, 0);
+        EXPECT_EQ(c.PricePerUnit, 0);
+        EXPECT_FLOAT_EQ(c.ScaleStep, 0.1f);
+        EXPECT_EQ(c.ScaleSteps, 15);
+    }
 }
 
 // A 600 by 400 chart from 1.90 to 2.70.
