@@ -45,6 +45,13 @@ int IntervalSeconds(const std::string& answer) {
     return v < 0 || v > 60 ? 30 : static_cast<int>(v);
 }
 
+// The pen the tools leave behind: copy, solid, the chart lines' colour.
+void NormalPen(IPicture& pic, Colour lines) {
+    pic.SetDrawMode(DrawMode::Copy);
+    pic.SetDrawStyle(DrawStyle::Solid);
+    pic.SetForeColour(lines);
+}
+
 }  // namespace
 
 void ChartToolModes::ResetPoints() {
@@ -110,10 +117,7 @@ void ChartWindowCore::Form_Resize() {
     if (controls_.CloseDetailsWindow()) {
         ctx_.shell.CallerCode = 0;
     } else if (ctx_.chartwin.ListPos != 0) {
-        RunShow([this] {
-            --ctx_.chartwin.ListPos;
-            ShowChart();
-        });
+        ShowAgain();
     }
 }
 
@@ -179,6 +183,13 @@ void ChartWindowCore::RunShow(const std::function<void()>& show) {
 
 void ChartWindowCore::ShowNext() {
     RunShow([this] { ShowChart(); });
+}
+
+void ChartWindowCore::ShowAgain() {
+    RunShow([this] {
+        --ctx_.chartwin.ListPos;
+        ShowChart();
+    });
 }
 
 void ChartWindowCore::Redraw() {
@@ -474,12 +485,8 @@ void ChartWindowCore::EndChtMode() {
     for (IChartTool* tool : tools_) tool->End();
     SetTB(0);
 
-    const Colour lines = ctx_.shell.ChartColours[18];
-    for (IPicture* pic : {&controls_.Picture1(), &controls_.Picture2()}) {
-        pic->SetDrawMode(DrawMode::Copy);
-        pic->SetDrawStyle(DrawStyle::Solid);
-        pic->SetForeColour(lines);
-    }
+    NormalPen(controls_.Picture1(), ctx_.shell.ChartColours[18]);
+    NormalPen(controls_.Picture2(), ctx_.shell.ChartColours[18]);
     cw.ChartCmdCode = 0;
     controls_.DefaultPointers();
     controls_.ShowModeLabel("", false);
@@ -551,10 +558,7 @@ void ChartWindowCore::Command31_Click(int index) {
     cw.DateLimit = LongDate(moved);
     cw.DateLimitYMD = moved;
     DateLimitMoved = true;
-    RunShow([this] {
-        --ctx_.chartwin.ListPos;
-        ShowChart();
-    });
+    ShowAgain();
 }
 
 void ChartWindowCore::Command1_Click() {
@@ -569,9 +573,7 @@ void ChartWindowCore::Command1_Click() {
         Modes.ZoomMode = 1;
         Modes.ResetPoints();
     } else if (Modes.ZoomMode == 1) {
-        pic.SetDrawMode(DrawMode::Copy);
-        pic.SetDrawStyle(DrawStyle::Solid);
-        pic.SetForeColour(colours[18]);
+        NormalPen(pic, colours[18]);
         Modes.ZoomMode = 0;
     }
 }
@@ -583,10 +585,7 @@ void ChartWindowCore::SetScrollBar() {
     cw.ScrollDialogUp = true;
     try {
         controls_.ShowScrollDialog();
-        RunShow([this] {
-            --ctx_.chartwin.ListPos;
-            ShowChart();
-        });
+        ShowAgain();
     } catch (...) {
         cw.ScrollDialogUp = false;
         throw;

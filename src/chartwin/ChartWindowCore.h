@@ -180,6 +180,8 @@ public:
 
 private:
     void ShowChart();
+    // The entry on screen shown again (without ending the tool modes).
+    void ShowAgain();
     void NextChart();
     void DrawChtOsc();
     void FindNextChtIC(bool forwards);
