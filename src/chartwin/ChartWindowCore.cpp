@@ -281,6 +281,15 @@ bool ChartWindowCore::ReadEntry(bool forwards) {
     return true;
 }
 
+void ChartWindowCore::TakeFinishDate() {
+    auto& cw = ctx_.chartwin;
+    if (!DateLimitMoved) {
+        cw.DateLimitYMD = cw.FinishDateYMD;
+        cw.DateLimit = cw.FinishDate;
+    }
+    DateLimitMoved = false;
+}
+
 void ChartWindowCore::ShowDateLimit() {
     auto& cw = ctx_.chartwin;
     StatusPanel& panel = Status.Panel(1);
@@ -306,11 +315,7 @@ void ChartWindowCore::ShowDateLimit() {
         panel.Text = "Date Limit ON";
         ShowStatus();
         ctx_.host().DoEvents();
-        if (!DateLimitMoved) {
-            cw.DateLimitYMD = cw.FinishDateYMD;
-            cw.DateLimit = cw.FinishDate;
-        }
-        DateLimitMoved = false;
+        TakeFinishDate();
     } else {
         controls_.ShowDateLimitFrame(false);
         panel.Inset = false;
@@ -366,13 +371,7 @@ void ChartWindowCore::NextChart() {
     WrapPosition(count);
     if (fullList && cw.ICFilterOn) FindNextChtIC(forwards);
     if (!ReadEntry(forwards)) return;
-    if (cw.FinishDateSet) {
-        if (!DateLimitMoved) {
-            cw.DateLimitYMD = cw.FinishDateYMD;
-            cw.DateLimit = cw.FinishDate;
-        }
-        DateLimitMoved = false;
-    }
+    if (cw.FinishDateSet) TakeFinishDate();
     DrawChtOsc();
 }
 

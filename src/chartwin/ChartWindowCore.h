@@ -196,6 +196,9 @@ private:
     // ListPos back into 1 to `count`, with a beep.
     void WrapPosition(std::int32_t count);
     void ShowDateLimit();
+    // The chart ends at the finish date, unless a date-shift button moved
+    // the limit of this chart.
+    void TakeFinishDate();
     void EmptyUserLines();
     void DefaultPrintPlacement();
     void StartAutoStep();
