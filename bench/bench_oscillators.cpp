@@ -16,12 +16,17 @@
 #include <vector>
 
 #include "chart/BarSeries.h"
+#include "oscillators/OscCoppock.h"
+#include "oscillators/OscDirMove.h"
 #include "oscillators/OscElderRay.h"
+#include "oscillators/OscHolyGrail.h"
 #include "oscillators/OscMACD.h"
 #include "oscillators/OscMomentum.h"
+#include "oscillators/OscOBV.h"
 #include "oscillators/OscROC.h"
 #include "oscillators/OscRSI.h"
 #include "oscillators/OscStochFX.h"
+#include "oscillators/OscVolatility.h"
 #include "oscillators/OscWilliams.h"
 
 namespace {
@@ -72,6 +77,7 @@ const std::vector<std::vector<vorn::Bar>>& Market(int n) {
                 b.High = close * 1.02f;
                 b.Low = close * 0.98f;
                 b.Close = close;
+                b.Volume = static_cast<std::int32_t>(close * 20000);
             }
         }
     }
@@ -154,6 +160,46 @@ void BM_ElderRay(benchmark::State& state) {
     });
 }
 
+void BM_DirectionalMovement(benchmark::State& state) {
+    std::vector<vorn::DirMoveBar> out;
+    Run(state, [&](const std::vector<vorn::Bar>& bars) {
+        vorn::DirectionalMovement(bars, 14, 14, out);
+        benchmark::DoNotOptimize(out.data());
+    });
+}
+
+void BM_OnBalanceVolume(benchmark::State& state) {
+    std::vector<std::int32_t> out;
+    Run(state, [&](const std::vector<vorn::Bar>& bars) {
+        vorn::ObvRange range = vorn::OnBalanceVolume(bars, out);
+        benchmark::DoNotOptimize(range);
+    });
+}
+
+void BM_Volatility(benchmark::State& state) {
+    std::vector<vorn::VolatilityBar> out;
+    Run(state, [&](const std::vector<vorn::Bar>& bars) {
+        vorn::VolatilityRange range = vorn::Volatility(bars, 3, out);
+        benchmark::DoNotOptimize(range);
+    });
+}
+
+void BM_Coppock(benchmark::State& state) {
+    std::vector<std::int16_t> out;
+    Run(state, [&](const std::vector<vorn::Bar>& bars) {
+        vorn::Coppock(bars, 14, out);
+        benchmark::DoNotOptimize(out.data());
+    });
+}
+
+void BM_HolyGrail(benchmark::State& state) {
+    std::vector<vorn::HolyGrailBar> out;
+    Run(state, [&](const std::vector<vorn::Bar>& bars) {
+        vorn::HolyGrail(bars, 50, out);
+        benchmark::DoNotOptimize(out.data());
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_ReadBars)->Arg(2500)->Arg(5000)->Arg(10000);
@@ -164,3 +210,8 @@ BENCHMARK(BM_Momentum)->Arg(2500)->Arg(5000)->Arg(10000);
 BENCHMARK(BM_Stochastic)->Arg(2500)->Arg(5000)->Arg(10000);
 BENCHMARK(BM_Macd)->Arg(2500)->Arg(5000)->Arg(10000);
 BENCHMARK(BM_ElderRay)->Arg(2500)->Arg(5000)->Arg(10000);
+BENCHMARK(BM_DirectionalMovement)->Arg(2500)->Arg(5000)->Arg(10000);
+BENCHMARK(BM_OnBalanceVolume)->Arg(2500)->Arg(5000)->Arg(10000);
+BENCHMARK(BM_Volatility)->Arg(2500)->Arg(5000)->Arg(10000);
+BENCHMARK(BM_Coppock)->Arg(2500)->Arg(5000)->Arg(10000);
+BENCHMARK(BM_HolyGrail)->Arg(2500)->Arg(5000)->Arg(10000);

@@ -4,12 +4,17 @@
 #include <utility>
 
 #include "common/Context.h"
+#include "oscillators/OscCoppock.h"
+#include "oscillators/OscDirMove.h"
 #include "oscillators/OscElderRay.h"
+#include "oscillators/OscHolyGrail.h"
 #include "oscillators/OscMACD.h"
 #include "oscillators/OscMomentum.h"
+#include "oscillators/OscOBV.h"
 #include "oscillators/OscROC.h"
 #include "oscillators/OscRSI.h"
 #include "oscillators/OscStochFX.h"
+#include "oscillators/OscVolatility.h"
 #include "oscillators/OscWilliams.h"
 
 namespace vorn {
@@ -41,6 +46,11 @@ constexpr std::array kProcedures = std::to_array<std::pair<std::string_view, Osc
     {"FX", &OscStochFX},
     {"MACD", &OscMACD},
     {"ERY", &OscElderRay},
+    {"DM", &OscDirMove},
+    {"OBV", &OscOBV},
+    {"VTY", &OscVolatility},
+    {"COP", &OscCoppock},
+    {"JHG", &OscHolyGrail},
 });
 
 }  // namespace

@@ -127,15 +127,26 @@ void OscPanel::ReferenceLine(double y, std::string_view label, DrawStyle style) 
     LeftLabel(y, label);
 }
 
-void OscPanel::Rule(double x, double y) {
+void OscPanel::Rule(double x, double y, char kind) {
     const Colour line = ColourOf(osccolour::Border);
     pic_.Line(x, y, right_, y, line);
-    record_.Shape('L', static_cast<float>(x), RecordedY(y), right_, RecordedY(y), line);
+    record_.Shape(kind, static_cast<float>(x), RecordedY(y), right_, RecordedY(y), line);
 }
 
 void OscPanel::LeftLabel(double y, std::string_view label) {
     const std::int16_t w = CInt(pic_.TextWidth(std::string(label)));
     Text(I16(left_ - 5 - w), y - 6, label);
+}
+
+void OscPanel::LevelLines(std::string_view highest, std::string_view lowest, double zeroY) {
+    const double top = top_ + 20, bottom = bottom_ - 20;
+    LeftLabel(top, highest);
+    LeftLabel(bottom, lowest);
+    LeftLabel(zeroY, "0");
+    pic_.SetDrawStyle(DrawStyle::Dot);
+    Rule(left_, top);
+    Rule(left_, bottom);
+    Rule(left_, zeroY);
 }
 
 void OscPanel::Text(double x, double y, std::string_view text) {
@@ -161,6 +172,12 @@ void OscPanel::PriceLine(double x0, double y0, double x1, double y1, int colourE
     price_->Line(x0, y0, x1, y1, c);
     record_.Shape('L', static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1),
                   static_cast<float>(y1), c);
+}
+
+OscPanel::TenthBand OscPanel::TenthMarginBand() const {
+    const float m = static_cast<float>((bottom_ - top_) / 100.0 * 10);
+    const double bottom = static_cast<double>(bottom_) - m;
+    return {m, bottom, CInt(bottom - (static_cast<double>(top_) + m))};
 }
 
 void OscPanel::CheckBarsFit(int lastBar) const {

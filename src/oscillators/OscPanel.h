@@ -107,9 +107,13 @@ public:
     // 5 units left of the frame, its top 6 units above the line, in colour 27.
     void ReferenceLine(double y, std::string_view label, DrawStyle style = DrawStyle::Dot);
     // The parts of a reference line: the line from x to the right edge (in
-    // the panel's current draw style), and a label alone.
-    void Rule(double x, double y);
+    // the panel's current draw style, recorded as `kind`), and a label alone.
+    void Rule(double x, double y, char kind = 'L');
     void LeftLabel(double y, std::string_view label);
+    // The levels of a line scaled to its extremes: the labels of the highest
+    // and the lowest value and "0", then dotted lines 20 units inside the
+    // frame's top and bottom and at zeroY, under the labels.
+    void LevelLines(std::string_view highest, std::string_view lowest, double zeroY);
     // A text with its top left corner at (x, y), in colour 27.
     void Text(double x, double y, std::string_view text);
     // A step of a series in the colour entry given, recorded as `kind`
@@ -125,6 +129,16 @@ public:
 
     // A y of the panel as recorded.
     float RecordedY(double y) const;
+
+    // The band of the panels that keep a tenth of the frame's height clear
+    // above and below: the margin (single precision), the band's bottom y and
+    // its height rounded (halves to even).
+    struct TenthBand {
+        float margin;
+        double bottom;
+        std::int16_t height;
+    };
+    TenthBand TenthMarginBand() const;
 
     // The chart's price picture; null when the host has none.
     IPicture* PricePicture() const { return price_; }

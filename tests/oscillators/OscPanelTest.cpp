@@ -21,7 +21,8 @@ TEST_F(PanelTest, PeriodZeroDrawsNothingAndLeavesTheRecordAlone) {
     ctx.chartsettings.RocP = 0;
     ctx.chartsettings.RocPW = 21;
     SetCloses({1, 2, 3});
-    for (const char* code : {"WMS", "RSI", "ROC", "R/F", "MOM", "STO", "FX", "MACD", "ERY"}) {
+    for (const char* code :
+         {"WMS", "RSI", "ROC", "R/F", "MOM", "STO", "FX", "MACD", "ERY", "VTY", "COP", "JHG"}) {
         ctx.osc.OscCode = code;
         EXPECT_TRUE(DrawOscillator(ctx, Target())) << code;
     }
@@ -79,7 +80,7 @@ TEST_F(PanelTest, RecordingOffDrawsButWritesNothing) {
 }
 
 TEST_F(PanelTest, CodesWithoutAPanelDrawNothing) {
-    for (const char* code : {"", "OBV", "wms", "PARA"}) {
+    for (const char* code : {"", "obv", "wms", "PARA"}) {
         ctx.osc.OscCode = code;
         EXPECT_FALSE(DrawOscillator(ctx, Target())) << code;
     }
@@ -107,8 +108,9 @@ TEST_F(PanelTest, StopsAfterFrameAndTitle) {
     ctx.chartsettings.RocP = 1;
     ctx.chartsettings.MMA = 1;
     ctx.chartsettings.Md1 = ctx.chartsettings.Md2 = ctx.chartsettings.Md3 = 1;
+    ctx.chartsettings.VtyD = 2;
     SetCloses({1, 2, 1, 2, 1, 2, 1});
-    for (const char* code : {"WMS", "RSI", "ROC", "MOM", "MACD"}) {
+    for (const char* code : {"WMS", "RSI", "ROC", "MOM", "MACD", "DM", "VTY"}) {
         ctx.osc.OscCode = code;
         // Frames from 0 to 20 and 0 to 10: bands of 0 and -10.
         for (int height : {20, 10}) {
@@ -121,8 +123,10 @@ TEST_F(PanelTest, StopsAfterFrameAndTitle) {
 
     ctx.chartsettings.WmsA = ctx.chartsettings.RsiP = ctx.chartsettings.RocP =
         ctx.chartsettings.MMA = ctx.chartsettings.Md2 = ctx.chartsettings.ERA =
-            ctx.chartsettings.StochK = -3;
-    for (const char* code : {"WMS", "RSI", "ROC", "MOM", "MACD", "ERY", "STO"}) {
+            ctx.chartsettings.StochK = ctx.chartsettings.DMA = ctx.chartsettings.CopD =
+                ctx.chartsettings.HolyD = -3;
+    for (const char* code :
+         {"WMS", "RSI", "ROC", "MOM", "MACD", "ERY", "STO", "DM", "COP", "JHG"}) {
         ctx.osc.OscCode = code;
         DrawOscillator(ctx, Target());
         frameAndTitleOnly(std::string(code) + " with a negative period");

@@ -24,6 +24,11 @@ inline std::vector<Bar> CloseBars(const std::vector<float>& closes) {
     return bars;
 }
 
+// A bar with this high, low and close (its open at the close).
+inline Bar Hlc(float high, float low, float close) {
+    return {{}, close, high, low, close, 0, 0};
+}
+
 class PanelTest : public ::testing::Test {
 protected:
     PanelTest() {

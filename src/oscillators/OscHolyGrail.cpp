@@ -1,0 +1,98 @@
+#include "oscillators/OscHolyGrail.h"
+
+#include <algorithm>
+
+#include "common/Context.h"
+#include "platform/Numbers.h"
+#include "platform/Progress.h"
+
+namespace vorn {
+
+void HolyGrail(std::span<const Bar> bars, int period, std::vector<HolyGrailBar>& out) {
+    const int n = static_cast<int>(bars.size());
+    out.assign(bars.size(), HolyGrailBar{});
+    if (period < 1) return;
+    for (int j = 1; j < n; ++j) out[j].Detrended = bars[j].Close;
+    for (int j = 3; j < n; ++j) {
+        const float sum = bars[j - 2].Close + bars[j - 1].Close + bars[j].Close;
+        out[j].Main = static_cast<float>(static_cast<double>(sum) / 3);
+        out[j].Detrended = bars[j].Close - out[j].Main;
+    }
+
+    const int firstMain = period + 2;
+    for (int j = firstMain; j < n; ++j) {
+        float sum = 0;
+        for (int k = j - period + 1; k <= j; ++k) sum += out[k].Detrended;
+        out[j].Main = static_cast<float>(static_cast<double>(sum) / period);
+    }
+    // The signal's window is P bars, yet it waits for P + 3 main values.
+    for (int j = firstMain + period + 2; j < n; ++j) {
+        double sum = 0;
+        for (int k = j - period + 1; k <= j; ++k) sum += out[k].Main;
+        out[j].Signal = static_cast<float>(sum / period);
+    }
+}
+
+void OscHolyGrail(Context& ctx, const OscPanelTarget& target) {
+    BusyGuard busy(ctx.busy());
+    const auto& cs = ctx.chartsettings;
+    const int period = DailyParameters(ctx) ? cs.HolyD : cs.HolyW;
+    if (period == 0) return;
+
+    OscPanel panel(ctx, target);
+    panel.Frame();
+    panel.Title("Jones Holy Grail    " + TitleNumber(period) + " Period");
+    const std::span<const Bar> bars = BarsInUse(target.Chart.Series);
+    const int last = static_cast<int>(bars.size()) - 1;
+    const OscPanel::TenthBand band = panel.TenthMarginBand();
+    if (period < 0 || last <= period || band.height <= 0) return;
+
+    std::vector<HolyGrailBar> hg;
+    HolyGrail(bars, period, hg);
+    panel.CheckBarsFit(last);
+
+    const int firstMain = period + 2, firstSignal = 2 * period + 4;
+    float highest = 0, lowest = 200000;
+    for (int j = firstMain; j <= last; ++j) {
+        const float v = hg[j].Main;
+        if (v == 0) continue;
+        highest = std::max(highest, v);
+        lowest = std::min(lowest, v);
+    }
+    const float range = lowest < 0 ? highest - lowest : highest;
+    const float s = static_cast<float>(static_cast<double>(range) / band.height);
+    auto yOf = [&](double v) { return band.bottom - (v - lowest) / s; };
+    const std::int16_t zeroY = s != 0 ? CInt(yOf(0)) : 0;
+
+    panel.LevelLines(FormatNumber(highest, "0.000"), FormatNumber(lowest, "0.000"), zeroY);
+    panel.Picture().SetDrawStyle(DrawStyle::Solid);
+
+    if (s != 0) {
+        // A y that does not fit 16 bits leaves its line's y as it was.
+        auto place = [&](float v, std::int16_t& y) {
+            const double r = RoundHalfEven(yOf(v));
+            if (r >= -32768 && r <= 32767) y = static_cast<std::int16_t>(r);
+        };
+        std::int16_t mainY = 0, signalY = 0;
+        int previous = 0;  // the bar of the previous point; 0 while none
+        for (int j = period + 1; j <= last; ++j) {
+            // A detrended close of exactly 0 leaves the bar out.
+            if (hg[j].Detrended == 0) continue;
+            const std::int16_t previousMain = mainY, previousSignal = signalY;
+            place(hg[j].Main, mainY);
+            place(hg[j].Signal, signalY);
+            const double x = panel.BarX(j), px = panel.BarX(previous);
+            // A line starts only from a bar that holds its values.
+            if (j > period + 5 && previous >= firstMain)
+                panel.Segment('H', px, previousMain, x, mainY, osccolour::Line1);
+            if (j > 2 * period + 5 && previous >= firstSignal)
+                panel.Segment('L', px, previousSignal, x, signalY, osccolour::Line2);
+            previous = j;
+        }
+    }
+    panel.SetPlotX(last);
+    ctx.shell.CallerCode = 0;
+    panel.Close();
+}
+
+}  // namespace vorn
