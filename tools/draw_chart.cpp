@@ -17,9 +17,18 @@
 //   --box V           point and figure box value (default: worked out)
 //   --split CODE      a split screen: <code> above, CODE below
 //   --over CODE       CODE superimposed on <code>
+//   --averages A,B    the two moving averages of A and B bars (0 leaves one out)
+//   --bands 1|2       percentage or Bollinger bands
+//   --stoploss PCT    outside days with a stop loss PCT per cent below them
+//   --reversals       reversal markers on a bar chart
+//   --mma             the multiple moving averages of the settings file (or
+//                     the settings dialog's default set)
+//   --para            parabolic stops over the chart
+//   --parav           parabolic stops of the average close positions
 
 #include <QApplication>
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -28,6 +37,7 @@
 #include <string>
 
 #include "chart/ChartDrawer.h"
+#include "chart/Parabolic.h"
 #include "common/Context.h"
 #include "datafiles/NameFile.h"
 #include "platform/Errors.h"
@@ -46,7 +56,8 @@ namespace {
 int Usage() {
     std::cerr << "usage: draw_chart <root> <code> <out.png> [--size WxH] [--period A|W|M]\n"
                  "         [--type B|C|L|P] [--spacing N] [--finish yyyymmdd] [--box V]\n"
-                 "         [--split CODE] [--over CODE]\n"
+                 "         [--split CODE] [--over CODE] [--averages A,B] [--bands 1|2]\n"
+                 "         [--stoploss PCT] [--reversals] [--mma] [--para | --parav]\n"
                  "  Draws the chart of <code> from the program folder of <root> (laid out as\n"
                  "  for VORN_ROOT) into <out.png> and leaves TCht.Tmp in the data folder.\n";
     return 2;
@@ -83,6 +94,18 @@ public:
     void ShowHelp(const std::string&, int) override {}
 };
 
+// A view whose box-value dialog answers the --box value.
+class BoxValueView : public vorn::PictureView {
+public:
+    BoxValueView(vorn::IPicture& picture, vorn::Context& ctx, float box)
+        : PictureView(picture), ctx_(ctx), box_(box) {}
+    void AskBoxValue() override { ctx_.chartwin.PFBoxValue = box_; }
+
+private:
+    vorn::Context& ctx_;
+    float box_;
+};
+
 // Makes the security of `code` the current one; false when the name file
 // does not hold it.
 bool UseSecurity(vorn::Context& ctx, const std::string& code) {
@@ -103,11 +126,28 @@ int main(int argc, char** argv) {
     int spacing = 3;
     double box = 0;
     bool split = false;
+    int average1 = -1, average2 = -1, bands = 0;
+    double stopLoss = -1;
+    bool reversals = false, mma = false;
+    std::string parabolic;
     for (int i = 4; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--reversals" || arg == "--mma" || arg == "--para" || arg == "--parav") {
+            if (arg == "--reversals") reversals = true;
+            if (arg == "--mma") mma = true;
+            if (arg == "--para") parabolic = "PARA";
+            if (arg == "--parav") parabolic = "PARAV";
+            continue;
+        }
         if (i + 1 >= argc) return Usage();
         const std::string value = argv[++i];
-        if (arg == "--size") {
+        if (arg == "--averages") {
+            if (std::sscanf(value.c_str(), "%d,%d", &average1, &average2) != 2) return Usage();
+        } else if (arg == "--bands") {
+            bands = std::atoi(value.c_str());
+        } else if (arg == "--stoploss") {
+            stopLoss = vorn::Val(value);
+        } else if (arg == "--size") {
             if (std::sscanf(value.c_str(), "%dx%d", &width, &height) != 2) return Usage();
         } else if (arg == "--period") {
             period = value;
@@ -145,6 +185,8 @@ int main(int argc, char** argv) {
     ctx.shell.WinDir = "C:\\WINDOWS\\";
     try {
         vorn::LoadPaths(ctx);
+        // The annotations folder: the trend lines and notes drawn over the chart.
+        ctx.shell.ChtMiscFolder = vorn::Trim(ctx.shell.System) + "chtmisc\\";
         vorn::LoadOscDefaults(ctx);
         vorn::LoadColourTable(ctx);
         vorn::LoadDisplaySettings(ctx);
@@ -161,9 +203,29 @@ int main(int argc, char** argv) {
         cw.DateLimitYMD = finish;
         cw.PFAuto = box == 0;
         cw.PFBoxValue = static_cast<float>(box);
+        cw.Bands = static_cast<std::int16_t>(bands);
+        cw.ReversalsOn = reversals;
+        cw.ShowMMA = mma;
+        cw.OscCode = parabolic;
+        auto& cs = ctx.chartsettings;
+        if (average1 >= 0) {
+            cs.Av1D = cs.Av1W = static_cast<std::int16_t>(average1);
+            cs.Av2D = cs.Av2W = static_cast<std::int16_t>(average2);
+            cs.AvOne = average1 > 0 ? "True" : "False";
+            cs.AvTwo = average2 > 0 ? "True" : "False";
+        }
+        // Without a set in the settings file, the settings dialog's default set.
+        if (mma && std::all_of(cs.MMAPeriods.begin(), cs.MMAPeriods.end(),
+                               [](std::int16_t p) { return p == 0; }))
+            cs.MMAPeriods = {3, 5, 8, 10, 12, 15, 30, 35, 40, 45, 50, 60};
+        if (stopLoss >= 0) {
+            cw.OutsideDays = true;
+            cs.StopLoss = true;
+            cs.SLPercent = static_cast<float>(stopLoss);
+        }
 
         vorn::QtPicture picture(width, height);
-        vorn::PictureView view(picture);
+        BoxValueView view(picture, ctx, static_cast<float>(box));
         if (!UseSecurity(ctx, code)) return 1;
         if (second.empty()) {
             vorn::DrawMainChart(ctx, ctx.chart, view);
@@ -184,6 +246,8 @@ int main(int argc, char** argv) {
             cw.Pair = vorn::PairMode::Second;
             vorn::DrawMainChart(ctx, ctx.chart, view);
         }
+        if (parabolic == "PARA") vorn::ParabolicStops(ctx, picture);
+        if (parabolic == "PARAV") vorn::ParabolicAve(ctx, picture);
         if (!picture.Image().save(QString::fromStdString(out), "PNG")) {
             std::cerr << "draw_chart: cannot write " << out << "\n";
             return 1;

@@ -11,6 +11,8 @@
 #include "oscillators/OscMACD.h"
 #include "oscillators/OscMomentum.h"
 #include "oscillators/OscOBV.h"
+#include "oscillators/OscRMO.h"
+#include "oscillators/OscRMX.h"
 #include "oscillators/OscROC.h"
 #include "oscillators/OscRSI.h"
 #include "oscillators/OscStochFX.h"
@@ -51,6 +53,8 @@ constexpr std::array kProcedures = std::to_array<std::pair<std::string_view, Osc
     {"VTY", &OscVolatility},
     {"COP", &OscCoppock},
     {"JHG", &OscHolyGrail},
+    {"RMX", &OscRMX},
+    {"RMO", &OscRMO},
 });
 
 }  // namespace

@@ -91,6 +91,28 @@ OscPanel::OscPanel(Context& ctx, const OscPanelTarget& target, PanelSetup setup)
         yOffset_ = CInt(o.AnalPrintOffset);
 }
 
+OscPanel::OscPanel(Context& ctx, IPicture& picture, const PanelLayout& layout)
+    : ctx_(ctx),
+      pic_(picture),
+      price_(nullptr),
+      spacing_(ctx.chartwin.Spacing),
+      top_(layout.Top),
+      bottom_(layout.Bottom),
+      left_(layout.Left),
+      right_(layout.Right),
+      bandTop_(I16(top_ + 10)),
+      bandBottom_(I16(bottom_ - 10)),
+      bandHeight_(I16(bandBottom_ - bandTop_)),
+      yOffset_(layout.YOffset) {
+    OscState& o = ctx.osc;
+    o.PanelTop = top_;
+    o.PanelBottom = bottom_;
+    o.PanelLeft = left_;
+    o.PanelRight = right_;
+    o.PlotX = left_;
+    record_ = DrawingRecord::ForChart(ctx, DrawingRecord::Mode::Append);
+}
+
 Colour OscPanel::ColourOf(int entry) const {
     return ctx_.shell.ChartColours.at(static_cast<std::size_t>(entry));
 }

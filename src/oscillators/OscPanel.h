@@ -67,6 +67,13 @@ bool DailyParameters(const Context& ctx);
 // A number placed in a title: a leading blank when it is not negative.
 std::string TitleNumber(int v);
 
+// The edges of a panel that its procedure lays out itself, and the offset of
+// its recorded y.
+struct PanelLayout {
+    std::int16_t Top = 0, Bottom = 0, Left = 42, Right = 0;
+    std::int16_t YOffset = 0;
+};
+
 // One drawing of a panel. Making it sets the panel up: the chart font (when
 // one is set), the drawing record opened for appending (unless the recording
 // is off), the background, the panel edges (ctx.osc PanelTop and
@@ -81,6 +88,11 @@ std::string TitleNumber(int v);
 class OscPanel {
 public:
     OscPanel(Context& ctx, const OscPanelTarget& target, PanelSetup setup = PanelSetup::Standard);
+    // A panel its procedure has prepared itself: nothing of the picture is
+    // changed, the edges are taken as given (and kept in ctx.osc, PlotX at
+    // PanelLeft), and the drawing record is opened for appending unless the
+    // recording is off.
+    OscPanel(Context& ctx, IPicture& picture, const PanelLayout& layout);
     OscPanel(const OscPanel&) = delete;
     OscPanel& operator=(const OscPanel&) = delete;
 

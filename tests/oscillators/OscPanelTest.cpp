@@ -21,8 +21,10 @@ TEST_F(PanelTest, PeriodZeroDrawsNothingAndLeavesTheRecordAlone) {
     ctx.chartsettings.RocP = 0;
     ctx.chartsettings.RocPW = 21;
     SetCloses({1, 2, 3});
-    for (const char* code :
-         {"WMS", "RSI", "ROC", "R/F", "MOM", "STO", "FX", "MACD", "ERY", "VTY", "COP", "JHG"}) {
+    ctx.chartsettings.CompFile = "C:\\vornwin\\data\\XAO.WDT";
+    tc.WriteFile(ctx.chartsettings.CompFile, "");
+    for (const char* code : {"WMS", "RSI", "ROC", "R/F", "MOM", "STO", "FX", "MACD", "ERY", "VTY",
+                             "COP", "JHG", "RMX", "RMO"}) {
         ctx.osc.OscCode = code;
         EXPECT_TRUE(DrawOscillator(ctx, Target())) << code;
     }
@@ -109,8 +111,11 @@ TEST_F(PanelTest, StopsAfterFrameAndTitle) {
     ctx.chartsettings.MMA = 1;
     ctx.chartsettings.Md1 = ctx.chartsettings.Md2 = ctx.chartsettings.Md3 = 1;
     ctx.chartsettings.VtyD = 2;
+    ctx.chartsettings.RmoP = 1;
+    ctx.chartsettings.CompFile = "C:\\vornwin\\data\\XAO.WDT";
+    tc.WriteFile(ctx.chartsettings.CompFile, "");
     SetCloses({1, 2, 1, 2, 1, 2, 1});
-    for (const char* code : {"WMS", "RSI", "ROC", "MOM", "MACD", "DM", "VTY"}) {
+    for (const char* code : {"WMS", "RSI", "ROC", "MOM", "MACD", "DM", "VTY", "RMO"}) {
         ctx.osc.OscCode = code;
         // Frames from 0 to 20 and 0 to 10: bands of 0 and -10.
         for (int height : {20, 10}) {
@@ -124,9 +129,9 @@ TEST_F(PanelTest, StopsAfterFrameAndTitle) {
     ctx.chartsettings.WmsA = ctx.chartsettings.RsiP = ctx.chartsettings.RocP =
         ctx.chartsettings.MMA = ctx.chartsettings.Md2 = ctx.chartsettings.ERA =
             ctx.chartsettings.StochK = ctx.chartsettings.DMA = ctx.chartsettings.CopD =
-                ctx.chartsettings.HolyD = -3;
+                ctx.chartsettings.HolyD = ctx.chartsettings.RmoP = -3;
     for (const char* code :
-         {"WMS", "RSI", "ROC", "MOM", "MACD", "ERY", "STO", "DM", "COP", "JHG"}) {
+         {"WMS", "RSI", "ROC", "MOM", "MACD", "ERY", "STO", "DM", "COP", "JHG", "RMO"}) {
         ctx.osc.OscCode = code;
         DrawOscillator(ctx, Target());
         frameAndTitleOnly(std::string(code) + " with a negative period");

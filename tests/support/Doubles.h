@@ -51,10 +51,17 @@ public:
 
 class FakeBusy : public IBusy {
 public:
-    void SetBusy(bool b) override { busy = b; ++changes; }
+    void SetBusy(bool b) override {
+        busy = b;
+        ++changes;
+        if (onChange) onChange(b);
+    }
     bool IsBusy() const override { return busy; }
     bool busy = false;
     int changes = 0;
+    // Runs on every change (a test can change the world as a procedure
+    // starts its work).
+    std::function<void(bool)> onChange;
 };
 
 // Records the progress box; `onValue` runs on every SetValue so a test can
@@ -88,10 +95,7 @@ public:
         shows.push_back({text, mode});
         shown = mode != Mode::Modal;
     }
-    void Close() override {
-        shown = false;
-        ++closes;
-    }
+    void Close() override { shown = false; ++closes; }
     bool IsShown() const override { return shown; }
 
     bool shown = false;
