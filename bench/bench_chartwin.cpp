@@ -1,6 +1,6 @@
 // Stepping through a list in the chart window, headless, over a sample
 // market of 2,000 securities: each step reads the name file and the list,
-// finds the entry's security and draws its daily chart into a 1200 x 700
+// finds the entry's security and draws its daily line chart into a 1200 x 700
 // picture. The full list steps by record number; the stale list's every
 // entry carries the record number of another security, so each step looks
 // its code up in the name file.
@@ -80,7 +80,9 @@ struct Bench {
         ctx.sys.host = &host;
         ctx.shell.ChtData = "S:\\";
         vorn::SetColourScheme(ctx, "Black");
-        ctx.chartwin.ChartType = "B";
+        // Line charts: a close-only security would turn bar charts into line
+        // charts for the rest of a run of steps, but not for the plain drawing.
+        ctx.chartwin.ChartType = "L";
         ctx.chartwin.PeriodCode = "A";
         ctx.chartwin.Spacing = 2;
 
