@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "chart/Parabolic.h"
 #include "chartwin/ChartStepping.h"
 #include "chartwin/DateShift.h"
 #include "common/Context.h"
@@ -421,9 +422,12 @@ void ChartWindowCore::DrawChtOsc() {
     ctx_.host().DoEvents();
     ctx_.chart.AvgCount = 0;
     DrawPriceChart();
-    // The parabolic stops ("PARA") are drawn on the price chart by their own
-    // procedure; "PARAV" and codes without a panel draw nothing further.
-    if (cw.OscCode != "PARA" && cw.OscCode != "PARAV") DrawPanel();
+    // The parabolic stops go on the price chart; "PARAV" and codes without a
+    // panel draw nothing further.
+    if (cw.OscCode == "PARA")
+        ParabolicStops(ctx_, controls_.Picture1());
+    else if (cw.OscCode != "PARAV")
+        DrawPanel();
 }
 
 // ---- layout and drawing ---------------------------------------------------

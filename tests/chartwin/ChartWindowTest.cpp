@@ -3,6 +3,7 @@
 // dialog's hand-over and the guard around a show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -280,6 +281,16 @@ TEST_F(ChartWindowTest, TheStandingOscillatorIsDrawnWithEveryChart) {
     Step(true);
     EXPECT_EQ(cw.OscCode, "RSI");
     EXPECT_EQ(ctx.osc.OscCode, "RSI");
+
+    // The parabolic stops go on the price chart, without a panel.
+    cw.PrevOscCode = "PARA";
+    Step(true);
+    EXPECT_FALSE(controls.panes.Picture2.Visible);
+    const auto texts = controls.pic1.Texts();
+    EXPECT_NE(
+        std::find_if(texts.begin(), texts.end(),
+                     [](const std::string& t) { return t.find("Parabolic") != std::string::npos; }),
+        texts.end());
 
     // No oscillator: the price chart alone.
     cw.AutoOsc = false;
