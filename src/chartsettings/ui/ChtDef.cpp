@@ -123,6 +123,7 @@ ChtDef::ChtDef(Context& ctx, SelectionAverageFn setSelectionAverage, QWidget* pa
         }
         w->setObjectName(QString::fromLatin1(b.control));
         w->setMinimumWidth(TwipsToPixelsX(1300));
+        w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         Toggles[size_t(t)] = w;
     }
     auto toggle = [this](DefaultsToggle t) { return Toggles[size_t(t)]; };
