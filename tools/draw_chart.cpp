@@ -25,6 +25,13 @@
 //                     the settings dialog's default set)
 //   --para            parabolic stops over the chart
 //   --parav           parabolic stops of the average close positions
+//   --swing TYPE[:X]  a swing chart: NORM, XDay:X, XPoint:X or XPointAuto
+//   --saved FILE      shows the saved chart FILE (a host path) instead of
+//                     drawing <code> (give "-" for <code>)
+//   --pdf FILE        then prints the chart (or the saved chart) into the PDF
+//                     FILE through the print replay, at 600 dpi
+//   --efact F         prints F times as large, centred (default: the page set-up's
+//                     factor, 1.5 before any)
 
 #include <QApplication>
 #include <QImage>
@@ -33,11 +40,14 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "chart/ChartDrawer.h"
 #include "chart/Parabolic.h"
+#include "chart/PrintChart.h"
+#include "chart/SavedChart.h"
 #include "common/Context.h"
 #include "datafiles/NameFile.h"
 #include "platform/Errors.h"
@@ -47,6 +57,7 @@
 #include "platform/Text.h"
 #include "platform/UserStore.h"
 #include "platform/qt/QtPicture.h"
+#include "platform/qt/QtPrinter.h"
 #include "settings/ChartSettingsLoad.h"
 #include "settings/Colours.h"
 #include "settings/Paths.h"
@@ -58,8 +69,10 @@ int Usage() {
                  "         [--type B|C|L|P] [--spacing N] [--finish yyyymmdd] [--box V]\n"
                  "         [--split CODE] [--over CODE] [--averages A,B] [--bands 1|2]\n"
                  "         [--stoploss PCT] [--reversals] [--mma] [--para | --parav]\n"
+                 "         [--swing TYPE[:X]] [--saved FILE] [--pdf FILE] [--efact F]\n"
                  "  Draws the chart of <code> from the program folder of <root> (laid out as\n"
-                 "  for VORN_ROOT) into <out.png> and leaves TCht.Tmp in the data folder.\n";
+                 "  for VORN_ROOT) into <out.png> and leaves TCht.Tmp in the data folder;\n"
+                 "  --saved shows a saved chart instead, --pdf prints the result.\n";
     return 2;
 }
 
@@ -94,16 +107,23 @@ public:
     void ShowHelp(const std::string&, int) override {}
 };
 
-// A view whose box-value dialog answers the --box value.
-class BoxValueView : public vorn::PictureView {
+// The chart window as the drawer and the print see it: the picture, the
+// PDF printer the print layout is worked out for, and a box-value dialog
+// that answers the --box value.
+class ToolView : public vorn::PictureView, public vorn::IPrintingWindow {
 public:
-    BoxValueView(vorn::IPicture& picture, vorn::Context& ctx, float box)
-        : PictureView(picture), ctx_(ctx), box_(box) {}
+    ToolView(vorn::IPicture& picture, vorn::IPrinter* printer, vorn::Context& ctx, float box)
+        : PictureView(picture), printer_(printer), ctx_(ctx), box_(box) {}
+    vorn::IPrinter* Printer() override { return printer_; }
     void AskBoxValue() override { ctx_.chartwin.PFBoxValue = box_; }
+    std::string Caption() const override { return caption_; }
+    void SetCaption(const std::string& c) override { caption_ = c; }
 
 private:
+    vorn::IPrinter* printer_;
     vorn::Context& ctx_;
     float box_;
+    std::string caption_ = "Chart";
 };
 
 // Makes the security of `code` the current one; false when the name file
@@ -122,9 +142,9 @@ int main(int argc, char** argv) {
     const std::string code = argv[2];
     const std::string out = argv[3];
     int width = 800, height = 600;
-    std::string period = "A", type = "B", finish, second;
+    std::string period = "A", type = "B", finish, second, swing, saved, pdf;
     int spacing = 3;
-    double box = 0;
+    double box = 0, efact = 0;
     bool split = false;
     int average1 = -1, average2 = -1, bands = 0;
     double stopLoss = -1;
@@ -159,6 +179,14 @@ int main(int argc, char** argv) {
             finish = value;
         } else if (arg == "--box") {
             box = vorn::Val(value);
+        } else if (arg == "--swing") {
+            swing = value;
+        } else if (arg == "--saved") {
+            saved = value;
+        } else if (arg == "--pdf") {
+            pdf = value;
+        } else if (arg == "--efact") {
+            efact = vorn::Val(value);
         } else if (arg == "--split" || arg == "--over") {
             second = value;
             split = arg == "--split";
@@ -190,6 +218,13 @@ int main(int argc, char** argv) {
         vorn::LoadOscDefaults(ctx);
         vorn::LoadColourTable(ctx);
         vorn::LoadDisplaySettings(ctx);
+        // The printer answers as stored; a colour printer printing white as black when none are.
+        if (fs.FileExists(ctx.shell.System + "vornprn.dat")) {
+            vorn::LoadPrinterAnswers(ctx);
+        } else {
+            ctx.shell.ColourPrinter = 1;
+            ctx.shell.WhiteAsBlack = 1;
+        }
         if (ctx.shell.ChtData.empty()) {
             std::cerr << "draw_chart: the settings file names no data folder\n";
             return 1;
@@ -224,10 +259,28 @@ int main(int argc, char** argv) {
             cs.SLPercent = static_cast<float>(stopLoss);
         }
 
+        if (!swing.empty()) {
+            const auto colon = swing.find(':');
+            cw.SwingOn = true;
+            cw.SwingType = swing.substr(0, colon);
+            cw.SwingX = colon == std::string::npos ? 0 : vorn::Val(swing.substr(colon + 1));
+            if (cw.Spacing < 3) cw.Spacing = 3;
+        }
+
         vorn::QtPicture picture(width, height);
-        BoxValueView view(picture, ctx, static_cast<float>(box));
-        if (!UseSecurity(ctx, code)) return 1;
-        if (second.empty()) {
+        std::unique_ptr<vorn::QtPrinter> printer;
+        if (!pdf.empty()) printer = vorn::QtPrinter::ToPdf(QString::fromStdString(pdf));
+        ToolView view(picture, printer.get(), ctx, static_cast<float>(box));
+        if (!saved.empty()) {
+            cw.SavedChartFile = fs.mounts().ToWindows(std::filesystem::absolute(saved));
+            // The chart picture as a chart leaves it: its scale is its size.
+            picture.SetScale(0, 0, width, height);
+            picture.SetBackColour(ctx.shell.ChartColours[17]);
+            vorn::SavedChartPicture savedView(picture);
+            vorn::ShowSavedChart(ctx, savedView);
+        } else if (!UseSecurity(ctx, code)) {
+            return 1;
+        } else if (second.empty()) {
             vorn::DrawMainChart(ctx, ctx.chart, view);
         } else if (split) {
             cw.SplitScreen = true;
@@ -252,9 +305,24 @@ int main(int argc, char** argv) {
             std::cerr << "draw_chart: cannot write " << out << "\n";
             return 1;
         }
-        std::cout << "Drew " << vorn::Trim(ctx.data.NameRec.Code) << " into " << out
-                  << "; drawing record " << fs.Resolve(ctx.shell.ChtData + "TCht.Tmp").string()
-                  << "\n";
+        if (saved.empty())
+            std::cout << "Drew " << vorn::Trim(ctx.data.NameRec.Code) << " into " << out
+                      << "; drawing record " << fs.Resolve(ctx.shell.ChtData + "TCht.Tmp").string()
+                      << "\n";
+        else
+            std::cout << "Showed " << saved << " into " << out << "\n";
+        if (printer) {
+            // A saved chart shown before any chart was drawn has no page factor yet.
+            if (efact <= 0 && ctx.chartsettings.Efact == 0) efact = 1.5;
+            if (efact > 0) {
+                ctx.chartsettings.Efact = static_cast<float>(efact);
+                ctx.chartsettings.SW = ctx.chartsettings.SH = 0;
+            }
+            cw.RecordingOff = true;
+            vorn::PrintChart(ctx, view, *printer, {picture.ScaleWidth(), picture.ScaleHeight()});
+            std::cout << "Printed into " << pdf << " (page factor " << ctx.chartsettings.Efact
+                      << ")\n";
+        }
     } catch (const vorn::VbError& e) {
         std::cerr << "draw_chart: error " << e.number() << " " << e.description() << "\n";
         return 1;

@@ -6,6 +6,7 @@
 #include "chart/ChartPlugins.h"
 #include "chart/ChartState.h"
 #include "chart/PointFigure.h"
+#include "chart/SwingLines.h"
 
 namespace vorn {
 
@@ -14,8 +15,12 @@ const ChartPlugins& StandardChartPlugins() {
     static LineBody line;
     static PointFigureBody pointFigure;
     static ChartOverlays overlays;
-    static const ChartPlugins plugins{
-        .barCandle = &barCandle, .line = &line, .pointFigure = &pointFigure, .overlays = &overlays};
+    static SwingDriver swing;
+    static const ChartPlugins plugins{.barCandle = &barCandle,
+                                      .line = &line,
+                                      .pointFigure = &pointFigure,
+                                      .swing = &swing,
+                                      .overlays = &overlays};
     return plugins;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart/BarSeries.h"
+#include "chart/SwingState.h"
 
 namespace vorn {
 
@@ -55,6 +56,10 @@ struct ChartState {
     std::int16_t AvgStartX = 42;  // x of the first plotted bar
     std::int16_t AverageNo = 0;   // 1 the first average (and every multiple average), 2 the second
     std::int16_t FirstChartBarCount = 0;  // BarCount of the first chart of a pair
+
+    // The swing engines' state, kept from one chart to the next.
+    VariableSwingState VariableSwing;
+    StandardSwingState StandardSwing;
 
     // The close of the last bar of the last chart drawn (the footer's).
     float LastClose = 0;
