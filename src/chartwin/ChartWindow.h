@@ -22,7 +22,7 @@ public:
     virtual void SetStatusText(int panel, const std::string& text) = 0;
 
     // The oscillator panel under the price chart is shown.
-    virtual bool OscPanelShown() const = 0;
+    virtual bool OscPanelShown() = 0;
     // Lays the window out with the oscillator panel under the price chart.
     virtual void LayOutWithPanel() = 0;
     // Draws the price chart alone from the chart state.

@@ -23,7 +23,7 @@ public:
     void Redraw() override { calls.push_back("redraw"); }
     void ShowNext() override { calls.push_back("next"); }
     void SetStatusText(int, const std::string&) override {}
-    bool OscPanelShown() const override { return panelShown; }
+    bool OscPanelShown() override { return panelShown; }
     void LayOutWithPanel() override {
         calls.push_back("layout");
         panelShown = true;
