@@ -583,4 +583,27 @@ void Chts::SetStatusText(int panel, const std::string& text) {
     core_.SetStatusText(panel, text);
 }
 
+bool Chts::OscPanelShown() {
+    return core_.OscPane() != nullptr;
+}
+
+void Chts::LayOutWithPanel() {
+    core_.LayOutChartWithPanel();
+}
+
+void Chts::DrawPriceChart() {
+    core_.DrawPriceChart();
+}
+
+void Chts::DrawPanel() {
+    core_.DrawPanel();
+}
+
+void Chts::SetMenuChecked(const std::string& item, bool checked) {
+    if (QAction* a = Item(item)) {
+        a->setCheckable(true);
+        a->setChecked(checked);
+    }
+}
+
 }  // namespace vorn

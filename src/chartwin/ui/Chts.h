@@ -78,6 +78,11 @@ public:
     void Redraw() override;
     void ShowNext() override;
     void SetStatusText(int panel, const std::string& text) override;
+    bool OscPanelShown() override;
+    void LayOutWithPanel() override;
+    void DrawPriceChart() override;
+    void DrawPanel() override;
+    void SetMenuChecked(const std::string& item, bool checked) override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

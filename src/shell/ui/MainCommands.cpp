@@ -1,6 +1,7 @@
 #include "shell/ui/MainCommands.h"
 
 #include "chartwin/ui/ChartWindowMenu.h"
+#include "chartsettings/ui/ChartSettingsMenu.h"
 #include "common/Context.h"
 #include "common/WindowHelpers.h"
 #include "datafiles/ui/ChartListMenu.h"
@@ -41,6 +42,7 @@ void WireMainMenu(Context& ctx, Main& main) {
     WireDataFilesMenu(ctx, main);
     WirePriceDataMenu(ctx, main);
     WireChartWindowMenu(ctx, main);
+    WireChartSettingsMenu(ctx, main);
     // The chart list editor shows the code selection of the price data area.
     WireChartListMenu(ctx, main, [&ctx, &main] { ShowCodeSelection(ctx, main); });
 }
