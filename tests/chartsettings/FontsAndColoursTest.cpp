@@ -8,32 +8,15 @@
 
 #include "chartsettings/ChartColours.h"
 #include "chartsettings/ChartFonts.h"
-#include "chartwin/ChartWindow.h"
 #include "platform/TextFile.h"
 #include "settings/ChartFont.h"
 #include "settings/Colours.h"
 #include "settings/Settings.h"
+#include "support/FakeChartWindow.h"
 #include "support/TestContext.h"
 
 namespace vorn {
 namespace {
-
-// The chart window as the dialogs reach it: counts its redraws and steps.
-class CountingChartWindow : public IChartWindow {
-public:
-    explicit CountingChartWindow(Context& ctx) : ctx_(ctx) { ctx.chartwin.Window = this; }
-    ~CountingChartWindow() override { ctx_.chartwin.Window = nullptr; }
-    void Fit() override {}
-    void Redraw() override { ++redraws; }
-    void ShowNext() override { positions.push_back(ctx_.chartwin.ListPos); }
-    void SetStatusText(int, const std::string&) override {}
-
-    int redraws = 0;
-    std::vector<int> positions;  // ListPos at each ShowNext
-
-private:
-    Context& ctx_;
-};
 
 // The font dialog: answers from a queue and keeps what it was asked.
 class ScriptedFontDialog : public IPrintSetupHost {
@@ -55,7 +38,7 @@ struct Fonts : ::testing::Test {
     Context& ctx = t.ctx;
     ChartSettingsState& cs = ctx.chartsettings;
     ScriptedFontDialog fonts;
-    CountingChartWindow chart{ctx};
+    test::FakeChartWindow chart{ctx};
     ChartFontsDialog dialog{ctx, fonts};
     int closes = 0;
 
@@ -143,14 +126,15 @@ TEST_F(Fonts, StoredSizeThatIsNoNumberLeavesTheSamplesEmpty) {
 TEST_F(Fonts, ChartRedrawnOnlyWhenOpenedFromTheChartWindow) {
     for (bool fromMain : {false, true}) {
         for (bool save : {false, true}) {
-            chart.redraws = 0;
+            chart.calls.clear();
             cs.FontsFromMain = fromMain;
             cs.CFont = "Arial";
             cs.SFont = "Arial";
             ChartFontsDialog d(ctx, fonts);
             d.Form_Load();
             save ? d.Command3_Click() : d.Command4_Click();
-            EXPECT_EQ(chart.redraws, fromMain ? 0 : 1) << fromMain << save;
+            EXPECT_EQ(chart.calls.size(), fromMain ? 0u : 1u) << fromMain << save;
+            if (!fromMain) EXPECT_EQ(chart.calls[0], "redraw");
         }
     }
 }
@@ -158,7 +142,7 @@ TEST_F(Fonts, ChartRedrawnOnlyWhenOpenedFromTheChartWindow) {
 struct Colours : ::testing::Test {
     test::TestContext t;
     Context& ctx = t.ctx;
-    CountingChartWindow chart{ctx};
+    test::FakeChartWindow chart{ctx};
     ChartColoursDialog dialog{ctx};
     int closes = 0;
     std::array<Colour, 51>& table = ctx.shell.ChartColours;
@@ -226,7 +210,8 @@ TEST_F(Colours, SchemeWithoutSavingChangesTheRunOnly) {
     EXPECT_EQ(t.messages.shown[0].style, mb::YesNo);
     EXPECT_EQ(ColourFile(), "1\r\n");
     EXPECT_EQ(table[17], BasePalette()[0]);
-    EXPECT_EQ(chart.positions, std::vector<int>{0});  // back one, then the next
+    EXPECT_EQ(chart.calls, std::vector<std::string>{"next"});  // back one, then the next
+    EXPECT_EQ(ctx.chartwin.ListPos, 0);
 }
 
 TEST_F(Colours, EveryButtonShowsTheChartAgain) {
@@ -236,7 +221,8 @@ TEST_F(Colours, EveryButtonShowsTheChartAgain) {
     dialog.Command2_Click(2);
     dialog.Command3_Click();
     EXPECT_EQ(closes, 3);
-    EXPECT_EQ(chart.positions, (std::vector<int>{0, 0, 0}));  // never below 0
+    EXPECT_EQ(chart.calls, (std::vector<std::string>{"next", "next", "next"}));
+    EXPECT_EQ(ctx.chartwin.ListPos, 0);  // never below 0
     dialog.Form_Unload();
     EXPECT_EQ(ctx.shell.HelpContext, "410");
 }
