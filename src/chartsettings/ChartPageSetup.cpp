@@ -113,7 +113,9 @@ void ChartPageSetup::Reset() {
     try {
         offsetX = -CLng(windowWidth * 0.02);
         offsetY = -CLng(windowHeight * 0.02);
-        // A chart too large shrinks in steps until it fits, or to the floor.
+        // A chart too large for the corner goes back to the stored placement
+        // and shrinks there in steps until it fits, or to the floor.
+        if (!Fits()) ChtShowPage();
         while (!Fits()) {
             if (ctx_.chartsettings.Efact <= Floor(ctx_)) {
                 ctx_.messages().Beep();

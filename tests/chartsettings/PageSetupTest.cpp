@@ -152,9 +152,9 @@ TEST_F(PageSetup, ResetPutsTheChartTwoPercentInAndShrinksItToFit) {
     };
     const Case cases[] = {
         {{600, 300}, 1.5f, false, 1.5f, true},    // fits: the size stays
-        {{2000, 1500}, 3.0f, false, 2.2f, true},  // shrinks in tenths
+        {{2000, 1500}, 3.0f, false, 1.8f, true},  // shrinks in tenths
         {{5000, 400}, 1.5f, false, 1.2f, false},  // stops at the floor
-        {{5000, 400}, 1.5f, true, 1.0f, true},
+        {{5000, 400}, 1.5f, true, 0.6f, true},
     };
     for (const Case& c : cases) {
         test::TestContext tc;
@@ -164,8 +164,11 @@ TEST_F(PageSetup, ResetPutsTheChartTwoPercentInAndShrinksItToFit) {
         ChartPageSetup page(tc.ctx, printer, c.pictures);
         page.Form_Load();
         page.Reset();
-        EXPECT_EQ(page.offsetX, -77) << c.efact;  // 2 % of 3840
-        EXPECT_EQ(page.offsetY, -106) << c.efact;
+        // 2 % of 3840 and 5280 in; a chart too large there shrinks at the
+        // stored placement.
+        const bool inCorner = c.efact == c.after;
+        EXPECT_EQ(page.offsetX, inCorner ? -77 : -1000) << c.efact;
+        EXPECT_EQ(page.offsetY, inCorner ? -106 : -1000) << c.efact;
         EXPECT_EQ(tc.ctx.chartsettings.Efact, c.after) << c.efact;
         EXPECT_EQ(page.Fits(), c.fits) << c.efact;
     }

@@ -18,10 +18,15 @@
 #include "chartsettings/ui/ChtFonts.h"
 #include "chartsettings/ui/ColNew.h"
 #include "chartsettings/ui/Page.h"
+#include "chartsettings/ui/PageAndFontWindows.h"
+#include "chartwin/ui/ChartWindowMenu.h"
+#include "chartwin/ui/Chts.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtPicture.h"
+#include "sample/DemoFolder.h"
 #include "settings/ChartFont.h"
 #include "settings/Colours.h"
+#include "settings/InitGlobals.h"
 #include "settings/Settings.h"
 #include "support/RecordingPicture.h"
 #include "support/TestContext.h"
@@ -178,6 +183,28 @@ TEST_F(Windows, MainMenuOpensFontsAndListMargins) {
 
     WhenModal([](QWidget* w) { EXPECT_EQ(w->objectName(), QStringLiteral("CHTPage")); });
     host.handlers["mnTPSU"]();
+}
+
+TEST_F(Windows, PageMeasuresTheChartWindowsPictures) {
+    EXPECT_EQ(ChartPicturesOf(nullptr).width, 0);
+    ctx.shell.WinDir.clear();
+    sample::SampleOptions options = sample::DemoMarketOptions("20240628");
+    options.securities = 8;
+    options.days = 200;
+    sample::MakeDemoFolder(ctx, options);
+    InitGlobals(ctx);
+    ctx.shell.ChildAreaWidth = 15000;
+    ctx.shell.ChildAreaHeight = 9000;
+    test::FakeMenuHost host;
+    WireChartWindowMenu(ctx, host);
+    host.handlers.at("mnuChartDisplay")();
+    auto* chart = qobject_cast<Chts*>(host.shown.get());
+    ASSERT_NE(chart, nullptr);
+    const ChartPictures pictures = ChartPicturesOf(chart);
+    EXPECT_EQ(pictures.width, chart->Picture1->Picture().ScaleWidth());
+    EXPECT_EQ(pictures.height, chart->Picture1->Picture().ScaleHeight());
+    EXPECT_GT(pictures.width, 0);
+    EXPECT_EQ(pictures.panelHeight, 0);  // no oscillator panel shown
 }
 
 }  // namespace
