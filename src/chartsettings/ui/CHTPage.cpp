@@ -2,11 +2,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QTimer>
-#include <QVBoxLayout>
 
+#include "chartsettings/ui/PagePreview.h"
 #include "common/Context.h"
 #include "common/Guarded.h"
 #include "common/ui/QtWindowPlacement.h"
@@ -22,42 +21,21 @@ CHTPage::CHTPage(Context& ctx, IPrinter* printer, QWidget* parent)
     setModal(true);
 
     MenuBar = new QMenuBar(this);
-    auto item = [&](const char* caption, const char* name, void (PrintMarginsSetup::*handler)()) {
-        QAction* a = MenuBar->addAction(QString::fromLatin1(caption));
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this,
-                Guarded(ctx_, "Printer Page", [this, handler] { (setup.*handler)(); }));
-        return a;
+    auto item = [this](const char* caption, const char* name,
+                       void (PrintMarginsSetup::*handler)()) {
+        return AddPageCommand(ctx_, MenuBar, caption, name, "Printer Page",
+                              [this, handler] { (setup.*handler)(); });
     };
     pmClose = item("&Close", "pmClose", &PrintMarginsSetup::Close);
     pmPort = item("&Portrait", "pmPort", &PrintMarginsSetup::Portrait);
     pmLand = item("&Landscape", "pmLand", &PrintMarginsSetup::Landscape);
     pmDMarg = item("&Default Margins", "pmDMarg", &PrintMarginsSetup::DefaultMargins);
 
-    Picture = new PictureBox;
-    Picture->setObjectName(QStringLiteral("Picture"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setMenuBar(MenuBar);
-    // The menu bar keeps all its items in view; a page narrower than it
-    // stands in the middle.
-    auto* area = new QWidget(this);
-    auto* centred = new QHBoxLayout(area);
-    centred->setContentsMargins(0, 0, 0, 0);
-    centred->addWidget(Picture);
-    area->setMinimumWidth(MenuBar->sizeHint().width());
-    layout->addWidget(area);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(Picture, &PictureBox::MouseDown, this, [this](int, int, double x, double y) {
-        RunGuarded(ctx_, "Printer Page", [&] { setup.MouseDown(x, y); });
-    });
-    connect(Picture, &PictureBox::MouseMove, this, [this](int, int, double x, double y) {
-        RunGuarded(ctx_, "Printer Page", [&] { setup.MouseMove(x, y); });
-    });
-    connect(Picture, &PictureBox::MouseUp, this, [this](int, int, double x, double y) {
-        RunGuarded(ctx_, "Printer Page", [&] { setup.MouseUp(x, y); });
-    });
+    Picture = AddPagePicture(*this, MenuBar);
+    ConnectPageMouse(
+        ctx_, Picture, "Printer Page", [this](double x, double y) { setup.MouseDown(x, y); },
+        [this](double x, double y) { setup.MouseMove(x, y); },
+        [this](double x, double y) { setup.MouseUp(x, y); });
     connect(Picture, &PictureBox::Resized, this, [this] { setup.Paint(Picture->Picture()); });
 
     setup.onChanged = [this] { Show(); };

@@ -2,10 +2,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QMenuBar>
-#include <QVBoxLayout>
 
+#include "chartsettings/ui/PagePreview.h"
 #include "common/Context.h"
 #include "common/Guarded.h"
 #include "common/ui/QtWindowPlacement.h"
@@ -20,12 +19,9 @@ Page::Page(Context& ctx, IPrinter& printer, ChartPictures pictures, QWidget* par
     setModal(true);
 
     MenuBar = new QMenuBar(this);
-    auto item = [&](const char* caption, const char* name, void (ChartPageSetup::*handler)()) {
-        QAction* a = MenuBar->addAction(QString::fromLatin1(caption));
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this,
-                Guarded(ctx_, "Page Setup", [this, handler] { (setup.*handler)(); }));
-        return a;
+    auto item = [this](const char* caption, const char* name, void (ChartPageSetup::*handler)()) {
+        return AddPageCommand(ctx_, MenuBar, caption, name, "Page Setup",
+                              [this, handler] { (setup.*handler)(); });
     };
     cmPort = item("&Portrait", "cmPort", &ChartPageSetup::Portrait);
     cmLand = item("&Landscape", "cmLand", &ChartPageSetup::Landscape);
@@ -33,30 +29,11 @@ Page::Page(Context& ctx, IPrinter& printer, ChartPictures pictures, QWidget* par
     cmDec = item("&Decrease", "cmDec", &ChartPageSetup::Decrease);
     cmDeflt = item("&RESET", "cmDeflt", &ChartPageSetup::Reset);
 
-    Picture = new PictureBox;
-    Picture->setObjectName(QStringLiteral("Picture"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setMenuBar(MenuBar);
-    // The menu bar keeps all its items in view; a page narrower than it
-    // stands in the middle.
-    auto* area = new QWidget(this);
-    auto* centred = new QHBoxLayout(area);
-    centred->setContentsMargins(0, 0, 0, 0);
-    centred->addWidget(Picture);
-    area->setMinimumWidth(MenuBar->sizeHint().width());
-    layout->addWidget(area);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(Picture, &PictureBox::MouseDown, this, [this](int, int, double x, double y) {
-        RunGuarded(ctx_, "Page Setup", [&] { setup.MouseDown(x, y); });
-    });
-    connect(Picture, &PictureBox::MouseMove, this, [this](int, int, double x, double y) {
-        RunGuarded(ctx_, "Page Setup", [&] { setup.MouseMove(x, y); });
-    });
-    connect(Picture, &PictureBox::MouseUp, this, [this](int, int, double, double) {
-        RunGuarded(ctx_, "Page Setup", [&] { setup.MouseUp(); });
-    });
+    Picture = AddPagePicture(*this, MenuBar);
+    ConnectPageMouse(
+        ctx_, Picture, "Page Setup", [this](double x, double y) { setup.MouseDown(x, y); },
+        [this](double x, double y) { setup.MouseMove(x, y); },
+        [this](double, double) { setup.MouseUp(); });
     connect(Picture, &PictureBox::Resized, this, [this] { setup.Paint(Picture->Picture()); });
 
     setup.onChanged = [this] { Show(); };
