@@ -172,8 +172,9 @@ void PrintMarginsSetup::QueryUnload() {
     try {
         cs.PPTop = CLng(3 * top);
         cs.PPLft = CLng(3 * left);
-        cs.PPBot = static_cast<float>(bottom / windowHeight);
-        cs.PPRht = static_cast<float>(right / windowWidth);
+        // Without a page picture there is no height or width to divide by.
+        if (windowHeight > 0) cs.PPBot = static_cast<float>(bottom / windowHeight);
+        if (windowWidth > 0) cs.PPRht = static_cast<float>(right / windowWidth);
     } catch (const VbError&) {
     }
     WriteIni(ctx_, "CHTPage", "PPTop", CStr(cs.PPTop));

@@ -290,6 +290,11 @@ TEST_F(PageSetup, MarginsWithoutAPrinter) {
                       "There is no default printer and therefore cannot show Page setup"}));
         EXPECT_EQ(tc.messages.shown[0].title, "Printer Page");
         EXPECT_EQ(tc.messages.shown[2].title, "Page");
+        // Margins asked for on no page keep the stored fractions.
+        tc.ctx.chartsettings.PPBot = 0.8f;
+        page.DefaultMargins();
+        page.QueryUnload();
+        EXPECT_EQ(tc.ctx.chartsettings.PPBot, 0.8f);
     }
 }
 
