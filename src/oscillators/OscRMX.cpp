@@ -72,7 +72,7 @@ void OscRMX(Context& ctx, const OscPanelTarget& target) {
             pic.SetScale(0, 0, pic.PixelWidth(), pic.PixelHeight());
         layout.Top = 20;
         layout.Bottom = 220;
-        layout.YOffset = CInt(ctx.osc.AnalPrintOffset);
+        layout.YOffset = CInt(ctx.osc.AnalPanelOffset);
         mid = 120;
     } else {
         pic.SetScale(0, 0, width, kChartScaleHeight);
