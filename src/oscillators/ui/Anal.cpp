@@ -75,7 +75,14 @@ public:
             w_.hide();
     }
 
+    // While a run is on the stack the window only hides; it unloads when
+    // the run has ended.
     void Unload() override {
+        if (w_.core_.Running()) {
+            Hide();
+            w_.unloadPending_ = true;
+            return;
+        }
         w_.closingByCommand_ = true;
         w_.close();
     }
@@ -164,6 +171,8 @@ void Anal::Form_Load() {
     if (s.ChildAreaWidth > 0 && s.ChildAreaHeight > 0)
         PlaceInChildArea(*this, s.ChildAreaHeight, s.ChildAreaWidth);
     show();
+    // The panels are placed in the client area's size from the first run on.
+    layout()->activate();
     Run([this] { core_.Form_Load(); });
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         sub->installEventFilter(this);
@@ -181,7 +190,15 @@ void Anal::Command2_Click() {
 }
 
 void Anal::ClosePending() {
-    if (!closePending_ || core_.Running() || unloaded_) return;
+    if (core_.Running() || unloaded_) return;
+    if (unloadPending_) {
+        unloadPending_ = false;
+        closePending_ = false;
+        closingByCommand_ = true;
+        close();
+        return;
+    }
+    if (!closePending_) return;
     closePending_ = false;
     closeBox_ = pendingByUser_;
     close();
@@ -207,7 +224,7 @@ void Anal::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    if (core_.Running() && !closingByCommand_) {
+    if (core_.Running()) {
         closePending_ = true;
         pendingByUser_ = byUser;
         e->ignore();

@@ -62,7 +62,8 @@ private:
     friend class Controls;
 
     void Run(const std::function<void()>& fn);
-    // A close asked for while a run pumps events waits for its end.
+    // An unload or a close asked for while a run is on the stack waits for
+    // its end.
     void ClosePending();
 
     Context& ctx_;
@@ -73,6 +74,7 @@ private:
     bool closingByCommand_ = false;
     bool closeBox_ = false;  // the sub-window's close box was used
     bool closePending_ = false;
+    bool unloadPending_ = false;
     bool pendingByUser_ = false;
     bool unloaded_ = false;
 };
