@@ -18,6 +18,7 @@
 #include "oscillators/CompareSeries.h"
 #include "oscillators/OscRMO.h"
 #include "oscillators/OscRMX.h"
+#include "oscillators/ShowRMX.h"
 #include "platform/FileSystem.h"
 #include "sample/SampleMarket.h"
 
@@ -99,8 +100,30 @@ void BM_RmxSeries(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The multi-oscillator window's RMX panel over the same chart: its mean is
+// summed afresh over the 100 slots at every bar: about twice BM_RmxSeries
+// when measured, and as flat in the days.
+void BM_ShowRmxSeries(benchmark::State& state) {
+    const Files& f = FilesOf(static_cast<int>(state.range(0)));
+    std::vector<vorn::PriceRecord> share, index;
+    vorn::ReadPriceFile(*f.fs, f.share, share);
+    std::vector<vorn::Bar> bars;
+    for (const auto& r : share)
+        bars.push_back({std::string_view(r.Date), r.Open, r.High, r.Low, r.Close, r.Volume, 0});
+    std::vector<std::int32_t> pairs;
+    vorn::ShowRmxSeries series;
+    for (auto _ : state) {
+        vorn::ReadPriceFile(*f.fs, f.index, index);
+        vorn::PairByDate(bars, index, pairs);
+        vorn::ShowRmxCompute(bars, index, pairs, 100, 960, 920, series);
+        benchmark::DoNotOptimize(series.Values.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 }  // namespace
 
 BENCHMARK(BM_ReadBothFiles)->Arg(2500)->Arg(5000)->Arg(10000);
 BENCHMARK(BM_RmoSeries)->Arg(2500)->Arg(5000)->Arg(10000);
 BENCHMARK(BM_RmxSeries)->Arg(2500)->Arg(5000)->Arg(10000);
+BENCHMARK(BM_ShowRmxSeries)->Arg(2500)->Arg(5000)->Arg(10000);

@@ -27,11 +27,13 @@ public:
     bool Feed(float ratio, float& mean) {
         const std::size_t n = slots_.size();
         slots_[next_] = ratio;
-        next_ = (next_ + 1) % n;
+        if (++next_ == n) next_ = 0;
         if (count_ < n) ++count_;
         if (count_ < n) return false;
+        // Oldest first: from the next slot to the end, then from the start.
         float sum = 0;
-        for (std::size_t i = 0; i < n; ++i) sum += slots_[(next_ + i) % n];
+        for (std::size_t i = next_; i < n; ++i) sum += slots_[i];
+        for (std::size_t i = 0; i < next_; ++i) sum += slots_[i];
         mean = sum / static_cast<float>(n);
         return true;
     }
