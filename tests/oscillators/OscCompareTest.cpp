@@ -325,7 +325,7 @@ TEST(ShowRmx, ValuesSummedAfreshInSinglePrecision) {
          {0, 0, 5592404.5f}},
         {"no period", {1, 1}, {100, 100}, 0, {0, 0}},
     };
-    ShowRmxSeries out;
+    RmxSeries out;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         const std::vector<Bar> bars = test::CloseBars(k.closes);

@@ -38,9 +38,12 @@
 #include "settings/InitGlobals.h"
 #include "settings/Settings.h"
 #include "support/TestContext.h"
+#include "support/qt/ImageChecks.h"
 
 namespace vorn {
 namespace {
+
+using test::Drawn;
 
 // A host that keeps every window it shows, by name, and hands each modal
 // dialog to the test, shown.
@@ -75,14 +78,6 @@ struct Host : IMenuHost {
     }
     QWidget* Frame() override { return nullptr; }
 };
-
-double Drawn(const QImage& image) {
-    const QRgb back = image.pixel(0, 0);
-    int drawn = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) drawn += image.pixel(x, y) != back;
-    return static_cast<double>(drawn) / (image.width() * image.height());
-}
 
 void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::NoButton) {
     QMouseEvent e(type, at, w->mapToGlobal(at), button,
