@@ -134,7 +134,9 @@ TEST_F(Fonts, ChartRedrawnOnlyWhenOpenedFromTheChartWindow) {
             d.Form_Load();
             save ? d.Command3_Click() : d.Command4_Click();
             EXPECT_EQ(chart.calls.size(), fromMain ? 0u : 1u) << fromMain << save;
-            if (!fromMain) EXPECT_EQ(chart.calls[0], "redraw");
+            if (!fromMain) {
+                EXPECT_EQ(chart.calls[0], "redraw");
+            }
         }
     }
 }
