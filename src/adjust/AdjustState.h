@@ -7,8 +7,8 @@
 namespace vorn {
 
 struct AdjustState {
-    std::int16_t Divs = 0;      // "Adjustments" "Divs", 1 to 4
-    bool NoShortNames = false;  // "Adjustments" "NoShortNames"
+    std::int16_t Divs = 0;       // "Adjustments" "Divs", 1 to 4
+    bool NoShortNames = false;   // "Adjustments" "NoShortNames"
 };
 
 }  // namespace vorn
