@@ -6,6 +6,7 @@
 #include "chartwin/TrendLineFile.h"
 #include "chartwin/UserLines.h"
 #include "common/Context.h"
+#include "datafiles/RecordIO.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 
@@ -144,7 +145,7 @@ bool TrendLineTool::SaveTrendline() {
     const std::int32_t n = StoreTrendLine(ctx.fs(), path, *record);
 
     ChartState& c = ctx.chart;
-    if (n > c.TrendCount) c.TrendCount = static_cast<std::int16_t>(n);
+    c.TrendCount = CheckRecordCount(ctx.fs().FileLength(path) / kTrendLineRecordLength);
     if (c.TrendHits.size() < static_cast<size_t>(n)) c.TrendHits.resize(static_cast<size_t>(n));
     const bool startLeft = m.ToolStartX < m.ToolEndX;
     const double lx = startLeft ? m.ToolStartX : m.ToolEndX,
