@@ -29,6 +29,11 @@ public:
     virtual void ShowZoomWindow() = 0;
 };
 
+// low <= v <= high: the tools' tests of a point against an area's edges.
+inline bool Inside(double v, double low, double high) {
+    return low <= v && v <= high;
+}
+
 struct ChartToolEnv {
     Context& ctx;
     ChartWindowCore& core;

@@ -15,10 +15,6 @@ namespace {
 constexpr int kGridColour = 25;
 constexpr int kGridButton = 13;
 
-bool Inside(double v, double low, double high) {
-    return low <= v && v <= high;
-}
-
 std::string VolumeText(std::int32_t volume, const std::string& units) {
     const std::string label = Trim(units);
     std::string text = CStr(volume);

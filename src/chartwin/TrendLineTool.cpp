@@ -17,10 +17,6 @@ namespace {
 constexpr int kTrendColour = 23;
 constexpr int kTrendButton = 14;
 
-bool Inside(double v, double low, double high) {
-    return low <= v && v <= high;
-}
-
 }  // namespace
 
 void TrendLineTool::Button() {

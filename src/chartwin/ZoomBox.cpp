@@ -12,10 +12,6 @@ namespace {
 constexpr int kZoomColour = 25;
 constexpr int kZoomButton = 20;
 
-bool Inside(double v, double low, double high) {
-    return low <= v && v <= high;
-}
-
 }  // namespace
 
 bool SetZoomBox(ChartWinState& cw, double x1, double y1, double x2, double y2) {
