@@ -473,6 +473,18 @@ IPrinter* ChartWindowCore::Printer() {
     return controls_.Printer();
 }
 
+IPicture& ChartWindowCore::PricePicture() {
+    return controls_.Picture1();
+}
+
+IPicture* ChartWindowCore::ShownOscPanel() {
+    return OscPane();
+}
+
+void ChartWindowCore::RedrawChart() {
+    Redraw();
+}
+
 // ---- tool modes -------------------------------------------------------------
 
 void ChartWindowCore::EndChtMode() {
@@ -649,6 +661,17 @@ bool ChartWindowCore::ToolbarButtonClick(const std::string& key) {
         return true;
     }
     return false;
+}
+
+bool ChartWindowCore::ChooseMultiOscSet(int set) {
+    auto& cw = ctx_.chartwin;
+    cw.MultiOscSet = set;
+    SetTB(0);
+    if (Modes.AutoStepOn) EndChtMode();
+    if (cw.ChartType == "P") return false;
+    cw.MultiOscOn = true;
+    ctx_.osc.OscHost = "ANAL";
+    return true;
 }
 
 void ChartWindowCore::StartAutoStep() {

@@ -20,6 +20,7 @@
 #include "chartwin/ChartStatusBar.h"
 #include "chartwin/ChartTool.h"
 #include "datafiles/Records.h"
+#include "oscillators/AnalCore.h"
 
 namespace vorn {
 
@@ -93,7 +94,7 @@ public:
     virtual bool CloseDetailsWindow() { return false; }
 };
 
-class ChartWindowCore : public IChartView {
+class ChartWindowCore : public IChartView, public IMultiOscChart {
 public:
     ChartWindowCore(Context& ctx, IChartWindowControls& controls);
     ChartWindowCore(const ChartWindowCore&) = delete;
@@ -146,6 +147,9 @@ public:
     // "bar", "cstick", "lne", "pf", "dly", "wky", "mly", "auto"); false for
     // any other key.
     bool ToolbarButtonClick(const std::string& key);
+    // The buttons "mo1" and "mo2": set 1 or 2 chosen; true when the
+    // multi-oscillator window is to show it (not for a point-and-figure chart).
+    bool ChooseMultiOscSet(int set);
 
     // ---- the mouse tools -------------------------------------------------
     // Adds a tool (not owned); the pictures' events go to the tools in order.
@@ -184,6 +188,11 @@ public:
     IPicture* OscPane() override;
     void SetScrollRange(std::int16_t last) override;
     IPrinter* Printer() override;
+
+    // ---- the multi-oscillator window's view of the window (IMultiOscChart)
+    IPicture& PricePicture() override;
+    IPicture* ShownOscPanel() override;
+    void RedrawChart() override;
 
 private:
     void ShowChart();

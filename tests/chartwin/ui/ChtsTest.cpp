@@ -27,19 +27,13 @@
 #include "settings/InitGlobals.h"
 #include "support/TestContext.h"
 #include "support/qt/FakeMenuHost.h"
+#include "support/qt/ImageChecks.h"
 #include "support/qt/WindowChecks.h"
 
 namespace vorn {
 namespace {
 
-// The share of pixels of an image that differ from its top-left corner's.
-double Drawn(const QImage& image) {
-    const QRgb back = image.pixel(0, 0);
-    int drawn = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) drawn += image.pixel(x, y) != back;
-    return static_cast<double>(drawn) / (image.width() * image.height());
-}
+using test::Drawn;
 
 struct ChtsFixture : ::testing::Test {
     test::TestContext t;
