@@ -593,6 +593,15 @@ void ChartWindowCore::Command1_Click() {
     }
 }
 
+void ChartWindowCore::Picture1_DragDrop(double x, double y, double frameWidth, double frameHeight) {
+    const auto top = static_cast<float>(y + frameHeight / 2);
+    const auto left = static_cast<float>(x - frameWidth / 2);
+    controls_.MoveDateLimitFrame(top, left);
+    controls_.ShowDateLimitFrame(true);
+    SaveSetting(ctx_, "BDFrame", CStr(top) + "," + CStr(left));
+    ShowAgain();
+}
+
 void ChartWindowCore::SetScrollBar() {
     auto& cw = ctx_.chartwin;
     if (!Scroll.Prepare(ctx_)) return;

@@ -100,6 +100,9 @@ public:
     ChartWindowCore(const ChartWindowCore&) = delete;
     ChartWindowCore& operator=(const ChartWindowCore&) = delete;
 
+    // The window's controls (the mouse tools draw on its pictures).
+    IChartWindowControls& Controls() { return controls_; }
+
     // ---- window variables ------------------------------------------------
     bool DrawSuspended = true;      // showing, drawing and resizing do nothing
     bool FramePosPending = false;   // the next date-limit frame goes where it was dragged last
@@ -134,6 +137,10 @@ public:
     void Command31_Click(int index);
     // The "Clip" button: the zoom box armed or disarmed.
     void Command1_Click();
+    // The date-limit frame (frameWidth by frameHeight) dropped on the price
+    // chart at (x, y): its left half a width left of x, its top half a height
+    // below y; the place is stored (BDFrame) and the chart shown again.
+    void Picture1_DragDrop(double x, double y, double frameWidth, double frameHeight);
     // Tools > Chart Scroll Bar: the scroll dialog, then the chart again.
     void SetScrollBar();
     // The toolbar buttons of showing and stepping ("ref", "rev", "fwd",
