@@ -1,5 +1,7 @@
 #include "chartwin/ui/ChartWindowMenu.h"
 
+#include <memory>
+
 #include "chartwin/ChartDisplay.h"
 #include "chartwin/ui/Chts.h"
 #include "common/Context.h"
@@ -8,7 +10,7 @@
 
 namespace vorn {
 
-void ChartDisplay(Context& ctx, IMenuHost& host) {
+void ChartDisplay(Context& ctx, IMenuHost& host, const ChartSelectionLinks& selection) {
     {
         BusyGuard busy(ctx.busy());
         BeginChartDisplay(ctx);
@@ -24,14 +26,15 @@ void ChartDisplay(Context& ctx, IMenuHost& host) {
     if (made) made->Form_Load();
     auto* chts = qobject_cast<Chts*>(shown);
     if (!chts) return;
-    // The chart selection comes here; until then the window opens on the
-    // stored chart state.
-    UseStoredChartState(ctx);
-    chts->ShowNext();
+    // A new run of charting: the list chooser of the last one goes with it.
+    auto run = std::make_shared<ChartSelectionRun>(ctx, host, selection, *chts);
+    chts->SetButtonHandler("new", [run] { run->NewChart(); });
+    run->Show();
 }
 
-void WireChartWindowMenu(Context& ctx, IMenuHost& host) {
-    host.SetHandler("mnuChartDisplay", [&ctx, &host] { ChartDisplay(ctx, host); });
+void WireChartWindowMenu(Context& ctx, IMenuHost& host, ChartSelectionLinks selection) {
+    host.SetHandler("mnuChartDisplay",
+                    [&ctx, &host, selection] { ChartDisplay(ctx, host, selection); });
 }
 
 }  // namespace vorn

@@ -1,17 +1,21 @@
 #pragma once
 // The main menu's items of the chart window area.
 
+#include "chartwin/ui/ChtSel.h"
+
 namespace vorn {
 
 struct Context;
 class IMenuHost;
 
 // File > Open > CHARTS (F2), "Chart Display": the chart window over the
-// current data folder.
-void WireChartWindowMenu(Context& ctx, IMenuHost& host);
+// current data folder with the chart selection over it. The selection
+// reaches the chart settings' windows through `selection`.
+void WireChartWindowMenu(Context& ctx, IMenuHost& host, ChartSelectionLinks selection = {});
 
 // Chart Display: the chart and oscillator defaults read again, the chart
-// window shown (brought forward when it is open) and the chart shown.
-void ChartDisplay(Context& ctx, IMenuHost& host);
+// window shown (brought forward when it is open), then the chart selection
+// modally over it, which shows the chart chosen.
+void ChartDisplay(Context& ctx, IMenuHost& host, const ChartSelectionLinks& selection = {});
 
 }  // namespace vorn

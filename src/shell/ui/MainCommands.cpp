@@ -1,7 +1,7 @@
 #include "shell/ui/MainCommands.h"
 
-#include "chartwin/ui/ChartWindowMenu.h"
 #include "chartsettings/ui/ChartSettingsMenu.h"
+#include "chartwin/ui/ChartWindowMenu.h"
 #include "common/Context.h"
 #include "common/WindowHelpers.h"
 #include "datafiles/ui/ChartListMenu.h"
@@ -41,7 +41,12 @@ void WireMainMenu(Context& ctx, Main& main) {
     WireSettingsMenu(ctx, main);
     WireDataFilesMenu(ctx, main);
     WirePriceDataMenu(ctx, main);
-    WireChartWindowMenu(ctx, main);
+    // The chart selection opens the chart settings' dialogs through links.
+    ChartSelectionLinks selection;
+    selection.showChartDefaults = [&ctx, &main](ChartSelectionLinks::SetAverage setAverage) {
+        ShowChartDefaults(ctx, main, chtdef::FromSelection, std::move(setAverage));
+    };
+    WireChartWindowMenu(ctx, main, std::move(selection));
     WireChartSettingsMenu(ctx, main);
     // The chart list editor shows the code selection of the price data area.
     WireChartListMenu(ctx, main, [&ctx, &main] { ShowCodeSelection(ctx, main); });
