@@ -1,6 +1,8 @@
 #include "chartwin/ui/ChartWindowMenu.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "chartwin/ChartDisplay.h"
 #include "chartwin/ui/Chts.h"
@@ -10,7 +12,27 @@
 
 namespace vorn {
 
-void ChartDisplay(Context& ctx, IMenuHost& host, const ChartSelectionLinks& selection) {
+namespace {
+
+void ConnectLinks(Chts& w, const ChartWindowLinks& links) {
+    if (const auto& show = links.showMultiOscillators) {
+        for (int set : {1, 2}) {
+            w.SetButtonHandler("mo" + std::to_string(set), [&w, set, show] {
+                if (w.Core().ChooseMultiOscSet(set)) show(w.Core());
+            });
+        }
+    }
+    if (const auto& setup = links.showMultiOscSetup) {
+        w.SetHandler("cmuMOS", [&w, setup] {
+            setup();
+            w.Redraw();
+        });
+    }
+}
+
+}  // namespace
+
+void ChartDisplay(Context& ctx, IMenuHost& host, const ChartWindowLinks& links) {
     {
         BusyGuard busy(ctx.busy());
         BeginChartDisplay(ctx);
@@ -23,18 +45,21 @@ void ChartDisplay(Context& ctx, IMenuHost& host, const ChartSelectionLinks& sele
             return made;
         },
         IMenuHost::Place::Child);
-    if (made) made->Form_Load();
+    if (made) {
+        ConnectLinks(*made, links);
+        made->Form_Load();
+    }
     auto* chts = qobject_cast<Chts*>(shown);
     if (!chts) return;
     // A new run of charting: the list chooser of the last one goes with it.
-    auto run = std::make_shared<ChartSelectionRun>(ctx, host, selection, *chts);
+    auto run = std::make_shared<ChartSelectionRun>(ctx, host, links.selection, *chts);
     chts->SetButtonHandler("new", [run] { run->NewChart(); });
     run->Show();
 }
 
-void WireChartWindowMenu(Context& ctx, IMenuHost& host, ChartSelectionLinks selection) {
+void WireChartWindowMenu(Context& ctx, IMenuHost& host, ChartWindowLinks links) {
     host.SetHandler("mnuChartDisplay",
-                    [&ctx, &host, selection] { ChartDisplay(ctx, host, selection); });
+                    [&ctx, &host, links = std::move(links)] { ChartDisplay(ctx, host, links); });
 }
 
 }  // namespace vorn
