@@ -377,6 +377,7 @@ void ChartSelection::ShowEntry() {
 
 void ChartSelection::RestoreShownEntry() {
     ctx_.chartwin.ListPos = shown_.ListPos;
+    ScrollValue = shown_.ListPos;
     ctx_.data.NameRec = shown_.Rec;
     ctx_.chartwin.ChartListRec = shown_.ListRec;
     ctx_.chart.DataFile = shown_.DataFile;

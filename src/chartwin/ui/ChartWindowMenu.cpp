@@ -53,7 +53,10 @@ void ChartDisplay(Context& ctx, IMenuHost& host, const ChartWindowLinks& links) 
     if (!chts) return;
     // A new run of charting: the list chooser of the last one goes with it.
     auto run = std::make_shared<ChartSelectionRun>(ctx, host, links.selection, *chts);
-    chts->SetButtonHandler("new", [run] { run->NewChart(); });
+    chts->SetButtonHandler("new", [run] {
+        const auto keep = run;  // the window's handlers may go while it runs
+        keep->NewChart();
+    });
     run->Show();
 }
 

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "chartwin/ChartStepping.h"
 #include "chartwin/ui/Chts.h"
@@ -91,9 +92,14 @@ ChartSelectionRun::~ChartSelectionRun() {
 }
 
 void ChartSelectionRun::Show() {
-    ChtSel dialog(*this, host.Frame());
-    dialog.Form_Activate();
-    host.ShowModal("ChtSel", dialog);
+    {
+        ChtSel dialog(*this, host.Frame());
+        dialog.Form_Activate();
+        host.ShowModal("ChtSel", dialog);
+    }
+    // Close ends the chart window too, once the selection is down: the
+    // window may be the one whose button opened the selection.
+    if (std::exchange(closeChart, false) && chart) chart->CloseByCommand();
 }
 
 void ChartSelectionRun::NewChart() {
@@ -468,7 +474,7 @@ void ChtSel::BringMainWindowToTop() {
 }
 
 void ChtSel::CloseChartWindow() {
-    if (run_.chart) run_.chart->CloseByCommand();
+    run_.closeChart = true;
 }
 
 void ChtSel::ShowListChooser() {

@@ -63,6 +63,8 @@ public:
     IMenuHost& host;
     ChartSelectionLinks links;
     QPointer<Chts> chart;
+    // Close was pressed: the chart window goes when the selection is down.
+    bool closeChart = false;
     // The industry class picker; tests answer it here.
     std::function<std::optional<std::string>(QWidget& parent)> pickIndustryClass;
 
