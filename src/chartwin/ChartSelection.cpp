@@ -599,6 +599,19 @@ void ChartSelection::UpDown2_Down() {
     CandlestickSpacing();
 }
 
+// The boxes for an entry a name search or the class filter found:
+// close-only data as a line chart, shares and indexes as bars, daily, the
+// spacing in range.
+void ChartSelection::FoundEntryBoxes() {
+    const int t = ctx_.data.NameRec.RecType;
+    if (t >= 1 && t <= 3)
+        SetType(kLineItem);
+    else if (t == 4 || t == 5)
+        SetType(kBarItem);
+    SetPeriod(0);
+    SpacingInRange();
+}
+
 // A spacing the lookups leave: one outside 1 to 20 becomes 2.
 void ChartSelection::SpacingInRange() {
     const double v = SpacingValue();
@@ -712,13 +725,7 @@ void ChartSelection::Text2_Enter() {
     if (ok && search.Found()) {
         Text1 = search.CodeBox;
         Text2 = search.NameBox;
-        const int t = ctx_.data.NameRec.RecType;
-        if (t >= 1 && t <= 3)
-            SetType(kLineItem);
-        else if (t == 4 || t == 5)
-            SetType(kBarItem);
-        SetPeriod(0);
-        SpacingInRange();
+        FoundEntryBoxes();
         auto& cw = ctx_.chartwin;
         cw.ListPos = search.LastMatch;
         Text5 = std::to_string(cw.ListPos);
@@ -802,13 +809,7 @@ void ChartSelection::FindNextICRec() {
     }
     ReadEntry(found);
     ShowEntry();
-    const int t = ctx_.data.NameRec.RecType;
-    if (t >= 1 && t <= 3)
-        SetType(kLineItem);
-    else if (t == 4 || t == 5)
-        SetType(kBarItem);
-    SetPeriod(0);
-    SpacingInRange();
+    FoundEntryBoxes();
     SetScroll(cw.ListPos);
 }
 

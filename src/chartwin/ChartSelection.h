@@ -171,6 +171,7 @@ private:
     void TypeBoxByRecord();
     void TypeBoxByChartType();
     void SpacingInRange();
+    void FoundEntryBoxes();
     void CandlestickSpacing();
     double SpacingValue() const;
     // The averages' periods, daily or weekly and monthly.

@@ -37,12 +37,6 @@ namespace {
 
 const char* const kCaption = "Chart Selection Menu";
 
-bool IsEnter(QEvent* e) {
-    if (e->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(e)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 bool IsLeftPress(QEvent* e) {
     return e->type() == QEvent::MouseButtonPress &&
            static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
@@ -70,13 +64,6 @@ QLineEdit* Box(const char* name, QWidget* parent, bool readOnly = false) {
     auto* b = new QLineEdit(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setReadOnly(readOnly);
-    return b;
-}
-
-QPushButton* Button(const char* caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
     return b;
 }
 
@@ -198,14 +185,14 @@ void ChtSel::Build() {
         b->setCursor(Qt::PointingHandCursor);
     }
 
-    OK = Button("SHOW CHART", "OK", this);
+    OK = SelectionButton("SHOW CHART", "OK", this);
     OK->setAutoDefault(true);  // Enter on it (after a code was found) shows the chart
-    Command2 = Button("Close", "Command2", this);
-    Command1 = Button("Change List", "Command1", this);
-    Command6 = Button("Change Folder", "Command6", this);
+    Command2 = SelectionButton("Close", "Command2", this);
+    Command1 = SelectionButton("Change List", "Command1", this);
+    Command6 = SelectionButton("Change Folder", "Command6", this);
     Command6->hide();
     Command6->setEnabled(false);
-    Command7 = Button("Set Defaults", "Command7", this);
+    Command7 = SelectionButton("Set Defaults", "Command7", this);
 
     // The entry: code, name and the bar over the list, its place and count,
     // the industry-class filter.
@@ -402,7 +389,7 @@ void ChtSel::ShowBoxes() {
 
 bool ChtSel::eventFilter(QObject* watched, QEvent* e) {
     const QEvent::Type type = e->type();
-    if (IsEnter(e)) {
+    if (IsEnterKey(e)) {
         if (watched == Text1)
             Run([this] { values_.Text1_Enter(); });
         else if (watched == Text2)

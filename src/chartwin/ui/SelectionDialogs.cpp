@@ -17,22 +17,18 @@
 
 namespace vorn {
 
-namespace {
-
-bool IsEnter(QEvent* e) {
+bool IsEnterKey(QEvent* e) {
     if (e->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(e)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-QPushButton* Button(const char* caption, const char* name, QWidget* parent) {
+QPushButton* SelectionButton(const char* caption, const char* name, QWidget* parent) {
     auto* b = new QPushButton(QString::fromLatin1(caption), parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
     return b;
 }
-
-}  // namespace
 
 // ---- finish date ------------------------------------------------------------
 
@@ -43,8 +39,8 @@ FinDate::FinDate(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFixedWidth(TwipsToPixelsX(1400));
-    Command1 = Button("OK", "Command1", this);
-    Command2 = Button("Close", "Command2", this);
+    Command1 = SelectionButton("OK", "Command1", this);
+    Command2 = SelectionButton("Close", "Command2", this);
     auto* row = new QHBoxLayout;
     row->addWidget(Label1);
     row->addWidget(Text1);
@@ -86,7 +82,7 @@ void FinDate::Command2_Click() {
 }
 
 bool FinDate::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == Text1 && IsEnter(e)) {
+    if (watched == Text1 && IsEnterKey(e)) {
         RunGuarded(ctx_, "Chart Finish Date", [this] { Command1_Click(); });
         return true;
     }
@@ -117,9 +113,9 @@ Search::Search(Context& ctx, NameSearch& search, QWidget* parent)
     }
     Text1[0]->setFixedWidth(TwipsToPixelsX(1000));
     Text1[1]->setMinimumWidth(TwipsToPixelsX(4200));
-    Command1 = Button("Find Next", "Command1", this);
-    Command3 = Button("OK", "Command3", this);
-    Command2 = Button("Close", "Command2", this);
+    Command1 = SelectionButton("Find Next", "Command1", this);
+    Command3 = SelectionButton("OK", "Command3", this);
+    Command2 = SelectionButton("Close", "Command2", this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Command1);
     buttons->addStretch();
@@ -174,7 +170,7 @@ ChtOptions::ChtOptions(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ct
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
-    Command1 = Button("OK", "Command1", this);
+    Command1 = SelectionButton("OK", "Command1", this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(List1);
     layout->addWidget(Label2);

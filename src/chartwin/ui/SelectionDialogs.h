@@ -11,6 +11,7 @@
 
 #include "chartwin/SelectionDialogs.h"
 
+class QEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -19,6 +20,11 @@ class QPushButton;
 namespace vorn {
 
 struct Context;
+
+// Helpers of the chart selection's windows: Return or Enter pressed; a
+// button named as the window names it, not pressed by Enter elsewhere.
+bool IsEnterKey(QEvent* e);
+QPushButton* SelectionButton(const char* caption, const char* name, QWidget* parent);
 
 class FinDate : public QDialog {
     Q_OBJECT
