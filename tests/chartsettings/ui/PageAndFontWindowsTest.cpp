@@ -197,6 +197,10 @@ TEST_F(Windows, PageMeasuresTheChartWindowsPictures) {
     ctx.shell.ChildAreaHeight = 9000;
     test::FakeMenuHost host;
     WireChartWindowMenu(ctx, host);
+    host.onModal = [](const std::string& name, QDialog& dialog) {
+        if (name == "ChtSel") static_cast<ChtSel&>(dialog).OK->click();
+        return dialog.result();
+    };
     host.handlers.at("mnuChartDisplay")();
     auto* chart = qobject_cast<Chts*>(host.shown.get());
     ASSERT_NE(chart, nullptr);
