@@ -16,6 +16,7 @@
 
 #include "chart/ChartDrawer.h"
 #include "chart/ChartLayout.h"
+#include "chart/SavedChart.h"
 #include "chartwin/ChartScroll.h"
 #include "chartwin/ChartStatusBar.h"
 #include "chartwin/ChartTool.h"
@@ -44,9 +45,21 @@ struct ChartToolModes {
     double ToolStartX = 0, ToolStartY = 0, ToolEndX = 0, ToolEndY = 0;
     double PointerX = 0, PointerY = 0;
     double GridLeft = 0, GridBottom = 0;
+    // The trend-line tool's points on the oscillator panel.
+    double PanelStartX = 0, PanelStartY = 0, PanelEndX = 0, PanelEndY = 0;
+    double PanelPointerX = 0, PanelPointerY = 0;
+    std::string GridPriceFormat;  // the moving grid's price read-out
+    std::int16_t FibStep = 0;     // 0: the next click of the Fibonacci tool takes the start
+    bool ZoomBoxDrawn = false;    // the zoom tool has drawn its box
 
     void ResetPoints();
+    void ResetPanelPoints();
 };
+
+// The moving grid's read-out format for a record type: "########.0" for
+// types 1 and 2, "#######0" for 3 and 5, "#######.00" for shares (4); any
+// other type keeps `previous`.
+std::string GridPriceFormatFor(std::int16_t recType, const std::string& previous);
 
 // What the core needs of the window's controls.
 class IChartWindowControls {
@@ -91,9 +104,17 @@ public:
     virtual IPrinter* Printer() = 0;
     // Closes the security details window when it is showing; true when it was.
     virtual bool CloseDetailsWindow() { return false; }
+    // The oscillator settings box, modally: for the chart's oscillator it
+    // draws the panel itself when confirmed; on a point-and-figure chart it
+    // asks for the box value.
+    virtual void ShowOscSettingsBox() {}
+    // The second-chart dialog (not modal): its OK shows the chosen entry.
+    virtual void ShowSecondChart() {}
+    // The zoom window over the zoom box (ctx.chartwin.ZoomLeft ...), modally.
+    virtual void ShowZoomWindow() {}
 };
 
-class ChartWindowCore : public IChartView {
+class ChartWindowCore : public IChartView, public ISavedChartView {
 public:
     ChartWindowCore(Context& ctx, IChartWindowControls& controls);
     ChartWindowCore(const ChartWindowCore&) = delete;
@@ -124,6 +145,8 @@ public:
     // Ends every tool mode and shows the current entry again (the hidden
     // redraw button); nothing while no chart was shown.
     void Redraw();
+    // Shows the current entry again, leaving the tool modes as they are.
+    void ShowAgain();
     // A tick of the stepping timer: the next entry. A tick that comes while
     // a chart is being shown is dropped.
     void Timer1_Timer();
@@ -136,9 +159,12 @@ public:
     // Tools > Chart Scroll Bar: the scroll dialog, then the chart again.
     void SetScrollBar();
     // The toolbar buttons of showing and stepping ("ref", "rev", "fwd",
-    // "bar", "cstick", "lne", "pf", "dly", "wky", "mly", "auto"); false for
-    // any other key.
+    // "bar", "cstick", "lne", "pf", "dly", "wky", "mly", "auto") and of the
+    // tools ("grid", "tline", "terase", "fib", "sZoom"); false for any other
+    // key.
     bool ToolbarButtonClick(const std::string& key);
+    // The zoom tool's box is ready: the zoom window shows it.
+    void ShowZoomWindow();
 
     // ---- the mouse tools -------------------------------------------------
     // Adds a tool (not owned); the pictures' events go to the tools in order.
@@ -167,6 +193,11 @@ public:
     void DrawPriceChart();
     // Draws the oscillator of OscCode into the panel; false for a code without one.
     bool DrawPanel();
+    // The reversal key strip drawn and shown (on a bar chart), or hidden.
+    void ShowReversalKey(bool shown);
+    // Empties the user-lines file (the lines drawn on the chart on screen).
+    void EmptyUserLines();
+    IChartWindowControls& Controls() { return controls_; }
     // Runs `show` as one show: a show asked for while another runs waits
     // until that one has ended (the last one asked for runs).
     void RunShow(const std::function<void()>& show);
@@ -177,11 +208,14 @@ public:
     IPicture* OscPane() override;
     void SetScrollRange(std::int16_t last) override;
     IPrinter* Printer() override;
+    void AskSecondChart() override;
+    void AskBoxValue() override;
+
+    // ---- the saved chart's view of the window (ISavedChartView) ---------
+    void SetChartLayout() override;
 
 private:
     void ShowChart();
-    // The entry on screen shown again (without ending the tool modes).
-    void ShowAgain();
     void NextChart();
     void DrawChtOsc();
     void FindNextChtIC(bool forwards);
@@ -199,9 +233,15 @@ private:
     // The chart ends at the finish date, unless a date-shift button moved
     // the limit of this chart.
     void TakeFinishDate();
-    void EmptyUserLines();
     void DefaultPrintPlacement();
     void StartAutoStep();
+    // The tool buttons of the toolbar.
+    void GridButton();
+    void TrendButton();
+    void FibButton();
+    void ZoomButton();
+    // The rubber-band pen of the tools (XOR, `style`, colour entry `colour`).
+    void RubberBand(IPicture& pic, DrawStyle style, int colour);
     std::string WindowCaption() const;
     void ShowStatus();
 

@@ -1,5 +1,7 @@
 #include "chartwin/ui/ChartWindowMenu.h"
 
+#include <utility>
+
 #include "chartwin/ChartDisplay.h"
 #include "chartwin/ui/Chts.h"
 #include "common/Context.h"
@@ -8,7 +10,7 @@
 
 namespace vorn {
 
-void ChartDisplay(Context& ctx, IMenuHost& host) {
+void ChartDisplay(Context& ctx, IMenuHost& host, const ChartWindowLinks& links) {
     {
         BusyGuard busy(ctx.busy());
         BeginChartDisplay(ctx);
@@ -17,7 +19,7 @@ void ChartDisplay(Context& ctx, IMenuHost& host) {
     QWidget* shown = host.ShowForm(
         "Chts",
         [&] {
-            made = new Chts(ctx);
+            made = new Chts(ctx, links);
             return made;
         },
         IMenuHost::Place::Child);
@@ -30,8 +32,9 @@ void ChartDisplay(Context& ctx, IMenuHost& host) {
     chts->ShowNext();
 }
 
-void WireChartWindowMenu(Context& ctx, IMenuHost& host) {
-    host.SetHandler("mnuChartDisplay", [&ctx, &host] { ChartDisplay(ctx, host); });
+void WireChartWindowMenu(Context& ctx, IMenuHost& host, ChartWindowLinks links) {
+    host.SetHandler("mnuChartDisplay",
+                    [&ctx, &host, links = std::move(links)] { ChartDisplay(ctx, host, links); });
 }
 
 }  // namespace vorn

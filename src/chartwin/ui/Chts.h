@@ -5,6 +5,7 @@
 // IChartWindow of ctx.chartwin.Window while it is loaded; its working part is
 // the ChartWindowCore it holds.
 
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 #include <array>
@@ -13,8 +14,11 @@
 #include <memory>
 #include <string>
 
+#include "chart/PrintChart.h"
+#include "chartwin/ChartMenuCommands.h"
 #include "chartwin/ChartWindow.h"
 #include "chartwin/ChartWindowCore.h"
+#include "chartwin/ui/ChartWindowLinks.h"
 
 class QAction;
 class QDialog;
@@ -33,13 +37,17 @@ class QtPrinter;
 class Timer;
 class VornScroll;
 
-class Chts : public QWidget, public IChartWindow {
+class Chts : public QWidget,
+             public IChartWindow,
+             public IChartCommandWindows,
+             public IPrintingWindow {
     Q_OBJECT
 public:
-    explicit Chts(Context& ctx, QWidget* parent = nullptr);
+    explicit Chts(Context& ctx, ChartWindowLinks links = {}, QWidget* parent = nullptr);
     ~Chts() override;
 
     ChartWindowCore& Core() { return core_; }
+    ChartMenuCommands& Commands() { return commands_; }
 
     QMenuBar* MenuBar;
     QToolBar* Toolbar1;
@@ -70,8 +78,19 @@ public:
     // Closes the window by a command (File > Close), not by the user's title bar.
     void CloseByCommand();
 
-    // Runs the scroll dialog modally; tests answer it.
+    // Runs the window's own modal dialogs (the scroll dialog, the print
+    // dialog, the zoom window); tests answer them.
     std::function<void(QDialog&)> runModal;
+    // The save-file and file-open dialogs: a path in the program's form,
+    // or "CANCEL" / "" when the user gave up; tests answer them.
+    std::function<std::string(const std::string& caption, const std::string& folder,
+                              const std::string& fileName)>
+        saveFileDialog;
+    std::function<std::string(const std::string& title, const std::string& folder,
+                              const std::string& filter)>
+        openFileDialog;
+    // Where printed copies go; the default asks the system (a printer, else a PDF file).
+    std::function<ChartPrinterFor()> printers;
 
     // IChartWindow
     void Fit() override;
@@ -83,6 +102,21 @@ public:
     void DrawPriceChart() override;
     void DrawPanel() override;
     void SetMenuChecked(const std::string& item, bool checked) override;
+
+    // IChartCommandWindows
+    void Open(ChartDialog which) override;
+    std::string SaveFileDialog(const std::string& caption, const std::string& folder,
+                               const std::string& fileName) override;
+    std::string OpenFileDialog(const std::string& title, const std::string& folder,
+                               const std::string& filter) override;
+    void PrintDialog() override;
+    ChartPrinterFor Printers() override;
+    IPrintingWindow& PrintingWindow() override { return *this; }
+    void TextPointer() override;
+
+    // IPrintingWindow
+    std::string Caption() const override;
+    void SetCaption(const std::string& caption) override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -112,8 +146,11 @@ private:
     QAction* ShortcutItem(const QKeyEvent& key) const;
 
     Context& ctx_;
+    ChartWindowLinks links_;
     std::unique_ptr<Controls> controls_;
     ChartWindowCore core_;
+    ChartMenuCommands commands_;
+    QPointer<QWidget> details_;  // the security details window while it is open
     QWidget* client_;
     std::map<std::string, QAction*> items_;
     std::map<std::string, QAction*> buttons_;

@@ -1,7 +1,7 @@
 #include "shell/ui/MainCommands.h"
 
-#include "chartwin/ui/ChartWindowMenu.h"
 #include "chartsettings/ui/ChartSettingsMenu.h"
+#include "chartwin/ui/ChartWindowMenu.h"
 #include "common/Context.h"
 #include "common/WindowHelpers.h"
 #include "datafiles/ui/ChartListMenu.h"
@@ -34,6 +34,20 @@ void WireShellMenu(Context& ctx, Main& main) {
     main.SetHandler("mnSHlp", [&ctx] { ShowHelpFile(ctx); });
 }
 
+// The chart settings' windows as the chart window opens them.
+ChartWindowLinks ChartWindowLinksOf(Context& ctx, Main& main) {
+    ChartWindowLinks links;
+    links.ChartDefaults = [&ctx, &main](QWidget*) {
+        ShowChartDefaults(ctx, main, chtdef::FromChartWindow);  // it draws the chart again itself
+        return false;
+    };
+    links.OscSettings = [&ctx, &main](QWidget*) {
+        ShowOscSettings(ctx, main);
+        return false;
+    };
+    return links;
+}
+
 }  // namespace
 
 void WireMainMenu(Context& ctx, Main& main) {
@@ -41,7 +55,7 @@ void WireMainMenu(Context& ctx, Main& main) {
     WireSettingsMenu(ctx, main);
     WireDataFilesMenu(ctx, main);
     WirePriceDataMenu(ctx, main);
-    WireChartWindowMenu(ctx, main);
+    WireChartWindowMenu(ctx, main, ChartWindowLinksOf(ctx, main));
     WireChartSettingsMenu(ctx, main);
     // The chart list editor shows the code selection of the price data area.
     WireChartListMenu(ctx, main, [&ctx, &main] { ShowCodeSelection(ctx, main); });

@@ -1,0 +1,39 @@
+#pragma once
+// The windows of other areas that the chart window opens from its menus and
+// toolbar. The chart settings stand above the chart window (their dialogs
+// reach the chart window, not the other way round), so the shell's wiring
+// hands their entries in here. A link left empty says that its window is
+// not available yet.
+
+#include <functional>
+
+class QWidget;
+
+namespace vorn {
+
+// Shows its window over `parent` and returns when it has closed (at once for
+// one that is not modal); true when the chart is to be drawn again now.
+using ChartWindowLink = std::function<bool(QWidget* parent)>;
+
+struct ChartWindowLinks {
+    ChartWindowLink ChartDefaults;  // Tools > Chart Defaults (ChtDef, ChartCmdCode 888)
+    // The oscillator settings box; on a point-and-figure chart the box value.
+    ChartWindowLink OscSettings;
+    ChartWindowLink GridSpacing;    // GLSpaces
+    ChartWindowLink ChartSpacing;   // ChtSp
+    ChartWindowLink Colours;        // ColNew
+    ChartWindowLink Fonts;          // ChtFonts
+    ChartWindowLink VolumeHeight;   // VHeight
+    ChartWindowLink LineWidth;      // PLW
+    ChartWindowLink BlankSpace;     // BlankSpc
+    ChartWindowLink MMASettings;    // MMASet
+    ChartWindowLink SwingSettings;  // SwingSet
+    ChartWindowLink StopLoss;       // StpLs
+    ChartWindowLink PageSetup;      // Page
+    // The security details of the chart's security (StockInf), not modal:
+    // returns the window shown, which the chart window closes when it is
+    // resized; null when nothing was shown.
+    std::function<QWidget*(QWidget* parent)> StockDetails;
+};
+
+}  // namespace vorn
