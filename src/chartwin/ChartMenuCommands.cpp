@@ -138,8 +138,6 @@ bool ChartMenuCommands::MenuItem(const std::string& name) {
         {"cmSplitScreen", [this] { SplitScreen(); }},
         {"cmInd", [this] { Indicators(); }},
         {"cmGridLines", [this] { GridLines(); }},
-        {"cmText", [this] { TextTool(); }},
-        {"cmRText", [this] { RemoveText(); }},
         {"cmRemAllTrend", [this] { RemoveAllTrendlines(); }},
         {"cmPFAuto", [this] { PFAuto(); }},
         {"cmChtSpaces", [this] { ChartSpacing(); }},
@@ -332,20 +330,6 @@ void ChartMenuCommands::OutsideDays() {
     cw.OutsideDays = !cw.OutsideDays;
     Check("cmInsOuts", cw.OutsideDays);
     DrawPriceChart();
-}
-
-void ChartMenuCommands::TextTool() {
-    if (PointFigure()) return;
-    windows_.TextPointer();
-    core_.Modes.TextArmed = true;
-    core_.Modes.NoteText.clear();
-}
-
-void ChartMenuCommands::RemoveText() {
-    const std::string notes =
-        AnnotationPath(ctx_.shell.ChtMiscFolder, ctx_.data.NameRec.Code, ".txt");
-    if (notes.empty() || !ctx_.fs().FileExists(notes)) return;
-    windows_.Open(ChartDialog::NotesList);
 }
 
 void ChartMenuCommands::RemoveAllTrendlines() {

@@ -34,7 +34,6 @@ enum class ChartDialog {
     SwingSettings,   // SwingSet
     StopLoss,        // StpLs
     PageSetup,       // Page
-    NotesList,       // TxtData
     StockDetails,    // StockInf, not modal
     ChartSelection,  // ChtSel
 };
@@ -57,8 +56,6 @@ public:
     // Where the copies of one print command go (one choice for the command).
     virtual ChartPrinterFor Printers() = 0;
     virtual IPrintingWindow& PrintingWindow() = 0;
-    // The pointer over the chart becomes the text cursor.
-    virtual void TextPointer() = 0;
 };
 
 // Whether the parameters of an oscillator are within their limits for the
@@ -90,8 +87,6 @@ public:
     void Indicators();
     void GridLines();
     void OutsideDays();
-    void TextTool();
-    void RemoveText();
     void RemoveAllTrendlines();
     void PFAuto();
     void ChartSpacing();

@@ -1,8 +1,6 @@
 #include "chartwin/ChartWindowCore.h"
 
-#include <algorithm>
 #include <exception>
-#include <iterator>
 #include <utility>
 
 #include "chart/Parabolic.h"
@@ -29,12 +27,7 @@ namespace {
 
 constexpr const char* kChartsSection = "Charts";
 constexpr const char* kAutoStepNotice = "AUTOMATIC SCROLL - TO STOP click AUTO";
-// Toolbar buttons by their place (from 1).
 constexpr int kAutoButton = 2;
-constexpr int kGridButton = 13;
-constexpr int kTrendButton = 14;
-constexpr int kFibButton = 18;
-constexpr int kZoomButton = 20;
 
 // The interval the auto button offers: the stored one from 1 to 20 seconds, else "2.5".
 std::string OfferedInterval(const std::string& stored) {
@@ -66,25 +59,6 @@ void NormalPen(IPicture& pic, Colour lines) {
 void ChartToolModes::ResetPoints() {
     ToolStartX = ToolStartY = ToolEndX = ToolEndY = PointerX = PointerY = 0;
     GridLeft = GridBottom = 0;
-}
-
-void ChartToolModes::ResetPanelPoints() {
-    PanelStartX = PanelStartY = PanelEndX = PanelEndY = PanelPointerX = PanelPointerY = 0;
-}
-
-std::string GridPriceFormatFor(std::int16_t recType, const std::string& previous) {
-    switch (recType) {
-        case 1:
-        case 2:
-            return "########.0";
-        case 3:
-        case 5:
-            return "#######0";
-        case 4:
-            return "#######.00";
-        default:
-            return previous;
-    }
 }
 
 std::string ChartWindowCaption(const std::string& chtData) {
@@ -521,8 +495,16 @@ void ChartWindowCore::ShowReversalKey(bool shown) {
     controls_.ApplyPanes(panes_);
 }
 
-void ChartWindowCore::ShowZoomWindow() {
-    controls_.ShowZoomWindow();
+IPicture& ChartWindowCore::PricePicture() {
+    return controls_.Picture1();
+}
+
+IPicture* ChartWindowCore::ShownOscPanel() {
+    return OscPane();
+}
+
+void ChartWindowCore::RedrawChart() {
+    Redraw();
 }
 
 // ---- tool modes -------------------------------------------------------------
@@ -534,7 +516,6 @@ void ChartWindowCore::EndChtMode() {
     Modes.TrendMode = 0;
     ctx_.shell.CallerCode = 0;
     cw.Pair = PairMode::Ordinary;  // a superimposed pair ends with the caller code
-    Modes.FibStep = 0;
     FibOFF();
     Modes.AutoStepOn = false;
     controls_.SetStepTimer(false, 0);
@@ -624,13 +605,24 @@ void ChartWindowCore::Command1_Click() {
     if (Modes.ZoomMode == 0) {
         Modes.ToolArmed = true;
         ctx_.chartwin.ChartCmdCode = 10;
-        RubberBand(pic, DrawStyle::Dot, 25);
+        pic.SetDrawMode(DrawMode::Xor);
+        pic.SetDrawStyle(DrawStyle::Dot);
+        pic.SetForeColour(colours[25]);
         Modes.ZoomMode = 1;
         Modes.ResetPoints();
     } else if (Modes.ZoomMode == 1) {
         NormalPen(pic, colours[18]);
         Modes.ZoomMode = 0;
     }
+}
+
+void ChartWindowCore::Picture1_DragDrop(double x, double y, double frameWidth, double frameHeight) {
+    const auto top = static_cast<float>(y + frameHeight / 2);
+    const auto left = static_cast<float>(x - frameWidth / 2);
+    controls_.MoveDateLimitFrame(top, left);
+    controls_.ShowDateLimitFrame(true);
+    SaveSetting(ctx_, "BDFrame", CStr(top) + "," + CStr(left));
+    ShowAgain();
 }
 
 void ChartWindowCore::SetScrollBar() {
@@ -691,111 +683,18 @@ bool ChartWindowCore::ToolbarButtonClick(const std::string& key) {
         }
         return true;
     }
-    if (key == "sZoom") {
-        ZoomButton();
-        return true;
-    }
-    // The other tools first stop the automatic stepping.
-    static constexpr const char* kTools[] = {"grid", "tline", "terase", "fib"};
-    if (std::find(std::begin(kTools), std::end(kTools), key) == std::end(kTools)) return false;
+    return false;
+}
+
+bool ChartWindowCore::ChooseMultiOscSet(int set) {
+    auto& cw = ctx_.chartwin;
+    cw.MultiOscSet = set;
+    SetTB(0);
     if (Modes.AutoStepOn) EndChtMode();
-    if (key == "grid") {
-        GridButton();
-    } else if (key == "tline") {
-        TrendButton();
-    } else if (key == "fib") {
-        FibButton();
-    } else if (ctx_.chartwin.ChartType != "P") {
-        ctx_.messages().MsgBox(
-            "To delete a trendline, click that trendline with your RIGHT mouse button the select "
-            "DELETE",
-            mb::OKOnly, std::string("Charts"));
-    }
+    if (cw.ChartType == "P") return false;
+    cw.MultiOscOn = true;
+    ctx_.osc.OscHost = "ANAL";
     return true;
-}
-
-void ChartWindowCore::RubberBand(IPicture& pic, DrawStyle style, int colour) {
-    pic.SetDrawMode(DrawMode::Xor);
-    pic.SetDrawStyle(style);
-    pic.SetForeColour(ctx_.shell.ChartColours[static_cast<size_t>(colour)]);
-}
-
-void ChartWindowCore::GridButton() {
-    if (Modes.GridMode == 1) {
-        GridOFF();
-        SetTB(0);
-        EndChtMode();
-        return;
-    }
-    if (Modes.GridMode != 0) return;
-    SetTB(kGridButton);
-    ctx_.chartwin.ChartCmdCode = 8;
-    GridON();
-    RubberBand(controls_.Picture1(), DrawStyle::Dot, 25);
-    if (panes_.Picture2.Visible) RubberBand(controls_.Picture2(), DrawStyle::Dot, 25);
-    Modes.GridMode = 1;
-    Modes.ToolStartX = Modes.ToolStartY = 0;
-    Modes.GridLeft = Modes.GridBottom = 0;
-    Modes.GridPriceFormat = GridPriceFormatFor(ctx_.data.NameRec.RecType, Modes.GridPriceFormat);
-}
-
-void ChartWindowCore::TrendButton() {
-    if (Modes.TrendMode == 1) {
-        SetTB(0);
-        EndChtMode();
-        return;
-    }
-    if (Modes.TrendMode != 0) return;
-    SetTB(kTrendButton);
-    SetModeLabel();
-    ctx_.host().DoEvents();
-    Modes.ToolArmed = true;
-    ctx_.chartwin.ChartCmdCode = 7;
-    RubberBand(controls_.Picture1(), DrawStyle::Solid, 23);
-    RubberBand(controls_.Picture2(), DrawStyle::Solid, 23);
-    Modes.TrendMode = 1;
-    Modes.ResetPoints();
-    Modes.ResetPanelPoints();
-}
-
-void ChartWindowCore::FibButton() {
-    SetModeLabel();
-    ctx_.host().DoEvents();
-    ctx_.chartwin.ChartCmdCode = 22;
-    if (ctx_.shell.CallerCode != 0) {
-        FibOFF();
-        SetTB(0);
-        EndChtMode();
-        return;
-    }
-    SetTB(kFibButton);
-    ctx_.shell.CallerCode = 1;  // the tool is on
-    Modes.FibStep = 0;
-    FibON();
-}
-
-// The zoom box is offered on bar and candlestick charts only.
-void ChartWindowCore::ZoomButton() {
-    const std::string& type = ctx_.chartwin.ChartType;
-    if (type != "B" && type != "C") {
-        ctx_.messages().Beep();
-        Modes.ZoomMode = 0;
-        return;
-    }
-    Modes.ZoomBoxDrawn = false;
-    if (Modes.ZoomMode == 0) {
-        SetTB(kZoomButton);
-        Modes.ToolArmed = true;
-        ctx_.chartwin.ChartCmdCode = 10;
-        RubberBand(controls_.Picture1(), DrawStyle::Dot, 25);
-        Modes.ZoomMode = 1;
-        Modes.ResetPoints();
-    } else if (Modes.ZoomMode == 1) {
-        Modes.ZoomMode = 0;
-        NormalPen(controls_.Picture1(), ctx_.shell.ChartColours[18]);
-        SetTB(0);
-        EndChtMode();
-    }
 }
 
 void ChartWindowCore::StartAutoStep() {

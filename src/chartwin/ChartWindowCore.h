@@ -21,6 +21,7 @@
 #include "chartwin/ChartStatusBar.h"
 #include "chartwin/ChartTool.h"
 #include "datafiles/Records.h"
+#include "oscillators/AnalCore.h"
 
 namespace vorn {
 
@@ -45,21 +46,9 @@ struct ChartToolModes {
     double ToolStartX = 0, ToolStartY = 0, ToolEndX = 0, ToolEndY = 0;
     double PointerX = 0, PointerY = 0;
     double GridLeft = 0, GridBottom = 0;
-    // The trend-line tool's points on the oscillator panel.
-    double PanelStartX = 0, PanelStartY = 0, PanelEndX = 0, PanelEndY = 0;
-    double PanelPointerX = 0, PanelPointerY = 0;
-    std::string GridPriceFormat;  // the moving grid's price read-out
-    std::int16_t FibStep = 0;     // 0: the next click of the Fibonacci tool takes the start
-    bool ZoomBoxDrawn = false;    // the zoom tool has drawn its box
 
     void ResetPoints();
-    void ResetPanelPoints();
 };
-
-// The moving grid's read-out format for a record type: "########.0" for
-// types 1 and 2, "#######0" for 3 and 5, "#######.00" for shares (4); any
-// other type keeps `previous`.
-std::string GridPriceFormatFor(std::int16_t recType, const std::string& previous);
 
 // What the core needs of the window's controls.
 class IChartWindowControls {
@@ -110,15 +99,16 @@ public:
     virtual void ShowOscSettingsBox() {}
     // The second-chart dialog (not modal): its OK shows the chosen entry.
     virtual void ShowSecondChart() {}
-    // The zoom window over the zoom box (ctx.chartwin.ZoomLeft ...), modally.
-    virtual void ShowZoomWindow() {}
 };
 
-class ChartWindowCore : public IChartView, public ISavedChartView {
+class ChartWindowCore : public IChartView, public ISavedChartView, public IMultiOscChart {
 public:
     ChartWindowCore(Context& ctx, IChartWindowControls& controls);
     ChartWindowCore(const ChartWindowCore&) = delete;
     ChartWindowCore& operator=(const ChartWindowCore&) = delete;
+
+    // The window's controls (the mouse tools draw on its pictures).
+    IChartWindowControls& Controls() { return controls_; }
 
     // ---- window variables ------------------------------------------------
     bool DrawSuspended = true;      // showing, drawing and resizing do nothing
@@ -156,15 +146,19 @@ public:
     void Command31_Click(int index);
     // The "Clip" button: the zoom box armed or disarmed.
     void Command1_Click();
+    // The date-limit frame (frameWidth by frameHeight) dropped on the price
+    // chart at (x, y): its left half a width left of x, its top half a height
+    // below y; the place is stored (BDFrame) and the chart shown again.
+    void Picture1_DragDrop(double x, double y, double frameWidth, double frameHeight);
     // Tools > Chart Scroll Bar: the scroll dialog, then the chart again.
     void SetScrollBar();
     // The toolbar buttons of showing and stepping ("ref", "rev", "fwd",
-    // "bar", "cstick", "lne", "pf", "dly", "wky", "mly", "auto") and of the
-    // tools ("grid", "tline", "terase", "fib", "sZoom"); false for any other
-    // key.
+    // "bar", "cstick", "lne", "pf", "dly", "wky", "mly", "auto"); false for
+    // any other key.
     bool ToolbarButtonClick(const std::string& key);
-    // The zoom tool's box is ready: the zoom window shows it.
-    void ShowZoomWindow();
+    // The buttons "mo1" and "mo2": set 1 or 2 chosen; true when the
+    // multi-oscillator window is to show it (not for a point-and-figure chart).
+    bool ChooseMultiOscSet(int set);
 
     // ---- the mouse tools -------------------------------------------------
     // Adds a tool (not owned); the pictures' events go to the tools in order.
@@ -197,7 +191,6 @@ public:
     void ShowReversalKey(bool shown);
     // Empties the user-lines file (the lines drawn on the chart on screen).
     void EmptyUserLines();
-    IChartWindowControls& Controls() { return controls_; }
     // Runs `show` as one show: a show asked for while another runs waits
     // until that one has ended (the last one asked for runs).
     void RunShow(const std::function<void()>& show);
@@ -213,6 +206,11 @@ public:
 
     // ---- the saved chart's view of the window (ISavedChartView) ---------
     void SetChartLayout() override;
+
+    // ---- the multi-oscillator window's view of the window (IMultiOscChart)
+    IPicture& PricePicture() override;
+    IPicture* ShownOscPanel() override;
+    void RedrawChart() override;
 
 private:
     void ShowChart();
@@ -235,13 +233,6 @@ private:
     void TakeFinishDate();
     void DefaultPrintPlacement();
     void StartAutoStep();
-    // The tool buttons of the toolbar.
-    void GridButton();
-    void TrendButton();
-    void FibButton();
-    void ZoomButton();
-    // The rubber-band pen of the tools (XOR, `style`, colour entry `colour`).
-    void RubberBand(IPicture& pic, DrawStyle style, int colour);
     std::string WindowCaption() const;
     void ShowStatus();
 

@@ -16,71 +16,26 @@
 #include "datafiles/NameFile.h"
 #include "platform/Dates.h"
 #include "platform/Text.h"
+#include "support/FakeChartControls.h"
 #include "support/RecordBytes.h"
 #include "support/RecordingPicture.h"
 #include "support/TestContext.h"
 
 namespace vorn {
 
-// The window's controls as the core sets them.
-class FakeControls : public IChartWindowControls {
+// The window's controls as the core sets them, with the menu ticks and the
+// dialogs the menu commands open.
+class FakeControls : public test::FakeControls {
 public:
-    test::RecordingPicture pic1{600, 400}, pic2{600, 150}, pic4{113, 77};
-    ChartPanes panes;
-    bool frameShown = false;
-    ChartStatusBar status;
-    int pressed = -1;
-    bool timerOn = false;
-    int interval = 0;
-    std::string label;
-    bool labelShown = false;
-    int scrollDialogs = 0;
-    std::function<void()> onScrollDialog;  // the user's answer to the dialog
-
-    IPicture& Picture1() override { return pic1; }
-    IPicture& Picture2() override { return pic2; }
-    IPicture& Picture4() override { return pic4; }
-    void ReadPanes(ChartPanes& p) override {
-        p = panes;
-        p.ScaleWidth = 640;
-        p.ScaleHeight = 454;
-        p.StatusBarHeight = 20;
-        p.ToolbarHeight = 24;
-        p.Picture1.Top = 24;
-    }
-    void ApplyPanes(const ChartPanes& p) override { panes = p; }
-    void ShowDateLimitFrame(bool shown) override { frameShown = shown; }
-    void MoveDateLimitFrame(double, double) override {}
-    void ShowStatusBar(const ChartStatusBar& bar) override { status = bar; }
-    void ShowToolbarPressed(int index) override { pressed = index; }
-    void SetStepTimer(bool enabled, int ms) override {
-        timerOn = enabled;
-        interval = ms;
-    }
-    void ShowModeLabel(const std::string& text, bool visible) override {
-        label = text;
-        labelShown = visible;
-    }
-    void SetCaption(const std::string&) override {}
     void SetMenuChecked(const std::string& item, bool checked) override { ticks[item] = checked; }
-    void SetMenuVisible(const std::string&, bool) override {}
-    void DefaultPointers() override {}
-    void ShowScrollDialog() override {
-        ++scrollDialogs;
-        if (onScrollDialog) onScrollDialog();
-    }
-    void CloseScrollDialog() override {}
-    IPrinter* Printer() override { return printer; }
     void ShowOscSettingsBox() override { ++oscBoxes; }
     void ShowSecondChart() override {
         ++secondCharts;
         if (onSecondChart) onSecondChart();
     }
-    void ShowZoomWindow() override { ++zooms; }
 
-    IPrinter* printer = nullptr;
     std::map<std::string, bool> ticks;  // menu items ticked (true) or not
-    int oscBoxes = 0, secondCharts = 0, zooms = 0;
+    int oscBoxes = 0, secondCharts = 0;
     std::function<void()> onSecondChart;  // the user's answer to the second-chart dialog
 };
 

@@ -18,6 +18,7 @@
 #include "platform/Dates.h"
 #include "platform/Text.h"
 #include "settings/Settings.h"
+#include "support/FakeChartControls.h"
 #include "support/RecordBytes.h"
 #include "support/RecordingPicture.h"
 #include "support/TestContext.h"

@@ -11,6 +11,8 @@ class QWidget;
 
 namespace vorn {
 
+class IMultiOscChart;
+
 // Shows its window over `parent` and returns when it has closed (at once for
 // one that is not modal); true when the chart is to be drawn again now.
 using ChartWindowLink = std::function<bool(QWidget* parent)>;
@@ -34,6 +36,12 @@ struct ChartWindowLinks {
     // returns the window shown, which the chart window closes when it is
     // resized; null when nothing was shown.
     std::function<QWidget*(QWidget* parent)> StockDetails;
+    // The multi-oscillator window over this chart window (toolbar "mo1" and
+    // "mo2"), showing the set ctx.chartwin.MultiOscSet.
+    std::function<void(IMultiOscChart& chart)> showMultiOscillators;
+    // The multi-oscillator set-up dialog, modally ("Multi-Oscillator Display
+    // Selections"); the chart on show is drawn again afterwards.
+    std::function<void()> showMultiOscSetup;
 };
 
 }  // namespace vorn

@@ -1,5 +1,6 @@
 #include "chartwin/ui/ChartWindowMenu.h"
 
+#include <string>
 #include <utility>
 
 #include "chartwin/ChartDisplay.h"
@@ -9,6 +10,26 @@
 #include "platform/Progress.h"
 
 namespace vorn {
+
+namespace {
+
+void ConnectLinks(Chts& w, const ChartWindowLinks& links) {
+    if (const auto& show = links.showMultiOscillators) {
+        for (int set : {1, 2}) {
+            w.SetButtonHandler("mo" + std::to_string(set), [&w, set, show] {
+                if (w.Core().ChooseMultiOscSet(set)) show(w.Core());
+            });
+        }
+    }
+    if (const auto& setup = links.showMultiOscSetup) {
+        w.SetHandler("cmuMOS", [&w, setup] {
+            setup();
+            w.Redraw();
+        });
+    }
+}
+
+}  // namespace
 
 void ChartDisplay(Context& ctx, IMenuHost& host, const ChartWindowLinks& links) {
     {
@@ -23,7 +44,10 @@ void ChartDisplay(Context& ctx, IMenuHost& host, const ChartWindowLinks& links) 
             return made;
         },
         IMenuHost::Place::Child);
-    if (made) made->Form_Load();
+    if (made) {
+        ConnectLinks(*made, links);
+        made->Form_Load();
+    }
     auto* chts = qobject_cast<Chts*>(shown);
     if (!chts) return;
     // The chart selection comes here; until then the window opens on the

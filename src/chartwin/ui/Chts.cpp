@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -21,7 +22,11 @@
 #include <filesystem>
 
 #include "chartwin/ChartCommands.h"
+#include "chartwin/ChartMouseTools.h"
+#include "chartwin/ChartRepaint.h"
 #include "chartwin/ui/Chart2.h"
+#include "chartwin/ui/ChtsTools.h"
+#include "chartwin/ui/SaveVorn.h"
 #include "chartwin/ui/VornScroll.h"
 #include "chartwin/ui/ZoomVorn.h"
 #include "common/Context.h"
@@ -230,12 +235,6 @@ public:
 
     void ShowSecondChart() override { ShowSecondChartDialog(w_.ctx_, w_.window()); }
 
-    void ShowZoomWindow() override {
-        ZoomVorn zoom(w_.ctx_, &w_);
-        zoom.Form_Load();
-        w_.runModal(zoom);
-    }
-
     IPrinter* Printer() override {
         if (!w_.printerTried_) {
             w_.printerTried_ = true;
@@ -306,8 +305,19 @@ Chts::Chts(Context& ctx, ChartWindowLinks links, QWidget* parent)
     ScrollDialog = new VornScroll(ctx_, core_.Scroll, this);
     ScrollDialog->hide();
     runModal = [](QDialog& dialog) { dialog.exec(); };
+    showZoomWindow = [this] {
+        ZoomVorn zoom(ctx_, this);
+        zoom.Form_Load();
+        runModal(zoom);
+    };
+
+    toolWindow_ = std::make_unique<ChtsToolWindow>(ctx_, *this);
+    tools_ = std::make_unique<ChartMouseTools>(ctx_, core_, *toolWindow_);
+    core_.AddTool(*tools_);
+    WireChartTools(ctx_, *this, *tools_);
 
     client_->installEventFilter(this);
+    Frame1->installEventFilter(this);
     SetHandler("cmChtScroll", [this] {
         if (ctx_.chartwin.ChartType != "P") core_.SetScrollBar();
     });
@@ -579,6 +589,26 @@ void Chts::keyPressEvent(QKeyEvent* e) {
 }
 
 bool Chts::eventFilter(QObject* watched, QEvent* e) {
+    // The date-limit frame is dragged with the mouse and dropped on the chart.
+    if (watched == Frame1 && e->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        frameDragged_ = true;
+        Frame1->grabMouse(Qt::ClosedHandCursor);
+        return true;
+    }
+    if (watched == Frame1 && e->type() == QEvent::MouseButtonRelease && frameDragged_) {
+        frameDragged_ = false;
+        Frame1->releaseMouse();
+        const QPoint at =
+            Picture1->mapFromGlobal(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
+        if (Picture1->rect().contains(at)) {
+            const QtPicture& pic = Picture1->Picture();
+            const double x = pic.FromPixelX(at.x()), y = pic.FromPixelY(at.y());
+            const double w = UnitsX(Frame1->width()), h = UnitsY(Frame1->height());
+            Run([&] { core_.Picture1_DragDrop(x, y, w, h); });
+        }
+        return true;
+    }
     if (watched == client_ && e->type() == QEvent::Resize) {
         PlaceFixedControls();
         // One redraw for a run of resizes.
@@ -592,6 +622,13 @@ bool Chts::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     return QWidget::eventFilter(watched, e);
+}
+
+void Chts::RepaintPictures() {
+    Run([this] {
+        RepaintPriceChart(ctx_, core_);
+        if (OscPanelShown()) RepaintPanel(ctx_, core_);
+    });
 }
 
 // ---- IChartWindow ---------------------------------------------------------------
@@ -660,10 +697,6 @@ void Chts::Open(ChartDialog which) {
         details_ = links_.StockDetails(this);
         return;
     }
-    if (which == ChartDialog::NotesList) {
-        NotAvailableYet(ctx_, "Remove Text");
-        return;
-    }
     if (which == ChartDialog::ChartSelection) {
         NotAvailableYet(ctx_, "Select a new chart");
         return;
@@ -682,13 +715,7 @@ void Chts::Open(ChartDialog which) {
 
 std::string Chts::SaveFileDialog(const std::string& caption, const std::string& folder,
                                  const std::string& fileName) {
-    if (saveFileDialog) return saveFileDialog(caption, folder, fileName);
-    const auto start = ctx_.fs().mounts().ToHost(folder + "\\" + fileName);
-    const QString chosen = QFileDialog::getSaveFileName(
-        this, ToQString(caption), start ? QString::fromStdString(start->string()) : QString(),
-        QStringLiteral("Saved charts (*.cht)"), nullptr, QFileDialog::DontConfirmOverwrite);
-    if (chosen.isEmpty()) return "CANCEL";
-    return ctx_.fs().mounts().ToWindows(std::filesystem::path(chosen.toStdString()));
+    return ShowSaveVorn(ctx_, this, caption, folder, fileName, runModal);
 }
 
 std::string Chts::OpenFileDialog(const std::string& title, const std::string& folder,
@@ -713,10 +740,6 @@ ChartPrinterFor Chts::Printers() {
     if (printers) return printers();
     auto choice = std::make_shared<PrinterOrPdf>(this, QStringLiteral("Chart.pdf"));
     return [choice](int copy) -> std::unique_ptr<IPrinter> { return choice->ForDocument(copy); };
-}
-
-void Chts::TextPointer() {
-    Picture1->setCursor(Qt::IBeamCursor);
 }
 
 std::string Chts::Caption() const {

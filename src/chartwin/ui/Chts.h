@@ -24,6 +24,7 @@ class QAction;
 class QDialog;
 class QFrame;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 class QToolBar;
@@ -32,6 +33,8 @@ class QToolButton;
 namespace vorn {
 
 struct Context;
+class ChartMouseTools;
+class ChtsToolWindow;
 class PictureBox;
 class QtPrinter;
 class Timer;
@@ -48,6 +51,9 @@ public:
 
     ChartWindowCore& Core() { return core_; }
     ChartMenuCommands& Commands() { return commands_; }
+    // The mouse tools (trend lines, grid, Fibonacci, zoom box, notes); the
+    // toolbar and menu reach them here (ChartMouseTools.h).
+    ChartMouseTools& Tools() { return *tools_; }
 
     QMenuBar* MenuBar;
     QToolBar* Toolbar1;
@@ -78,19 +84,25 @@ public:
     // Closes the window by a command (File > Close), not by the user's title bar.
     void CloseByCommand();
 
-    // Runs the window's own modal dialogs (the scroll dialog, the print
-    // dialog, the zoom window); tests answer them.
+    // Runs the window's own modal dialogs (the scroll dialog, the notes
+    // list, the print dialog, the zoom window); tests answer them.
     std::function<void(QDialog&)> runModal;
-    // The save-file and file-open dialogs: a path in the program's form,
-    // or "CANCEL" / "" when the user gave up; tests answer them.
-    std::function<std::string(const std::string& caption, const std::string& folder,
-                              const std::string& fileName)>
-        saveFileDialog;
+    // The file-open dialog: a path in the program's form, or "" when the
+    // user gave up; tests answer it.
     std::function<std::string(const std::string& title, const std::string& folder,
                               const std::string& filter)>
         openFileDialog;
     // Where printed copies go; the default asks the system (a printer, else a PDF file).
     std::function<ChartPrinterFor()> printers;
+    // Runs the trend-line pop-up menu when set (tests answer it).
+    std::function<void(QMenu&)> runPopup;
+    // Shows the zoom window modally on ctx.chartwin's zoom box.
+    std::function<void()> showZoomWindow;
+
+    // The pictures painted again after the chart went to the printer or to
+    // page set-up (the print and page set-up commands call it when their
+    // dialog has closed).
+    void RepaintPictures();
 
     // IChartWindow
     void Fit() override;
@@ -112,7 +124,6 @@ public:
     void PrintDialog() override;
     ChartPrinterFor Printers() override;
     IPrintingWindow& PrintingWindow() override { return *this; }
-    void TextPointer() override;
 
     // IPrintingWindow
     std::string Caption() const override;
@@ -151,6 +162,8 @@ private:
     ChartWindowCore core_;
     ChartMenuCommands commands_;
     QPointer<QWidget> details_;  // the security details window while it is open
+    std::unique_ptr<ChtsToolWindow> toolWindow_;
+    std::unique_ptr<ChartMouseTools> tools_;
     QWidget* client_;
     std::map<std::string, QAction*> items_;
     std::map<std::string, QAction*> buttons_;
@@ -162,8 +175,9 @@ private:
     bool unloaded_ = false;
     bool activationHooked_ = false;
     bool resizePending_ = false;
-    int pressedButton_ = 0;  // the toolbar button shown pressed (0 none)
-    QSize laidOut_;          // the client area's size at the last layout
+    int pressedButton_ = 0;      // the toolbar button shown pressed (0 none)
+    bool frameDragged_ = false;  // the date-limit frame is being dragged
+    QSize laidOut_;              // the client area's size at the last layout
 };
 
 }  // namespace vorn
