@@ -227,7 +227,8 @@ public:
 
     void ShowOscSettingsBox() override {
         if (!w_.links_.OscSettings) {
-            NotAvailableYet(w_.ctx_, "Oscillator Settings");
+            // Without the box a point-and-figure chart keeps the value offered.
+            if (w_.ctx_.chartwin.ChartType != "P") NotAvailableYet(w_.ctx_, "Oscillator Settings");
             return;
         }
         if (w_.links_.OscSettings(&w_)) w_.core_.Redraw();
@@ -498,7 +499,11 @@ void Chts::ItemTriggered(const std::string& name) {
             it->second();
             return;
         }
-        if (commands_.MenuItem(name)) return;
+        if (commands_.MenuItem(name)) {
+            // The chart went to the printer or the page set-up: paint it again.
+            if (name == "cmPrintChart" || name == "cmPageSetup") RepaintPictures();
+            return;
+        }
         for (const ChartMenuItem& item : ChartMenuTable())
             if (name == item.name) NotAvailableYet(ctx_, Plain(item.caption));
     });

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -18,9 +19,12 @@
 #include <memory>
 
 #include "chart/AnnotationFiles.h"
+#include "chartwin/ui/Chart2.h"
 #include "chartwin/ui/ChartWindowMenu.h"
 #include "chartwin/ui/Chts.h"
+#include "chartwin/ui/SaveVorn.h"
 #include "chartwin/ui/VornScroll.h"
+#include "chartwin/ui/ZoomVorn.h"
 #include "platform/Text.h"
 #include "platform/qt/QtPicture.h"
 #include "sample/DemoFolder.h"
@@ -109,10 +113,10 @@ TEST_F(ChtsFixture, ChartDisplayShowsTheFirstSecurityAndStepsThroughTheList) {
         w->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("chart-window.png"));
 
     // A command of a later window says so.
-    w->Item("cmSaveAs")->trigger();
+    w->Item("cmColours")->trigger();
     ASSERT_EQ(t.messages.shown.size(), 1u);
     EXPECT_EQ(t.messages.shown[0].text, "This window is not available yet.");
-    EXPECT_EQ(t.messages.shown[0].title, "Save Chart as");
+    EXPECT_EQ(t.messages.shown[0].title, "Colours");
 }
 
 TEST_F(ChtsFixture, ScrollDialogAndDateLimitFrame) {
@@ -184,6 +188,67 @@ TEST_F(ChtsFixture, TrendLineDrawnSavedAndDeletedWithTheMouse) {
     click(at(40, (top + bottom) / 2), Qt::RightButton);
     EXPECT_EQ(popups, 1);
     EXPECT_EQ(t.ReadFile(tnd), EncodeTrendLine(TrendLineRecord{}));
+}
+
+TEST_F(ChtsFixture, SecondChartZoomAndSavedChartFromTheMenus) {
+    ASSERT_NE(w, nullptr);
+    // Superimpose: the second-chart dialog takes a code typed in lower case.
+    w->Item("cmSuperimpose")->trigger();
+    auto* second = w->window()->findChild<Chart2*>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->isVisible());
+    if (const QByteArray dir = qgetenv("VORN_SCREENSHOT_DIR"); !dir.isEmpty())
+        second->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("chart2.png"));
+    const std::string code = Trim(market.securities[2].code);
+    second->Text1->setText(QString::fromStdString(LCase(code)));
+    second->Command1->click();
+    EXPECT_EQ(Trim(ctx.data.NameRec.Code), code);
+    EXPECT_TRUE(ctx.chartwin.SuperimposeOn);
+    QApplication::processEvents();
+    EXPECT_EQ(w->window()->findChild<Chart2*>(), nullptr);
+
+    // The zoom window enlarges a box of the chart on screen.
+    Click("bar");
+    auto& cw = ctx.chartwin;
+    cw.ZoomLeft = ctx.chart.ChartLeft + 10.0 * cw.Spacing;
+    cw.ZoomRight = ctx.chart.ChartLeft + 30.0 * cw.Spacing;
+    cw.ZoomTop = ctx.chart.PriceBottom - 200;
+    cw.ZoomBottom = ctx.chart.PriceBottom;
+    double drawn = 0;
+    std::string caption;
+    w->runModal = [&](QDialog& dialog) {
+        dialog.show();
+        QApplication::processEvents();
+        auto* zoom = qobject_cast<ZoomVorn*>(&dialog);
+        ASSERT_NE(zoom, nullptr);
+        drawn = Drawn(zoom->Picture1->Picture().Image());
+        caption = dialog.windowTitle().toStdString();
+        const QByteArray dir = qgetenv("VORN_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            dialog.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("zoom.png"));
+    };
+    w->showZoomWindow();
+    EXPECT_GT(drawn, 0.01);
+    EXPECT_NE(caption.find(code), std::string::npos);
+    EXPECT_NE(caption.find("  DAILY"), std::string::npos);
+
+    // Save Chart as: the save-file dialog names the path; the record is copied.
+    w->runModal = [&](QDialog& dialog) {
+        auto& save = *static_cast<SaveVorn*>(&dialog);
+        EXPECT_EQ(dialog.windowTitle(), "Save Chart As ...");
+        save.Text1->setText("ZOOMED.CHT");
+        save.Command1->click();
+    };
+    w->Item("cmSaveAs")->trigger();
+    EXPECT_EQ(t.messages.Texts().back(), " CHART SAVED ");
+    EXPECT_TRUE(ctx.fs().FileExists(ctx.shell.ChtSaveFolder + "ZOOMED.CHT"));
+
+    // The toolbar shows the tool that is on, whatever Qt toggled.
+    Click("grid");
+    EXPECT_TRUE(w->Button("grid")->isChecked());
+    Click("ref");
+    EXPECT_FALSE(w->Button("grid")->isChecked());
+    EXPECT_FALSE(w->Button("ref")->isChecked());
 }
 
 TEST_F(ChtsFixture, FittedToTheChildAreaAndClosedFromTheTitleBar) {
