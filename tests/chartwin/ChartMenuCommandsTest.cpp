@@ -274,9 +274,12 @@ TEST_F(ChartMenuCommandsTest, SaveChartAs) {
         commands.MenuItem("cmSaveAs");
         EXPECT_EQ(Texts().back(), k.said);
         EXPECT_EQ(tc.messages.shown.back().title, "Save Chart");
-        if (k.saved) EXPECT_EQ(tc.ReadFile(path), "NEW\r\n");
-        if (!k.replies.empty())
+        if (!k.replies.empty()) {
             EXPECT_EQ(Texts()[Texts().size() - 2], path + " already exists - Overwrite");
+            EXPECT_EQ(tc.ReadFile(path), k.saved ? "NEW\r\n" : "OLD\r\n");
+        } else if (k.saved) {
+            EXPECT_EQ(tc.ReadFile(path), "NEW\r\n");
+        }
     }
     EXPECT_EQ(windows.saveAsked, "Save Chart As ...|" + WithoutFinalSlash(folder) + "|AAA.cht");
     EXPECT_EQ(ctx.chartwin.SavedChartFile, path);
