@@ -284,6 +284,12 @@ TEST_F(ChartMenuCommandsTest, SaveChartAs) {
     EXPECT_EQ(windows.saveAsked, "Save Chart As ...|" + WithoutFinalSlash(folder) + "|AAA.cht");
     EXPECT_EQ(ctx.chartwin.SavedChartFile, path);
 
+    // Show Saved Chart takes .cht files only.
+    windows.openAnswer = folder + "AAA.txt";
+    commands.MenuItem("cmSSavedCht");
+    EXPECT_EQ(Texts().back(), "File extension must be .cht");
+    EXPECT_EQ(tc.messages.shown.back().title, "Saved Charts");
+
     // A copy that fails is reported, never as saved.
     test::RefusingFolder refusing(*ctx.fs().mounts().ToHost(WithoutFinalSlash(folder)));
     if (!refusing.active()) GTEST_SKIP() << "no way to refuse writes here";
@@ -291,6 +297,33 @@ TEST_F(ChartMenuCommandsTest, SaveChartAs) {
     commands.MenuItem("cmSaveAs");
     EXPECT_NE(Texts().back(), " CHART SAVED ");
     EXPECT_EQ(tc.messages.shown.back().title, "Save Chart");
+}
+
+TEST_F(ChartMenuCommandsTest, RemoveAllTrendlinesAsksTwice) {
+    const std::string file = ctx.shell.ChtMiscFolder + "AAA.TND";
+    tc.WriteFile(file, "lines");
+    for (const std::vector<int>& replies :
+         std::vector<std::vector<int>>{{mb::No}, {mb::Yes, mb::No}}) {
+        for (int r : replies) tc.messages.Answer(r);
+        commands.MenuItem("cmRemAllTrend");
+        EXPECT_TRUE(ctx.fs().FileExists(file));
+    }
+    tc.messages.Answer(mb::Yes);
+    tc.messages.Answer(mb::Yes);
+    commands.MenuItem("cmRemAllTrend");
+    EXPECT_FALSE(ctx.fs().FileExists(file));
+    const auto texts = Texts();
+    EXPECT_EQ(texts[texts.size() - 2], "Remove all trendlines for AAA");
+    EXPECT_EQ(texts.back(), "WARNING - All trendlines for AAA will be removed. Are you sure?");
+    EXPECT_EQ(tc.messages.shown.back().title, "Remove all Trendlines");
+    // Without lines it ends silently after the questions; nothing on point and figure.
+    tc.messages.Answer(mb::Yes);
+    tc.messages.Answer(mb::Yes);
+    commands.MenuItem("cmRemAllTrend");
+    EXPECT_EQ(Texts().size(), texts.size() + 2);
+    ctx.chartwin.ChartType = "P";
+    commands.MenuItem("cmRemAllTrend");
+    EXPECT_EQ(Texts().size(), texts.size() + 2);
 }
 
 TEST_F(ChartMenuCommandsTest, PrintChartInPortraitWhenNoOrientationWasSet) {
