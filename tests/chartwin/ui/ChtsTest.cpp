@@ -206,6 +206,8 @@ TEST_F(ChtsFixture, SecondChartZoomAndSavedChartFromTheMenus) {
     EXPECT_TRUE(ctx.chartwin.SuperimposeOn);
     QApplication::processEvents();
     EXPECT_EQ(w->window()->findChild<Chart2*>(), nullptr);
+    if (const QByteArray dir = qgetenv("VORN_SCREENSHOT_DIR"); !dir.isEmpty())
+        w->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("superimposed.png"));
 
     // The zoom window enlarges a box of the chart on screen.
     Click("bar");
