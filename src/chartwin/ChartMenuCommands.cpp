@@ -167,10 +167,6 @@ bool ChartMenuCommands::MenuItem(const std::string& name) {
 }
 
 bool ChartMenuCommands::ToolbarButton(const std::string& key) {
-    if (key == "new") {
-        NewChart();
-        return true;
-    }
     if (key == "cspace") {
         if (!PointFigure()) windows_.Open(ChartDialog::ChartSpacing);
         return true;
@@ -479,23 +475,6 @@ void ChartMenuCommands::Swing() {
         cw.SwingType = "NORM";
     }
     core_.ShowAgain();
-}
-
-// ---- Toolbar ------------------------------------------------------------------------------
-
-void ChartMenuCommands::NewChart() {
-    auto& cw = ctx_.chartwin;
-    // A superimposed pair is cleared away before the selection opens (the
-    // command code goes with the tool modes, so it is taken first).
-    const bool pair = cw.ChartCmdCode == 20;
-    core_.SetTB(0);
-    core_.EndChtMode();
-    cw.RecordingOff = false;
-    core_.EmptyUserLines();
-    if (pair) core_.Controls().Picture1().Cls();
-    cw.ChartCmdCode = 4;
-    if (ctx_.shell.CallerCode > 3) cw.AnalAutoRedraw = false;
-    windows_.Open(ChartDialog::ChartSelection);
 }
 
 }  // namespace vorn

@@ -22,20 +22,19 @@ class ChartWindowCore;
 // The dialogs of the chart window's menus and toolbar, each shown modally
 // unless said.
 enum class ChartDialog {
-    ChartDefaults,   // ChtDef, opened with ChartCmdCode 888
-    GridSpacing,     // GLSpaces
-    ChartSpacing,    // ChtSp
-    Colours,         // ColNew
-    Fonts,           // ChtFonts
-    VolumeHeight,    // VHeight
-    LineWidth,       // PLW
-    BlankSpace,      // BlankSpc
-    MMASettings,     // MMASet
-    SwingSettings,   // SwingSet
-    StopLoss,        // StpLs
-    PageSetup,       // Page
-    StockDetails,    // StockInf, not modal
-    ChartSelection,  // ChtSel
+    ChartDefaults,  // ChtDef, opened with ChartCmdCode 888
+    GridSpacing,    // GLSpaces
+    ChartSpacing,   // ChtSp
+    Colours,        // ColNew
+    Fonts,          // ChtFonts
+    VolumeHeight,   // VHeight
+    LineWidth,      // PLW
+    BlankSpace,     // BlankSpc
+    MMASettings,    // MMASet
+    SwingSettings,  // SwingSet
+    StopLoss,       // StpLs
+    PageSetup,      // Page
+    StockDetails,   // StockInf, not modal
 };
 
 class IChartCommandWindows {
@@ -71,7 +70,7 @@ public:
     // Runs the command of a menu item ("cmGridLines"); false for an item
     // without one here.
     bool MenuItem(const std::string& name);
-    // The toolbar buttons that open windows ("new", "cspace"), then the
+    // The toolbar button that opens a window ("cspace"), then the
     // window's own; false for any other key.
     bool ToolbarButton(const std::string& key);
 
@@ -103,9 +102,6 @@ public:
     void OnBalanceVolume();
     void Parabolic(bool onAverage);
     void Swing();
-
-    // ---- Toolbar ----------------------------------------------------------------
-    void NewChart();
 
 private:
     // Clears the price chart and draws it without the oscillator panel.

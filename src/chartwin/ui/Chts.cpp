@@ -702,10 +702,6 @@ void Chts::Open(ChartDialog which) {
         details_ = links_.StockDetails(this);
         return;
     }
-    if (which == ChartDialog::ChartSelection) {
-        NotAvailableYet(ctx_, "Select a new chart");
-        return;
-    }
     for (const Entry& e : kEntries) {
         if (e.which != which) continue;
         const ChartWindowLink& link = links_.*e.link;
