@@ -183,7 +183,7 @@ void ZoomChart::Draw() {
     try {
         FontSpec font = pic_.Font();
         if (!Trim(cs.CFont).empty()) font.name = Trim(cs.CFont);
-        font.size = Val(cs.CFontSize);
+        if (const double size = Val(cs.CFontSize); size > 0) font.size = size;
         pic_.SetFont(font);
         pic_.SetForeColour(colours[27]);
 
