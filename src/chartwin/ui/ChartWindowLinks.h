@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "chartwin/ui/ChtSel.h"
+
 class QWidget;
 
 namespace vorn {
@@ -42,6 +44,8 @@ struct ChartWindowLinks {
     // The multi-oscillator set-up dialog, modally ("Multi-Oscillator Display
     // Selections"); the chart on show is drawn again afterwards.
     std::function<void()> showMultiOscSetup;
+    // The chart settings' windows the chart selection opens.
+    ChartSelectionLinks selection;
 };
 
 }  // namespace vorn

@@ -63,6 +63,11 @@ void WireMainMenu(Context& ctx, Main& main) {
         ShowMultiOscillators(ctx, main, chart);
     };
     chartLinks.showMultiOscSetup = [&ctx, &main] { ShowMultiOscSetup(ctx, main); };
+    // The chart selection opens the chart settings' dialogs through links.
+    chartLinks.selection.showChartDefaults = [&ctx,
+                                              &main](ChartSelectionLinks::SetAverage setAverage) {
+        ShowChartDefaults(ctx, main, chtdef::FromSelection, std::move(setAverage));
+    };
     WireChartWindowMenu(ctx, main, std::move(chartLinks));
     WireChartSettingsMenu(ctx, main);
     // The chart list editor shows the code selection of the price data area.
