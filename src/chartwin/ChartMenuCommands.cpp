@@ -97,16 +97,6 @@ ChartMenuCommands::ChartMenuCommands(Context& ctx, ChartWindowCore& core,
 
 bool ChartMenuCommands::MenuItem(const std::string& name) {
     auto& cw = ctx_.chartwin;
-    // The dialogs opened as they are.
-    static const std::map<std::string, ChartDialog> kPlainDialogs = {
-        {"cmGLSpaces", ChartDialog::GridSpacing}, {"cmVHeight", ChartDialog::VolumeHeight},
-        {"cmLineWidth", ChartDialog::LineWidth},  {"cmBSpaces", ChartDialog::BlankSpace},
-        {"cmMMASet", ChartDialog::MMASettings},   {"cmuSwingsettings", ChartDialog::SwingSettings},
-    };
-    if (const auto it = kPlainDialogs.find(name); it != kPlainDialogs.end()) {
-        windows_.Open(it->second);
-        return true;
-    }
     if (const auto it = OscillatorItems().find(name); it != OscillatorItems().end()) {
         if (name == "cmRMO" && cw.PeriodCode != "A") {
             ctx_.messages().MsgBox("RMO only available on Daily Charts", mb::OKOnly,
@@ -140,9 +130,7 @@ bool ChartMenuCommands::MenuItem(const std::string& name) {
         {"cmGridLines", [this] { GridLines(); }},
         {"cmRemAllTrend", [this] { RemoveAllTrendlines(); }},
         {"cmPFAuto", [this] { PFAuto(); }},
-        {"cmChtSpaces", [this] { ChartSpacing(); }},
         {"cmInsOuts", [this] { OutsideDays(); }},
-        {"cmSLInd", [this] { StopLoss(); }},
         {"cmColours",
          [this] {
              core_.EndChtMode();
@@ -164,14 +152,6 @@ bool ChartMenuCommands::MenuItem(const std::string& name) {
     if (it == commands.end()) return false;
     it->second();
     return true;
-}
-
-bool ChartMenuCommands::ToolbarButton(const std::string& key) {
-    if (key == "cspace") {
-        if (!PointFigure()) windows_.Open(ChartDialog::ChartSpacing);
-        return true;
-    }
-    return core_.ToolbarButtonClick(key);
 }
 
 bool ChartMenuCommands::PointFigure() const {
@@ -350,20 +330,6 @@ void ChartMenuCommands::PFAuto() {
     cw.PFAuto = !cw.PFAuto;
     Check("cmPFAuto", cw.PFAuto);
     core_.ShowNext();
-}
-
-void ChartMenuCommands::ChartSpacing() {
-    if (PointFigure()) {
-        ctx_.messages().Beep();
-        return;
-    }
-    windows_.Open(ChartDialog::ChartSpacing);
-}
-
-void ChartMenuCommands::StopLoss() {
-    core_.EndChtMode();
-    windows_.Open(ChartDialog::StopLoss);
-    DrawPriceChart();
 }
 
 // ---- Oscillators ----------------------------------------------------------------------

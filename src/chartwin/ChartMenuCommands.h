@@ -1,12 +1,11 @@
 #pragma once
-// The chart window's menu commands and the toolbar buttons that open
-// windows: printing, saving and showing saved charts, the overlays' toggles,
-// the second chart (superimposed or split screen), the parabolic and
-// on-balance volume, the swing chart, the oscillator panel picked from the
-// Oscillators menu, and the settings dialogs with what the window does
-// around them. The windows these open are reached through the small
-// interface below; the Qt window implements it and tests give a fake, so
-// every command runs headless.
+// The chart window's menu commands: printing, saving and showing saved
+// charts, the overlays' toggles, the second chart (superimposed or split
+// screen), the parabolic and on-balance volume, the swing chart, the
+// oscillator panel picked from the Oscillators menu, and what the window
+// does around the dialogs it opens. The dialogs are reached through the
+// small interface below; the Qt window implements it and tests give a fake,
+// so every command runs headless.
 
 #include <cstdint>
 #include <string>
@@ -23,16 +22,8 @@ class ChartWindowCore;
 // unless said.
 enum class ChartDialog {
     ChartDefaults,  // ChtDef, opened with ChartCmdCode 888
-    GridSpacing,    // GLSpaces
-    ChartSpacing,   // ChtSp
     Colours,        // ColNew
     Fonts,          // ChtFonts
-    VolumeHeight,   // VHeight
-    LineWidth,      // PLW
-    BlankSpace,     // BlankSpc
-    MMASettings,    // MMASet
-    SwingSettings,  // SwingSet
-    StopLoss,       // StpLs
     PageSetup,      // Page
     StockDetails,   // StockInf, not modal
 };
@@ -70,9 +61,6 @@ public:
     // Runs the command of a menu item ("cmGridLines"); false for an item
     // without one here.
     bool MenuItem(const std::string& name);
-    // The toolbar button that opens a window ("cspace"), then the
-    // window's own; false for any other key.
-    bool ToolbarButton(const std::string& key);
 
     // ---- File ---------------------------------------------------------------
     void SaveChartAs();
@@ -88,8 +76,6 @@ public:
     void OutsideDays();
     void RemoveAllTrendlines();
     void PFAuto();
-    void ChartSpacing();
-    void StopLoss();
 
     // ---- Oscillators ----------------------------------------------------------
     // An oscillator item: the tool modes end, OscCode := code, then StartOscillator.

@@ -23,17 +23,9 @@ struct ChartWindowLinks {
     ChartWindowLink ChartDefaults;  // Tools > Chart Defaults (ChtDef, ChartCmdCode 888)
     // The oscillator settings box; on a point-and-figure chart the box value.
     ChartWindowLink OscSettings;
-    ChartWindowLink GridSpacing;    // GLSpaces
-    ChartWindowLink ChartSpacing;   // ChtSp
-    ChartWindowLink Colours;        // ColNew
-    ChartWindowLink Fonts;          // ChtFonts
-    ChartWindowLink VolumeHeight;   // VHeight
-    ChartWindowLink LineWidth;      // PLW
-    ChartWindowLink BlankSpace;     // BlankSpc
-    ChartWindowLink MMASettings;    // MMASet
-    ChartWindowLink SwingSettings;  // SwingSet
-    ChartWindowLink StopLoss;       // StpLs
-    ChartWindowLink PageSetup;      // Page
+    ChartWindowLink Colours;    // ColNew
+    ChartWindowLink Fonts;      // ChtFonts
+    ChartWindowLink PageSetup;  // Page
     // The security details of the chart's security (StockInf), not modal:
     // returns the window shown, which the chart window closes when it is
     // resized; null when nothing was shown.

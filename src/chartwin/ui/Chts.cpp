@@ -516,7 +516,7 @@ void Chts::ButtonClicked(const std::string& key) {
         const auto it = buttonHandlers_.find(key);
         if (it != buttonHandlers_.end()) {
             it->second();
-        } else if (!commands_.ToolbarButton(key)) {
+        } else if (!core_.ToolbarButtonClick(key)) {
             for (const ChartToolbarButton& b : ChartToolbarTable())
                 if (key == b.key) NotAvailableYet(ctx_, b.tooltip);
         }
@@ -682,16 +682,8 @@ void Chts::Open(ChartDialog which) {
     using L = ChartWindowLinks;
     static const Entry kEntries[] = {
         {ChartDialog::ChartDefaults, &L::ChartDefaults, "Chart Defaults"},
-        {ChartDialog::GridSpacing, &L::GridSpacing, "Grid Line spacing"},
-        {ChartDialog::ChartSpacing, &L::ChartSpacing, "Change Chart Spacing"},
         {ChartDialog::Colours, &L::Colours, "Colours"},
         {ChartDialog::Fonts, &L::Fonts, "Fonts"},
-        {ChartDialog::VolumeHeight, &L::VolumeHeight, "Volume Height"},
-        {ChartDialog::LineWidth, &L::LineWidth, "Line Width (Printing)"},
-        {ChartDialog::BlankSpace, &L::BlankSpace, "Blank space at end of chart"},
-        {ChartDialog::MMASettings, &L::MMASettings, "MMA Settings"},
-        {ChartDialog::SwingSettings, &L::SwingSettings, "Swing Settings"},
-        {ChartDialog::StopLoss, &L::StopLoss, "Stop Loss Indicator"},
         {ChartDialog::PageSetup, &L::PageSetup, "Page Setup"},
     };
     if (which == ChartDialog::StockDetails) {
