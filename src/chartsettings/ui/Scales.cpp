@@ -1,0 +1,128 @@
+#include "chartsettings/ui/Scales.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/qt/QtConvert.h"
+
+namespace vorn {
+
+namespace {
+
+QLineEdit* Box(QWidget* parent, const char* name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setMaximumWidth(TwipsToPixelsX(1300));
+    return box;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* text) {
+    auto* b = new QPushButton(QString::fromLatin1(text), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QHBoxLayout* ButtonRow(QPushButton* ok, QPushButton* close) {
+    ok->setDefault(true);
+    close->setAutoDefault(false);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(close);
+    return row;
+}
+
+}  // namespace
+
+// ---- Scales -----------------------------------------------------------------
+
+Scales::Scales(Context& ctx, QWidget* parent)
+    : SettingsDialog(ctx, "Scales", "Change Scales", parent), editor_(ctx) {
+    Text1 = Box(this, "Text1");
+    Text2 = Box(this, "Text2");
+    Text3 = Box(this, "Text3");
+    Label7 = new QLabel(QStringLiteral("Actual high and low data on file"), this);
+    Label5 = new QLabel(this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setTextFormat(Qt::PlainText);
+    Label5->setFrameShape(QFrame::Panel);
+    Label5->setFrameShadow(QFrame::Sunken);
+    Command1 = Button(this, "Command1", "OK");
+    Command2 = Button(this, "Command2", "Close");
+
+    auto* boxes = new QFormLayout;
+    boxes->addRow(QStringLiteral("Chart Base"), Text1);
+    boxes->addRow(QStringLiteral("Chart Ceiling"), Text2);
+    boxes->addRow(QStringLiteral("P/F Increment"), Text3);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(boxes);
+    layout->addSpacing(TwipsToPixelsY(120));
+    layout->addWidget(Label7);
+    layout->addWidget(Label5);
+    layout->addLayout(ButtonRow(Command1, Command2));
+
+    connect(Command1, &QPushButton::clicked, this,
+            [this] { Event([this] { editor_.Command1_Click(); }); });
+    connect(Command2, &QPushButton::clicked, this,
+            [this] { Event([this] { editor_.Command2_Click(); }); });
+
+    Event([this] { editor_.Form_Load(); });
+    Centre();
+}
+
+void Scales::Take() {
+    editor_.Text1 = FromQString(Text1->text());
+    editor_.Text2 = FromQString(Text2->text());
+    editor_.Text3 = FromQString(Text3->text());
+}
+
+void Scales::Refresh() {
+    setWindowTitle(ToQString(editor_.Caption));
+    SetBoxText(Text1, editor_.Text1);
+    SetBoxText(Text2, editor_.Text2);
+    SetBoxText(Text3, editor_.Text3);
+    Label5->setText(ToQString(editor_.Label5));
+}
+
+// ---- ChtBands ---------------------------------------------------------------
+
+ChtBands::ChtBands(Context& ctx, QWidget* parent)
+    : SettingsDialog(ctx, "ChtBands", "Percentage Bands", parent), editor_(ctx) {
+    setWindowTitle(QStringLiteral("Percentage Bands"));
+    Text1 = Box(this, "Text1");
+    Text2 = Box(this, "Text2");
+    Command1 = Button(this, "Command1", "OK");
+    Command2 = Button(this, "Command2", "Close");
+
+    auto* boxes = new QFormLayout;
+    boxes->addRow(QStringLiteral("% Above"), Text1);
+    boxes->addRow(QStringLiteral("% Below"), Text2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(boxes);
+    layout->addLayout(ButtonRow(Command1, Command2));
+    WatchFocus(Text1, true, nullptr);
+
+    connect(Command1, &QPushButton::clicked, this,
+            [this] { Event([this] { editor_.Command1_Click(); }); });
+    connect(Command2, &QPushButton::clicked, this,
+            [this] { Event([this] { editor_.Command2_Click(); }); });
+
+    Event([this] { editor_.Form_Load(); });
+    Centre();
+}
+
+void ChtBands::Take() {
+    editor_.Text1 = FromQString(Text1->text());
+    editor_.Text2 = FromQString(Text2->text());
+}
+
+void ChtBands::Refresh() {
+    SetBoxText(Text1, editor_.Text1);
+    SetBoxText(Text2, editor_.Text2);
+}
+
+}  // namespace vorn

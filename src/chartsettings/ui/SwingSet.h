@@ -1,0 +1,41 @@
+#pragma once
+// "Swing Chart Settings": the swing method (standard, X-day, X-point,
+// automatic X-point) and the X of the X-day and X-point methods. OK sets
+// them and redraws; the close box keeps what opening changed.
+
+#include <array>
+
+#include "chartsettings/SwingSettings.h"
+#include "chartsettings/ui/SettingsDialog.h"
+
+class QButtonGroup;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace vorn {
+
+class SwingSet : public SettingsDialog {
+    Q_OBJECT
+public:
+    explicit SwingSet(Context& ctx, QWidget* parent = nullptr);
+
+    SwingEditor& Editor() { return editor_; }
+
+    std::array<QRadioButton*, 4> Option1{};
+    QLineEdit* Text1;       // X of "X - DAY"
+    QLineEdit* Text2;       // X of "X- POINT"
+    QPushButton* Command1;  // "OK"
+
+protected:
+    void Take() override;
+    void Refresh() override;
+    void Unload() override { editor_.Form_Unload(); }
+    const DialogExit& Exit() const override { return editor_.Exit; }
+
+private:
+    SwingEditor editor_;
+    QButtonGroup* group_;
+};
+
+}  // namespace vorn
