@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,14 @@ TEST_F(SecuritySettingsTest, ScalesOkWritesItsFieldsAndKeepsEveryOtherByte) {
     closed.Command2_Click();
     EXPECT_TRUE(closed.Exit.Closed);
     EXPECT_EQ(rec::GetF32(Record(2).data(), namefield::Base), 2.5f);
+
+    // Without a name file nothing is written and none is made.
+    std::filesystem::remove(tc.Host(kNames));
+    ScalesEditor none(ctx);
+    none.Command1_Click();
+    EXPECT_TRUE(none.Exit.Closed);
+    EXPECT_EQ(tc.messages.Texts().back(), "BHP is not in the name file: nothing was saved.");
+    EXPECT_FALSE(tc.Exists(kNames));
 }
 
 TEST_F(SecuritySettingsTest, TheRecordWrittenFollowsTheListAndTheCode) {
