@@ -1,9 +1,10 @@
-// Drawing one daily bar chart skeleton (title, scales, frame, heading, date
-// axis) of a sample-market share of 5,000 records into a 1920 x 1080 picture through
-// the Qt picture, against a bare QPainter loop that draws the same lines and
-// texts into the same kind of QImage.
+// Drawing one daily bar chart (title, scales, frame, heading, bars, volume,
+// date axis, footer) of a sample-market share of 5,000 records into a 1920 x
+// 1080 picture through the Qt picture, against a bare QPainter loop that draws
+// the same lines and texts into the same kind of QImage.
 //
-// Compare BM_DrawMainChart with BM_BareQPainter.
+// Compare BM_DrawMainChart with BM_BareQPainter. BM_DrawChartTypes draws
+// each chart type with its overlays.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "BenchMarket.h"
@@ -155,6 +157,32 @@ void BM_DrawMainChart(benchmark::State& state) {
     state.counters["bars"] = b.ctx.chart.Series.BarCount + 1;
 }
 
+// Each chart type with its overlays: both moving averages and Bollinger
+// bands over the bar, candlestick and line charts; point and figure over the
+// whole file.
+void BM_DrawChartTypes(benchmark::State& state) {
+    static const char* const kTypes[] = {"B", "C", "L", "P"};
+    Bench& b = TheBench();
+    auto& cw = b.ctx.chartwin;
+    auto& cs = b.ctx.chartsettings;
+    const auto saved = std::make_tuple(cw.ChartType, cw.Bands, cw.PFAuto, cs.AvOne, cs.AvTwo);
+    cw.ChartType = kTypes[state.range(0)];
+    cw.Bands = 2;
+    cw.PFAuto = true;
+    cs.Av1D = 10;
+    cs.Av2D = 30;
+    cs.AvOne = cs.AvTwo = "True";
+    vorn::QtPicture picture(kWidth, kHeight);
+    vorn::PictureView view(picture);
+    for (auto _ : state) {
+        vorn::DrawMainChart(b.ctx, b.ctx.chart, view);
+        benchmark::DoNotOptimize(picture.Image().constBits());
+    }
+    state.SetLabel(cw.ChartType);
+    state.counters["bars"] = b.ctx.chart.Series.BarCount + 1;
+    std::tie(cw.ChartType, cw.Bands, cw.PFAuto, cs.AvOne, cs.AvTwo) = saved;
+}
+
 void BM_BareQPainter(benchmark::State& state) {
     Bench& b = TheBench();
     CapturingPicture capture(kWidth, kHeight);
@@ -202,5 +230,6 @@ void BM_BareQPainter(benchmark::State& state) {
 
 BENCHMARK(BM_DrawMainChart)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareQPainter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawChartTypes)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

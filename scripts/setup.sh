@@ -2,7 +2,9 @@
 # Installs what the build needs on a Debian 12 machine, when it is missing.
 # Further package names given as arguments are installed as well.
 set -euo pipefail
-pkgs=(cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev "$@")
+# poppler-utils: pdftoppm, with which the printing tests look at the PDF they print.
+pkgs=(cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+      poppler-utils "$@")
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

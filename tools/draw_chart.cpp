@@ -17,17 +17,37 @@
 //   --box V           point and figure box value (default: worked out)
 //   --split CODE      a split screen: <code> above, CODE below
 //   --over CODE       CODE superimposed on <code>
+//   --averages A,B    the two moving averages of A and B bars (0 leaves one out)
+//   --bands 1|2       percentage or Bollinger bands
+//   --stoploss PCT    outside days with a stop loss PCT per cent below them
+//   --reversals       reversal markers on a bar chart
+//   --mma             the multiple moving averages of the settings file (or
+//                     the settings dialog's default set)
+//   --para            parabolic stops over the chart
+//   --parav           parabolic stops of the average close positions
+//   --swing TYPE[:X]  a swing chart: NORM, XDay:X, XPoint:X or XPointAuto
+//   --saved FILE      shows the saved chart FILE (a host path) instead of
+//                     drawing <code> (give "-" for <code>)
+//   --pdf FILE        then prints the chart (or the saved chart) into the PDF
+//                     FILE through the print replay, at 600 dpi
+//   --efact F         prints F times as large, centred (default: the page set-up's
+//                     factor, 1.5 before any)
 
 #include <QApplication>
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "chart/ChartDrawer.h"
+#include "chart/Parabolic.h"
+#include "chart/PrintChart.h"
+#include "chart/SavedChart.h"
 #include "common/Context.h"
 #include "datafiles/NameFile.h"
 #include "platform/Errors.h"
@@ -37,6 +57,7 @@
 #include "platform/Text.h"
 #include "platform/UserStore.h"
 #include "platform/qt/QtPicture.h"
+#include "platform/qt/QtPrinter.h"
 #include "settings/ChartSettingsLoad.h"
 #include "settings/Colours.h"
 #include "settings/Paths.h"
@@ -46,9 +67,12 @@ namespace {
 int Usage() {
     std::cerr << "usage: draw_chart <root> <code> <out.png> [--size WxH] [--period A|W|M]\n"
                  "         [--type B|C|L|P] [--spacing N] [--finish yyyymmdd] [--box V]\n"
-                 "         [--split CODE] [--over CODE]\n"
+                 "         [--split CODE] [--over CODE] [--averages A,B] [--bands 1|2]\n"
+                 "         [--stoploss PCT] [--reversals] [--mma] [--para | --parav]\n"
+                 "         [--swing TYPE[:X]] [--saved FILE] [--pdf FILE] [--efact F]\n"
                  "  Draws the chart of <code> from the program folder of <root> (laid out as\n"
-                 "  for VORN_ROOT) into <out.png> and leaves TCht.Tmp in the data folder.\n";
+                 "  for VORN_ROOT) into <out.png> and leaves TCht.Tmp in the data folder;\n"
+                 "  --saved shows a saved chart instead, --pdf prints the result.\n";
     return 2;
 }
 
@@ -83,6 +107,25 @@ public:
     void ShowHelp(const std::string&, int) override {}
 };
 
+// The chart window as the drawer and the print see it: the picture, the
+// PDF printer the print layout is worked out for, and a box-value dialog
+// that answers the --box value.
+class ToolView : public vorn::PictureView, public vorn::IPrintingWindow {
+public:
+    ToolView(vorn::IPicture& picture, vorn::IPrinter* printer, vorn::Context& ctx, float box)
+        : PictureView(picture), printer_(printer), ctx_(ctx), box_(box) {}
+    vorn::IPrinter* Printer() override { return printer_; }
+    void AskBoxValue() override { ctx_.chartwin.PFBoxValue = box_; }
+    std::string Caption() const override { return caption_; }
+    void SetCaption(const std::string& c) override { caption_ = c; }
+
+private:
+    vorn::IPrinter* printer_;
+    vorn::Context& ctx_;
+    float box_;
+    std::string caption_ = "Chart";
+};
+
 // Makes the security of `code` the current one; false when the name file
 // does not hold it.
 bool UseSecurity(vorn::Context& ctx, const std::string& code) {
@@ -99,15 +142,32 @@ int main(int argc, char** argv) {
     const std::string code = argv[2];
     const std::string out = argv[3];
     int width = 800, height = 600;
-    std::string period = "A", type = "B", finish, second;
+    std::string period = "A", type = "B", finish, second, swing, saved, pdf;
     int spacing = 3;
-    double box = 0;
+    double box = 0, efact = 0;
     bool split = false;
+    int average1 = -1, average2 = -1, bands = 0;
+    double stopLoss = -1;
+    bool reversals = false, mma = false;
+    std::string parabolic;
     for (int i = 4; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--reversals" || arg == "--mma" || arg == "--para" || arg == "--parav") {
+            if (arg == "--reversals") reversals = true;
+            if (arg == "--mma") mma = true;
+            if (arg == "--para") parabolic = "PARA";
+            if (arg == "--parav") parabolic = "PARAV";
+            continue;
+        }
         if (i + 1 >= argc) return Usage();
         const std::string value = argv[++i];
-        if (arg == "--size") {
+        if (arg == "--averages") {
+            if (std::sscanf(value.c_str(), "%d,%d", &average1, &average2) != 2) return Usage();
+        } else if (arg == "--bands") {
+            bands = std::atoi(value.c_str());
+        } else if (arg == "--stoploss") {
+            stopLoss = vorn::Val(value);
+        } else if (arg == "--size") {
             if (std::sscanf(value.c_str(), "%dx%d", &width, &height) != 2) return Usage();
         } else if (arg == "--period") {
             period = value;
@@ -119,6 +179,14 @@ int main(int argc, char** argv) {
             finish = value;
         } else if (arg == "--box") {
             box = vorn::Val(value);
+        } else if (arg == "--swing") {
+            swing = value;
+        } else if (arg == "--saved") {
+            saved = value;
+        } else if (arg == "--pdf") {
+            pdf = value;
+        } else if (arg == "--efact") {
+            efact = vorn::Val(value);
         } else if (arg == "--split" || arg == "--over") {
             second = value;
             split = arg == "--split";
@@ -145,9 +213,18 @@ int main(int argc, char** argv) {
     ctx.shell.WinDir = "C:\\WINDOWS\\";
     try {
         vorn::LoadPaths(ctx);
+        // The annotations folder: the trend lines and notes drawn over the chart.
+        ctx.shell.ChtMiscFolder = vorn::Trim(ctx.shell.System) + "chtmisc\\";
         vorn::LoadOscDefaults(ctx);
         vorn::LoadColourTable(ctx);
         vorn::LoadDisplaySettings(ctx);
+        // The printer answers as stored; a colour printer printing white as black when none are.
+        if (fs.FileExists(ctx.shell.System + "vornprn.dat")) {
+            vorn::LoadPrinterAnswers(ctx);
+        } else {
+            ctx.shell.ColourPrinter = 1;
+            ctx.shell.WhiteAsBlack = 1;
+        }
         if (ctx.shell.ChtData.empty()) {
             std::cerr << "draw_chart: the settings file names no data folder\n";
             return 1;
@@ -161,11 +238,49 @@ int main(int argc, char** argv) {
         cw.DateLimitYMD = finish;
         cw.PFAuto = box == 0;
         cw.PFBoxValue = static_cast<float>(box);
+        cw.Bands = static_cast<std::int16_t>(bands);
+        cw.ReversalsOn = reversals;
+        cw.ShowMMA = mma;
+        cw.OscCode = parabolic;
+        auto& cs = ctx.chartsettings;
+        if (average1 >= 0) {
+            cs.Av1D = cs.Av1W = static_cast<std::int16_t>(average1);
+            cs.Av2D = cs.Av2W = static_cast<std::int16_t>(average2);
+            cs.AvOne = average1 > 0 ? "True" : "False";
+            cs.AvTwo = average2 > 0 ? "True" : "False";
+        }
+        // Without a set in the settings file, the settings dialog's default set.
+        if (mma && std::all_of(cs.MMAPeriods.begin(), cs.MMAPeriods.end(),
+                               [](std::int16_t p) { return p == 0; }))
+            cs.MMAPeriods = {3, 5, 8, 10, 12, 15, 30, 35, 40, 45, 50, 60};
+        if (stopLoss >= 0) {
+            cw.OutsideDays = true;
+            cs.StopLoss = true;
+            cs.SLPercent = static_cast<float>(stopLoss);
+        }
+
+        if (!swing.empty()) {
+            const auto colon = swing.find(':');
+            cw.SwingOn = true;
+            cw.SwingType = swing.substr(0, colon);
+            cw.SwingX = colon == std::string::npos ? 0 : vorn::Val(swing.substr(colon + 1));
+            if (cw.Spacing < 3) cw.Spacing = 3;
+        }
 
         vorn::QtPicture picture(width, height);
-        vorn::PictureView view(picture);
-        if (!UseSecurity(ctx, code)) return 1;
-        if (second.empty()) {
+        std::unique_ptr<vorn::QtPrinter> printer;
+        if (!pdf.empty()) printer = vorn::QtPrinter::ToPdf(QString::fromStdString(pdf));
+        ToolView view(picture, printer.get(), ctx, static_cast<float>(box));
+        if (!saved.empty()) {
+            cw.SavedChartFile = fs.mounts().ToWindows(std::filesystem::absolute(saved));
+            // The chart picture as a chart leaves it: its scale is its size.
+            picture.SetScale(0, 0, width, height);
+            picture.SetBackColour(ctx.shell.ChartColours[17]);
+            vorn::SavedChartPicture savedView(picture);
+            vorn::ShowSavedChart(ctx, savedView);
+        } else if (!UseSecurity(ctx, code)) {
+            return 1;
+        } else if (second.empty()) {
             vorn::DrawMainChart(ctx, ctx.chart, view);
         } else if (split) {
             cw.SplitScreen = true;
@@ -184,13 +299,30 @@ int main(int argc, char** argv) {
             cw.Pair = vorn::PairMode::Second;
             vorn::DrawMainChart(ctx, ctx.chart, view);
         }
+        if (parabolic == "PARA") vorn::ParabolicStops(ctx, picture);
+        if (parabolic == "PARAV") vorn::ParabolicAve(ctx, picture);
         if (!picture.Image().save(QString::fromStdString(out), "PNG")) {
             std::cerr << "draw_chart: cannot write " << out << "\n";
             return 1;
         }
-        std::cout << "Drew " << vorn::Trim(ctx.data.NameRec.Code) << " into " << out
-                  << "; drawing record " << fs.Resolve(ctx.shell.ChtData + "TCht.Tmp").string()
-                  << "\n";
+        if (saved.empty())
+            std::cout << "Drew " << vorn::Trim(ctx.data.NameRec.Code) << " into " << out
+                      << "; drawing record " << fs.Resolve(ctx.shell.ChtData + "TCht.Tmp").string()
+                      << "\n";
+        else
+            std::cout << "Showed " << saved << " into " << out << "\n";
+        if (printer) {
+            // A saved chart shown before any chart was drawn has no page factor yet.
+            if (efact <= 0 && ctx.chartsettings.Efact == 0) efact = 1.5;
+            if (efact > 0) {
+                ctx.chartsettings.Efact = static_cast<float>(efact);
+                ctx.chartsettings.SW = ctx.chartsettings.SH = 0;
+            }
+            cw.RecordingOff = true;
+            vorn::PrintChart(ctx, view, *printer, {picture.ScaleWidth(), picture.ScaleHeight()});
+            std::cout << "Printed into " << pdf << " (page factor " << ctx.chartsettings.Efact
+                      << ")\n";
+        }
     } catch (const vorn::VbError& e) {
         std::cerr << "draw_chart: error " << e.number() << " " << e.description() << "\n";
         return 1;

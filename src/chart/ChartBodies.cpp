@@ -1,13 +1,26 @@
 #include <cstdint>
 
+#include "chart/BarBodies.h"
 #include "chart/ChartDrawing.h"
+#include "chart/ChartOverlays.h"
 #include "chart/ChartPlugins.h"
 #include "chart/ChartState.h"
+#include "chart/PointFigure.h"
+#include "chart/SwingLines.h"
 
 namespace vorn {
 
 const ChartPlugins& StandardChartPlugins() {
-    static const ChartPlugins plugins;
+    static BarCandleBody barCandle;
+    static LineBody line;
+    static PointFigureBody pointFigure;
+    static ChartOverlays overlays;
+    static SwingDriver swing;
+    static const ChartPlugins plugins{.barCandle = &barCandle,
+                                      .line = &line,
+                                      .pointFigure = &pointFigure,
+                                      .swing = &swing,
+                                      .overlays = &overlays};
     return plugins;
 }
 

@@ -184,13 +184,7 @@ Outcome Draw(ChartDrawing& d, IChartView& view) {
     d.half = ChartHalfOf(cw.SplitScreen, cw.SplitHalf);
     d.pair = cw.Pair;
     d.period = cw.ChartPeriod();
-    const ChartKind chosen = cw.Kind();
-    if (chosen == ChartKind::PointFigure)
-        d.kind = ChartKind::PointFigure;
-    else if (chosen == ChartKind::Line || name.RecType < 4)
-        d.kind = ChartKind::Line;
-    else
-        d.kind = chosen == ChartKind::Bar ? ChartKind::Bar : ChartKind::Candlestick;
+    d.kind = DrawnKind(cw.Kind(), name.RecType);
     d.spacing = cw.Spacing == 0 ? std::int16_t{2} : cw.Spacing;
     d.tenBar = TenBarAverage(cs.ExponentialAverages());
 
@@ -234,6 +228,11 @@ Outcome Draw(ChartDrawing& d, IChartView& view) {
 
     if (d.kind == ChartKind::PointFigure) {
         if (d.plugins.pointFigure) d.plugins.pointFigure->DrawBars(d);
+        if (d.refused != ScaleRefusal::None) {
+            d.rec.Close();
+            ShowRefusal(ctx, d.refused);
+            return Outcome::Refused;
+        }
     } else {
         cw.Spacing = d.spacing;
         d.logScale = IsLogPriceScale(d.kind, cs.LogBarScale(), cs.LogLineScale());
@@ -334,6 +333,7 @@ void DrawMainChart(Context& ctx, ChartState& chart, IChartView& view) {
 void DrawMainChart(Context& ctx, ChartState& chart, IChartView& view, const ChartPlugins& plugins) {
     IPicture& pic = view.ChartPicture();
     ChartDrawing d(ctx, chart, pic, plugins);
+    d.view = &view;
     std::optional<BusyGuard> busy(std::in_place, ctx.busy());
     int number = 0;
     std::string description;

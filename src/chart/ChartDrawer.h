@@ -38,6 +38,11 @@ public:
     // The upper half of a split screen is drawn: ask for the security of the
     // lower half (the dialog's OK draws it).
     virtual void AskSecondChart() {}
+    // A point-and-figure chart asks for its box value (the oscillator
+    // settings box in its point-and-figure mode): the value offered is in
+    // ctx.chartwin.PFBoxValue; OK leaves the value typed there, Auto sets
+    // ctx.chartwin.PFAuto. Without the dialog the value offered stays.
+    virtual void AskBoxValue() {}
 };
 
 // A view of one picture and nothing else (tools, tests, benchmarks).

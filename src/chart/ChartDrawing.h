@@ -11,6 +11,7 @@
 #include "chart/ChartTypes.h"
 #include "chart/DateAxis.h"
 #include "chart/DrawingRecord.h"
+#include "chart/PriceVolumeScales.h"
 #include "chart/TenBarAverage.h"
 #include "platform/Picture.h"
 
@@ -19,6 +20,7 @@ namespace vorn {
 struct Context;
 struct ChartState;
 struct ChartPlugins;
+class IChartView;
 
 struct ChartDrawing {
     ChartDrawing(Context& ctx, ChartState& chart, IPicture& picture, const ChartPlugins& plugins);
@@ -27,7 +29,8 @@ struct ChartDrawing {
     ChartState& chart;  // the bars drawn and the geometry and scale the drawing leaves
     IPicture& pic;      // the chart picture
     const ChartPlugins& plugins;
-    DrawingRecord rec;  // "TCht.Tmp" while recording; records nothing otherwise
+    IChartView* view = nullptr;  // the window drawn for (its dialogs); null in a bare drawing
+    DrawingRecord rec;           // "TCht.Tmp" while recording; records nothing otherwise
 
     // What is drawn.
     ChartKind kind = ChartKind::Bar;  // a close-only series is drawn as a line
@@ -49,6 +52,9 @@ struct ChartDrawing {
     DateAxis dateAxis;
     TenBarAverage tenBar;
     int currentBar = -1;  // the bar being drawn, for a message; -1 while none is
+    // Set by a body that found no scale to draw on: the drawer shows why and
+    // ends without the footer.
+    ScaleRefusal refused = ScaleRefusal::None;
 
     // Entry `n` of the colour table.
     Colour ColourOf(int n) const;

@@ -324,7 +324,8 @@ std::string YToVolume(const ChartState& c, bool logVolumeScale, std::int16_t y) 
 
 bool IsLogPriceScale(const Context& ctx) {
     const auto& cs = ctx.chartsettings;
-    return IsLogPriceScale(ctx.chartwin.Kind(), cs.LogBarScale(), cs.LogLineScale());
+    return IsLogPriceScale(DrawnKind(ctx.chartwin.Kind(), ctx.data.NameRec.RecType),
+                           cs.LogBarScale(), cs.LogLineScale());
 }
 
 void PriceToY(const Context& ctx, float price, std::int16_t& y) {

@@ -68,8 +68,9 @@ void YToPrice(const ChartState& c, ChartKind kind, bool logScale, std::int16_t y
 // a value that is not negative). Any failure gives " ".
 std::string YToVolume(const ChartState& c, bool logVolumeScale, std::int16_t y);
 
-// The same for the chart on screen: ctx.chart with the chart window's chart
-// type and the scale settings.
+// The same for the chart on screen: ctx.chart on the scale it was drawn
+// with (the chart window's chart type as the current security is drawn: a
+// series of closes only is a line chart) and the scale settings.
 bool IsLogPriceScale(const Context& ctx);
 void PriceToY(const Context& ctx, float price, std::int16_t& y);
 void YToPrice(const Context& ctx, std::int16_t y, float& price);

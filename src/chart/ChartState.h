@@ -2,11 +2,13 @@
 // The state of one chart of the price chart engine: its bar series and the
 // geometry and scale values its drawing leaves (ctx.chart: the chart window's).
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "chart/BarSeries.h"
+#include "chart/SwingState.h"
 
 namespace vorn {
 
@@ -54,6 +56,19 @@ struct ChartState {
     std::int16_t AvgStartX = 42;  // x of the first plotted bar
     std::int16_t AverageNo = 0;   // 1 the first average (and every multiple average), 2 the second
     std::int16_t FirstChartBarCount = 0;  // BarCount of the first chart of a pair
+
+    // The swing engines' state, kept from one chart to the next.
+    VariableSwingState VariableSwing;
+    StandardSwingState StandardSwing;
+
+    // The close of the last bar of the last chart drawn (the footer's).
+    float LastClose = 0;
+
+    // Where the saved trend lines were drawn: x1, y1, x2, y2 per record of
+    // the trend-line file (all 0 for a record not drawn), for the trend-line
+    // tools to find the line under the mouse; TrendCount the file's records.
+    std::vector<std::array<std::int16_t, 4>> TrendHits;
+    std::int16_t TrendCount = 0;
 
     // Height available to the chart window's panes (window scale height less the status bar).
     float PaneArea = 0;

@@ -12,6 +12,12 @@ ChartKind ChartKindOf(std::string_view code) {
     return ChartKind::Other;
 }
 
+ChartKind DrawnKind(ChartKind chosen, int recType) {
+    if (chosen == ChartKind::PointFigure) return ChartKind::PointFigure;
+    if (chosen == ChartKind::Line || recType < 4) return ChartKind::Line;
+    return chosen == ChartKind::Bar ? ChartKind::Bar : ChartKind::Candlestick;
+}
+
 Period PeriodOf(std::string_view code) {
     if (code == "A") return Period::Daily;
     if (code == "W") return Period::Weekly;

@@ -36,6 +36,11 @@ std::string_view CodeOf(Period period);
 // opened a shared dialog.
 enum class PairMode { Ordinary = 0, First = 1, Second = 2 };
 
+// The kind a chart of the chosen kind is drawn as: point and figure as
+// chosen; a line for "L" and for a series of closes only (record types below
+// 4); otherwise bars or, for any other code, candlesticks.
+ChartKind DrawnKind(ChartKind chosen, int recType);
+
 // Bar, candlestick and line charts share the price scale and its mappings.
 inline bool HasPriceScale(ChartKind kind) {
     return kind == ChartKind::Bar || kind == ChartKind::Candlestick || kind == ChartKind::Line;

@@ -146,6 +146,15 @@ std::int32_t DrawingFields::Whole(int n) const {
     return CLng(Number(n));
 }
 
+bool NextRecordLine(std::string_view& rest, std::string_view& line) {
+    if (rest.empty()) return false;
+    const size_t lf = rest.find('\n');
+    line = rest.substr(0, lf);
+    rest = lf == std::string_view::npos ? std::string_view() : rest.substr(lf + 1);
+    if (lf != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return true;
+}
+
 DrawingFields SplitDrawingLine(std::string_view line) {
     DrawingFields out;
     const bool textLine = !line.empty() && line[0] == 'T';

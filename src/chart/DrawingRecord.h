@@ -88,6 +88,10 @@ struct DrawingFields {
     std::int32_t Whole(int n) const;
 };
 
+// Takes the next line off the front of a record's contents (CR LF, LF or
+// the end of the text ends it); false when none is left.
+bool NextRecordLine(std::string_view& rest, std::string_view& line);
+
 // Splits a line at its commas into six fields. Blanks are dropped from every
 // field except field 5 of a line whose first character is an upper-case "T"
 // (a text keeps its blanks). A line of more than six fields throws VbError 9.

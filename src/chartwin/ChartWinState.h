@@ -68,6 +68,7 @@ struct ChartWinState {
     bool RecordingOff = false;      // nothing is appended to the drawing record while true
     bool AnalAutoRedraw = false;    // the multi-oscillator window is drawing (wide picture)
     bool SavedChartShown = false;   // the picture shows a saved chart
+    std::string SavedChartFile;     // the saved chart (".cht") last chosen or saved
 
     // The chart window while it is loaded (null otherwise): the windows that
     // redraw the chart or step through the list reach it here.

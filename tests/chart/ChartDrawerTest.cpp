@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/BodyFixture.h"
 #include "chart/ChartDrawer.h"
 #include "chart/ChartDrawing.h"
 #include "chart/ChartPlugins.h"
@@ -22,30 +23,10 @@
 namespace vorn {
 namespace {
 
-using Lines = std::vector<std::string>;
+using test::Lines;
 
-// `n` weekdays from `first` on.
-std::vector<std::string> TradingDays(const std::string& first, int n) {
-    std::vector<std::string> days;
-    for (std::int32_t d = DaySerialOf(first); static_cast<int>(days.size()) < n; ++d) {
-        const std::string ymd = YmdOf(d);
-        const int wd = WeekdayOf(ymd);
-        if (wd != 1 && wd != 7) days.push_back(ymd);
-    }
-    return days;
-}
-
-// The lines that start with `prefix`.
-Lines Starting(const Lines& lines, const std::string& prefix) {
-    Lines out;
-    for (const auto& l : lines)
-        if (l.rfind(prefix, 0) == 0) out.push_back(l);
-    return out;
-}
-
-bool Has(const Lines& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
+using test::Has;
+using test::Starting;
 
 class ViewWithDialog : public PictureView {
 public:
@@ -84,7 +65,7 @@ protected:
     // 0.5 / (n - 1), the range 2.00 to 2.50 reached by the lows and highs.
     void WritePrices(const std::string& code, int n, int volume = 1000) {
         std::string bytes;
-        const auto days = TradingDays("20231215", n);
+        const auto days = test::Weekdays("20231215", n);
         for (int i = 0; i < n; ++i) {
             const float c = 2.0f + 0.5f * static_cast<float>(i) / static_cast<float>(n - 1);
             bytes += test::PriceDay(days[static_cast<size_t>(i)], c, c, c, c, volume + 100 * i);
@@ -134,6 +115,43 @@ TEST(DataWindowTest, RecordsToLoad) {
     const PlotArea swing = PlotAreaOf(42, 594, 10, true, "NORM");
     EXPECT_EQ(swing.width, 266);
     EXPECT_EQ(swing.swingStartX, 348);
+}
+
+TEST_F(ChartDrawerTest, EveryChartTypeDrawsItsBody) {
+    WritePrices("XYZ", 60);
+    ctx.chartsettings.AvOne = "True";
+    ctx.chartsettings.Av1D = 5;
+    ctx.chartwin.Bands = 2;
+    ctx.chartwin.PFAuto = true;
+    struct Case {
+        const char* type;
+        const char* body;  // a line the body alone records
+        bool overlays;
+    };
+    const std::vector<Case> cases = {
+        {"B", "H,42,", true},
+        {"C", "B,40.5,", true},
+        {"L", "H,42,", true},
+        {"P", "B,47,", false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.type);
+        ctx.chartwin.ChartType = k.type;
+        ctx.chartwin.Spacing = 3;
+        Draw();
+        EXPECT_TRUE(tc.messages.shown.empty());
+        const Lines rec = Record();
+        EXPECT_FALSE(Starting(rec, k.body).empty());
+        EXPECT_EQ(Starting(rec, "Z,7,").size(), 1u);
+        EXPECT_EQ(Starting(rec, "T,8.25,380,20,Closing Price : ").size(), 1u) << rec.size();
+        bool average = false, bands = false;
+        for (const auto& l : rec) {
+            average = average || (l[0] == 'L' && l.ends_with(",20"));
+            bands = bands || (l[0] == 'L' && l.ends_with(",41"));
+        }
+        EXPECT_EQ(average, k.overlays);
+        EXPECT_EQ(bands, k.overlays);
+    }
 }
 
 TEST_F(ChartDrawerTest, FinishDateEndsTheWindow) {

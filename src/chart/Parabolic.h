@@ -1,0 +1,57 @@
+#pragma once
+// Parabolic stop and reverse: a stop that follows a trend, closing in on the
+// prices by a factor that grows 0.02 a bar up to 0.20, and reverses the trend
+// when the prices cross it. Drawn as dots over the chart the drawer has just
+// drawn, from its bars (ParabolicStops) or from a 21-slot average of its
+// close positions (ParabolicAve), one bar slot right of the bar they come
+// from, and appended to the drawing record.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace vorn {
+
+struct Context;
+class IPicture;
+
+// The stop at one index of the series.
+struct ParabolicPoint {
+    float stop = 0;
+    char trend = 0;    // 'U' rising, 'D' falling, 0 none
+    bool dot = false;  // a dot is drawn for this index
+};
+
+// How a series is walked: the rules run from index `first`; the trend is
+// detected from index `detectFrom` on (index 0 of a bar series is neutral,
+// `neutralFirst`); the stop starts at the lowest low or highest high of the
+// detection (or, `stopAtDetection`, at the value where detection ended); no
+// dot is drawn at or below `noDotsUpTo`.
+struct ParabolicWalk {
+    int first = 0;
+    int detectFrom = 0;
+    bool neutralFirst = true;
+    bool stopAtDetection = false;
+    int noDotsUpTo = -1;
+};
+
+// The stop and trend at every index of highs and lows of equal length.
+void ParabolicSeries(std::span<const float> highs, std::span<const float> lows,
+                     const ParabolicWalk& walk, std::vector<ParabolicPoint>& out);
+
+// The stops of the chart on screen (ctx.chart) from its bars' highs and lows,
+// in colour 38 rising and 40 falling, with the last stop as a text at the top
+// right ("Parabolic last stop : "). Nothing on a point-and-figure chart.
+void ParabolicStops(Context& ctx, IPicture& pic);
+
+// The same rules on the 21-slot simple average of the chart's close positions
+// (AvgY), drawn in colour 45 from the 22nd slot on.
+void ParabolicAve(Context& ctx, IPicture& pic);
+
+// The 21-slot average of close positions: S[i] for i from 21 to `count` (the
+// mean of values[i - 20] to values[i], halves to even), 0 below; values are
+// indexed from 1 as AvgY is.
+void ParabolicAverageInput(std::span<const std::int16_t> values, std::int32_t count,
+                           std::vector<float>& out);
+
+}  // namespace vorn
