@@ -33,6 +33,11 @@ QButtonGroup* Options(QDialog* d, std::span<QRadioButton*> options,
     return group;
 }
 
+// The option checked; `current` while none is.
+int CheckedOr(const QButtonGroup* group, int current) {
+    return group->checkedId() < 0 ? current : group->checkedId();
+}
+
 void Check(QButtonGroup* group, int id) {
     if (QAbstractButton* b = group->button(id)) b->setChecked(true);
 }
@@ -52,13 +57,6 @@ QLabel* Heading(QDialog* d, const char* text) {
     f.setBold(true);
     label->setFont(f);
     return label;
-}
-
-QLineEdit* NumberBox(QDialog* d, const char* name) {
-    auto* box = new QLineEdit(d);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setMaximumWidth(TwipsToPixelsX(800));
-    return box;
 }
 
 // The way out: its button at the bottom right.
@@ -83,35 +81,47 @@ QHBoxLayout* Row(QWidget* label, QLayout* box) {
 
 }  // namespace
 
-// ---- VHeight ----------------------------------------------------------------
+// ---- VHeight and PLW --------------------------------------------------------
 
-VHeight::VHeight(Context& ctx, QWidget* parent)
-    : SettingsDialog(ctx, "VHeight", "Volume Height", parent), editor_(ctx) {
+template <class E>
+ChoiceDialog<E>::ChoiceDialog(Context& ctx, const char* name, const char* caption,
+                              const std::array<const char*, 3>& options, QWidget* parent)
+    : EditorDialog<E>(ctx, name, caption, parent) {
     auto* layout = new QVBoxLayout(this);
-    group_ = Options(this, Option1, {"Maximum", "Medium", "Mimimum"}, layout);
+    group_ = Options(this, Option1, {options[0], options[1], options[2]}, layout);
     Label1 = Description(this, "Label1");
     layout->addWidget(Label1);
     Command1 = OkButton(this, "OK", layout);
-    connect(Command1, &QPushButton::clicked, this,
-            [this] { Event([this] { editor_.Command1_Click(); }); });
-    Event([this] { editor_.Form_Load(); });
-    Centre();
+    this->connect(Command1, &QPushButton::clicked, this, this->On(&E::Command1_Click));
+    this->Event([this] { this->editor_.Form_Load(); });
+    this->Centre();
 }
 
-void VHeight::Take() {
-    editor_.Option = group_->checkedId() < 0 ? editor_.Option : group_->checkedId();
+template <class E>
+void ChoiceDialog<E>::Take() {
+    this->editor_.Option = CheckedOr(group_, this->editor_.Option);
 }
 
-void VHeight::Refresh() {
-    Check(group_, editor_.Option);
-    Label1->setText(ToQString(editor_.Label1));
+template <class E>
+void ChoiceDialog<E>::Refresh() {
+    Check(group_, this->editor_.Option);
+    Label1->setText(ToQString(this->editor_.Label1));
 }
+
+template class ChoiceDialog<VolumeHeightEditor>;
+template class ChoiceDialog<PrintLineWidthEditor>;
+
+VHeight::VHeight(Context& ctx, QWidget* parent)
+    : ChoiceDialog(ctx, "VHeight", "Volume Height", {"Maximum", "Medium", "Mimimum"}, parent) {}
+
+PLW::PLW(Context& ctx, QWidget* parent)
+    : ChoiceDialog(ctx, "PLW", "Line Width", {"Light", "Medium", "Heavy"}, parent) {}
 
 // ---- GLSpaces ---------------------------------------------------------------
 
 GLSpaces::GLSpaces(Context& ctx, QWidget* parent)
-    : SettingsDialog(ctx, "GLSpaces", "Grid Line Spacing", parent), editor_(ctx) {
-    Text1 = NumberBox(this, "Text1");
+    : EditorDialog(ctx, "GLSpaces", "Grid Line Spacing", parent) {
+    Text1 = NewBox("Text1");
     Check1 = new QCheckBox(QStringLiteral("Show intermediate lines"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Label2 = Description(this, "Label2");
@@ -156,8 +166,8 @@ void GLSpaces::Refresh() {
 // ---- BlankSpc ---------------------------------------------------------------
 
 BlankSpc::BlankSpc(Context& ctx, QWidget* parent)
-    : SettingsDialog(ctx, "BlankSpc", "Blank Spaces", parent), editor_(ctx) {
-    Text1 = NumberBox(this, "Text1");
+    : EditorDialog(ctx, "BlankSpc", "Blank Spaces", parent) {
+    Text1 = NewBox("Text1");
     Label2 = Description(this, "Label2");
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
@@ -212,9 +222,8 @@ void BlankSpc::Refresh() {
 
 // ---- ChtSp ------------------------------------------------------------------
 
-ChtSp::ChtSp(Context& ctx, QWidget* parent)
-    : SettingsDialog(ctx, "ChtSp", "Chart Spacing", parent), editor_(ctx) {
-    Text3 = NumberBox(this, "Text3");
+ChtSp::ChtSp(Context& ctx, QWidget* parent) : EditorDialog(ctx, "ChtSp", "Chart Spacing", parent) {
+    Text3 = NewBox("Text3");
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(Row(new QLabel(QStringLiteral("Chart Spacing"), this),
                           WithSpinner(
@@ -223,8 +232,7 @@ ChtSp::ChtSp(Context& ctx, QWidget* parent)
     Command1 = OkButton(this, "OK", layout);
     WatchFocus(Text3, false, [this] { editor_.Text3_LostFocus(); });
     connect(Text3, &QLineEdit::textEdited, this, [this] { editor_.Text3_Change(); });
-    connect(Command1, &QPushButton::clicked, this,
-            [this] { Event([this] { editor_.Command1_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, On(&EditorType::Command1_Click));
     Event([this] { editor_.Form_Load(); });
     Text3->selectAll();
     adjustSize();
@@ -239,52 +247,27 @@ void ChtSp::Refresh() {
     Text3->repaint();
 }
 
-// ---- PLW --------------------------------------------------------------------
-
-PLW::PLW(Context& ctx, QWidget* parent)
-    : SettingsDialog(ctx, "PLW", "Line Width", parent), editor_(ctx) {
-    auto* layout = new QVBoxLayout(this);
-    group_ = Options(this, Option1, {"Light", "Medium", "Heavy"}, layout);
-    Label1 = Description(this, "Label1");
-    layout->addWidget(Label1);
-    Command1 = OkButton(this, "OK", layout);
-    connect(Command1, &QPushButton::clicked, this,
-            [this] { Event([this] { editor_.Command1_Click(); }); });
-    Event([this] { editor_.Form_Load(); });
-    Centre();
-}
-
-void PLW::Take() {
-    editor_.Option = group_->checkedId() < 0 ? editor_.Option : group_->checkedId();
-}
-
-void PLW::Refresh() {
-    Check(group_, editor_.Option);
-    Label1->setText(ToQString(editor_.Label1));
-}
-
 // ---- StpLs ------------------------------------------------------------------
 
 StpLs::StpLs(Context& ctx, QWidget* parent)
-    : SettingsDialog(ctx, "StpLs", "Stop Loss Setting", parent), editor_(ctx) {
+    : EditorDialog(ctx, "StpLs", "Stop Loss Setting", parent) {
     setWindowTitle(QStringLiteral("Stop Loss Setting"));
     auto* layout = new QVBoxLayout(this);
     group_ = Options(this, Option1, {"Show Stop Loss on Chart", "Stop Loss OFF"}, layout);
-    Text1 = NumberBox(this, "Text1");
+    Text1 = NewBox("Text1");
     auto* percent = new QHBoxLayout;
     percent->addWidget(new QLabel(QStringLiteral("Stop Loss percentage"), this));
     percent->addWidget(Text1);
     percent->addStretch();
     layout->addLayout(percent);
     Command1 = OkButton(this, "Save", layout);
-    connect(Command1, &QPushButton::clicked, this,
-            [this] { Event([this] { editor_.Command1_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, On(&EditorType::Command1_Click));
     Event([this] { editor_.Form_Load(); });
     Centre();
 }
 
 void StpLs::Take() {
-    editor_.Option = group_->checkedId() < 0 ? editor_.Option : group_->checkedId();
+    editor_.Option = CheckedOr(group_, editor_.Option);
     editor_.Text1 = FromQString(Text1->text());
 }
 

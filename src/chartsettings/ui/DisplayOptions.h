@@ -21,33 +21,35 @@ class QToolButton;
 
 namespace vorn {
 
-class VHeight : public SettingsDialog {
-    Q_OBJECT
+// Three options with their description and OK: VHeight and PLW.
+template <class E>
+class ChoiceDialog : public EditorDialog<E> {
 public:
-    explicit VHeight(Context& ctx, QWidget* parent = nullptr);
-    VolumeHeightEditor& Editor() { return editor_; }
-
-    std::array<QRadioButton*, 3> Option1{};  // "Maximum", "Medium", "Mimimum"
+    std::array<QRadioButton*, 3> Option1{};
     QLabel* Label1;
     QPushButton* Command1;  // "OK"
 
 protected:
+    ChoiceDialog(Context& ctx, const char* name, const char* caption,
+                 const std::array<const char*, 3>& options, QWidget* parent);
     void Take() override;
     void Refresh() override;
-    void Unload() override { editor_.Form_Unload(); }
-    const DialogExit& Exit() const override { return editor_.Exit; }
 
 private:
-    VolumeHeightEditor editor_;
     QButtonGroup* group_;
 };
 
-class GLSpaces : public SettingsDialog {
+// "Maximum", "Medium", "Mimimum".
+class VHeight : public ChoiceDialog<VolumeHeightEditor> {
+    Q_OBJECT
+public:
+    explicit VHeight(Context& ctx, QWidget* parent = nullptr);
+};
+
+class GLSpaces : public EditorDialog<GridSpacingEditor> {
     Q_OBJECT
 public:
     explicit GLSpaces(Context& ctx, QWidget* parent = nullptr);
-    GridSpacingEditor& Editor() { return editor_; }
-
     QLineEdit* Text1;
     QToolButton* UpDown1Up;
     QToolButton* UpDown1Down;
@@ -58,19 +60,12 @@ public:
 protected:
     void Take() override;
     void Refresh() override;
-    void Unload() override { editor_.Form_Unload(); }
-    const DialogExit& Exit() const override { return editor_.Exit; }
-
-private:
-    GridSpacingEditor editor_;
 };
 
-class BlankSpc : public SettingsDialog {
+class BlankSpc : public EditorDialog<BlankSpaceEditor> {
     Q_OBJECT
 public:
     explicit BlankSpc(Context& ctx, QWidget* parent = nullptr);
-    BlankSpaceEditor& Editor() { return editor_; }
-
     QLineEdit* Text1;
     QToolButton* UpDown1Up;
     QToolButton* UpDown1Down;
@@ -82,19 +77,12 @@ public:
 protected:
     void Take() override;
     void Refresh() override;
-    void Unload() override { editor_.Form_Unload(); }
-    const DialogExit& Exit() const override { return editor_.Exit; }
-
-private:
-    BlankSpaceEditor editor_;
 };
 
-class ChtSp : public SettingsDialog {
+class ChtSp : public EditorDialog<ChartSpacingEditor> {
     Q_OBJECT
 public:
     explicit ChtSp(Context& ctx, QWidget* parent = nullptr);
-    ChartSpacingEditor& Editor() { return editor_; }
-
     QLineEdit* Text3;
     QToolButton* UpDown1Up;
     QToolButton* UpDown1Down;
@@ -103,39 +91,19 @@ public:
 protected:
     void Take() override;
     void Refresh() override;
-    const DialogExit& Exit() const override { return editor_.Exit; }
-
-private:
-    ChartSpacingEditor editor_;
 };
 
-class PLW : public SettingsDialog {
+// "Light", "Medium", "Heavy".
+class PLW : public ChoiceDialog<PrintLineWidthEditor> {
     Q_OBJECT
 public:
     explicit PLW(Context& ctx, QWidget* parent = nullptr);
-    PrintLineWidthEditor& Editor() { return editor_; }
-
-    std::array<QRadioButton*, 3> Option1{};  // "Light", "Medium", "Heavy"
-    QLabel* Label1;
-    QPushButton* Command1;  // "OK"
-
-protected:
-    void Take() override;
-    void Refresh() override;
-    void Unload() override { editor_.Form_Unload(); }
-    const DialogExit& Exit() const override { return editor_.Exit; }
-
-private:
-    PrintLineWidthEditor editor_;
-    QButtonGroup* group_;
 };
 
-class StpLs : public SettingsDialog {
+class StpLs : public EditorDialog<StopLossEditor> {
     Q_OBJECT
 public:
     explicit StpLs(Context& ctx, QWidget* parent = nullptr);
-    StopLossEditor& Editor() { return editor_; }
-
     std::array<QRadioButton*, 2> Option1{};  // "Show Stop Loss on Chart", "Stop Loss OFF"
     QLineEdit* Text1;                        // the percentage
     QPushButton* Command1;                   // "Save"
@@ -143,10 +111,8 @@ public:
 protected:
     void Take() override;
     void Refresh() override;
-    const DialogExit& Exit() const override { return editor_.Exit; }
 
 private:
-    StopLossEditor editor_;
     QButtonGroup* group_;
 };
 

@@ -15,7 +15,7 @@
 namespace vorn {
 
 MMASet::MMASet(Context& ctx, QWidget* parent)
-    : SettingsDialog(ctx, "MMASet", "MMA Settings", parent), editor_(ctx) {
+    : EditorDialog(ctx, "MMASet", "MMA Settings", parent) {
     setWindowTitle(QStringLiteral("MMA Settings"));
     auto* grid = new QGridLayout;
     const char* headings[] = {"Short Group", "Long Group"};
@@ -27,9 +27,7 @@ MMASet::MMASet(Context& ctx, QWidget* parent)
     for (int i = 0; i < kMMABoxes; ++i) {
         const int group = i / 6, row = i % 6;
         auto* label = new QLabel(QStringLiteral("Ave %1").arg(row + 1), this);
-        Text1[i] = new QLineEdit(this);
-        Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        Text1[i]->setMaximumWidth(TwipsToPixelsX(800));
+        Text1[i] = NewBox(("Text1_" + std::to_string(i)).c_str());
         grid->addWidget(label, row + 1, group * 2);
         grid->addWidget(Text1[i], row + 1, group * 2 + 1);
         WatchFocus(Text1[i], true, [this, i] { editor_.Text1_LostFocus(i); });
@@ -53,12 +51,9 @@ MMASet::MMASet(Context& ctx, QWidget* parent)
     layout->addSpacing(TwipsToPixelsY(120));
     layout->addLayout(row);
 
-    connect(Command1, &QPushButton::clicked, this,
-            [this] { Event([this] { editor_.Command1_Click(); }); });
-    connect(Command2, &QPushButton::clicked, this,
-            [this] { Event([this] { editor_.Command2_Click(); }); });
-    connect(Command3, &QPushButton::clicked, this,
-            [this] { Event([this] { editor_.Command3_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, On(&EditorType::Command1_Click));
+    connect(Command2, &QPushButton::clicked, this, On(&EditorType::Command2_Click));
+    connect(Command3, &QPushButton::clicked, this, On(&EditorType::Command3_Click));
 
     Event([this] { editor_.Form_Load(); });
     // Centred across the screen, a little above the middle.

@@ -14,12 +14,10 @@ class QPushButton;
 
 namespace vorn {
 
-class MMASet : public SettingsDialog {
+class MMASet : public EditorDialog<MMAEditor> {
     Q_OBJECT
 public:
     explicit MMASet(Context& ctx, QWidget* parent = nullptr);
-
-    MMAEditor& Editor() { return editor_; }
 
     std::array<QLineEdit*, kMMABoxes> Text1{};
     std::array<QLabel*, 2> Label1{};  // "Short Group", "Long Group"
@@ -30,11 +28,6 @@ public:
 protected:
     void Take() override;
     void Refresh() override;
-    void Unload() override { editor_.Form_Unload(); }
-    const DialogExit& Exit() const override { return editor_.Exit; }
-
-private:
-    MMAEditor editor_;
 };
 
 }  // namespace vorn

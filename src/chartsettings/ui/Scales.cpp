@@ -13,13 +13,6 @@ namespace vorn {
 
 namespace {
 
-QLineEdit* Box(QWidget* parent, const char* name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setMaximumWidth(TwipsToPixelsX(1300));
-    return box;
-}
-
 QPushButton* Button(QWidget* parent, const char* name, const char* text) {
     auto* b = new QPushButton(QString::fromLatin1(text), parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -41,10 +34,10 @@ QHBoxLayout* ButtonRow(QPushButton* ok, QPushButton* close) {
 // ---- Scales -----------------------------------------------------------------
 
 Scales::Scales(Context& ctx, QWidget* parent)
-    : SettingsDialog(ctx, "Scales", "Change Scales", parent), editor_(ctx) {
-    Text1 = Box(this, "Text1");
-    Text2 = Box(this, "Text2");
-    Text3 = Box(this, "Text3");
+    : EditorDialog(ctx, "Scales", "Change Scales", parent) {
+    Text1 = NewBox("Text1", 1300);
+    Text2 = NewBox("Text2", 1300);
+    Text3 = NewBox("Text3", 1300);
     Label7 = new QLabel(QStringLiteral("Actual high and low data on file"), this);
     Label5 = new QLabel(this);
     Label5->setObjectName(QStringLiteral("Label5"));
@@ -65,10 +58,8 @@ Scales::Scales(Context& ctx, QWidget* parent)
     layout->addWidget(Label5);
     layout->addLayout(ButtonRow(Command1, Command2));
 
-    connect(Command1, &QPushButton::clicked, this,
-            [this] { Event([this] { editor_.Command1_Click(); }); });
-    connect(Command2, &QPushButton::clicked, this,
-            [this] { Event([this] { editor_.Command2_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, On(&EditorType::Command1_Click));
+    connect(Command2, &QPushButton::clicked, this, On(&EditorType::Command2_Click));
 
     Event([this] { editor_.Form_Load(); });
     Centre();
@@ -91,10 +82,10 @@ void Scales::Refresh() {
 // ---- ChtBands ---------------------------------------------------------------
 
 ChtBands::ChtBands(Context& ctx, QWidget* parent)
-    : SettingsDialog(ctx, "ChtBands", "Percentage Bands", parent), editor_(ctx) {
+    : EditorDialog(ctx, "ChtBands", "Percentage Bands", parent) {
     setWindowTitle(QStringLiteral("Percentage Bands"));
-    Text1 = Box(this, "Text1");
-    Text2 = Box(this, "Text2");
+    Text1 = NewBox("Text1", 1300);
+    Text2 = NewBox("Text2", 1300);
     Command1 = Button(this, "Command1", "OK");
     Command2 = Button(this, "Command2", "Close");
 
@@ -106,10 +97,8 @@ ChtBands::ChtBands(Context& ctx, QWidget* parent)
     layout->addLayout(ButtonRow(Command1, Command2));
     WatchFocus(Text1, true, nullptr);
 
-    connect(Command1, &QPushButton::clicked, this,
-            [this] { Event([this] { editor_.Command1_Click(); }); });
-    connect(Command2, &QPushButton::clicked, this,
-            [this] { Event([this] { editor_.Command2_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, On(&EditorType::Command1_Click));
+    connect(Command2, &QPushButton::clicked, this, On(&EditorType::Command2_Click));
 
     Event([this] { editor_.Form_Load(); });
     Centre();

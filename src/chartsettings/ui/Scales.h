@@ -15,12 +15,10 @@ class QPushButton;
 
 namespace vorn {
 
-class Scales : public SettingsDialog {
+class Scales : public EditorDialog<ScalesEditor> {
     Q_OBJECT
 public:
     explicit Scales(Context& ctx, QWidget* parent = nullptr);
-
-    ScalesEditor& Editor() { return editor_; }
 
     QLineEdit* Text1;       // "Chart Base"
     QLineEdit* Text2;       // "Chart Ceiling"
@@ -33,18 +31,12 @@ public:
 protected:
     void Take() override;
     void Refresh() override;
-    const DialogExit& Exit() const override { return editor_.Exit; }
-
-private:
-    ScalesEditor editor_;
 };
 
-class ChtBands : public SettingsDialog {
+class ChtBands : public EditorDialog<BandsEditor> {
     Q_OBJECT
 public:
     explicit ChtBands(Context& ctx, QWidget* parent = nullptr);
-
-    BandsEditor& Editor() { return editor_; }
 
     QLineEdit* Text1;       // "% Above"
     QLineEdit* Text2;       // "% Below"
@@ -54,10 +46,6 @@ public:
 protected:
     void Take() override;
     void Refresh() override;
-    const DialogExit& Exit() const override { return editor_.Exit; }
-
-private:
-    BandsEditor editor_;
 };
 
 }  // namespace vorn

@@ -64,6 +64,13 @@ QLayout* SettingsDialog::WithSpinner(QLineEdit* box, QToolButton*& up, QToolButt
     return row;
 }
 
+QLineEdit* SettingsDialog::NewBox(const char* name, double widthTwips) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setMaximumWidth(TwipsToPixelsX(widthTwips));
+    return box;
+}
+
 void SettingsDialog::SetBoxText(QLineEdit* box, const std::string& text) {
     const QString t = ToQString(text);
     if (box->text() != t) box->setText(t);

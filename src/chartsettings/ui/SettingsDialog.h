@@ -10,6 +10,8 @@
 #include <map>
 #include <string>
 
+#include "chartsettings/SettingsEntry.h"
+
 class QLineEdit;
 class QToolButton;
 class QLayout;
@@ -17,7 +19,6 @@ class QLayout;
 namespace vorn {
 
 struct Context;
-struct DialogExit;
 
 class SettingsDialog : public QDialog {
     Q_OBJECT
@@ -46,6 +47,8 @@ protected:
     // the focus, each running its click as an event.
     QLayout* WithSpinner(QLineEdit* box, QToolButton*& up, QToolButton*& down,
                          std::function<void()> upClick, std::function<void()> downClick);
+    // A number box of the dialog, named, at most `widthTwips` wide.
+    QLineEdit* NewBox(const char* name, double widthTwips = 800);
     // Sets a box's text unless it holds that text already (its selection stays).
     static void SetBoxText(QLineEdit* box, const std::string& text);
     // Sizes the dialog to its contents and centres it on the screen.
@@ -64,6 +67,31 @@ private:
         std::function<void()> lost;
     };
     std::map<QObject*, Watch> focus_;
+};
+
+// A settings dialog over its editor E: the editor's exit closes it, the
+// editor's Form_Unload (when it has one) runs however it closes.
+template <class E>
+class EditorDialog : public SettingsDialog {
+public:
+    E& Editor() { return editor_; }
+
+protected:
+    using EditorType = E;
+
+    EditorDialog(Context& ctx, const char* name, const char* caption, QWidget* parent)
+        : SettingsDialog(ctx, name, caption, parent), editor_(ctx) {}
+
+    const DialogExit& Exit() const override { return editor_.Exit; }
+    void Unload() override {
+        if constexpr (requires(E & e) { e.Form_Unload(); }) editor_.Form_Unload();
+    }
+    // A handler running the editor's `handler` as an event, for a signal.
+    auto On(void (E::*handler)()) {
+        return [this, handler] { Event([this, handler] { (editor_.*handler)(); }); };
+    }
+
+    E editor_;
 };
 
 // Shows a dialog of type D modally over `parent`; true when it asked for a redraw.

@@ -13,7 +13,7 @@
 namespace vorn {
 
 SwingSet::SwingSet(Context& ctx, QWidget* parent)
-    : SettingsDialog(ctx, "SwingSet", "Swing Chart Settings", parent), editor_(ctx) {
+    : EditorDialog(ctx, "SwingSet", "Swing Chart Settings", parent) {
     setWindowTitle(QStringLiteral("Swing Chart Settings"));
     const char* captions[] = {"Standard - Daily, Weekly, Monthly",
                               "X - DAY        X=", "X- POINT      X=", "X- POINT  Automatic "};
@@ -23,11 +23,8 @@ SwingSet::SwingSet(Context& ctx, QWidget* parent)
         Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         group_->addButton(Option1[i], i);
     }
-    Text1 = new QLineEdit(this);
-    Text2 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text2->setObjectName(QStringLiteral("Text2"));
-    for (QLineEdit* box : {Text1, Text2}) box->setMaximumWidth(TwipsToPixelsX(800));
+    Text1 = NewBox("Text1");
+    Text2 = NewBox("Text2");
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
@@ -48,8 +45,7 @@ SwingSet::SwingSet(Context& ctx, QWidget* parent)
 
     connect(group_, &QButtonGroup::idClicked, this,
             [this](int id) { Event([this, id] { editor_.Option1_Click(id); }); });
-    connect(Command1, &QPushButton::clicked, this,
-            [this] { Event([this] { editor_.Command1_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, On(&EditorType::Command1_Click));
 
     Event([this] { editor_.Form_Load(); });
     Centre();

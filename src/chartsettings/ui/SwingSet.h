@@ -15,12 +15,10 @@ class QRadioButton;
 
 namespace vorn {
 
-class SwingSet : public SettingsDialog {
+class SwingSet : public EditorDialog<SwingEditor> {
     Q_OBJECT
 public:
     explicit SwingSet(Context& ctx, QWidget* parent = nullptr);
-
-    SwingEditor& Editor() { return editor_; }
 
     std::array<QRadioButton*, 4> Option1{};
     QLineEdit* Text1;       // X of "X - DAY"
@@ -30,11 +28,8 @@ public:
 protected:
     void Take() override;
     void Refresh() override;
-    void Unload() override { editor_.Form_Unload(); }
-    const DialogExit& Exit() const override { return editor_.Exit; }
 
 private:
-    SwingEditor editor_;
     QButtonGroup* group_;
 };
 
