@@ -14,6 +14,7 @@
 
 #include "datafiles/Records.h"
 #include "platform/FileSystem.h"
+#include "platform/Host.h"
 #include "platform/Messages.h"
 #include "platform/Progress.h"
 #include "sample/SampleMarket.h"
@@ -74,6 +75,13 @@ public:
         return d;
     }
     void Beep() override {}
+};
+class NullHost : public vorn::IHost {
+public:
+    double ScreenWidthTwips() const override { return 9600; }
+    double ScreenHeightTwips() const override { return 7200; }
+    void DoEvents() override {}
+    void ShowHelp(const std::string&, int) override {}
 };
 class NullBusy : public vorn::IBusy {
 public:

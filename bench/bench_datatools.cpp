@@ -25,6 +25,7 @@ namespace {
 using bench::BenchMarket;
 using bench::Finish;
 using bench::NullBusy;
+using bench::NullHost;
 using bench::NullMessages;
 
 const BenchMarket& Market() {
@@ -40,13 +41,6 @@ public:
     void SetValue(int) override {}
     void Close() override {}
     bool IsShown() const override { return false; }
-};
-class NullHost : public vorn::IHost {
-public:
-    double ScreenWidthTwips() const override { return 9600; }
-    double ScreenHeightTwips() const override { return 7200; }
-    void DoEvents() override {}
-    void ShowHelp(const std::string&, int) override {}
 };
 class NullDataStat : public vorn::IDataStatView {
 public:

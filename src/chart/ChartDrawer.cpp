@@ -259,23 +259,14 @@ Outcome Draw(ChartDrawing& d, IChartView& view) {
 // worked out once (until the page set-up changes them). Any failure, such as
 // having no printer, leaves them as far as they got.
 void SetPrintLayout(Context& ctx, IChartView& view, const IPicture& pic) {
-    auto& cs = ctx.chartsettings;
+    const auto& cs = ctx.chartsettings;
     if (cs.Cw != 0 && cs.Ch != 0) return;
     try {
         IPrinter* printer = view.Printer();
         if (!printer) return;
-        cs.Efact = 1.5f;
-        cs.Cw = CLng(cs.Efact * pic.ScaleWidth() * printer->TwipsPerPixelX());
         double height = pic.ScaleHeight();
         if (IPicture* pane = view.OscPane()) height += pane->ScaleHeight();
-        cs.Ch = CLng(cs.Efact * height * printer->TwipsPerPixelY());
-        const double width = printer->ScaleWidth(), pageHeight = printer->ScaleHeight();
-        cs.PrintPageHeight = CLng(-(pageHeight - cs.Ch) / 2);
-        printer->SetScale(printer->ScaleLeft(), cs.PrintPageHeight, width, pageHeight);
-        cs.PrintPageWidth = CLng(-(width - cs.Cw) / 2);
-        printer->SetScale(cs.PrintPageWidth, cs.PrintPageHeight, width, pageHeight);
-        cs.SW = cs.PrintPageWidth;
-        cs.SH = cs.PrintPageHeight;
+        PlacePrintedChart(ctx, *printer, pic.ScaleWidth(), height);
     } catch (const std::exception&) {
     }
 }
@@ -301,6 +292,23 @@ void CloseQuietly(DrawingRecord& rec) {
 }
 
 }  // namespace
+
+void PlacePrintedChart(Context& ctx, IPrinter& printer, double width, double height) {
+    auto& cs = ctx.chartsettings;
+    try {
+        cs.Efact = 1.5f;
+        cs.Cw = CLng(cs.Efact * width * printer.TwipsPerPixelX());
+        cs.Ch = CLng(cs.Efact * height * printer.TwipsPerPixelY());
+        const double pageWidth = printer.ScaleWidth(), pageHeight = printer.ScaleHeight();
+        cs.PrintPageHeight = CLng(-(pageHeight - cs.Ch) / 2);
+        printer.SetScale(printer.ScaleLeft(), cs.PrintPageHeight, pageWidth, pageHeight);
+        cs.PrintPageWidth = CLng(-(pageWidth - cs.Cw) / 2);
+        printer.SetScale(cs.PrintPageWidth, cs.PrintPageHeight, pageWidth, pageHeight);
+        cs.SW = cs.PrintPageWidth;
+        cs.SH = cs.PrintPageHeight;
+    } catch (const std::exception&) {
+    }
+}
 
 std::string ChartErrorMessage(int number, const std::string& description,
                               const std::string& dataFile, std::int16_t recType,

@@ -63,6 +63,12 @@ private:
 void DrawMainChart(Context& ctx, ChartState& chart, IChartView& view, const ChartPlugins& plugins);
 void DrawMainChart(Context& ctx, ChartState& chart, IChartView& view);
 
+// Works out the printed size of a chart of `width` by `height` picture
+// pixels (1.5 times as large: Efact, Cw, Ch) and the offsets that centre it
+// on the printer's page (PrintPageWidth, PrintPageHeight, SW, SH, and the
+// printer's scale origin). A printer error leaves them as far as they got.
+void PlacePrintedChart(Context& ctx, IPrinter& printer, double width, double height);
+
 // The message for an error raised while a chart is drawn: a data error (5,
 // 6) names the price file and the record or date it was at and how to mend
 // it; any other names the error.

@@ -47,6 +47,9 @@ struct ChartWinState {
     bool MultiOscOn = false;  // the multi-oscillator window shows the current security
     std::int32_t MultiOscSet = 1;
     bool ChtSelShowing = false;  // the chart selection is up over the chart window
+    // 0 makes the chart selection's next load read the chart settings afresh
+    // (Chart Display sets it); 1 once it has.
+    std::int16_t ChtSelLoaded = 0;
 
     // Finish date and date limit
     bool FinishDateSet = false;
@@ -55,6 +58,15 @@ struct ChartWinState {
     std::string DateLimit;      // date of the last bar to draw, as shown
     std::string DateLimitYMD;   // "yyyymmdd", compared with record dates as numbers
     bool ScrollLimitOn = false;
+
+    // The scroll dialog's hand-over: the price file whose dates it holds
+    // (trimmed, "" for none), their count and the position taken last.
+    // ScrollLimitOn: the limit came from the scroll dialog; the next step drops it.
+    std::string ScrollFile;
+    std::int16_t RecordCount = 0;
+    std::int16_t ScrollPos = 1;
+    bool ScrollBusy = false;      // the bar is being set up: its change shows nothing
+    bool ScrollDialogUp = false;  // the chart window shows the scroll dialog
 
     // Second chart
     bool SplitScreen = false;            // split screen requested

@@ -17,6 +17,14 @@ std::string LongDate(std::string_view ymd) {
     return Mid(ymd, 7, 2) + "/" + Mid(ymd, 5, 2) + "/" + Left(ymd, 4);
 }
 
+std::string ShortDmy(std::string_view ymd) {
+    if (ymd.size() != 8 || ymd.find_first_not_of("0123456789") != std::string_view::npos)
+        return Trim(ymd);
+    return std::to_string(std::stoi(std::string(ymd.substr(6, 2)))) + "/" +
+           std::to_string(std::stoi(std::string(ymd.substr(4, 2)))) + "/" +
+           std::string(ymd.substr(2, 2));
+}
+
 std::string DateToYMD(std::string_view dmy) {
     return Right(dmy, 4) + Mid(dmy, 4, 2) + Left(dmy, 2);
 }

@@ -13,6 +13,9 @@ struct Context;
 std::string ShortDate(std::string_view ymd);
 // Stored date "yyyymmdd" -> list form "dd/mm/yyyy".
 std::string LongDate(std::string_view ymd);
+// Stored date "yyyymmdd" -> the typed form "d/m/yy" (1 February 1997 is
+// "1/2/97"); text that is not eight digits comes back trimmed.
+std::string ShortDmy(std::string_view ymd);
 // List date "dd/mm/yyyy" -> stored form "yyyymmdd". The characters are taken
 // at fixed positions; nothing is checked or repaired.
 std::string DateToYMD(std::string_view dmy);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/Context.h"
+#include "common/Utilities.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
 #include "platform/Dates.h"

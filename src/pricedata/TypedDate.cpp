@@ -44,11 +44,4 @@ std::string TypedDateYmd(std::string_view text, int thisYear) {
     return IsValidYmd(buf) ? std::string(buf) : std::string();
 }
 
-std::string ShortDmy(std::string_view ymd) {
-    if (ymd.size() != 8 || !AllDigits(ymd)) return Trim(ymd);
-    return std::to_string(std::stoi(std::string(ymd.substr(6, 2)))) + "/" +
-           std::to_string(std::stoi(std::string(ymd.substr(4, 2)))) + "/" +
-           std::string(ymd.substr(2, 2));
-}
-
 }  // namespace vorn

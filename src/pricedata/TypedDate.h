@@ -13,7 +13,4 @@ namespace vorn {
 std::string TypedDateYmd(std::string_view text);
 std::string TypedDateYmd(std::string_view text, int thisYear);
 
-// A stored date "yyyymmdd" as "d/m/yy" (1 February 1997 is "1/2/97").
-std::string ShortDmy(std::string_view ymd);
-
 }  // namespace vorn

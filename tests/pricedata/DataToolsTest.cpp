@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Utilities.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
 #include "platform/Text.h"

@@ -16,6 +16,7 @@
 #include "common/Context.h"
 #include "common/Guarded.h"
 #include "common/MainWindow.h"
+#include "common/Utilities.h"
 #include "common/ui/MenuHost.h"
 #include "datafiles/NameFile.h"
 #include "platform/Dates.h"

@@ -1,5 +1,6 @@
 #include "shell/ui/MainCommands.h"
 
+#include "chartwin/ui/ChartWindowMenu.h"
 #include "common/Context.h"
 #include "common/WindowHelpers.h"
 #include "datafiles/ui/ChartListMenu.h"
@@ -39,6 +40,7 @@ void WireMainMenu(Context& ctx, Main& main) {
     WireSettingsMenu(ctx, main);
     WireDataFilesMenu(ctx, main);
     WirePriceDataMenu(ctx, main);
+    WireChartWindowMenu(ctx, main);
     // The chart list editor shows the code selection of the price data area.
     WireChartListMenu(ctx, main, [&ctx, &main] { ShowCodeSelection(ctx, main); });
 }

@@ -1,0 +1,170 @@
+// The chart window over a small demo market, offscreen: Chart Display
+// opens it on a drawn chart, the toolbar steps and changes the chart, the
+// scroll dialog takes a date, and closing it lets go of it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <memory>
+
+#include "chartwin/ui/ChartWindowMenu.h"
+#include "chartwin/ui/Chts.h"
+#include "chartwin/ui/VornScroll.h"
+#include "platform/Text.h"
+#include "platform/qt/QtPicture.h"
+#include "sample/DemoFolder.h"
+#include "settings/InitGlobals.h"
+#include "support/TestContext.h"
+#include "support/qt/FakeMenuHost.h"
+#include "support/qt/WindowChecks.h"
+
+namespace vorn {
+namespace {
+
+// The share of pixels of an image that differ from its top-left corner's.
+double Drawn(const QImage& image) {
+    const QRgb back = image.pixel(0, 0);
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) drawn += image.pixel(x, y) != back;
+    return static_cast<double>(drawn) / (image.width() * image.height());
+}
+
+struct ChtsFixture : ::testing::Test {
+    test::TestContext t;
+    Context& ctx = t.ctx;
+    test::FakeMenuHost host;
+    Chts* w = nullptr;
+    sample::SampleMarket market;
+
+    ChtsFixture() {
+        t.ctx.shell.WinDir.clear();
+        sample::SampleOptions options = sample::DemoMarketOptions("20240628");
+        options.securities = 12;
+        options.days = 400;
+        market = sample::MakeDemoFolder(ctx, options);
+        InitGlobals(ctx);
+        ctx.shell.ChildAreaWidth = 15000;  // 1000 by 600 pixels
+        ctx.shell.ChildAreaHeight = 9000;
+        WireChartWindowMenu(ctx, host);
+        host.handlers.at("mnuChartDisplay")();
+        w = qobject_cast<Chts*>(host.shown.get());
+        QApplication::processEvents();
+    }
+
+    const QImage& Chart() { return w->Picture1->Picture().Image(); }
+    void Click(const std::string& key) { w->Button(key)->trigger(); }
+};
+
+TEST_F(ChtsFixture, ChartDisplayShowsTheFirstSecurityAndStepsThroughTheList) {
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(ctx.chartwin.Window, w);
+    EXPECT_EQ(ctx.shell.ActiveFormName, "Chts");
+    EXPECT_EQ(ctx.chartwin.ListNo, 1);
+    EXPECT_EQ(ctx.chartwin.ListPos, 1);
+    EXPECT_TRUE(t.messages.shown.empty()) << t.messages.shown[0].text;
+    EXPECT_TRUE(test::FrameOnScreen(*w));
+    EXPECT_GT(Drawn(Chart()), 0.01);
+    EXPECT_EQ(w->Picture1->width(), Chart().width());
+
+    Click("fwd");
+    EXPECT_EQ(ctx.chartwin.ListPos, 2);
+    EXPECT_EQ(w->Button("fwd")->isChecked(), false);
+    Click("rev");
+    Click("rev");  // before the first: the last
+    EXPECT_EQ(ctx.chartwin.ListPos, 12);
+    EXPECT_EQ(t.messages.beeps, 1);
+
+    // Every period and type of the same security.
+    for (const char* key : {"wky", "mly", "cstick", "lne", "pf", "dly", "bar"}) {
+        Click(key);
+        EXPECT_EQ(ctx.chartwin.ListPos, 12) << key;
+        EXPECT_GT(Drawn(Chart()), 0.001) << key;
+    }
+    EXPECT_EQ(ctx.chartwin.PeriodCode, "A");
+    EXPECT_FALSE(w->Picture4->isVisible());
+    ctx.chartwin.ReversalsOn = true;  // the key strip of a bar chart
+    Click("ref");
+    EXPECT_TRUE(w->Picture4->isVisible());
+    EXPECT_GT(Drawn(w->Picture4->Picture().Image()), 0.05);
+    EXPECT_NEAR(w->Picture4->geometry().right(), w->Picture1->geometry().right(), 1);
+    EXPECT_TRUE(t.messages.shown.empty()) << t.messages.shown[0].text;
+
+    // The standing oscillator under the chart.
+    ctx.chartwin.AutoOsc = true;
+    ctx.chartwin.PrevOscCode = "RSI";
+    ctx.chartsettings.RsiP = 14;
+    w->Redraw();
+    EXPECT_TRUE(w->Picture2->isVisible());
+    EXPECT_LT(w->Picture1->height(), w->Picture2->y());
+    EXPECT_GT(Drawn(w->Picture2->Picture().Image()), 0.005);
+    QApplication::processEvents();
+    const QByteArray dir = qgetenv("VORN_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        w->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("chart-window.png"));
+
+    // A command of a later window says so.
+    w->Item("cmSaveAs")->trigger();
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0].text, "This window is not available yet.");
+    EXPECT_EQ(t.messages.shown[0].title, "Save Chart as");
+}
+
+TEST_F(ChtsFixture, ScrollDialogAndDateLimitFrame) {
+    ASSERT_NE(w, nullptr);
+    const int records = market.securities[0].records;
+    ASSERT_GT(records, 200);
+    w->runModal = [&](QDialog& dialog) {
+        auto& scroll = *static_cast<VornScroll*>(&dialog);
+        EXPECT_EQ(scroll.HScroll1->maximum(), records);
+        EXPECT_EQ(scroll.HScroll1->value(), records);
+        scroll.HScroll1->setValue(records - 100);
+        EXPECT_FALSE(scroll.Label1->text().isEmpty());
+        scroll.Command1->click();
+    };
+    // F7 is the window's own key.
+    QKeyEvent f7(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);
+    QApplication::sendEvent(w, &f7);
+    EXPECT_TRUE(ctx.chartwin.FinishDateSet);
+    EXPECT_EQ(ctx.chartwin.ScrollPos, records - 100);
+    EXPECT_EQ(ctx.chart.Series.PriceCount, records - 100);
+    EXPECT_TRUE(w->Frame1->isVisible());
+    EXPECT_EQ(w->Panels[0]->text().toStdString(), "Date Limit ON");
+
+    const std::string limit = ctx.chartwin.DateLimitYMD;
+    w->Command31[0]->click();  // a day later
+    EXPECT_GT(ctx.chartwin.DateLimitYMD, limit);
+    Click("fwd");  // the scroll limit lasts until the next step
+    EXPECT_FALSE(ctx.chartwin.FinishDateSet);
+    EXPECT_FALSE(w->Frame1->isVisible());
+}
+
+TEST_F(ChtsFixture, FittedToTheChildAreaAndClosedFromTheTitleBar) {
+    ASSERT_NE(w, nullptr);
+    // The main window's resize fits it and draws the chart again.
+    ctx.shell.ChildAreaWidth = 12000;
+    ctx.shell.ChildAreaHeight = 7500;
+    w->Picture1->Picture().Cls();
+    w->Fit();
+    QApplication::processEvents();
+    EXPECT_NEAR(w->frameGeometry().width(), 800, 8);
+    EXPECT_EQ(ctx.chartwin.ListPos, 1);
+    EXPECT_EQ(w->Picture1->width(), Chart().width());
+    EXPECT_GT(Drawn(Chart()), 0.01);
+
+    w->close();
+    EXPECT_EQ(ctx.chartwin.Window, nullptr);
+    EXPECT_EQ(ctx.shell.ActiveFormName, "");
+    EXPECT_EQ(ctx.shell.HelpContext, "99");
+}
+
+}  // namespace
+}  // namespace vorn
