@@ -18,6 +18,7 @@
 #include "oscillators/CompareSeries.h"
 #include "oscillators/OscRMO.h"
 #include "oscillators/OscRMX.h"
+#include "oscillators/ShowRMX.h"
 #include "platform/FileSystem.h"
 #include "sample/SampleMarket.h"
 
@@ -80,8 +81,10 @@ void BM_RmoSeries(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// A chart of every day of the share (the wide picture's case).
-void BM_RmxSeries(benchmark::State& state) {
+// The series of a chart of every day of the share (the wide picture's case)
+// against the index, read and paired afresh each time.
+template <class Compute>
+void RunRmx(benchmark::State& state, Compute compute) {
     const Files& f = FilesOf(static_cast<int>(state.range(0)));
     std::vector<vorn::PriceRecord> share, index;
     vorn::ReadPriceFile(*f.fs, f.share, share);
@@ -93,10 +96,25 @@ void BM_RmxSeries(benchmark::State& state) {
     for (auto _ : state) {
         vorn::ReadPriceFile(*f.fs, f.index, index);
         vorn::PairByDate(bars, index, pairs);
-        vorn::RmxCompute(bars, index, pairs, 100, {121, 98}, series);
+        compute(bars, index, pairs, series);
         benchmark::DoNotOptimize(series.Values.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_RmxSeries(benchmark::State& state) {
+    RunRmx(state, [](const auto& bars, const auto& index, const auto& pairs, auto& series) {
+        vorn::RmxCompute(bars, index, pairs, 100, {121, 98}, series);
+    });
+}
+
+// The multi-oscillator window's RMX panel over the same chart: its mean is
+// summed afresh over the 100 slots at every bar: about twice BM_RmxSeries
+// when measured, and as flat in the days.
+void BM_ShowRmxSeries(benchmark::State& state) {
+    RunRmx(state, [](const auto& bars, const auto& index, const auto& pairs, auto& series) {
+        vorn::ShowRmxCompute(bars, index, pairs, 100, 960, 920, series);
+    });
 }
 
 }  // namespace
@@ -104,3 +122,4 @@ void BM_RmxSeries(benchmark::State& state) {
 BENCHMARK(BM_ReadBothFiles)->Arg(2500)->Arg(5000)->Arg(10000);
 BENCHMARK(BM_RmoSeries)->Arg(2500)->Arg(5000)->Arg(10000);
 BENCHMARK(BM_RmxSeries)->Arg(2500)->Arg(5000)->Arg(10000);
+BENCHMARK(BM_ShowRmxSeries)->Arg(2500)->Arg(5000)->Arg(10000);

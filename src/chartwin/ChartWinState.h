@@ -75,6 +75,10 @@ struct ChartWinState {
     bool SuperimposeOn = false;          // the chart on screen was drawn superimposed
     PairMode Pair = PairMode::Ordinary;  // the chart of a superimposed pair being drawn
 
+    // The zoom box the zoom window enlarges (price-chart units; left <=
+    // right, top <= bottom).
+    double ZoomLeft = 0, ZoomTop = 0, ZoomRight = 0, ZoomBottom = 0;
+
     // Commands and modes
     std::int16_t ChartCmdCode = 0;  // the chart window's last command (20 superimpose)
     bool RecordingOff = false;      // nothing is appended to the drawing record while true

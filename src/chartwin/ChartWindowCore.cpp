@@ -473,6 +473,18 @@ IPrinter* ChartWindowCore::Printer() {
     return controls_.Printer();
 }
 
+IPicture& ChartWindowCore::PricePicture() {
+    return controls_.Picture1();
+}
+
+IPicture* ChartWindowCore::ShownOscPanel() {
+    return OscPane();
+}
+
+void ChartWindowCore::RedrawChart() {
+    Redraw();
+}
+
 // ---- tool modes -------------------------------------------------------------
 
 void ChartWindowCore::EndChtMode() {
@@ -581,6 +593,15 @@ void ChartWindowCore::Command1_Click() {
     }
 }
 
+void ChartWindowCore::Picture1_DragDrop(double x, double y, double frameWidth, double frameHeight) {
+    const auto top = static_cast<float>(y + frameHeight / 2);
+    const auto left = static_cast<float>(x - frameWidth / 2);
+    controls_.MoveDateLimitFrame(top, left);
+    controls_.ShowDateLimitFrame(true);
+    SaveSetting(ctx_, "BDFrame", CStr(top) + "," + CStr(left));
+    ShowAgain();
+}
+
 void ChartWindowCore::SetScrollBar() {
     auto& cw = ctx_.chartwin;
     if (!Scroll.Prepare(ctx_)) return;
@@ -640,6 +661,17 @@ bool ChartWindowCore::ToolbarButtonClick(const std::string& key) {
         return true;
     }
     return false;
+}
+
+bool ChartWindowCore::ChooseMultiOscSet(int set) {
+    auto& cw = ctx_.chartwin;
+    cw.MultiOscSet = set;
+    SetTB(0);
+    if (Modes.AutoStepOn) EndChtMode();
+    if (cw.ChartType == "P") return false;
+    cw.MultiOscOn = true;
+    ctx_.osc.OscHost = "ANAL";
+    return true;
 }
 
 void ChartWindowCore::StartAutoStep() {

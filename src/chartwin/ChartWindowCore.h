@@ -20,6 +20,7 @@
 #include "chartwin/ChartStatusBar.h"
 #include "chartwin/ChartTool.h"
 #include "datafiles/Records.h"
+#include "oscillators/AnalCore.h"
 
 namespace vorn {
 
@@ -93,11 +94,14 @@ public:
     virtual bool CloseDetailsWindow() { return false; }
 };
 
-class ChartWindowCore : public IChartView {
+class ChartWindowCore : public IChartView, public IMultiOscChart {
 public:
     ChartWindowCore(Context& ctx, IChartWindowControls& controls);
     ChartWindowCore(const ChartWindowCore&) = delete;
     ChartWindowCore& operator=(const ChartWindowCore&) = delete;
+
+    // The window's controls (the mouse tools draw on its pictures).
+    IChartWindowControls& Controls() { return controls_; }
 
     // ---- window variables ------------------------------------------------
     bool DrawSuspended = true;      // showing, drawing and resizing do nothing
@@ -133,12 +137,19 @@ public:
     void Command31_Click(int index);
     // The "Clip" button: the zoom box armed or disarmed.
     void Command1_Click();
+    // The date-limit frame (frameWidth by frameHeight) dropped on the price
+    // chart at (x, y): its left half a width left of x, its top half a height
+    // below y; the place is stored (BDFrame) and the chart shown again.
+    void Picture1_DragDrop(double x, double y, double frameWidth, double frameHeight);
     // Tools > Chart Scroll Bar: the scroll dialog, then the chart again.
     void SetScrollBar();
     // The toolbar buttons of showing and stepping ("ref", "rev", "fwd",
     // "bar", "cstick", "lne", "pf", "dly", "wky", "mly", "auto"); false for
     // any other key.
     bool ToolbarButtonClick(const std::string& key);
+    // The buttons "mo1" and "mo2": set 1 or 2 chosen; true when the
+    // multi-oscillator window is to show it (not for a point-and-figure chart).
+    bool ChooseMultiOscSet(int set);
 
     // ---- the mouse tools -------------------------------------------------
     // Adds a tool (not owned); the pictures' events go to the tools in order.
@@ -177,6 +188,11 @@ public:
     IPicture* OscPane() override;
     void SetScrollRange(std::int16_t last) override;
     IPrinter* Printer() override;
+
+    // ---- the multi-oscillator window's view of the window (IMultiOscChart)
+    IPicture& PricePicture() override;
+    IPicture* ShownOscPanel() override;
+    void RedrawChart() override;
 
 private:
     void ShowChart();

@@ -79,11 +79,12 @@ std::optional<float> PairedRatio(float close, std::int32_t pair,
                               (close * 100.0));
 }
 
-void RatioWindow::Start(int period) {
+void RatioWindow::Start(int period, bool sumAfresh) {
     slots_.resize(static_cast<std::size_t>(period));
     count_ = 0;
     next_ = 0;
     sum_ = 0;
+    afresh_ = sumAfresh;
 }
 
 bool RatioWindow::Feed(float ratio, float& mean) {
@@ -95,6 +96,14 @@ bool RatioWindow::Feed(float ratio, float& mean) {
     if (++next_ == period) next_ = 0;
     if (count_ < period) ++count_;
     if (count_ < period) return false;
+    if (afresh_) {
+        // Oldest first: from the next slot to the end, then from the start.
+        float sum = 0;
+        for (int i = next_; i < period; ++i) sum += slots_[static_cast<std::size_t>(i)];
+        for (int i = 0; i < next_; ++i) sum += slots_[static_cast<std::size_t>(i)];
+        mean = sum / static_cast<float>(period);
+        return true;
+    }
     // Summed afresh once a round, oldest first: the running sum of singles
     // in double is exact for ratios of any likely spread, and a rounding
     // left by an unlikely one lasts no longer than a round.

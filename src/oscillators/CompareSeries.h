@@ -44,13 +44,14 @@ void PairByDate(std::span<const PriceRecord> records, std::span<const PriceRecor
 std::optional<float> PairedRatio(float close, std::int32_t pair,
                                  std::span<const PriceRecord> compare);
 
-// The mean of the last `period` ratios fed, the current one included, summed
-// in double and kept as a single. Its slots are reused from one start to the
-// next.
+// The mean of the last `period` ratios fed, the current one included, kept
+// as a single: a running sum in double, or (`sumAfresh`) the slots summed
+// afresh from the oldest in single precision at every feed, which rounds
+// otherwise. Its slots are reused from one start to the next.
 class RatioWindow {
 public:
     // Empties the window for a period of at least 1.
-    void Start(int period);
+    void Start(int period, bool sumAfresh = false);
     // Feeds a ratio; true, with `mean` set, once `period` ratios are in.
     bool Feed(float ratio, float& mean);
 
@@ -59,6 +60,7 @@ private:
     int count_ = 0;  // ratios in, up to the period
     int next_ = 0;   // the slot the next ratio goes into (the oldest once full)
     double sum_ = 0;
+    bool afresh_ = false;
 };
 
 // The mean of the last `count` plotted positions, rounded (halves to even),

@@ -88,7 +88,7 @@ OscPanel::OscPanel(Context& ctx, const OscPanelTarget& target, PanelSetup setup)
     if (UCase(o.OscHost) == "CHTS")
         yOffset_ = CInt(price_ ? price_->ScaleHeight() : 0.0);
     else
-        yOffset_ = CInt(o.AnalPrintOffset);
+        yOffset_ = CInt(o.AnalPanelOffset);
 }
 
 OscPanel::OscPanel(Context& ctx, IPicture& picture, const PanelLayout& layout)

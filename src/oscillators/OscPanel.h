@@ -80,7 +80,7 @@ struct PanelLayout {
 // PanelBottom at 2 % and 98 % of the panel's height, PanelLeft 42,
 // PanelRight the chart's right edge), PlotX one spacing left of PanelLeft,
 // and the offset of the recorded y: the price picture's height under the
-// chart window, AnalPrintOffset under any other host. The record is closed
+// chart window, AnalPanelOffset under any other host. The record is closed
 // by Close() or, on any other way out, by the destructor. `setup` chooses a
 // set-up other than this one (see PanelSetup).
 //

@@ -25,13 +25,14 @@ constexpr int kReadOutBase = 120;
 }  // namespace
 
 void RmxCompute(std::span<const Bar> bars, std::span<const PriceRecord> compare,
-                std::span<const std::int32_t> pairs, int period, RmxBand band, RmxSeries& out) {
+                std::span<const std::int32_t> pairs, int period, RmxBand band, RmxSeries& out,
+                RmxRules rules) {
     out.Values.assign(bars.size(), 0.0f);
     out.ZeroLevels.assign(bars.size(), 0);
     out.Min = 100000;
-    out.Max = 0;
+    out.Max = rules.MaxStart;
     if (period < 1) return;
-    out.Window.Start(period);
+    out.Window.Start(period, rules.SumAfresh);
     for (std::size_t j = 0; j < bars.size(); ++j) {
         const std::optional<float> ratio = PairedRatio(bars[j].Close, pairs[j], compare);
         if (!ratio) continue;
@@ -44,6 +45,36 @@ void RmxCompute(std::span<const Bar> bars, std::span<const PriceRecord> compare,
         const float s = static_cast<float>((static_cast<double>(out.Max) - out.Min) / band.Height);
         if (s != 0) out.ZeroLevels[j] = CInt(band.Bottom - (0.0 - out.Min) / s);
     }
+}
+
+RmxLinesEnd DrawRmxLines(OscPanel& panel, const RmxSeries& series, std::span<const std::int16_t> ys,
+                         int period, int average, const std::function<std::int16_t(int)>& xOf) {
+    PositionMean mean(average);
+    std::int16_t previousAverageY = 0;
+    std::optional<std::int16_t> px;
+    RmxLinesEnd end;
+    std::size_t previousPlotted = 0;
+    for (std::size_t u = 0; u < series.Values.size(); ++u) {
+        if (series.Values[u] == 0) continue;
+        const int k = static_cast<int>(u);
+        const std::int16_t x = xOf(k);
+        const std::int16_t y = ys[u];
+        previousAverageY = mean.Current;
+        const bool averaged = mean.Add(y);
+        if (k >= period && px) {
+            panel.Segment('H', *px, end.Last, x, y, osccolour::Line1);
+            if (averaged && mean.Added() > average)
+                panel.Segment('L', *px, previousAverageY, x, mean.Current, osccolour::Line2);
+            if (k > 2)
+                panel.Segment('H', *px, series.ZeroLevels[previousPlotted], x, series.ZeroLevels[u],
+                              osccolour::Line3);
+        }
+        end.Before = end.Last;
+        px = x;
+        end.Last = y;
+        previousPlotted = u;
+    }
+    return end;
 }
 
 void OscRMX(Context& ctx, const OscPanelTarget& target) {
@@ -72,7 +103,7 @@ void OscRMX(Context& ctx, const OscPanelTarget& target) {
             pic.SetScale(0, 0, pic.PixelWidth(), pic.PixelHeight());
         layout.Top = 20;
         layout.Bottom = 220;
-        layout.YOffset = CInt(ctx.osc.AnalPrintOffset);
+        layout.YOffset = CInt(ctx.osc.AnalPanelOffset);
         mid = 120;
     } else {
         pic.SetScale(0, 0, width, kChartScaleHeight);
@@ -149,38 +180,14 @@ void OscRMX(Context& ctx, const OscPanelTarget& target) {
 
         // The line, its average over the plotted positions, and the trace of
         // the zero level.
-        PositionMean mean(average);
-        std::int16_t previousAverageY = 0;
-        std::optional<std::int16_t> px;
-        std::int16_t py = 0, beforeY = 0;
-        int previousPlotted = 0;
-        for (int j = 0; j <= last; ++j) {
-            const auto u = static_cast<std::size_t>(j);
-            if (series.Values[u] == 0) continue;
-            const std::int16_t x = panel.BarX(j);
-            const std::int16_t y = ys[u];
-            previousAverageY = mean.Current;
-            const bool averaged = mean.Add(y);
-            if (j >= period && px) {
-                panel.Segment('H', *px, py, x, y, osccolour::Line1);
-                if (averaged && mean.Added() > average)
-                    panel.Segment('L', *px, previousAverageY, x, mean.Current, osccolour::Line2);
-                if (j > 2)
-                    panel.Segment('H', *px,
-                                  series.ZeroLevels[static_cast<std::size_t>(previousPlotted)], x,
-                                  series.ZeroLevels[u], osccolour::Line3);
-            }
-            beforeY = py;
-            px = x;
-            py = y;
-            previousPlotted = j;
-        }
+        const RmxLinesEnd end =
+            DrawRmxLines(panel, series, ys, period, average, [&](int j) { return panel.BarX(j); });
         panel.SetPlotX(last);
 
         // The read-out of the last two points.
         panel.Text(left + 390, bottom + 14,
-                   "RMX   " + TitleNumber(kReadOutBase - py) + " (" +
-                       CStr(static_cast<std::int32_t>(kReadOutBase - beforeY)) + ")");
+                   "RMX   " + TitleNumber(kReadOutBase - end.Last) + " (" +
+                       CStr(static_cast<std::int32_t>(kReadOutBase - end.Before)) + ")");
     };
     if (ctx.osc.AnalAutoRedraw == -1)
         RunPanelHandled(ctx, "Chart Display", draw);

@@ -3,6 +3,7 @@
 // compare file over the chart's bars.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -38,11 +39,32 @@ struct RmxBand {
     int Height = 1;
 };
 
+// How a panel works its series out: the ratio mean summed afresh in single
+// precision at every bar (see RatioWindow), and where the range's top starts.
+struct RmxRules {
+    bool SumAfresh = false;
+    float MaxStart = 0;
+};
+
 // Computes the series of `bars` against `compare`, bar i paired with record
 // pairs[i] (-1 for none; see PairByDate). All values 0 for a period below 1.
 // The output's storage is reused.
 void RmxCompute(std::span<const Bar> bars, std::span<const PriceRecord> compare,
-                std::span<const std::int32_t> pairs, int period, RmxBand band, RmxSeries& out);
+                std::span<const std::int32_t> pairs, int period, RmxBand band, RmxSeries& out,
+                RmxRules rules = {});
+
+// The y of the last two positions plotted.
+struct RmxLinesEnd {
+    std::int16_t Last = 0, Before = 0;
+};
+
+// The lines of an RMX panel over the bars with a value (ys: their plotted
+// positions), bar k at xOf(k): the line (colour entry 45) from bar `period`
+// on, the mean of the last `average` positions (46, recorded "L") once more
+// than `average` are in, and the zero level (47) from bar 3 on, each from
+// the bar plotted before.
+RmxLinesEnd DrawRmxLines(OscPanel& panel, const RmxSeries& series, std::span<const std::int16_t> ys,
+                         int period, int average, const std::function<std::int16_t(int)>& xOf);
 
 // The panel: the period and average are RmxP and RmxA on daily charts,
 // RmxPW and RmxAW otherwise. The compare file is checked first (its message

@@ -17,7 +17,7 @@ struct OscState {
     std::int16_t AnalAutoRedraw = 0;
     // The multi-oscillator window's running vertical offset of the panel being
     // drawn, in recorded units; added to the recorded y of panels it hosts.
-    double AnalPrintOffset = 0;
+    double AnalPanelOffset = 0;
 
     // Edges of the frame of the panel drawn last, and the x of its last bar
     // (panel scale units, y downwards); kept for the mouse read-out over the panel.

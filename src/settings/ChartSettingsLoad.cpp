@@ -16,13 +16,8 @@ namespace {
 
 using Settings = ChartSettingsState;
 
-struct PeriodKey {
-    const char* key;
-    std::int16_t Settings::*field;
-};
-
 // Daily keys first, then their weekly twins, in reading order.
-const PeriodKey kOscPeriods[] = {
+const IndicatorKey kOscPeriods[] = {
     {"StochK", &Settings::StochK}, {"StochD", &Settings::StochD},   {"FXF", &Settings::FXF},
     {"FXX", &Settings::FXX},       {"RocP", &Settings::RocP},       {"RocA", &Settings::RocA},
     {"RsiP", &Settings::RsiP},     {"RmoP", &Settings::RmoP},       {"RmoA", &Settings::RmoA},
@@ -40,7 +35,7 @@ const PeriodKey kOscPeriods[] = {
     {"HolyW", &Settings::HolyW},   {"VtyW", &Settings::VtyW},
 };
 
-const PeriodKey kAverages[] = {
+const IndicatorKey kAverages[] = {
     {"Av1D", &Settings::Av1D},
     {"Av2D", &Settings::Av2D},
     {"Av1W", &Settings::Av1W},
@@ -100,6 +95,14 @@ void ReadAverages(Context& ctx) {
 }
 
 }  // namespace
+
+std::span<const IndicatorKey> OscPeriodKeys() {
+    return kOscPeriods;
+}
+
+std::span<const IndicatorKey> AveragePeriodKeys() {
+    return kAverages;
+}
 
 void ParseMMASet(std::string_view text, std::array<std::int16_t, 12>& periods) {
     size_t p = 0;

@@ -5,11 +5,25 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace vorn {
 
 struct Context;
+struct ChartSettingsState;
+
+// A whole-number key of the indicator parameters and the field it loads into.
+struct IndicatorKey {
+    const char* key;
+    std::int16_t ChartSettingsState::*field;
+};
+
+// The oscillator periods of "OscDef" in their file order: the 22 daily keys,
+// then their weekly twins in the same order.
+std::span<const IndicatorKey> OscPeriodKeys();
+// The average periods of "Charts": "Av1D", "Av2D", "Av1W", "Av2W".
+std::span<const IndicatorKey> AveragePeriodKeys();
 
 // "OscDef" periods, "CompFile", the oscillator flags and "MMASet"; the chart
 // averages and the scale method of "Charts".

@@ -12,6 +12,7 @@
 #include "oscillators/OscRMO.h"
 #include "oscillators/OscRMX.h"
 #include "oscillators/PanelFixture.h"
+#include "oscillators/ShowRMX.h"
 #include "support/RecordBytes.h"
 
 namespace vorn {
@@ -300,6 +301,116 @@ TEST_F(ComparePanelTest, CompareFileInvalidOrGone) {
     EXPECT_EQ(kinds, "BTLLTLT");
     EXPECT_EQ(tc.messages.Texts().size(), 2u);
     EXPECT_FALSE(tc.busy.busy);
+}
+
+TEST(ShowRmx, ValuesSummedAfreshInSinglePrecision) {
+    struct Case {
+        const char* what;
+        std::vector<float> closes, compare;
+        int period;
+        std::vector<float> values;
+    };
+    const Case cases[] = {
+        {"ratios 1, 1, .5, .5, 1, 1",
+         {1, 1, 2, 2, 1, 1},
+         {100, 100, 100, 100, 100, 100},
+         2,
+         {0, 0, 0.25f, 0, -0.25f, 0}},
+        // 2^24 + 1 + 1 is 2^24 in single precision: the mean 5592405.5, not
+        // the 5592406 of a sum kept more exactly.
+        {"a running sum rounds otherwise",
+         {1, 1, 1},
+         {1677721600, 100, 100},
+         3,
+         {0, 0, 5592404.5f}},
+        {"no period", {1, 1}, {100, 100}, 0, {0, 0}},
+    };
+    RmxSeries out;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const std::vector<Bar> bars = test::CloseBars(k.closes);
+        std::vector<PriceRecord> compare(k.compare.size());
+        std::vector<std::int32_t> pairs;
+        for (std::size_t i = 0; i < compare.size(); ++i) {
+            compare[i].Close = k.compare[i];
+            pairs.push_back(static_cast<std::int32_t>(i));
+        }
+        ShowRmxCompute(bars, compare, pairs, k.period, 960, 920, out);
+        EXPECT_EQ(out.Values, k.values);
+    }
+}
+
+// The window's RMX panel, 1000 high (frame 20 to 980, plot band 40 to 960),
+// bars 3 apart, recorded from 1200.
+class ShowRmxTest : public ComparePanelTest {
+protected:
+    ShowRmxTest() {
+        ctx.osc.OscHost = "ANAL";
+        ctx.osc.AnalPanelOffset = 1200.4;
+        ctx.osc.AnalAutoRedraw = -1;
+        ctx.chartwin.MultiOscOn = true;
+        ctx.chartwin.Spacing = 3;
+        ctx.chartsettings.RmxP = 2;
+        const char* dates[] = {"20240102", "20240103", "20240104",
+                               "20240105", "20240108", "20240109"};
+        const float closes[] = {1, 1, 2, 2, 1, 1};
+        std::vector<std::pair<std::string, float>> bars, compare;
+        for (int i = 0; i < 6; ++i) {
+            bars.push_back({dates[i], closes[i]});
+            compare.push_back({dates[i], 100});
+        }
+        SetDatedBars(bars);
+        WriteCompare(compare);
+    }
+    void Draw() { ShowRMX(ctx, {tall, ctx.chart, nullptr}); }
+
+    test::RecordingPicture tall{640, 1000};
+};
+
+// Values 0, 0, .25, 0, -.25, 0: the line from bar 2 at the top to bar 4 at
+// the bottom; 0 stood at the bottom at bar 2 and in the middle at bar 4.
+TEST_F(ShowRmxTest, Panel) {
+    Draw();
+    const std::vector<std::string> expected = {
+        "L,42,1332,500,1332,16",
+        "T,8.25,19,1326,O/B,27",
+        "L,42,2068,500,2068,16",
+        "T,8.25,19,2062,O/S,27",
+        "B,42,1220,500,2180,16",
+        "T,8.25,44,1222,RMX Oscillator ( 2 Period)   Compared to XAO    0 Ave,27",
+        "H,48,1240,54,2160,45",
+        "H,48,2160,54,1700,47",
+    };
+    EXPECT_EQ(Record(), expected);
+    EXPECT_EQ(tall.Calls("Cls").size(), 1u);
+    EXPECT_EQ(ctx.osc.PanelTop, 20);
+    EXPECT_EQ(ctx.osc.PanelBottom, 980);
+    EXPECT_EQ(ctx.osc.PlotX, 57);
+    EXPECT_FALSE(tc.busy.busy);
+}
+
+TEST_F(ShowRmxTest, NoPeriodOrNoCompareRecords) {
+    ctx.chartsettings.RmxP = 0;
+    Draw();
+    EXPECT_TRUE(tall.calls.empty());
+    EXPECT_TRUE(Record().empty());
+
+    // The daily keys on every period; an empty compare file: frame, lines and
+    // title, no curve.
+    ctx.chartwin.PeriodCode = "W";
+    ctx.chartsettings.RmxP = 100;
+    ctx.chartsettings.RmxA = 20;
+    WriteCompare({});
+    Draw();
+    const std::vector<std::string> expected = {
+        "L,42,1332,500,1332,16",
+        "T,8.25,19,1326,O/B,27",
+        "L,42,2068,500,2068,16",
+        "T,8.25,19,2062,O/S,27",
+        "B,42,1220,500,2180,16",
+        "T,8.25,44,1222,RMX Oscillator ( 100 Period)   Compared to XAO    20 Ave,27",
+    };
+    EXPECT_EQ(Record(), expected);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(PanelTest, SetUpEdgesAndRecordedY) {
     ctx.osc.OscHost = "chts";
     EXPECT_FLOAT_EQ(OscPanel(ctx, Target()).RecordedY(101), 350.5f);
     ctx.osc.OscHost = "ANAL";
-    ctx.osc.AnalPrintOffset = 40.5;  // rounded to even
+    ctx.osc.AnalPanelOffset = 40.5;  // rounded to even
     EXPECT_FLOAT_EQ(OscPanel(ctx, Target()).RecordedY(101), 90.5f);
 }
 

@@ -1,5 +1,8 @@
 #include "chartwin/ui/ChartWindowMenu.h"
 
+#include <string>
+#include <utility>
+
 #include "chartwin/ChartDisplay.h"
 #include "chartwin/ui/Chts.h"
 #include "common/Context.h"
@@ -8,7 +11,27 @@
 
 namespace vorn {
 
-void ChartDisplay(Context& ctx, IMenuHost& host) {
+namespace {
+
+void ConnectLinks(Chts& w, const ChartWindowLinks& links) {
+    if (const auto& show = links.showMultiOscillators) {
+        for (int set : {1, 2}) {
+            w.SetButtonHandler("mo" + std::to_string(set), [&w, set, show] {
+                if (w.Core().ChooseMultiOscSet(set)) show(w.Core());
+            });
+        }
+    }
+    if (const auto& setup = links.showMultiOscSetup) {
+        w.SetHandler("cmuMOS", [&w, setup] {
+            setup();
+            w.Redraw();
+        });
+    }
+}
+
+}  // namespace
+
+void ChartDisplay(Context& ctx, IMenuHost& host, const ChartWindowLinks& links) {
     {
         BusyGuard busy(ctx.busy());
         BeginChartDisplay(ctx);
@@ -21,7 +44,10 @@ void ChartDisplay(Context& ctx, IMenuHost& host) {
             return made;
         },
         IMenuHost::Place::Child);
-    if (made) made->Form_Load();
+    if (made) {
+        ConnectLinks(*made, links);
+        made->Form_Load();
+    }
     auto* chts = qobject_cast<Chts*>(shown);
     if (!chts) return;
     // The chart selection comes here; until then the window opens on the
@@ -30,8 +56,9 @@ void ChartDisplay(Context& ctx, IMenuHost& host) {
     chts->ShowNext();
 }
 
-void WireChartWindowMenu(Context& ctx, IMenuHost& host) {
-    host.SetHandler("mnuChartDisplay", [&ctx, &host] { ChartDisplay(ctx, host); });
+void WireChartWindowMenu(Context& ctx, IMenuHost& host, ChartWindowLinks links) {
+    host.SetHandler("mnuChartDisplay",
+                    [&ctx, &host, links = std::move(links)] { ChartDisplay(ctx, host, links); });
 }
 
 }  // namespace vorn

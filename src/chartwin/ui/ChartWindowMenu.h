@@ -1,17 +1,31 @@
 #pragma once
 // The main menu's items of the chart window area.
 
+#include <functional>
+
 namespace vorn {
 
 struct Context;
 class IMenuHost;
+class IMultiOscChart;
+
+// The windows of later areas that the chart window opens, handed in by the
+// program's wiring; an empty link leaves its command unavailable.
+struct ChartWindowLinks {
+    // The multi-oscillator window over this chart window (toolbar "mo1" and
+    // "mo2"), showing the set ctx.chartwin.MultiOscSet.
+    std::function<void(IMultiOscChart& chart)> showMultiOscillators;
+    // The multi-oscillator set-up dialog, modally ("Multi-Oscillator Display
+    // Selections"); the chart on show is drawn again afterwards.
+    std::function<void()> showMultiOscSetup;
+};
 
 // File > Open > CHARTS (F2), "Chart Display": the chart window over the
 // current data folder.
-void WireChartWindowMenu(Context& ctx, IMenuHost& host);
+void WireChartWindowMenu(Context& ctx, IMenuHost& host, ChartWindowLinks links = {});
 
 // Chart Display: the chart and oscillator defaults read again, the chart
 // window shown (brought forward when it is open) and the chart shown.
-void ChartDisplay(Context& ctx, IMenuHost& host);
+void ChartDisplay(Context& ctx, IMenuHost& host, const ChartWindowLinks& links = {});
 
 }  // namespace vorn

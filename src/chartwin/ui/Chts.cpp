@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -19,6 +20,9 @@
 #include <cmath>
 
 #include "chartwin/ChartCommands.h"
+#include "chartwin/ChartMouseTools.h"
+#include "chartwin/ChartRepaint.h"
+#include "chartwin/ui/ChtsTools.h"
 #include "chartwin/ui/VornScroll.h"
 #include "common/Context.h"
 #include "common/Guarded.h"
@@ -278,7 +282,13 @@ Chts::Chts(Context& ctx, QWidget* parent)
     ScrollDialog->hide();
     runModal = [](QDialog& dialog) { dialog.exec(); };
 
+    toolWindow_ = std::make_unique<ChtsToolWindow>(ctx_, *this);
+    tools_ = std::make_unique<ChartMouseTools>(ctx_, core_, *toolWindow_);
+    core_.AddTool(*tools_);
+    WireChartTools(ctx_, *this, *tools_);
+
     client_->installEventFilter(this);
+    Frame1->installEventFilter(this);
     SetHandler("cmChtScroll", [this] {
         if (ctx_.chartwin.ChartType != "P") core_.SetScrollBar();
     });
@@ -549,6 +559,26 @@ void Chts::keyPressEvent(QKeyEvent* e) {
 }
 
 bool Chts::eventFilter(QObject* watched, QEvent* e) {
+    // The date-limit frame is dragged with the mouse and dropped on the chart.
+    if (watched == Frame1 && e->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        frameDragged_ = true;
+        Frame1->grabMouse(Qt::ClosedHandCursor);
+        return true;
+    }
+    if (watched == Frame1 && e->type() == QEvent::MouseButtonRelease && frameDragged_) {
+        frameDragged_ = false;
+        Frame1->releaseMouse();
+        const QPoint at =
+            Picture1->mapFromGlobal(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
+        if (Picture1->rect().contains(at)) {
+            const QtPicture& pic = Picture1->Picture();
+            const double x = pic.FromPixelX(at.x()), y = pic.FromPixelY(at.y());
+            const double w = UnitsX(Frame1->width()), h = UnitsY(Frame1->height());
+            Run([&] { core_.Picture1_DragDrop(x, y, w, h); });
+        }
+        return true;
+    }
     if (watched == client_ && e->type() == QEvent::Resize) {
         PlaceFixedControls();
         // One redraw for a run of resizes.
@@ -562,6 +592,13 @@ bool Chts::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     return QWidget::eventFilter(watched, e);
+}
+
+void Chts::RepaintPictures() {
+    Run([this] {
+        RepaintPriceChart(ctx_, core_);
+        if (OscPanelShown()) RepaintPanel(ctx_, core_);
+    });
 }
 
 // ---- IChartWindow ---------------------------------------------------------------
@@ -581,6 +618,29 @@ void Chts::ShowNext() {
 
 void Chts::SetStatusText(int panel, const std::string& text) {
     core_.SetStatusText(panel, text);
+}
+
+bool Chts::OscPanelShown() {
+    return core_.OscPane() != nullptr;
+}
+
+void Chts::LayOutWithPanel() {
+    core_.LayOutChartWithPanel();
+}
+
+void Chts::DrawPriceChart() {
+    core_.DrawPriceChart();
+}
+
+void Chts::DrawPanel() {
+    core_.DrawPanel();
+}
+
+void Chts::SetMenuChecked(const std::string& item, bool checked) {
+    if (QAction* a = Item(item)) {
+        a->setCheckable(true);
+        a->setChecked(checked);
+    }
 }
 
 }  // namespace vorn

@@ -20,6 +20,7 @@ class QAction;
 class QDialog;
 class QFrame;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 class QToolBar;
@@ -28,6 +29,8 @@ class QToolButton;
 namespace vorn {
 
 struct Context;
+class ChartMouseTools;
+class ChtsToolWindow;
 class PictureBox;
 class QtPrinter;
 class Timer;
@@ -40,6 +43,9 @@ public:
     ~Chts() override;
 
     ChartWindowCore& Core() { return core_; }
+    // The mouse tools (trend lines, grid, Fibonacci, zoom box, notes); the
+    // toolbar and menu reach them here (ChartMouseTools.h).
+    ChartMouseTools& Tools() { return *tools_; }
 
     QMenuBar* MenuBar;
     QToolBar* Toolbar1;
@@ -70,14 +76,28 @@ public:
     // Closes the window by a command (File > Close), not by the user's title bar.
     void CloseByCommand();
 
-    // Runs the scroll dialog modally; tests answer it.
+    // Runs the scroll dialog and the notes list modally; tests answer them.
     std::function<void(QDialog&)> runModal;
+    // Runs the trend-line pop-up menu when set (tests answer it).
+    std::function<void(QMenu&)> runPopup;
+    // Shows the zoom window modally on ctx.chartwin's zoom box.
+    std::function<void()> showZoomWindow;
+
+    // The pictures painted again after the chart went to the printer or to
+    // page set-up (the print and page set-up commands call it when their
+    // dialog has closed).
+    void RepaintPictures();
 
     // IChartWindow
     void Fit() override;
     void Redraw() override;
     void ShowNext() override;
     void SetStatusText(int panel, const std::string& text) override;
+    bool OscPanelShown() override;
+    void LayOutWithPanel() override;
+    void DrawPriceChart() override;
+    void DrawPanel() override;
+    void SetMenuChecked(const std::string& item, bool checked) override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -109,6 +129,8 @@ private:
     Context& ctx_;
     std::unique_ptr<Controls> controls_;
     ChartWindowCore core_;
+    std::unique_ptr<ChtsToolWindow> toolWindow_;
+    std::unique_ptr<ChartMouseTools> tools_;
     QWidget* client_;
     std::map<std::string, QAction*> items_;
     std::map<std::string, QAction*> buttons_;
@@ -120,8 +142,9 @@ private:
     bool unloaded_ = false;
     bool activationHooked_ = false;
     bool resizePending_ = false;
-    int pressedButton_ = 0;  // the toolbar button shown pressed (0 none)
-    QSize laidOut_;          // the client area's size at the last layout
+    int pressedButton_ = 0;      // the toolbar button shown pressed (0 none)
+    bool frameDragged_ = false;  // the date-limit frame is being dragged
+    QSize laidOut_;              // the client area's size at the last layout
 };
 
 }  // namespace vorn

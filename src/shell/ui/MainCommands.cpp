@@ -1,10 +1,14 @@
 #include "shell/ui/MainCommands.h"
 
+#include <utility>
+
+#include "chartsettings/ui/ChartSettingsMenu.h"
 #include "chartwin/ui/ChartWindowMenu.h"
 #include "common/Context.h"
 #include "common/WindowHelpers.h"
 #include "datafiles/ui/ChartListMenu.h"
 #include "datafiles/ui/DataFilesMenu.h"
+#include "oscillators/ui/MultiOscMenu.h"
 #include "pricedata/ui/PriceDataMenu.h"
 #include "settings/ui/SettingsMenu.h"
 #include "shell/MenuCommands.h"
@@ -40,7 +44,13 @@ void WireMainMenu(Context& ctx, Main& main) {
     WireSettingsMenu(ctx, main);
     WireDataFilesMenu(ctx, main);
     WirePriceDataMenu(ctx, main);
-    WireChartWindowMenu(ctx, main);
+    ChartWindowLinks chartLinks;
+    chartLinks.showMultiOscillators = [&ctx, &main](IMultiOscChart& chart) {
+        ShowMultiOscillators(ctx, main, chart);
+    };
+    chartLinks.showMultiOscSetup = [&ctx, &main] { ShowMultiOscSetup(ctx, main); };
+    WireChartWindowMenu(ctx, main, std::move(chartLinks));
+    WireChartSettingsMenu(ctx, main);
     // The chart list editor shows the code selection of the price data area.
     WireChartListMenu(ctx, main, [&ctx, &main] { ShowCodeSelection(ctx, main); });
 }

@@ -10,11 +10,14 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
 #include <memory>
 
+#include "chart/AnnotationFiles.h"
 #include "chartwin/ui/ChartWindowMenu.h"
 #include "chartwin/ui/Chts.h"
 #include "chartwin/ui/VornScroll.h"
@@ -24,19 +27,13 @@
 #include "settings/InitGlobals.h"
 #include "support/TestContext.h"
 #include "support/qt/FakeMenuHost.h"
+#include "support/qt/ImageChecks.h"
 #include "support/qt/WindowChecks.h"
 
 namespace vorn {
 namespace {
 
-// The share of pixels of an image that differ from its top-left corner's.
-double Drawn(const QImage& image) {
-    const QRgb back = image.pixel(0, 0);
-    int drawn = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) drawn += image.pixel(x, y) != back;
-    return static_cast<double>(drawn) / (image.width() * image.height());
-}
+using test::Drawn;
 
 struct ChtsFixture : ::testing::Test {
     test::TestContext t;
@@ -145,6 +142,48 @@ TEST_F(ChtsFixture, ScrollDialogAndDateLimitFrame) {
     Click("fwd");  // the scroll limit lasts until the next step
     EXPECT_FALSE(ctx.chartwin.FinishDateSet);
     EXPECT_FALSE(w->Frame1->isVisible());
+}
+
+TEST_F(ChtsFixture, TrendLineDrawnSavedAndDeletedWithTheMouse) {
+    ASSERT_NE(w, nullptr);
+    PictureBox& box = *w->Picture1;
+    const QtPicture& pic = box.Picture();
+    const ChartState& c = ctx.chart;
+    auto at = [&](int bar, double yUnits) {
+        return QPointF(pic.ToPixelX(c.ChartLeft + bar * ctx.chartwin.Spacing),
+                       pic.ToPixelY(yUnits));
+    };
+    auto send = [&](QEvent::Type type, QPointF p, Qt::MouseButton b) {
+        QMouseEvent e(type, p, box.mapToGlobal(p), b, type == QEvent::MouseMove ? Qt::NoButton : b,
+                      Qt::NoModifier);
+        QApplication::sendEvent(&box, &e);
+    };
+    auto click = [&](QPointF p, Qt::MouseButton b = Qt::LeftButton) {
+        send(QEvent::MouseMove, p, Qt::NoButton);
+        send(QEvent::MouseButtonPress, p, b);
+        send(QEvent::MouseButtonRelease, p, b);
+    };
+    const double top = c.PriceTop + 20, bottom = c.PriceBottom - 20;
+    const QImage before = Chart().copy();
+    t.messages.Answer(mb::Yes);
+    Click("tline");
+    click(at(20, bottom));
+    send(QEvent::MouseMove, at(40, top), Qt::NoButton);
+    click(at(60, top));
+    EXPECT_NE(Chart(), before);  // the rubber line stays on the chart
+    const std::string tnd = ctx.shell.ChtMiscFolder + Trim(ctx.data.NameRec.Code) + ".TND";
+    ASSERT_EQ(t.ReadFile(tnd).size(), 27u);
+    EXPECT_EQ(ctx.chart.TrendCount, 1);
+
+    // Right-clicked on its middle, the pop-up's Delete erases the record.
+    int popups = 0;
+    w->runPopup = [&](QMenu&) {
+        ++popups;
+        w->Item("smDelete")->trigger();
+    };
+    click(at(40, (top + bottom) / 2), Qt::RightButton);
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(t.ReadFile(tnd), EncodeTrendLine(TrendLineRecord{}));
 }
 
 TEST_F(ChtsFixture, FittedToTheChildAreaAndClosedFromTheTitleBar) {

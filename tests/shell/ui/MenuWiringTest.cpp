@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "chartsettings/ui/ChtDef.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
 #include "datafiles/ui/ChartBak.h"
@@ -174,6 +175,28 @@ TEST_F(MenuWiring, DataFileOpensTheCodeSelectionAndTheGridInTheChildArea) {
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(main->Windows().Find("EnterCode"), nullptr);
     EXPECT_EQ(main->Windows().Find("DataForm"), nullptr);
+}
+
+TEST_F(MenuWiring, ChartDefaultsOpensInTheChildAreaWithoutWaiting) {
+    main->resize(800, 600);
+    main->show();
+    main->RunCommand("mnuChartDefaults");
+    auto* w = dynamic_cast<ChtDef*>(main->Windows().Find("ChtDef"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+    EXPECT_FALSE(w->isModal());
+    EXPECT_TRUE(main->MenuEnabled("mnuFile"));
+    EXPECT_EQ(ctx.chartwin.ChartCmdCode, 999);
+    EXPECT_EQ(ctx.shell.HelpContext, "405");
+    main->RunCommand("mnuChartDefaults");  // brought forward, not made again
+    EXPECT_EQ(main->Windows().Find("ChtDef"), w);
+
+    w->Command2->click();  // Close
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(main->Windows().Find("ChtDef"), nullptr);
+    EXPECT_EQ(ctx.chartwin.ChartCmdCode, 0);
+    EXPECT_EQ(ctx.shell.HelpContext, "99");
 }
 
 TEST_F(MenuWiring, ListEditorShowsTheCodeSelectionByF4AndTakesItsCodes) {

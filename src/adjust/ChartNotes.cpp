@@ -1,0 +1,61 @@
+#include "adjust/ChartNotes.h"
+
+#include <string>
+#include <vector>
+
+#include "chart/AnnotationFiles.h"
+#include "common/Context.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+#include "platform/TextFile.h"
+
+namespace vorn {
+
+namespace {
+
+double RoundTo4(double v) {
+    return RoundHalfEven(v * 10000) / 10000;
+}
+
+}  // namespace
+
+void RescaleChartNotes(const Context& ctx, std::string_view code, std::string_view eventDate,
+                       double factor) {
+    const std::string path = AnnotationPath(ctx.shell.ChtMiscFolder, code, ".txt");
+    if (path.empty() || !ctx.fs().FileExists(path)) return;
+    double event = 0;
+    try {
+        event = Val(eventDate);
+    } catch (const VbError&) {
+        return;
+    }
+    const std::string colour = CStr(static_cast<std::int32_t>(ctx.shell.ChartColours[26]));
+
+    std::vector<std::string> lines;
+    for (const std::string& line : ReadTextLines(ctx.fs(), path)) {
+        if (Trim(line).empty()) continue;
+        TextNoteRecord note;
+        if (!ParseTextNote(line, note)) {
+            lines.push_back(Trim(line));
+            continue;
+        }
+        std::string price = Trim(note.Price);
+        try {
+            if (event >= Val(note.Date))
+                price = FormatNumber(RoundTo4(Val(note.Price) * factor), "#.00");
+        } catch (const VbError&) {
+            // a date or price beyond every number: the price stays as it is
+        }
+        lines.push_back(Trim(note.Kind) + "," + Trim(note.Size) + "," + Trim(note.Date) + "," +
+                        price + "," + Trim(note.Text) + "," + colour);
+    }
+    if (lines.empty()) return;
+    try {
+        WriteTextLines(ctx.fs(), path, lines);
+    } catch (const VbError&) {
+        // the notes keep their old prices; the adjustment itself stands
+    }
+}
+
+}  // namespace vorn

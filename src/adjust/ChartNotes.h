@@ -1,0 +1,23 @@
+#pragma once
+// What a capital-change adjustment does to the security's chart notes: the
+// prices of notes dated on or before the event are rescaled by the
+// adjustment factor, so that each note stays at its bar on the adjusted chart.
+
+#include <string_view>
+
+namespace vorn {
+
+struct Context;
+
+// Rewrites the notes file of `code` (the annotations folder, the trimmed
+// code, ".txt"): blank lines go; every note whose date (as a number) is not
+// above the event date's gets its price times `factor`, rounded to 4
+// decimals (halves to even) and written "#.00"; every note is written back
+// as its five trimmed fields and the colour value of colour-table entry 26.
+// A line without five commas is kept as it stands, trimmed. A missing file,
+// one of blank lines only, or a code that cannot be a file name is left
+// alone; a failure while rewriting is ignored.
+void RescaleChartNotes(const Context& ctx, std::string_view code, std::string_view eventDate,
+                       double factor);
+
+}  // namespace vorn

@@ -1,0 +1,58 @@
+#include "chartsettings/ui/ChartSettingsMenu.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "chartsettings/ui/ChtDef.h"
+#include "chartsettings/ui/OscFrm.h"
+#include "common/Context.h"
+#include "common/ui/MenuHost.h"
+
+namespace vorn {
+
+namespace {
+
+// Centres a window of the child area in that area.
+void CentreInChildArea(QWidget& window) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    if (!sub || !sub->mdiArea()) return;
+    sub->adjustSize();
+    const QSize area = sub->mdiArea()->viewport()->size();
+    sub->move(std::max(0, (area.width() - sub->width()) / 2),
+              std::max(0, (area.height() - sub->height()) / 2));
+}
+
+}  // namespace
+
+void ShowChartDefaults(Context& ctx, IMenuHost& host, std::int16_t callerCode,
+                       SelectionAverageFn setSelectionAverage) {
+    if (callerCode == chtdef::FromMainWindow) {
+        bool made = false;
+        QWidget* w = host.ShowForm(
+            "ChtDef",
+            [&] {
+                made = true;
+                ctx.chartwin.ChartCmdCode = callerCode;
+                return new ChtDef(ctx, std::move(setSelectionAverage));
+            },
+            IMenuHost::Place::Child);
+        if (made && w) CentreInChildArea(*w);
+        return;
+    }
+    ctx.chartwin.ChartCmdCode = callerCode;
+    ChtDef dialog(ctx, std::move(setSelectionAverage), host.Frame());
+    host.ShowModal("ChtDef", dialog);
+}
+
+void ShowOscSettings(Context& ctx, IMenuHost& host) {
+    OscFrm box(ctx, host.Frame());
+    host.ShowModal("OscFrm", box);
+    if (box.Ending() == OscSettingsBox::Ending::CloseAndDraw) DrawOscPanelAfterBox(ctx);
+}
+
+void WireChartSettingsMenu(Context& ctx, IMenuHost& host) {
+    host.SetHandler("mnuChartDefaults",
+                    [&ctx, &host] { ShowChartDefaults(ctx, host, chtdef::FromMainWindow); });
+}
+
+}  // namespace vorn
