@@ -10,11 +10,4 @@ struct Context;
 // selection's next load read the chart settings afresh.
 void BeginChartDisplay(Context& ctx);
 
-// Until the chart selection exists, the chart window opens on the stored
-// chart state as the selection's first load reads it: type, period,
-// spacing and bands from the "Charts" keys, the full list, no oscillator
-// panel; the entry shown is the current one (the first when there is none).
-// Leaves ListPos one before it, for the window's show-next.
-void UseStoredChartState(Context& ctx);
-
 }  // namespace vorn

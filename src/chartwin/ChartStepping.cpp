@@ -3,6 +3,7 @@
 #include "common/Context.h"
 #include "datafiles/ChartLists.h"
 #include "datafiles/NameFile.h"
+#include "datafiles/PriceFile.h"
 #include "platform/Text.h"
 
 namespace vorn {
@@ -44,6 +45,11 @@ std::int32_t ResolveListEntry(std::string_view nameBytes, const ChartListRecord&
     for (std::int32_t i = 1; i <= count; ++i)
         if (CodeAt(nameBytes, i) == code) return i;
     return 0;
+}
+
+std::string ChartDataFile(std::string_view code) {
+    const std::string fileName = PriceFileName(code);
+    return fileName.empty() ? Trim(code) + ".WDT" : fileName;
 }
 
 }  // namespace vorn

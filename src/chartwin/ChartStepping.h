@@ -38,4 +38,8 @@ bool MatchesICFilter(std::string_view filter, std::string_view indClass);
 // the list was saved); 0 when the code is no longer in the name file.
 std::int32_t ResolveListEntry(std::string_view nameBytes, const ChartListRecord& entry);
 
+// The price file of a security as the chart state names it (DataFile): the
+// trimmed code followed by ".WDT", without folder.
+std::string ChartDataFile(std::string_view code);
+
 }  // namespace vorn

@@ -51,6 +51,12 @@ struct ChartWinState {
     // (Chart Display sets it); 1 once it has.
     std::int16_t ChtSelLoaded = 0;
 
+    // The chart selection's values that outlive it
+    std::string PickedType;     // type last picked other than bar: "C", "L", "P"; "" bar
+    bool FillingBoxes = false;  // the selection fills its boxes: "Percentage Bands" opens nothing
+    bool ListChosen = false;    // the list chooser picked a list: the selection loads it
+    std::string ListTitle;      // title of the chosen list as the selection shows it
+
     // Finish date and date limit
     bool FinishDateSet = false;
     std::string FinishDate;     // as chosen ("d/m/yy" or "dd/mm/yyyy")

@@ -12,7 +12,6 @@
 #include "common/Utilities.h"
 #include "datafiles/ChartLists.h"
 #include "datafiles/NameFile.h"
-#include "datafiles/PriceFile.h"
 #include "oscillators/OscDispatch.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
@@ -274,8 +273,7 @@ bool ChartWindowCore::ReadEntry(bool forwards) {
     }
     DecodeNameRecord(nameBytes_.data() + static_cast<size_t>(recNo - 1) * kNameRecordLength, rec);
     rec.Code = PadField(Trim(rec.Code), kNameCodeWidth);
-    const std::string fileName = PriceFileName(rec.Code);
-    ctx_.chart.DataFile = fileName.empty() ? Trim(rec.Code) + ".WDT" : fileName;
+    ctx_.chart.DataFile = ChartDataFile(rec.Code);
     // Close-only data is drawn as a line chart, and the type stays line.
     if (rec.RecType >= 1 && rec.RecType <= 3 && (cw.ChartType == "B" || cw.ChartType == "C"))
         cw.ChartType = "L";

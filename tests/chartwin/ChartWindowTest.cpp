@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "chartwin/ChartDisplay.h"
 #include "chartwin/ChartStepping.h"
 #include "chartwin/ChartWindowCore.h"
 #include "chartwin/DateShift.h"
@@ -509,51 +508,6 @@ TEST_F(ChartWindowTest, PrintPlacementAtTheFirstActivation) {
     ctx.chartsettings.Cw = 100;
     core.Form_Activate();
     EXPECT_EQ(cs.Cw, 100);
-}
-
-TEST(ChartDisplayTest, OpensOnTheStoredChartState) {
-    struct Case {
-        const char* name;
-        std::vector<std::pair<const char*, const char*>> keys;
-        const char* type;
-        const char* period;
-        int spacing, bands;
-    };
-    const std::vector<Case> cases = {
-        {"no Charts section", {}, "B", "A", 2, 0},
-        {"stored",
-         {{"Type", "C"}, {"Period", "W"}, {"Spacing", "4.5"}, {"Bands", "2"}},
-         "C",
-         "W",
-         4,
-         2},
-        {"odd values",
-         {{"Type", "X"}, {"Period", "Q"}, {"Spacing", "15"}, {"Bands", "7"}},
-         "L",
-         "A",
-         2,
-         0},
-        {"spacing 0", {{"Spacing", "0"}}, "B", "A", 0, 0},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        test::TestContext tc;
-        Context& ctx = tc.ctx;
-        tc.UseDefaultFolders();
-        tc.WriteFile(NameFilePath(ctx.shell.ChtData), test::NameFileBytes({"AAA", "BBB"}));
-        for (const auto& [key, value] : k.keys) WriteIni(ctx, "Charts", key, value);
-        ctx.chartwin.ListNo = 5;
-        ctx.chartwin.AutoOsc = true;
-        ctx.chartwin.ListPos = 2;
-        UseStoredChartState(ctx);
-        EXPECT_EQ(ctx.chartwin.ChartType, k.type);
-        EXPECT_EQ(ctx.chartwin.PeriodCode, k.period);
-        EXPECT_EQ(ctx.chartwin.Spacing, k.spacing);
-        EXPECT_EQ(ctx.chartwin.Bands, k.bands);
-        EXPECT_EQ(ctx.chartwin.ListNo, 1);
-        EXPECT_FALSE(ctx.chartwin.AutoOsc);
-        EXPECT_EQ(ctx.chartwin.ListPos, 1);  // the show-next shows entry 2 again
-    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "chartwin/ui/ChartWindowMenu.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -77,10 +78,13 @@ void ChartDisplay(Context& ctx, IMenuHost& host, const ChartWindowLinks& links) 
     }
     auto* chts = qobject_cast<Chts*>(shown);
     if (!chts) return;
-    // The chart selection comes here; until then the window opens on the
-    // stored chart state.
-    UseStoredChartState(ctx);
-    chts->ShowNext();
+    // A new run of charting: the list chooser of the last one goes with it.
+    auto run = std::make_shared<ChartSelectionRun>(ctx, host, links.selection, *chts);
+    chts->SetButtonHandler("new", [run] {
+        const auto keep = run;  // the window's handlers may go while it runs
+        keep->NewChart();
+    });
+    run->Show();
 }
 
 void WireChartWindowMenu(Context& ctx, IMenuHost& host, ChartWindowLinks links) {

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "chartwin/ui/ChtSel.h"
+
 class QWidget;
 
 namespace vorn {
@@ -34,14 +36,18 @@ struct ChartWindowLinks {
     SettingsDialog showSwingSettings;   // "Swi&ng Settings"
     // "Stop Loss Indicator": the price chart is drawn again however it closed.
     SettingsDialog showStopLoss;
+
+    // The chart settings' windows the chart selection opens.
+    ChartSelectionLinks selection;
 };
 
 // File > Open > CHARTS (F2), "Chart Display": the chart window over the
-// current data folder.
+// current data folder with the chart selection over it.
 void WireChartWindowMenu(Context& ctx, IMenuHost& host, ChartWindowLinks links = {});
 
 // Chart Display: the chart and oscillator defaults read again, the chart
-// window shown (brought forward when it is open) and the chart shown.
+// window shown (brought forward when it is open), then the chart selection
+// modally over it, which shows the chart chosen.
 void ChartDisplay(Context& ctx, IMenuHost& host, const ChartWindowLinks& links = {});
 
 }  // namespace vorn

@@ -50,6 +50,12 @@ void WireMainMenu(Context& ctx, Main& main) {
         ShowMultiOscillators(ctx, main, chart);
     };
     chartLinks.showMultiOscSetup = [&ctx, &main] { ShowMultiOscSetup(ctx, main); };
+    // The chart selection opens the chart settings' dialogs through links.
+    chartLinks.selection.showChartDefaults = [&ctx,
+                                              &main](ChartSelectionLinks::SetAverage setAverage) {
+        ShowChartDefaults(ctx, main, chtdef::FromSelection, std::move(setAverage));
+    };
+    chartLinks.selection.showBands = [&ctx, &main] { ShowChtBands(ctx, main.Frame()); };
     // The chart settings' dialogs.
     auto dialog = [&ctx](bool (*show)(Context&, QWidget*)) {
         return [&ctx, show](QWidget* parent) { return show(ctx, parent); };

@@ -5,28 +5,37 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFrame>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "chart/AnnotationFiles.h"
 #include "chartwin/ui/ChartWindowMenu.h"
+#include "chartwin/ui/ChtSel.h"
 #include "chartwin/ui/Chts.h"
+#include "chartwin/ui/SelectionDialogs.h"
 #include "chartwin/ui/VornScroll.h"
 #include "platform/Text.h"
+#include "platform/qt/QtConvert.h"
 #include "platform/qt/QtPicture.h"
 #include "sample/DemoFolder.h"
 #include "settings/InitGlobals.h"
+#include "settings/Settings.h"
 #include "support/TestContext.h"
 #include "support/qt/FakeMenuHost.h"
 #include "support/qt/ImageChecks.h"
@@ -74,6 +83,11 @@ struct ChtsFixture : ::testing::Test {
         links.showSwingSettings = dialog("swing");
         links.showStopLoss = dialog("stop loss");
         WireChartWindowMenu(ctx, host, links);
+        // The chart selection comes up first: SHOW CHART as it stands.
+        host.onModal = [](const std::string& name, QDialog& dialog) {
+            if (name == "ChtSel") static_cast<ChtSel&>(dialog).OK->click();
+            return dialog.result();
+        };
         host.handlers.at("mnuChartDisplay")();
         w = qobject_cast<Chts*>(host.shown.get());
         QApplication::processEvents();
@@ -261,6 +275,90 @@ TEST_F(ChtsFixture, SettingsItemsOpenTheirDialogsAndDrawTheChartAgainWhenAsked) 
     EXPECT_EQ(opened.back(), "stop loss");
     EXPECT_GT(Drawn(Chart()), 0.01);
     EXPECT_TRUE(t.messages.shown.empty()) << t.messages.shown[0].text;
+}
+
+TEST_F(ChtsFixture, ChartSelectionPicksAListAnEntryAndATypeAndShowsTheChart) {
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(market.listB.empty());
+    const sample::SampleSecurity& pick = market.securities[4];
+    int chooserShown = 0;
+    host.onModal = [&](const std::string& name, QDialog& dialog) {
+        EXPECT_EQ(name, "ChtSel");
+        auto& sel = static_cast<ChtSel&>(dialog);
+        sel.show();
+        EXPECT_EQ(sel.windowTitle(), QStringLiteral("Chart Selection Menu"));
+        EXPECT_EQ(sel.Label8->text(), QStringLiteral(" FULL LIST   (Names.Dat)"));
+        EXPECT_EQ(sel.Text4->text().toInt(), static_cast<int>(market.securities.size()));
+        EXPECT_FALSE(sel.Command6->isVisible());
+        // A typed code in lower case, and Enter.
+        sel.Text1->setFocus();
+        sel.Text1->selectAll();
+        for (const char c : pick.code) {
+            const QString text(QChar(QLatin1Char(static_cast<char>(std::tolower(c)))));
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, text);
+            QApplication::sendEvent(sel.Text1, &key);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(sel.Text1, &enter);
+        EXPECT_EQ(Trim(FromQString(sel.Text1->text())), pick.code);
+        EXPECT_EQ(sel.VScroll1->value(), pick.recNo);
+        EXPECT_EQ(sel.Text5->text().toInt(), pick.recNo);
+        // Candlestick, weekly, then SHOW CHART.
+        emit sel.Combo1->activated(kCandleItem);
+        EXPECT_EQ(sel.Text3->text(), QStringLiteral("3"));
+        sel.Combo4->setCurrentIndex(1);
+        emit sel.Combo4->activated(1);
+        QApplication::processEvents();
+        const QByteArray dir = qgetenv("VORN_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            sel.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("chart-selection.png"));
+        sel.OK->click();
+        return dialog.result();
+    };
+    Click("new");
+    EXPECT_EQ(ctx.chartwin.ChartType, "C");
+    EXPECT_EQ(ctx.chartwin.PeriodCode, "W");
+    EXPECT_EQ(ctx.chartwin.ListPos, pick.recNo);
+    EXPECT_EQ(Trim(ctx.data.NameRec.Code), pick.code);
+    EXPECT_GT(Drawn(Chart()), 0.01);
+    EXPECT_TRUE(t.messages.shown.empty()) << t.messages.shown[0].text;
+
+    // Change List: list B from its first entry; the chooser stays loaded.
+    host.onModal = [&](const std::string& name, QDialog& dialog) {
+        if (name == "ChtOptions") {
+            // Chart list B by a double click.
+            auto& o = static_cast<ChtOptions&>(dialog);
+            ++chooserShown;
+            EXPECT_EQ(o.List1->count(), 12);
+            o.List1->setCurrentRow(2);
+            EXPECT_EQ(o.Label1->text(), o.List1->item(2)->text());
+            emit o.List1->itemDoubleClicked(o.List1->item(2));
+            EXPECT_FALSE(o.isVisible());
+            return dialog.result();
+        }
+        auto& sel = static_cast<ChtSel&>(dialog);
+        sel.Command1->click();
+        EXPECT_FALSE(sel.Check16->isVisibleTo(&sel));
+        EXPECT_EQ(Trim(FromQString(sel.Text1->text())), market.listB.front());
+        EXPECT_EQ(sel.Text4->text().toInt(), static_cast<int>(market.listB.size()));
+        sel.OK->click();
+        return dialog.result();
+    };
+    Click("new");
+    EXPECT_EQ(chooserShown, 1);
+    EXPECT_EQ(ctx.chartwin.ListNo, 3);
+    EXPECT_EQ(Trim(ctx.data.NameRec.Code), market.listB.front());
+
+    // The close box of the selection ends charting with the chart window.
+    host.onModal = [](const std::string&, QDialog& dialog) {
+        dialog.close();
+        return dialog.result();
+    };
+    Click("new");
+    QApplication::processEvents();
+    EXPECT_EQ(ctx.chartwin.Window, nullptr);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(ReadIni(ctx, "Charts", "List"), "3");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include <optional>
 
 #include "chartwin/ui/ChartWindowMenu.h"
+#include "chartwin/ui/ChtSel.h"
 #include "chartwin/ui/Chts.h"
 #include "common/ui/MenuHost.h"
 #include "common/ui/PrintVorn.h"
@@ -111,7 +112,10 @@ struct AnalFixture : ::testing::Test {
         };
         links.showMultiOscSetup = [this] { ShowMultiOscSetup(ctx, host); };
         WireChartWindowMenu(ctx, host, links);
+        host.onModal = [](QDialog& d) { static_cast<ChtSel&>(d).OK->click(); };  // SHOW CHART
         host.handlers.at("mnuChartDisplay")();
+        host.onModal = nullptr;
+        host.modals.clear();
         chts = qobject_cast<Chts*>(host.windows["Chts"].data());
         QApplication::processEvents();
         // The demo folder stores no periods (Chart Display has read them).

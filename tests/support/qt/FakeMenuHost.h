@@ -23,11 +23,17 @@ public:
         if (shown) shown->show();
         return shown.get();
     }
-    int ShowModal(const std::string&, QDialog& dialog) override { return dialog.exec(); }
+    // A modal dialog goes to onModal when it is set (the test answers it),
+    // else it runs.
+    int ShowModal(const std::string& name, QDialog& dialog) override {
+        if (onModal) return onModal(name, dialog);
+        return dialog.exec();
+    }
     QWidget* Frame() override { return nullptr; }
 
     std::map<std::string, std::function<void()>> handlers;
     std::unique_ptr<QWidget> shown;
+    std::function<int(const std::string& name, QDialog& dialog)> onModal;
 };
 
 }  // namespace vorn::test

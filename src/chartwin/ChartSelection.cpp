@@ -1,0 +1,833 @@
+#include "chartwin/ChartSelection.h"
+
+#include "chartwin/ChartStepping.h"
+#include "chartwin/ChartWindow.h"
+#include "chartwin/ChartWindowCore.h"
+#include "chartwin/SelectionDialogs.h"
+#include "common/Context.h"
+#include "common/MenuLocking.h"
+#include "datafiles/ChartLists.h"
+#include "datafiles/NameFile.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "platform/Progress.h"
+#include "platform/Text.h"
+#include "settings/Settings.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr const char* kCharts = "Charts";
+constexpr const char* kLatest = "LATEST";
+constexpr std::int32_t kClassPickerCaller = 67;
+
+constexpr OscillatorItem kOscillators[] = {
+    {"(None)", ""},
+    {"Directional Movement", "DM"},
+    {"Coppock", "COP"},
+    {"ElderRay", "ERY"},
+    {"FX", "FX"},
+    {"Jones Holy Grail", "JHG"},
+    {"MACD", "MACD"},
+    {"Momentum", "MOM"},
+    {"On-Balance Volume", "OBV"},
+    {"Parabolic", "PARA"},
+    {"ROC", "ROC"},
+    {"ROC & FX", "R/F"},
+    {"RMO", "RMO"},
+    {"RMX", "RMX"},
+    {"RSI", "RSI"},
+    {"Stochastic", "STO"},
+    {"Volatility", "VTY"},
+    {"Williams %R", "WMS"},
+};
+
+const char* TypeCodeOf(int item) {
+    switch (item) {
+        case kBarItem:
+            return "B";
+        case kCandleItem:
+            return "C";
+        case kPointFigureItem:
+            return "P";
+        default:
+            return "L";
+    }
+}
+
+int TypeItemOfCode(const std::string& code) {
+    if (code == "C") return kCandleItem;
+    if (code == "L") return kLineItem;
+    if (code == "P") return kPointFigureItem;
+    return kBarItem;
+}
+
+int PeriodItemOf(const std::string& code) {
+    return code == "W" ? 1 : code == "M" ? 2 : 0;
+}
+
+// The number a box starts with (0 when none); text beyond every number
+// counts as none.
+double BoxValue(std::string_view text) {
+    try {
+        return Val(text);
+    } catch (const VbError&) {
+        return 0;
+    }
+}
+
+std::string Flag(bool on) {
+    return on ? "True" : "False";
+}
+
+std::string CodeAt(std::string_view nameBytes, std::int32_t recNo) {
+    return std::string(nameBytes.substr(
+        static_cast<size_t>(recNo - 1) * kNameRecordLength + kNameCodeOffset, kNameCodeWidth));
+}
+
+// The selection's industry-class test: a class never matches when it is
+// blank; a group (ending in "0") takes the three-character classes that
+// begin with its first two characters.
+bool ClassMatches(const std::string& filter, std::string_view stored) {
+    const std::string cls = Trim(stored);
+    if (cls.empty()) return false;
+    if (!filter.empty() && filter.back() == '0')
+        return cls.size() == 3 && Left(cls, 2) == Left(filter, 2);
+    return cls == filter;
+}
+
+}  // namespace
+
+std::span<const OscillatorItem> OscillatorItems() {
+    return kOscillators;
+}
+
+std::int16_t StoredSpacing(const std::string& stored) {
+    if (stored == "unknown") return 2;
+    const double v = BoxValue(stored);
+    return v >= 0 && v <= 10 ? static_cast<std::int16_t>(RoundHalfEven(v)) : std::int16_t{2};
+}
+
+ChartSelection::ChartSelection(Context& ctx, IChartSelectionWindows& windows)
+    : ctx_(ctx), windows_(windows) {
+    Averages[0].Caption = "14";
+    Averages[1].Caption = "21";
+}
+
+// ---- loading and activation ---------------------------------------------
+
+void ChartSelection::Form_Load() {
+    auto& cw = ctx_.chartwin;
+    auto& s = ctx_.shell;
+    cw.FillingBoxes = true;
+    s.HelpContext = std::to_string(kChartSelectionHelpTopic);
+    Command6Shown = s.DataService == 3;
+    cw.AnalAutoRedraw = false;
+    LockMainMenus(ctx_);
+
+    if (cw.ChtSelLoaded != 0) {
+        // A later load of the run keeps the chart state; only the
+        // oscillator box shows the standing oscillator again.
+        if (!cw.AutoOsc) {
+            SetOscillator(0);
+        } else {
+            Combo2 = -1;
+            const auto items = OscillatorItems();
+            for (size_t i = 1; i < items.size(); ++i)
+                if (cw.PrevOscCode == items[i].code) SetOscillator(static_cast<int>(i));
+        }
+    } else {
+        ReadStoredState();
+    }
+
+    if (cw.Bands != 1 && cw.Bands != 2) cw.Bands = 0;
+    SetBands(cw.Bands);
+
+    ShowAverageCaptions(cw.PeriodCode != "W" && cw.PeriodCode != "M");
+    const auto& colours = s.ChartColours;
+    SetAverage(0, ctx_.chartsettings.AverageOneOn());
+    SetAverage(1, ctx_.chartsettings.AverageTwoOn());
+    for (int i = 0; i < 2; ++i)
+        if (!Averages[static_cast<size_t>(i)].Ticked)
+            Averages[static_cast<size_t>(i)].CaptionColour = colours[17];
+
+    try {
+        LoadEntry();
+    } catch (const VbError& e) {
+        LoadFailed(e.number(), e.description());
+    }
+    ctx_.busy().SetBusy(false);
+}
+
+// The first load of a charting run: the boxes from the "Charts" keys.
+void ChartSelection::ReadStoredState() {
+    auto& cw = ctx_.chartwin;
+    std::string type = ReadIni(ctx_, kCharts, "Type");
+    cw.ChartType = type == "unknown" ? "B" : type;
+    const std::string period = ReadIni(ctx_, kCharts, "Period");
+    cw.PeriodCode = period == "unknown" ? "A" : period;
+    const std::string bands = ReadIni(ctx_, kCharts, "Bands");
+    const double b = bands == "unknown" ? 0 : RoundHalfEven(BoxValue(bands));
+    cw.Bands = b == 1 || b == 2 ? static_cast<std::int16_t>(b) : std::int16_t{0};
+    cw.ListNo = kFullList;
+    cw.PickedType = cw.ChartType == "C" || cw.ChartType == "L" || cw.ChartType == "P"
+                        ? cw.ChartType
+                        : std::string();
+    Label8 = kFullListTitle;
+    cw.Spacing = StoredSpacing(ReadIni(ctx_, kCharts, "Spacing"));
+
+    if (cw.ChartType == "B" || cw.ChartType == "C" || cw.ChartType == "P") {
+        SetType(TypeItemOfCode(cw.ChartType));
+    } else {
+        SetType(kLineItem);
+        cw.ChartType = "L";
+    }
+    SetPeriod(PeriodItemOf(cw.PeriodCode));
+    if (cw.PeriodCode != "W" && cw.PeriodCode != "M") cw.PeriodCode = "A";
+    SetOscillator(0);
+    SetBands(0);
+}
+
+void ChartSelection::LoadEntry() {
+    auto& cw = ctx_.chartwin;
+    if (cw.ListNo == kScanList) cw.ListNo = kFullList;  // list Z is not reopened on a load
+    bool fellBack = false;
+    if (cw.ListNo != kFullList) {
+        Label8 = DefaultChartListTitle(cw.ListNo - 2);
+        if (!ReadList()) {
+            ctx_.messages().Beep();
+            ctx_.messages().MsgBox(" There are no records in " + Label8 + " for this folder.",
+                                   mb::OKOnly, std::string("Chart Lists"));
+            cw.ListNo = kFullList;
+            Label8 = kFullListTitle;
+            cw.ListTitle = Label8;
+            fellBack = true;
+        }
+    }
+    ClassShown = cw.ListNo == kFullList;
+    if (cw.ListNo == kFullList && !fellBack) {
+        Label8 = kFullListTitle;
+        cw.ListTitle = Label8;
+        if (cw.ICFilterOn) {
+            if (Trim(cw.ICFilter).empty()) {
+                SetClassTicked(false);
+            } else {
+                SetClassTicked(true);
+                Text8 = cw.ICFilter;
+            }
+        }
+    }
+    cw.ChtSelLoaded = 1;
+    ReadNames();
+    SetCountBoxes();
+
+    const std::int32_t count = EntryCount();
+    ReadEntry(cw.ListPos >= 1 && cw.ListPos <= count ? cw.ListPos : 1);
+    ShowEntry();
+    TypeBoxByRecord();
+
+    SetPeriod(PeriodItemOf(cw.PeriodCode));
+    Text3 = std::to_string(cw.Spacing);
+    Text7 = cw.VolumeWanted ? "ON" : "OFF";
+    if (cw.FinishDateSet) {
+        Text6 = FinishDateText(cw.FinishDate);
+    } else {
+        Text6 = kLatest;
+        cw.ScrollLimitOn = false;
+    }
+}
+
+void ChartSelection::LoadFailed(int number, const std::string& description) {
+    nameBytes_.clear();
+    listItems_.clear();
+    filesRead_ = false;
+    if (number == err::PathNotFound) {
+        ctx_.messages().Beep();
+        ctx_.messages().MsgBox("The directory path " + ctx_.shell.ChtData +
+                                   " is invalid. Change to the correct path and try again.",
+                               mb::OKOnly, std::string("Charting Data Path "));
+    } else {
+        const std::string text = description.empty() ? ErrorDescription(number) : description;
+        ctx_.messages().MsgBox(
+            "There is an unexpected error number " + std::to_string(number) + " " + text,
+            mb::OKOnly, std::string("Chart Select"));
+    }
+}
+
+void ChartSelection::Form_Activate() {
+    auto& cw = ctx_.chartwin;
+    cw.FillingBoxes = true;
+    ctx_.shell.HelpContext = std::to_string(kChartSelectionHelpTopic);
+    if (cw.ListChosen) {
+        try {
+            ReloadList();
+        } catch (const VbError& e) {
+            LoadFailed(e.number(), e.description());
+        }
+    }
+    if (!Trim(cw.ListTitle).empty()) Label8 = cw.ListTitle;
+    cw.ListChosen = false;
+    cw.ChtSelShowing = true;
+    cw.FillingBoxes = false;
+    Focus = SelectionFocus::Code;
+}
+
+// The list the chooser picked, from its first entry.
+void ChartSelection::ReloadList() {
+    auto& cw = ctx_.chartwin;
+    if (cw.ListNo == kFullList) {
+        Label8 = kFullListTitle;
+        cw.ListTitle = Label8;
+        ClassShown = true;
+        windows_.UnloadListChooser();
+    } else {
+        // The filter walks the name file: it goes with the full list.
+        SetClassTicked(false);
+        ClassShown = false;
+        Label8 = cw.ListTitle;
+        if (!ReadList()) {
+            ctx_.messages().Beep();
+            ctx_.messages().MsgBox(" There are no records in " + Label8 + " for this folder." +
+                                       "\r\n" +
+                                       " At Main Menu click EDIT / Edit Chart Lists to create "
+                                       "your special interest list",
+                                   mb::OKOnly, "Chart Lists  " + ctx_.shell.ChtData);
+            cw.ListNo = kFullList;
+            Label8 = kFullListTitle;
+            cw.ListTitle = Label8;
+            ClassShown = true;
+        }
+    }
+    ReadNames();
+    SetCountBoxes();
+    ReadEntry(1);
+    ShowEntry();
+    TypeBoxByRecord();
+    SetPeriod(PeriodItemOf(cw.PeriodCode));
+    if (cw.Spacing == 0) cw.Spacing = 2;
+    Text3 = std::to_string(cw.Spacing);
+}
+
+void ChartSelection::ReadNames() {
+    if (!ctx_.fs().FolderExists(ctx_.shell.ChtData)) throw VbError(err::PathNotFound);
+    ReadFileOrEmptyInto(ctx_.fs(), NameFilePath(ctx_.shell.ChtData), kNameRecordLength, nameBytes_);
+    ctx_.data.NameCount =
+        CheckRecordCount(static_cast<std::int64_t>(nameBytes_.size() / kNameRecordLength));
+    filesRead_ = true;
+}
+
+// Reads the chosen chart list; false when it holds no entry.
+bool ChartSelection::ReadList() {
+    if (!ctx_.fs().FolderExists(ctx_.shell.ChtData)) throw VbError(err::PathNotFound);
+    ReadChartList(ctx_.fs(), ListFilePath(ctx_, ctx_.chartwin.ListNo), listItems_);
+    ctx_.data.ListCount = static_cast<std::int16_t>(listItems_.size());
+    return !listItems_.empty();
+}
+
+void ChartSelection::SetCountBoxes() {
+    const std::int32_t count = EntryCount();
+    Text4 = std::to_string(count);
+    ScrollMax = std::max<std::int32_t>(1, count);
+}
+
+std::int32_t ChartSelection::EntryCount() const {
+    return ctx_.chartwin.ListNo == kFullList ? ctx_.data.NameCount : ctx_.data.ListCount;
+}
+
+std::int32_t ChartSelection::RecordOf(std::int32_t pos) const {
+    const std::int32_t names = static_cast<std::int32_t>(nameBytes_.size() / kNameRecordLength);
+    if (ctx_.chartwin.ListNo == kFullList) return pos >= 1 && pos <= names ? pos : 0;
+    if (pos < 1 || pos > static_cast<std::int32_t>(listItems_.size())) return 0;
+    // An entry is charted by its code (the chart window finds it the same
+    // way); an entry whose code has gone keeps its stored record number.
+    const ChartListRecord& entry = listItems_[static_cast<size_t>(pos - 1)];
+    const std::int32_t n = ResolveListEntry(nameBytes_, entry);
+    if (n != 0) return n;
+    return entry.NameRecNo >= 1 && entry.NameRecNo <= names ? entry.NameRecNo : 0;
+}
+
+void ChartSelection::ReadEntry(std::int32_t pos) {
+    auto& cw = ctx_.chartwin;
+    cw.ListPos = static_cast<std::int16_t>(pos);
+    if (cw.ListNo != kFullList && pos >= 1 && pos <= static_cast<std::int32_t>(listItems_.size()))
+        cw.ChartListRec = listItems_[static_cast<size_t>(pos - 1)];
+    const std::int32_t recNo = RecordOf(pos);
+    NameRecord& rec = ctx_.data.NameRec;
+    if (recNo == 0) {
+        rec = NameRecord{};
+        if (cw.ListNo != kFullList) rec.Code = cw.ChartListRec.Code;
+    } else {
+        DecodeNameRecord(nameBytes_.data() + static_cast<size_t>(recNo - 1) * kNameRecordLength,
+                         rec);
+    }
+    rec.Code = PadField(Trim(rec.Code), kNameCodeWidth);
+}
+
+void ChartSelection::ShowEntry() {
+    auto& cw = ctx_.chartwin;
+    const NameRecord& rec = ctx_.data.NameRec;
+    ctx_.chart.DataFile = ChartDataFile(rec.Code);
+    Text1 = rec.Code;
+    Text2 = rec.Name;
+    Text5 = std::to_string(cw.ListPos);
+    ScrollValue = cw.ListPos;
+    shown_ = {cw.ListPos, rec, cw.ChartListRec, ctx_.chart.DataFile};
+}
+
+void ChartSelection::RestoreShownEntry() {
+    ctx_.chartwin.ListPos = shown_.ListPos;
+    ScrollValue = shown_.ListPos;
+    ctx_.data.NameRec = shown_.Rec;
+    ctx_.chartwin.ChartListRec = shown_.ListRec;
+    ctx_.chart.DataFile = shown_.DataFile;
+}
+
+// The type box as the record type of the entry allows: close-only data as a
+// line (or point and figure) chart, shares and indexes as last picked.
+void ChartSelection::TypeBoxByRecord() {
+    const int t = ctx_.data.NameRec.RecType;
+    if (t >= 1 && t <= 3) {
+        SetType(ctx_.chartwin.ChartType == "P" ? kPointFigureItem : kLineItem);
+    } else if (t == 4 || t == 5) {
+        SetType(TypeItemOfCode(ctx_.chartwin.PickedType));
+    }
+}
+
+// The type box after a code lookup: close-only data as a line chart, the
+// others by the chart type.
+void ChartSelection::TypeBoxByChartType() {
+    const int t = ctx_.data.NameRec.RecType;
+    if (t >= 1 && t <= 3)
+        SetType(kLineItem);
+    else if (t == 4 || t == 5)
+        SetType(TypeItemOfCode(ctx_.chartwin.ChartType));
+}
+
+// ---- buttons ----------------------------------------------------------------
+
+void ChartSelection::OK_Click() {
+    auto& cw = ctx_.chartwin;
+    cw.AnalAutoRedraw = false;
+    cw.ChartType = TypeCodeOf(Combo1);
+    cw.PeriodCode = Combo4 == 1 ? "W" : Combo4 == 2 ? "M" : "A";
+    const double spacing = SpacingValue();
+    cw.Spacing = cw.ChartType == "P" && spacing < 2 ? std::int16_t{2} : CInt(spacing);
+    if (cw.ChartType != "P") {
+        cw.Bands = static_cast<std::int16_t>(Combo3);
+        if (cw.AutoOsc) cw.PrevOscCode = cw.OscCode;
+    } else {
+        cw.AutoOsc = false;
+        cw.Bands = 0;
+    }
+    WriteOnOk();
+
+    windows_.Unload();
+    ctx_.host().DoEvents();
+    cw.ChtSelShowing = false;
+    ctx_.shell.HelpContext = std::to_string(kChartWindowHelpTopic);
+    --cw.ListPos;
+    windows_.BringMainWindowToTop();
+    if (cw.Window) cw.Window->ShowNext();
+}
+
+void ChartSelection::WriteOnOk() {
+    const auto& cw = ctx_.chartwin;
+    const auto& cs = ctx_.chartsettings;
+    WriteIni(ctx_, kCharts, "Type", cw.ChartType);
+    WriteIni(ctx_, kCharts, "Period", cw.PeriodCode);
+    WriteIni(ctx_, kCharts, "Spacing", std::to_string(cw.Spacing));
+    WriteIni(ctx_, kCharts, "Bands", std::to_string(cw.Bands));
+    WriteIni(ctx_, kCharts, "AutoOsc", Flag(cw.AutoOsc));
+    WriteIni(ctx_, kCharts, "List",
+             cw.ListNo >= 1 && cw.ListNo <= 3 ? std::to_string(cw.ListNo) : std::string("1"));
+    WriteIni(ctx_, kCharts, "AvOne", Flag(cs.AverageOneOn()));
+    WriteIni(ctx_, kCharts, "AvTwo", Flag(cs.AverageTwoOn()));
+}
+
+void ChartSelection::Command2_Click() {
+    windows_.Unload();
+    windows_.CloseChartWindow();
+    windows_.UnloadListChooser();
+    WriteOnClose();
+    ctx_.chartwin.ChtSelShowing = false;
+    ctx_.shell.HelpContext = "99";
+    RestoreMainMenus(ctx_);
+}
+
+// Close stores the chart state as it stands: what the boxes hold since the
+// last SHOW CHART is not stored, save the oscillator and the averages.
+void ChartSelection::WriteOnClose() {
+    const auto& cw = ctx_.chartwin;
+    const auto& cs = ctx_.chartsettings;
+    if (!Trim(cw.ChartType).empty()) WriteIni(ctx_, kCharts, "Type", cw.ChartType);
+    if (!Trim(cw.PeriodCode).empty()) WriteIni(ctx_, kCharts, "Period", cw.PeriodCode);
+    if (cw.Spacing >= 1 && cw.Spacing <= 10)
+        WriteIni(ctx_, kCharts, "Spacing", std::to_string(cw.Spacing));
+    if (cw.Bands == 1 || cw.Bands == 2) WriteIni(ctx_, kCharts, "Bands", std::to_string(cw.Bands));
+    WriteIni(ctx_, kCharts, "AutoOsc", Flag(cw.AutoOsc));
+    if (cw.ListNo >= 1 && cw.ListNo <= 3)
+        WriteIni(ctx_, kCharts, "List", std::to_string(cw.ListNo));
+    WriteIni(ctx_, kCharts, "AvOne", Flag(cs.AverageOneOn()));
+    WriteIni(ctx_, kCharts, "AvTwo", Flag(cs.AverageTwoOn()));
+}
+
+void ChartSelection::Command1_Click() {
+    windows_.ShowListChooser();
+    Form_Activate();
+}
+
+void ChartSelection::Command6_Click() {
+    if (!windows_.ChangeFolder()) return;
+    auto& cw = ctx_.chartwin;
+    cw.ListNo = kFullList;
+    cw.ListTitle.clear();
+    // The selection loads again from the new folder's name file.
+    try {
+        Form_Load();
+        Form_Activate();
+    } catch (const std::exception&) {
+    }
+}
+
+void ChartSelection::Command7_Click() {
+    ctx_.chartwin.ChartCmdCode = 777;
+    windows_.ShowChartDefaults();
+    Form_Activate();
+}
+
+// ---- option boxes -------------------------------------------------------------
+
+void ChartSelection::SetType(int item) {
+    auto& cw = ctx_.chartwin;
+    Combo1 = item;
+    const bool pointFigure = item == kPointFigureItem;
+    cw.PickedType = item == kBarItem ? std::string() : std::string(TypeCodeOf(item));
+    Label4 = pointFigure ? "Point Reversal" : "Chart Spacing";
+    if (item == kCandleItem && SpacingValue() < 3) Text3 = "3";
+    if (pointFigure) SetPeriod(0);
+    Combo2Enabled = Combo3Enabled = !pointFigure;
+    for (AverageBox& a : Averages) a.Enabled = !pointFigure;
+    if (pointFigure) {
+        cw.AutoOsc = false;
+        LatestFinishDate();
+    }
+}
+
+void ChartSelection::SetPeriod(int item) {
+    Combo4 = item;
+    if (Combo1 == kPointFigureItem) return;
+    for (AverageBox& a : Averages) a.Enabled = true;
+    ShowAverageCaptions(item == 0);
+}
+
+void ChartSelection::ShowAverageCaptions(bool daily) {
+    const auto& cs = ctx_.chartsettings;
+    Averages[0].Caption = std::to_string(daily ? cs.Av1D : cs.Av1W);
+    Averages[1].Caption = std::to_string(daily ? cs.Av2D : cs.Av2W);
+}
+
+void ChartSelection::SetBands(int item) {
+    Combo3 = item;
+    if (item == 1 && !ctx_.chartwin.FillingBoxes && windows_.ShowBands()) Form_Activate();
+}
+
+void ChartSelection::SetOscillator(int item) {
+    auto& cw = ctx_.chartwin;
+    const auto items = OscillatorItems();
+    if (item < 0 || item >= static_cast<int>(items.size())) return;
+    Combo2 = item;
+    if (item == 0) {
+        cw.AutoOsc = false;
+    } else {
+        cw.AutoOsc = true;
+        cw.OscCode = items[static_cast<size_t>(item)].code;
+    }
+}
+
+void ChartSelection::SetAverage(int index, bool ticked) {
+    auto& cs = ctx_.chartsettings;
+    AverageBox& box = Averages[static_cast<size_t>(index)];
+    box.Ticked = ticked;
+    (index == 0 ? cs.AvOne : cs.AvTwo) = Flag(ticked);
+    box.CaptionColour = ticked ? ctx_.shell.ChartColours[index == 0 ? 20 : 21] : RGB(0, 0, 0);
+}
+
+void ChartSelection::OAve_Enter(int index) {
+    SetAverage(index, !Averages[static_cast<size_t>(index)].Ticked);
+}
+
+void ChartSelection::SetAverageBox(int index, const std::string& caption, bool ticked) {
+    if (index < 0 || index > 1) return;
+    Averages[static_cast<size_t>(index)].Caption = caption;
+    SetAverage(index, ticked);
+}
+
+double ChartSelection::SpacingValue() const {
+    return BoxValue(Text3);
+}
+
+void ChartSelection::CandlestickSpacing() {
+    if (Combo1 == kCandleItem && SpacingValue() < 3) {
+        ctx_.messages().Beep();
+        Text3 = "3";
+    }
+}
+
+void ChartSelection::Text3_LostFocus() {
+    const double v = SpacingValue();
+    if (v < 1)
+        Text3 = "2";
+    else if (v > 20)
+        Text3 = "20";
+    CandlestickSpacing();
+}
+
+void ChartSelection::UpDown2_Up() {
+    if (Trim(Text3).empty()) Text3 = "1";
+    double v = SpacingValue() + 1;
+    if (v > 10) v = 1;
+    Text3 = CStrDouble(v);
+    CandlestickSpacing();
+}
+
+void ChartSelection::UpDown2_Down() {
+    if (Trim(Text3).empty()) Text3 = "1";
+    double v = SpacingValue() - 1;
+    if (v <= 0) v = 10;
+    Text3 = CStrDouble(v);
+    CandlestickSpacing();
+}
+
+// The boxes for an entry a name search or the class filter found:
+// close-only data as a line chart, shares and indexes as bars, daily, the
+// spacing in range.
+void ChartSelection::FoundEntryBoxes() {
+    const int t = ctx_.data.NameRec.RecType;
+    if (t >= 1 && t <= 3)
+        SetType(kLineItem);
+    else if (t == 4 || t == 5)
+        SetType(kBarItem);
+    SetPeriod(0);
+    SpacingInRange();
+}
+
+// A spacing the lookups leave: one outside 1 to 20 becomes 2.
+void ChartSelection::SpacingInRange() {
+    const double v = SpacingValue();
+    if (v < 1 || v > 20) Text3 = "2";
+}
+
+void ChartSelection::Text7_Click() {
+    const bool on = Trim(Text7) != "ON";
+    Text7 = on ? "ON" : "OFF";
+    ctx_.chartwin.VolumeWanted = on;
+}
+
+void ChartSelection::LatestFinishDate() {
+    auto& cw = ctx_.chartwin;
+    cw.FinishDateSet = false;
+    Text6 = kLatest;
+    cw.ScrollLimitOn = false;
+}
+
+void ChartSelection::Text6_Click() {
+    if (Combo1 == kPointFigureItem || UCase(Trim(Text6)) != kLatest) {
+        LatestFinishDate();
+        return;
+    }
+    ctx_.chartwin.FinishDateSet = true;
+    Text6 = windows_.ShowFinishDate();
+    Form_Activate();
+}
+
+void ChartSelection::Text6_DblClick() {
+    LatestFinishDate();
+}
+
+// ---- choosing the entry -----------------------------------------------------
+
+void ChartSelection::SetScroll(int value) {
+    if (value == ScrollValue) return;
+    ScrollValue = value;
+    VScroll1_Change();
+}
+
+void ChartSelection::VScroll1_Change() {
+    auto& cw = ctx_.chartwin;
+    cw.ListPos = static_cast<std::int16_t>(ScrollValue);
+    if (cw.ListPos > EntryCount()) {
+        cw.ListPos = 1;
+        ctx_.messages().Beep();
+    }
+    if (cw.ListNo == kFullList && cw.ICFilterOn) {
+        FindNextICRec();
+        return;
+    }
+    ReadEntry(cw.ListPos);
+    ShowEntry();
+    const int t = ctx_.data.NameRec.RecType;
+    if (t >= 1 && t <= 3) SetType(kLineItem);
+}
+
+void ChartSelection::Text1_Enter() {
+    std::string key = UCase(Trim(Text1));
+    if (!key.empty() && key.size() < kNameCodeWidth) key.resize(kNameCodeWidth, ' ');
+    checkNameFileOpen();
+    const std::int32_t count = EntryCount();
+    for (std::int32_t pos = 1; pos <= count; ++pos) {
+        const std::int32_t recNo = RecordOf(pos);
+        if (recNo == 0 || CodeAt(nameBytes_, recNo) != key) continue;
+        ReadEntry(pos);
+        ShowEntry();
+        TypeBoxByChartType();
+        SetPeriod(0);
+        SpacingInRange();
+        SetScroll(ctx_.chartwin.ListPos);
+        Focus = SelectionFocus::ShowChart;
+        return;
+    }
+    const int answer =
+        ctx_.messages().MsgBox("No record on file for that code - Find nearest code ?", mb::YesNo,
+                               std::string("Chart Selection"));
+    if (answer != mb::Yes) {
+        RestoreShownEntry();
+        return;
+    }
+    const std::string prefix = Left(Trim(key), 3);
+    for (std::int32_t pos = 1; pos <= count; ++pos) {
+        const std::int32_t recNo = RecordOf(pos);
+        if (recNo == 0 || Left(Trim(CodeAt(nameBytes_, recNo)), 3) < prefix) continue;
+        ReadEntry(pos);
+        ShowEntry();
+        TypeBoxByChartType();
+        SetOscillator(0);
+        SpacingInRange();
+        SetScroll(ctx_.chartwin.ListPos);
+        return;
+    }
+    // Every code sorts before it: the first entry.
+    ScrollValue = 1;
+    VScroll1_Change();
+}
+
+void ChartSelection::Text2_Enter() {
+    if (ctx_.chartwin.ListNo != kFullList) {
+        ctx_.messages().MsgBox("You have " + UCase(Trim(Label8)) + " selected." + "\r\n" +
+                                   "Search by NAME only available when using FULL LIST",
+                               mb::OKOnly, std::string("Search by Name"));
+        return;
+    }
+    if (Trim(Text2).empty()) return;
+    checkNameFileOpen();
+    NameSearch search(ctx_, nameBytes_, Text2);
+    const bool ok = windows_.ShowNameSearch(search);
+    if (ok && search.Found()) {
+        Text1 = search.CodeBox;
+        Text2 = search.NameBox;
+        FoundEntryBoxes();
+        auto& cw = ctx_.chartwin;
+        cw.ListPos = search.LastMatch;
+        Text5 = std::to_string(cw.ListPos);
+        ScrollValue = cw.ListPos;
+        shown_ = {cw.ListPos, ctx_.data.NameRec, cw.ChartListRec, ctx_.chart.DataFile};
+    } else {
+        RestoreShownEntry();
+    }
+    Form_Activate();
+}
+
+void ChartSelection::SetClassTicked(bool ticked) {
+    auto& cw = ctx_.chartwin;
+    Check16 = ticked;
+    if (ticked) return;
+    Text8.clear();
+    cw.ICFilter.clear();
+    cw.ICFilterOn = false;
+}
+
+void ChartSelection::Text8_Enter() {
+    if (Trim(Text8).empty()) {
+        SetClassTicked(false);
+        return;
+    }
+    BusyGuard busy(ctx_.busy());
+    auto& cw = ctx_.chartwin;
+    SetClassTicked(true);
+    cw.ICFilterOn = true;
+    cw.ICFilter = Trim(Text8);
+    cw.ListPos = 1;
+    FindNextICRec();
+}
+
+void ChartSelection::Text8_DblClick() {
+    auto& cw = ctx_.chartwin;
+    auto& s = ctx_.shell;
+    {
+        BusyGuard busy(ctx_.busy());
+        SetClassTicked(true);
+        cw.ICFilterOn = true;
+        const std::int32_t caller = s.CallerCode;
+        s.CallerCode = kClassPickerCaller;
+        const std::optional<std::string> picked = windows_.PickIndustryClass();
+        s.CallerCode = caller;
+        if (picked) Text8 = *picked;
+    }
+    Form_Activate();
+    if (Trim(Text8).empty()) {
+        ctx_.messages().MsgBox("Industry Classification invalid", mb::OKOnly,
+                               std::string("Analysis"));
+        SetClassTicked(false);
+        Focus = SelectionFocus::ClassBox;
+        return;
+    }
+    BusyGuard busy(ctx_.busy());
+    cw.ICFilter = Trim(Text8);
+    cw.ListPos = 1;
+    FindNextICRec();
+}
+
+void ChartSelection::FindNextICRec() {
+    auto& cw = ctx_.chartwin;
+    const std::string filter = Trim(cw.ICFilter);
+    const std::int32_t count = static_cast<std::int32_t>(nameBytes_.size() / kNameRecordLength);
+    std::int32_t found = 0;
+    if (!filter.empty()) {
+        NameRecord rec;
+        for (std::int32_t r = std::max<std::int32_t>(cw.ListPos, 1); r <= count && !found; ++r) {
+            DecodeNameRecord(nameBytes_.data() + static_cast<size_t>(r - 1) * kNameRecordLength,
+                             rec);
+            if (ClassMatches(filter, rec.IndClass)) found = r;
+        }
+    }
+    if (!found) {
+        ctx_.messages().MsgBox("No records on file for that Industry classification or group",
+                               mb::OKOnly, std::string("Industry Classification"));
+        SetClassTicked(false);
+        RestoreShownEntry();
+        return;
+    }
+    ReadEntry(found);
+    ShowEntry();
+    FoundEntryBoxes();
+    SetScroll(cw.ListPos);
+}
+
+// The files read again when they are not (the list chooser and a folder
+// change let go of them), as the load reads them.
+void ChartSelection::checkNameFileOpen() {
+    if (filesRead_) return;
+    auto& cw = ctx_.chartwin;
+    if (cw.ListNo >= 2 && cw.ListNo <= 11) {
+        Label8 = DefaultChartListTitle(cw.ListNo - 2);
+        if (!ReadList()) {
+            cw.ListNo = kFullList;
+            Label8 = kFullListTitle;
+        }
+    } else {
+        cw.ListNo = kFullList;
+    }
+    ReadNames();
+}
+
+}  // namespace vorn

@@ -1,0 +1,591 @@
+// The chart selection headless: loading from the "Charts" keys, SHOW CHART
+// and Close with the keys they write, the option boxes, the chosen list and
+// the ways of choosing the entry, with its small dialogs' working parts.
+#include "chartwin/ChartSelection.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "chartwin/ChartStepping.h"
+#include "chartwin/SelectionDialogs.h"
+#include "common/Context.h"
+#include "datafiles/ChartLists.h"
+#include "datafiles/NameFile.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+#include "settings/Settings.h"
+#include "support/FakeChartWindow.h"
+#include "support/RecordBytes.h"
+#include "support/TestContext.h"
+
+namespace vorn {
+namespace {
+
+// The windows around the selection: counts what is asked, and answers the
+// dialogs as the test says.
+struct FakeSelectionWindows : IChartSelectionWindows {
+    int unloads = 0, chartCloses = 0, chooserShows = 0, chooserUnloads = 0, defaults = 0, bands = 0;
+    std::function<void()> onListChooser;
+    std::function<std::string()> onFinishDate;
+    std::function<bool(NameSearch&)> onNameSearch;
+    std::optional<std::string> pickedClass;
+
+    void Unload() override { ++unloads; }
+    void BringMainWindowToTop() override {}
+    void CloseChartWindow() override { ++chartCloses; }
+    void ShowListChooser() override {
+        ++chooserShows;
+        if (onListChooser) onListChooser();
+    }
+    void UnloadListChooser() override { ++chooserUnloads; }
+    void ShowChartDefaults() override { ++defaults; }
+    bool ShowBands() override {
+        ++bands;
+        return true;
+    }
+    std::string ShowFinishDate() override { return onFinishDate ? onFinishDate() : "LATEST"; }
+    bool ShowNameSearch(NameSearch& search) override {
+        search.Form_Activate();
+        return onNameSearch && onNameSearch(search);
+    }
+    std::optional<std::string> PickIndustryClass() override { return pickedClass; }
+    bool ChangeFolder() override { return false; }
+};
+
+struct Security {
+    const char* code;
+    int recType;
+    const char* name;
+    const char* indClass;
+};
+
+// Record 4 is close-only data; record 6 has a two-character class.
+const std::vector<Security> kMarket = {
+    {"AAA", 4, "ALPHA MINING", "231"},      {"ABC", 4, "ABACUS HOLDINGS", "230"},
+    {"BHP", 4, "BIG AUSTRALIAN", "111"},    {"XAO", 2, "ALL ORDINARIES", ""},
+    {"CBA", 4, "COMMONWEALTH BANK", "239"}, {"ZZZ", 5, "ZED MINING", "24"},
+};
+
+struct ChartSelectionTest : ::testing::Test {
+    test::TestContext tc;
+    Context& ctx = tc.ctx;
+    FakeSelectionWindows windows;
+    std::unique_ptr<ChartSelection> sel;
+
+    ChartSelectionTest() {
+        tc.UseDefaultFolders();
+        for (int i = 0; i < static_cast<int>(ctx.shell.ChartColours.size()); ++i)
+            ctx.shell.ChartColours[static_cast<size_t>(i)] = i;
+        std::string bytes;
+        for (const Security& s : kMarket) {
+            NameRecord r;
+            r.Code = PadField(s.code, kNameCodeWidth);
+            r.RecType = static_cast<std::int16_t>(s.recType);
+            r.Name = PadField(s.name, 35);
+            r.IndClass = PadField(s.indClass, 3);
+            std::string rec(kNameRecordLength, ' ');
+            EncodeNameRecord(r, rec.data());
+            bytes += rec;
+        }
+        tc.WriteFile(NameFilePath(ctx.shell.ChtData), bytes);
+    }
+
+    // Chart Display's first load of a run, then the activation.
+    ChartSelection& Open() {
+        sel = std::make_unique<ChartSelection>(ctx, windows);
+        sel->Form_Load();
+        sel->Form_Activate();
+        return *sel;
+    }
+    std::string Key(const char* key) { return ReadIni(ctx, "Charts", key); }
+    void WriteList(std::int16_t listNo, const std::string& bytes) {
+        tc.WriteFile(ListFilePath(ctx, listNo), bytes);
+    }
+    // The list chooser's OK on list `listNo`, and the selection active again.
+    void ChooseListNo(std::int16_t listNo) {
+        const std::vector<ListChoice> choices = ListChoices(ctx);
+        ChooseList(ctx, choices[static_cast<size_t>(listNo - 1)], choices.front());
+        sel->Form_Activate();
+    }
+    const std::string& Shown() { return sel->Text1; }
+};
+
+TEST_F(ChartSelectionTest, FirstLoadWithoutChartsSection) {
+    ctx.chartwin.AutoOsc = true;
+    ctx.chartwin.ListNo = 5;
+    ChartSelection& s = Open();
+    EXPECT_EQ(s.Combo1, kBarItem);
+    EXPECT_EQ(s.Combo4, 0);
+    EXPECT_EQ(s.Text3, "2");
+    EXPECT_EQ(s.Combo3, 0);
+    EXPECT_EQ(s.Combo2, 0);
+    EXPECT_FALSE(ctx.chartwin.AutoOsc);
+    EXPECT_EQ(s.Label8, " FULL LIST   (Names.Dat)");
+    EXPECT_EQ(s.Text4, "6");
+    EXPECT_EQ(s.ScrollMax, 6);
+    EXPECT_EQ(s.Text1, "AAA   ");
+    EXPECT_EQ(s.Text5, "1");
+    EXPECT_EQ(ctx.chart.DataFile, "AAA.WDT");
+    EXPECT_EQ(s.Text6, "LATEST");
+    EXPECT_EQ(ctx.chartwin.ChartType, "B");
+    EXPECT_EQ(ctx.chartwin.PeriodCode, "A");
+    EXPECT_EQ(ctx.chartwin.ListNo, 1);
+    EXPECT_EQ(ctx.chartwin.ChtSelLoaded, 1);
+    EXPECT_TRUE(ctx.chartwin.ChtSelShowing);
+    EXPECT_FALSE(ctx.chartwin.FillingBoxes);
+    EXPECT_TRUE(tc.messages.shown.empty());
+}
+
+TEST_F(ChartSelectionTest, StoredKeysAsTheFirstLoadTakesThem) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> keys;
+        int typeItem;
+        const char* type;
+        int periodItem;
+        const char* period;
+        const char* spacing;
+        int bands;
+    };
+    const std::vector<Case> cases = {
+        {"other type and period", {{"Type", "X"}, {"Period", "Q"}}, kLineItem, "L", 0, "A", "2", 0},
+        {"stored",
+         {{"Type", "C"}, {"Period", "W"}, {"Spacing", "4.5"}, {"Bands", "2"}},
+         kCandleItem,
+         "C",
+         1,
+         "W",
+         "4",
+         2},
+        {"spacing 15", {{"Spacing", "15"}, {"Bands", "7"}}, kBarItem, "B", 0, "A", "2", 0},
+        {"spacing -1", {{"Spacing", "-1"}}, kBarItem, "B", 0, "A", "2", 0},
+        {"spacing 0", {{"Spacing", "0"}}, kBarItem, "B", 0, "A", "0", 0},
+        {"spacing 9.5", {{"Spacing", "9.5"}}, kBarItem, "B", 0, "A", "10", 0},
+        {"spacing 10.5 is above 10", {{"Spacing", "10.5"}}, kBarItem, "B", 0, "A", "2", 0},
+        {"spacing 10.4 is above 10", {{"Spacing", "10.4"}}, kBarItem, "B", 0, "A", "2", 0},
+        {"point and figure",
+         {{"Type", "P"}, {"Period", "M"}},
+         kPointFigureItem,
+         "P",
+         2,
+         "M",
+         "2",
+         0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        tc.WriteFile(IniPath(ctx), "");
+        for (const auto& [key, value] : k.keys) WriteIni(ctx, "Charts", key, value);
+        ctx.chartwin.ChtSelLoaded = 0;
+        ChartSelection& s = Open();
+        EXPECT_EQ(s.Combo1, k.typeItem);
+        EXPECT_EQ(ctx.chartwin.ChartType, k.type);
+        EXPECT_EQ(s.Combo4, k.periodItem);
+        EXPECT_EQ(ctx.chartwin.PeriodCode, k.period);
+        EXPECT_EQ(s.Text3, k.spacing);
+        EXPECT_EQ(s.Combo3, k.bands);
+        EXPECT_EQ(windows.bands, 0);  // no band dialog while the boxes fill
+    }
+    // Spacing 0 lasts until a list is chosen.
+    WriteIni(ctx, "Charts", "Spacing", "0");
+    ctx.chartwin.ChtSelLoaded = 0;
+    Open();
+    EXPECT_EQ(ctx.chartwin.Spacing, 0);
+    ChooseListNo(kFullList);
+    EXPECT_EQ(ctx.chartwin.Spacing, 2);
+    EXPECT_EQ(sel->Text3, "2");
+}
+
+TEST_F(ChartSelectionTest, ShowChartAndCloseWriteTheirKeys) {
+    test::FakeChartWindow chart(ctx);
+    WriteList(5, test::ChartListBytes({{3, "BHP"}, {5, "CBA"}}));
+    ChartSelection& s = Open();
+    ChooseListNo(5);
+    EXPECT_EQ(s.Label8, "Chart List D");
+    EXPECT_EQ(s.Text1, "BHP   ");
+    EXPECT_FALSE(s.ClassShown);
+    s.SetOscillator(9);  // "Parabolic"
+    EXPECT_EQ(ctx.chartwin.OscCode, "PARA");
+    s.SetType(kLineItem);
+    s.SetPeriod(2);
+    s.Text3 = "5";
+    s.SetBands(2);
+    s.SetAverage(0, true);
+    s.OK_Click();
+    EXPECT_EQ(Key("Type"), "L");
+    EXPECT_EQ(Key("Period"), "M");
+    EXPECT_EQ(Key("Spacing"), "5");
+    EXPECT_EQ(Key("Bands"), "2");
+    EXPECT_EQ(Key("AutoOsc"), "True");
+    EXPECT_EQ(Key("List"), "1");  // list D is not stored
+    EXPECT_EQ(Key("AvOne"), "True");
+    EXPECT_EQ(Key("AvTwo"), "False");
+    EXPECT_EQ(ctx.chartwin.PrevOscCode, "PARA");
+    EXPECT_EQ(ctx.chartwin.ListPos, 0);  // the chart window adds 1 back
+    EXPECT_FALSE(ctx.chartwin.ChtSelShowing);
+    EXPECT_EQ(windows.unloads, 1);
+    EXPECT_EQ(chart.calls, std::vector<std::string>{"next"});
+
+    // Close stores the chart state, not the boxes; a list other than 1 to
+    // 3 and no bands leave their keys; the oscillator picked is stored.
+    WriteIni(ctx, "Charts", "List", "2");
+    ctx.chartwin.Bands = 0;
+    Open();
+    sel->SetType(kCandleItem);
+    sel->SetOscillator(0);
+    sel->Command2_Click();
+    EXPECT_EQ(Key("Type"), "L");
+    EXPECT_EQ(Key("List"), "2");
+    EXPECT_EQ(Key("Bands"), "2");
+    EXPECT_EQ(Key("AutoOsc"), "False");
+    EXPECT_EQ(windows.chartCloses, 1);
+    EXPECT_EQ(chart.calls.size(), 1u);
+}
+
+TEST_F(ChartSelectionTest, SpacingAtShowChartAndFromTheBoxes) {
+    // Point and figure: reversal 1 stores 2, no bands, no oscillator.
+    ChartSelection& s = Open();
+    s.SetBands(2);
+    s.SetOscillator(14);
+    s.Text6 = "9/4/95";
+    ctx.chartwin.FinishDateSet = true;
+    s.SetType(kPointFigureItem);
+    EXPECT_EQ(s.Label4, "Point Reversal");
+    EXPECT_FALSE(s.Combo2Enabled);
+    EXPECT_FALSE(s.Averages[0].Enabled);
+    EXPECT_EQ(s.Text6, "LATEST");
+    EXPECT_FALSE(ctx.chartwin.FinishDateSet);
+    s.Text3 = "1";
+    s.OK_Click();
+    EXPECT_EQ(Key("Spacing"), "2");
+    EXPECT_EQ(Key("Bands"), "0");
+    EXPECT_EQ(Key("AutoOsc"), "False");
+    EXPECT_EQ(Key("Type"), "P");
+
+    // Back to bar: the oscillator box shows its item, but none is drawn
+    // until one is picked again.
+    Open();
+    sel->SetType(kBarItem);
+    EXPECT_TRUE(sel->Combo2Enabled);
+    EXPECT_FALSE(ctx.chartwin.AutoOsc);
+
+    struct Case {
+        const char* name;
+        int type;
+        const char* text;
+        void (ChartSelection::*step)();
+        const char* result;
+        int beeps;
+    };
+    const std::vector<Case> cases = {
+        {"typed 0", kBarItem, "0", &ChartSelection::Text3_LostFocus, "2", 0},
+        {"typed 25", kBarItem, "25", &ChartSelection::Text3_LostFocus, "20", 0},
+        {"typed 15 stays", kBarItem, "15", &ChartSelection::Text3_LostFocus, "15", 0},
+        {"candlestick 2", kCandleItem, "2", &ChartSelection::Text3_LostFocus, "3", 1},
+        {"up on 15", kBarItem, "15", &ChartSelection::UpDown2_Up, "1", 0},
+        {"up on 10", kBarItem, "10", &ChartSelection::UpDown2_Up, "1", 0},
+        {"up on 4", kBarItem, "4", &ChartSelection::UpDown2_Up, "5", 0},
+        {"down on 1", kBarItem, "1", &ChartSelection::UpDown2_Down, "10", 0},
+        {"down on empty", kBarItem, "", &ChartSelection::UpDown2_Down, "10", 0},
+        {"candlestick up on 10", kCandleItem, "10", &ChartSelection::UpDown2_Up, "3", 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        sel->SetType(k.type);
+        sel->Text3 = k.text;
+        const int beeps = tc.messages.beeps;
+        (sel.get()->*k.step)();
+        EXPECT_EQ(sel->Text3, k.result);
+        EXPECT_EQ(tc.messages.beeps - beeps, k.beeps);
+    }
+    // Picking candlestick raises a spacing below 3.
+    sel->SetType(kBarItem);
+    sel->Text3 = "2";
+    sel->SetType(kCandleItem);
+    EXPECT_EQ(sel->Text3, "3");
+    // "Percentage Bands" picked by the user opens the band values.
+    sel->SetBands(1);
+    EXPECT_EQ(windows.bands, 1);
+}
+
+TEST_F(ChartSelectionTest, EmptyListsAndTheirMarks) {
+    WriteList(2, std::string(2, '\0'));                // list A: 2 bytes
+    WriteList(3, test::ChartListBytes({{5, "CBA"}}));  // list B: one entry
+    SaveChartListTitle(ctx, 2, "Banks");               // list C
+    const std::vector<ListChoice> choices = ListChoices(ctx);
+    ASSERT_EQ(choices.size(), 12u);
+    EXPECT_EQ(choices[0].Text, "Full List as per Name File");
+    EXPECT_EQ(choices[1].Text, "Chart List A (Empty)");
+    EXPECT_EQ(choices[2].Text, "Chart List B");
+    EXPECT_EQ(choices[3].Text, "Banks (Empty)");
+    EXPECT_EQ(choices[3].ListNo, 4);
+    EXPECT_EQ(choices[11].Text, "Chart Scan Results (Empty)");
+    EXPECT_EQ(choices[11].ListNo, 12);
+
+    // Chosen in the chooser: the message with the hint, then the full list.
+    ChartSelection& s = Open();
+    windows.onListChooser = [&] { ChooseList(ctx, choices[1], choices[0]); };
+    s.Command1_Click();
+    EXPECT_EQ(windows.chooserShows, 1);
+    ASSERT_EQ(tc.messages.shown.size(), 1u);
+    EXPECT_EQ(tc.messages.shown[0].text,
+              " There are no records in Chart List A (Empty) for this folder.\r\n At Main Menu "
+              "click EDIT / Edit Chart Lists to create your special interest list");
+    EXPECT_EQ(tc.messages.shown[0].title, "Chart Lists  " + ctx.shell.ChtData);
+    EXPECT_EQ(ctx.chartwin.ListNo, 1);
+    EXPECT_EQ(s.Label8, " FULL LIST   (Names.Dat)");
+    EXPECT_EQ(tc.messages.beeps, 1);
+
+    // Met on a later load of the run: the short form.
+    ctx.chartwin.ListNo = 2;
+    Open();
+    ASSERT_EQ(tc.messages.shown.size(), 2u);
+    EXPECT_EQ(tc.messages.shown[1].text, " There are no records in Chart List A for this folder.");
+    EXPECT_EQ(tc.messages.shown[1].title, "Chart Lists");
+    EXPECT_EQ(sel->Label8, " FULL LIST   (Names.Dat)");
+    EXPECT_EQ(sel->Text4, "6");
+
+    // List Z is not reopened by a load; list B is.
+    ctx.chartwin.ListNo = 12;
+    Open();
+    EXPECT_EQ(ctx.chartwin.ListNo, 1);
+    ctx.chartwin.ListNo = 3;
+    ctx.chartwin.ListTitle.clear();
+    Open();
+    EXPECT_EQ(sel->Label8, "Chart List B");
+    EXPECT_EQ(sel->Text1, "CBA   ");
+    EXPECT_EQ(tc.messages.shown.size(), 2u);
+}
+
+TEST_F(ChartSelectionTest, CodeLookups) {
+    ChartSelection& s = Open();
+    s.SetPeriod(1);
+    s.Text1 = "bhp";
+    s.Text1_Enter();
+    EXPECT_EQ(ctx.chartwin.ListPos, 3);
+    EXPECT_EQ(s.Text1, "BHP   ");
+    EXPECT_EQ(s.Text5, "3");
+    EXPECT_EQ(s.ScrollValue, 3);
+    EXPECT_EQ(s.Combo4, 0);  // an exact find shows daily
+    EXPECT_EQ(s.Focus, SelectionFocus::ShowChart);
+    EXPECT_EQ(ctx.chart.DataFile, "BHP.WDT");
+
+    // Not found, and No: the entry shown stays the one charted.
+    s.Text1 = "QQQ";
+    tc.messages.Answer(mb::No);
+    s.Text1_Enter();
+    EXPECT_EQ(tc.messages.shown.back().text,
+              "No record on file for that code - Find nearest code ?");
+    EXPECT_EQ(tc.messages.shown.back().title, "Chart Selection");
+    EXPECT_EQ(ctx.chartwin.ListPos, 3);
+    EXPECT_EQ(Trim(ctx.data.NameRec.Code), "BHP");
+    EXPECT_EQ(ctx.chart.DataFile, "BHP.WDT");
+
+    struct Case {
+        const char* typed;
+        int listPos;
+        const char* code;
+    };
+    const std::vector<Case> nearest = {
+        {"BA", 3, "BHP   "},  // the first code from "BA" on
+        {"ca", 4, "XAO   "},  // in list order, not the closest
+        {"~A", 1, "AAA   "},  // after every code: the first entry
+        {"", 1, "AAA   "},    // an empty box matches nothing
+    };
+    for (const Case& k : nearest) {
+        SCOPED_TRACE(k.typed);
+        s.SetScroll(2);
+        s.SetOscillator(14);
+        s.Text1 = k.typed;
+        tc.messages.Answer(mb::Yes);
+        s.Text1_Enter();
+        EXPECT_EQ(ctx.chartwin.ListPos, k.listPos);
+        EXPECT_EQ(s.Text1, k.code);
+        EXPECT_EQ(s.ScrollValue, k.listPos);
+        EXPECT_EQ(Trim(ctx.data.NameRec.Code), Trim(k.code));
+    }
+    EXPECT_FALSE(ctx.chartwin.AutoOsc);  // a nearest find shows no oscillator
+
+    // Close-only data is shown as a line chart.
+    s.Text1 = "xao";
+    s.Text1_Enter();
+    EXPECT_EQ(s.Combo1, kLineItem);
+    // A scroll position beyond the list: a beep and the first entry.
+    s.ScrollValue = 9;
+    s.VScroll1_Change();
+    EXPECT_EQ(ctx.chartwin.ListPos, 1);
+    EXPECT_EQ(tc.messages.beeps, 1);
+}
+
+TEST_F(ChartSelectionTest, IndustryClassFilter) {
+    ChartSelection& s = Open();
+    s.Text8 = "230";
+    s.Text8_Enter();
+    EXPECT_TRUE(ctx.chartwin.ICFilterOn);
+    EXPECT_TRUE(s.Check16);
+    EXPECT_EQ(ctx.chartwin.ListPos, 1);  // AAA, class 231
+    s.SetScroll(2);
+    EXPECT_EQ(ctx.chartwin.ListPos, 2);  // ABC, class 230
+    s.SetScroll(3);
+    EXPECT_EQ(ctx.chartwin.ListPos, 5);  // CBA, class 239
+    EXPECT_EQ(s.Text1, "CBA   ");
+    s.SetScroll(4);  // back one: the member already shown
+    EXPECT_EQ(ctx.chartwin.ListPos, 5);
+    EXPECT_TRUE(tc.messages.shown.empty());
+
+    // Nothing more of the class: the message, the filter off, the entry
+    // shown stays the one charted.
+    s.SetScroll(6);
+    ASSERT_EQ(tc.messages.shown.size(), 1u);
+    EXPECT_EQ(tc.messages.shown[0].text,
+              "No records on file for that Industry classification or group");
+    EXPECT_EQ(tc.messages.shown[0].title, "Industry Classification");
+    EXPECT_FALSE(ctx.chartwin.ICFilterOn);
+    EXPECT_FALSE(s.Check16);
+    EXPECT_EQ(s.Text8, "");
+    EXPECT_EQ(ctx.chartwin.ListPos, 5);
+    EXPECT_EQ(Trim(ctx.data.NameRec.Code), "CBA");
+    EXPECT_EQ(ctx.chart.DataFile, "CBA.WDT");
+
+    // A single class; the picker closed without a pick.
+    s.Text8 = "231";
+    s.Text8_Enter();
+    EXPECT_EQ(s.Text1, "AAA   ");
+    s.SetScroll(2);
+    EXPECT_EQ(tc.messages.shown.size(), 2u);
+    s.Text8.clear();
+    windows.pickedClass = std::nullopt;
+    s.Text8_DblClick();
+    EXPECT_EQ(tc.messages.shown.back().text, "Industry Classification invalid");
+    EXPECT_EQ(tc.messages.shown.back().title, "Analysis");
+    EXPECT_FALSE(ctx.chartwin.ICFilterOn);
+    EXPECT_EQ(s.Focus, SelectionFocus::ClassBox);
+    windows.pickedClass = "110";
+    s.Text8_DblClick();
+    EXPECT_EQ(s.Text1, "BHP   ");
+    EXPECT_EQ(ctx.shell.CallerCode, 0);
+}
+
+TEST_F(ChartSelectionTest, NameSearch) {
+    ChartSelection& s = Open();
+    std::vector<std::string> seen;
+    windows.onNameSearch = [&](NameSearch& search) {
+        seen.push_back(search.NameBox);
+        for (int i = 0; i < 3; ++i) {
+            search.Command1_Click();  // Find Next
+            seen.push_back(search.NameBox);
+        }
+        return true;
+    };
+    s.Text2 = " bank ";
+    s.Text2_Enter();
+    EXPECT_EQ(seen, (std::vector<std::string>{"COMMONWEALTH BANK", "No more matches",
+                                              "COMMONWEALTH BANK", "No more matches"}));
+    // OK on "No more matches": the entry shown stays the one charted.
+    EXPECT_EQ(ctx.chartwin.ListPos, 1);
+    EXPECT_EQ(Trim(ctx.data.NameRec.Code), "AAA");
+    EXPECT_EQ(ctx.chart.DataFile, "AAA.WDT");
+
+    // Part of a word, any case; Find Next goes on and wraps.
+    seen.clear();
+    s.Text2 = "Min";
+    s.Text2_Enter();
+    EXPECT_EQ(seen, (std::vector<std::string>{"ALPHA MINING", "ZED MINING", "ALPHA MINING",
+                                              "ZED MINING"}));
+    EXPECT_EQ(s.Text1, "ZZZ");
+    EXPECT_EQ(ctx.chartwin.ListPos, 6);
+    EXPECT_EQ(s.ScrollValue, 6);
+
+    // A security of record type 2: line, daily.
+    s.SetPeriod(2);
+    windows.onNameSearch = [](NameSearch&) { return true; };
+    s.Text2 = "ordinaries";
+    s.Text2_Enter();
+    EXPECT_EQ(s.Text2, "ALL ORDINARIES");
+    EXPECT_EQ(s.Combo1, kLineItem);
+    EXPECT_EQ(s.Combo4, 0);
+    EXPECT_EQ(ctx.chartwin.ListPos, 4);
+    EXPECT_EQ(ctx.chart.DataFile, "XAO.WDT");
+
+    // Closed: back to the entry shown.
+    windows.onNameSearch = [](NameSearch&) { return false; };
+    s.Text2 = "alpha";
+    s.Text2_Enter();
+    EXPECT_EQ(ctx.chartwin.ListPos, 4);
+    EXPECT_EQ(ctx.chart.DataFile, "XAO.WDT");
+
+    // Not on a chart list.
+    WriteList(5, test::ChartListBytes({{3, "BHP"}}));
+    SaveChartListTitle(ctx, 3, "My Shares");
+    ChooseListNo(5);
+    s.Text2 = "alpha";
+    s.Text2_Enter();
+    EXPECT_EQ(tc.messages.shown.back().text,
+              "You have MY SHARES selected.\r\nSearch by NAME only available when using FULL "
+              "LIST");
+    EXPECT_EQ(tc.messages.shown.back().title, "Search by Name");
+}
+
+TEST_F(ChartSelectionTest, FinishDate) {
+    struct Case {
+        const char* typed;
+        bool taken;
+        const char* ymd;
+    };
+    const std::vector<Case> cases = {
+        {"9/4/95", true, "19950409"},
+        {"29/9/95", true, "19950929"},
+        {"31/2/95", false, ""},
+        {"1995-04-09", false, ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typed);
+        ctx.chartwin.FinishDateYMD.clear();
+        tc.messages.shown.clear();
+        std::string shown;
+        EXPECT_EQ(TakeFinishDate(ctx, k.typed, shown), k.taken);
+        EXPECT_EQ(ctx.chartwin.FinishDateYMD, k.ymd);
+        if (k.taken) {
+            EXPECT_EQ(shown, k.typed);
+            EXPECT_TRUE(tc.messages.shown.empty());
+        } else {
+            ASSERT_EQ(tc.messages.shown.size(), 1u);
+            EXPECT_EQ(tc.messages.shown[0].text,
+                      "Date must be entered as d/m/yy eg. 9/4/95 or 29/9/95");
+            EXPECT_EQ(tc.messages.shown[0].title, "Date");
+        }
+    }
+    std::string shown;
+    tc.messages.shown.clear();
+    EXPECT_FALSE(TakeFinishDate(ctx, "  ", shown));
+    EXPECT_TRUE(tc.messages.shown.empty());
+
+    // A click on "LATEST" opens the dialog; a click on a date resets it.
+    ChartSelection& s = Open();
+    windows.onFinishDate = [&] {
+        EXPECT_TRUE(ctx.chartwin.FinishDateSet);
+        std::string text;
+        EXPECT_TRUE(TakeFinishDate(ctx, "29/9/95", text));
+        return text;
+    };
+    s.Text6_Click();
+    EXPECT_EQ(s.Text6, "29/9/95");
+    EXPECT_TRUE(ctx.chartwin.FinishDateSet);
+    ctx.chartwin.ScrollLimitOn = true;
+    s.Text6_Click();
+    EXPECT_EQ(s.Text6, "LATEST");
+    EXPECT_FALSE(ctx.chartwin.FinishDateSet);
+    EXPECT_FALSE(ctx.chartwin.ScrollLimitOn);
+    // Close in the dialog: no finish date; the date typed is offered again.
+    DropFinishDate(ctx);
+    EXPECT_EQ(OfferFinishDate(ctx), "29/9/95");
+}
+
+}  // namespace
+}  // namespace vorn
