@@ -36,6 +36,21 @@ struct ChartWindowLinks {
     // The multi-oscillator set-up dialog, modally ("Multi-Oscillator Display
     // Selections"); the chart on show is drawn again afterwards.
     std::function<void()> showMultiOscSetup;
+
+    // The chart settings' dialogs, each shown modally over `parent`; true
+    // when the chart is to be drawn again now.
+    using SettingsDialog = ChartWindowLink;
+    SettingsDialog showGridSpacing;     // "Grid &Line spacing "
+    SettingsDialog showChartSpacing;    // "&Change Chart Spacing" (a beep on point and figure)
+    SettingsDialog chartSpacingButton;  // the toolbar's "cspace" (nothing on point and figure)
+    SettingsDialog showVolumeHeight;    // "&Volume Height"
+    SettingsDialog showLineWidth;       // "&Line Width (Printing)"
+    SettingsDialog showBlankSpace;      // "&Blank space at end of chart"
+    SettingsDialog showMMASettings;     // "MMA Se&ttings"
+    SettingsDialog showSwingSettings;   // "Swi&ng Settings"
+    // "Stop Loss Indicator": the price chart is drawn again however it closed.
+    SettingsDialog showStopLoss;
+
     // The chart settings' windows the chart selection opens.
     ChartSelectionLinks selection;
 };

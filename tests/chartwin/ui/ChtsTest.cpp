@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <cctype>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "chart/AnnotationFiles.h"
 #include "chartwin/ui/Chart2.h"
@@ -53,6 +55,8 @@ struct ChtsFixture : ::testing::Test {
     test::FakeMenuHost host;
     Chts* w = nullptr;
     sample::SampleMarket market;
+    std::vector<std::string> opened;
+    bool redrawAsked = false;
 
     ChtsFixture() {
         t.ctx.shell.WinDir.clear();
@@ -63,7 +67,25 @@ struct ChtsFixture : ::testing::Test {
         InitGlobals(ctx);
         ctx.shell.ChildAreaWidth = 15000;  // 1000 by 600 pixels
         ctx.shell.ChildAreaHeight = 9000;
-        WireChartWindowMenu(ctx, host);
+        // The settings dialogs stand in: each records its name and asks for
+        // a redraw when `redrawAsked`.
+        ChartWindowLinks links;
+        auto dialog = [this](const char* name) {
+            return [this, name](QWidget*) {
+                opened.push_back(name);
+                return redrawAsked;
+            };
+        };
+        links.showGridSpacing = dialog("grid");
+        links.showChartSpacing = dialog("spacing");
+        links.chartSpacingButton = dialog("spacing button");
+        links.showVolumeHeight = dialog("volume");
+        links.showLineWidth = dialog("line width");
+        links.showBlankSpace = dialog("blank");
+        links.showMMASettings = dialog("mma");
+        links.showSwingSettings = dialog("swing");
+        links.showStopLoss = dialog("stop loss");
+        WireChartWindowMenu(ctx, host, links);
         // The chart selection comes up first: SHOW CHART as it stands.
         host.onModal = [](const std::string& name, QDialog& dialog) {
             if (name == "ChtSel") static_cast<ChtSel&>(dialog).OK->click();
@@ -283,6 +305,42 @@ TEST_F(ChtsFixture, FittedToTheChildAreaAndClosedFromTheTitleBar) {
     EXPECT_EQ(ctx.chartwin.Window, nullptr);
     EXPECT_EQ(ctx.shell.ActiveFormName, "");
     EXPECT_EQ(ctx.shell.HelpContext, "99");
+}
+
+TEST_F(ChtsFixture, SettingsItemsOpenTheirDialogsAndDrawTheChartAgainWhenAsked) {
+    ASSERT_NE(w, nullptr);
+    const struct {
+        const char* item;
+        const char* dialog;
+    } kItems[] = {
+        {"cmGLSpaces", "grid"},        {"cmChtSpaces", "spacing"}, {"cmVHeight", "volume"},
+        {"cmLineWidth", "line width"}, {"cmBSpaces", "blank"},     {"cmMMASet", "mma"},
+        {"cmuSwingsettings", "swing"},
+    };
+    for (bool redraw : {false, true}) {
+        redrawAsked = redraw;
+        for (const auto& c : kItems) {
+            w->Picture1->Picture().Cls();
+            w->Item(c.item)->trigger();
+            ASSERT_FALSE(opened.empty()) << c.item;
+            EXPECT_EQ(opened.back(), c.dialog);
+            EXPECT_EQ(Drawn(Chart()) > 0.01, redraw) << c.item;
+        }
+        w->Picture1->Picture().Cls();
+        Click("cspace");
+        EXPECT_EQ(opened.back(), "spacing button");
+        EXPECT_EQ(Drawn(Chart()) > 0.01, redraw);
+    }
+    // The stop loss draws the price chart again however its dialog closed.
+    redrawAsked = false;
+    w->Picture1->Picture().Cls();
+    QAction* stopLoss = w->Item("cmSLInd");
+    stopLoss->setVisible(true);  // the item shows under its switch
+    stopLoss->setEnabled(true);
+    stopLoss->trigger();
+    EXPECT_EQ(opened.back(), "stop loss");
+    EXPECT_GT(Drawn(Chart()), 0.01);
+    EXPECT_TRUE(t.messages.shown.empty()) << t.messages.shown[0].text;
 }
 
 TEST_F(ChtsFixture, ChartSelectionPicksAListAnEntryAndATypeAndShowsTheChart) {
