@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "chart/Parabolic.h"
+#include "chart/Reversals.h"
 #include "chartwin/ChartStepping.h"
 #include "chartwin/DateShift.h"
 #include "common/Context.h"
@@ -434,7 +435,7 @@ void ChartWindowCore::LayOutChart() {
     controls_.ReadPanes(panes_);
     panes_.Picture2Surface = &controls_.Picture2();
     panes_.Picture4Surface = &controls_.Picture4();
-    SetChartLayout(ctx_, panes_);
+    vorn::SetChartLayout(ctx_, panes_);
     controls_.ApplyPanes(panes_);
 }
 
@@ -471,6 +472,27 @@ IPrinter* ChartWindowCore::Printer() {
     return controls_.Printer();
 }
 
+void ChartWindowCore::AskSecondChart() {
+    controls_.ShowSecondChart();
+}
+
+void ChartWindowCore::AskBoxValue() {
+    controls_.ShowOscSettingsBox();
+}
+
+void ChartWindowCore::SetChartLayout() {
+    LayOutChart();
+}
+
+void ChartWindowCore::ShowReversalKey(bool shown) {
+    if (shown) {
+        DrawReversals(ctx_, panes_);
+    } else {
+        panes_.Picture4.Visible = false;
+    }
+    controls_.ApplyPanes(panes_);
+}
+
 IPicture& ChartWindowCore::PricePicture() {
     return controls_.Picture1();
 }
@@ -491,6 +513,7 @@ void ChartWindowCore::EndChtMode() {
     GridOFF();
     Modes.TrendMode = 0;
     ctx_.shell.CallerCode = 0;
+    cw.Pair = PairMode::Ordinary;  // a superimposed pair ends with the caller code
     FibOFF();
     Modes.AutoStepOn = false;
     controls_.SetStepTimer(false, 0);

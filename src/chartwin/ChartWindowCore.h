@@ -16,6 +16,7 @@
 
 #include "chart/ChartDrawer.h"
 #include "chart/ChartLayout.h"
+#include "chart/SavedChart.h"
 #include "chartwin/ChartScroll.h"
 #include "chartwin/ChartStatusBar.h"
 #include "chartwin/ChartTool.h"
@@ -92,9 +93,15 @@ public:
     virtual IPrinter* Printer() = 0;
     // Closes the security details window when it is showing; true when it was.
     virtual bool CloseDetailsWindow() { return false; }
+    // The oscillator settings box, modally: for the chart's oscillator it
+    // draws the panel itself when confirmed; on a point-and-figure chart it
+    // asks for the box value.
+    virtual void ShowOscSettingsBox() {}
+    // The second-chart dialog (not modal): its OK shows the chosen entry.
+    virtual void ShowSecondChart() {}
 };
 
-class ChartWindowCore : public IChartView, public IMultiOscChart {
+class ChartWindowCore : public IChartView, public ISavedChartView, public IMultiOscChart {
 public:
     ChartWindowCore(Context& ctx, IChartWindowControls& controls);
     ChartWindowCore(const ChartWindowCore&) = delete;
@@ -128,6 +135,8 @@ public:
     // Ends every tool mode and shows the current entry again (the hidden
     // redraw button); nothing while no chart was shown.
     void Redraw();
+    // Shows the current entry again, leaving the tool modes as they are.
+    void ShowAgain();
     // A tick of the stepping timer: the next entry. A tick that comes while
     // a chart is being shown is dropped.
     void Timer1_Timer();
@@ -178,6 +187,10 @@ public:
     void DrawPriceChart();
     // Draws the oscillator of OscCode into the panel; false for a code without one.
     bool DrawPanel();
+    // The reversal key strip drawn and shown (on a bar chart), or hidden.
+    void ShowReversalKey(bool shown);
+    // Empties the user-lines file (the lines drawn on the chart on screen).
+    void EmptyUserLines();
     // Runs `show` as one show: a show asked for while another runs waits
     // until that one has ended (the last one asked for runs).
     void RunShow(const std::function<void()>& show);
@@ -188,6 +201,11 @@ public:
     IPicture* OscPane() override;
     void SetScrollRange(std::int16_t last) override;
     IPrinter* Printer() override;
+    void AskSecondChart() override;
+    void AskBoxValue() override;
+
+    // ---- the saved chart's view of the window (ISavedChartView) ---------
+    void SetChartLayout() override;
 
     // ---- the multi-oscillator window's view of the window (IMultiOscChart)
     IPicture& PricePicture() override;
@@ -196,8 +214,6 @@ public:
 
 private:
     void ShowChart();
-    // The entry on screen shown again (without ending the tool modes).
-    void ShowAgain();
     void NextChart();
     void DrawChtOsc();
     void FindNextChtIC(bool forwards);
@@ -215,7 +231,6 @@ private:
     // The chart ends at the finish date, unless a date-shift button moved
     // the limit of this chart.
     void TakeFinishDate();
-    void EmptyUserLines();
     void DefaultPrintPlacement();
     void StartAutoStep();
     std::string WindowCaption() const;

@@ -5,7 +5,7 @@
 #include <limits>
 #include <set>
 
-#include "chartsettings/PrintMargins.h"
+#include "common/PrintMargins.h"
 #include "common/Context.h"
 #include "datafiles/ChartLists.h"
 #include "datafiles/NameFile.h"

@@ -25,6 +25,31 @@ void RewriteNameFileBytes(const FileSystem& fs, const std::string& path, std::st
     fs.WriteAllAtomic(path, bytes);
 }
 
+std::int32_t NameRecordNumberOf(std::string_view nameBytes, std::int32_t recNo,
+                                std::string_view code) {
+    const std::int32_t count = CheckRecordCount(nameBytes.size() / kNameRecordLength);
+    const std::string wanted = PadField(code, kNameCodeWidth);
+    auto holds = [&](std::int32_t n) {
+        const char* p = nameBytes.data() + std::size_t(n - 1) * kNameRecordLength;
+        return std::memcmp(p + kNameCodeOffset, wanted.data(), kNameCodeWidth) == 0;
+    };
+    if (recNo >= 1 && recNo <= count && holds(recNo)) return recNo;
+    for (std::int32_t n = 1; n <= count; ++n)
+        if (holds(n)) return n;
+    return 0;
+}
+
+std::int32_t UpdateNameRecord(const FileSystem& fs, const std::string& path, std::int32_t recNo,
+                              std::string_view code, const std::function<void(char*)>& change) {
+    std::string bytes = ReadFileOrEmpty(fs, path, kNameRecordLength);
+    const std::int32_t n = NameRecordNumberOf(bytes, recNo, code);
+    if (n == 0) return 0;
+    char* rec = bytes.data() + std::size_t(n - 1) * kNameRecordLength;
+    change(rec);
+    WriteRecordBytes(fs, path, kNameRecordLength, n, rec);
+    return n;
+}
+
 namespace {
 
 void LookUpCode(Context& ctx, std::string_view bytes) {

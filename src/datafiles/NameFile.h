@@ -4,6 +4,7 @@
 // a rewrite that moves or drops records is to be followed by CheckSubLists.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,13 @@ inline const char* const kNameBackupName = "names.bak";
 // Where the six-character code stands in a stored name record.
 inline constexpr int kNameCodeOffset = 2;
 inline constexpr int kNameCodeWidth = 6;
+// Where the chart fields stand in a stored name record: the chart base,
+// ceiling and point-and-figure increment, the reserved single and the two
+// percentage band widths.
+namespace namefield {
+inline constexpr int Base = 60, Top = 64, PFInc = 68, Reserved = 72;
+inline constexpr int PctAbove = 76, PctBelow = 78;
+}  // namespace namefield
 
 // The folder (ending in "\") followed by "Names.dat".
 std::string NameFilePath(const std::string& folder);
@@ -41,6 +49,21 @@ inline void WriteNameRecord(const FileSystem& fs, const std::string& path, std::
                             const NameRecord& r) {
     WriteRecord(fs, path, n, r);
 }
+// The number of a security's record in the name file's bytes: `recNo` when
+// that record holds `code` (padded to six characters, compared exactly),
+// else the first record that does; 0 when none does.
+std::int32_t NameRecordNumberOf(std::string_view nameBytes, std::int32_t recNo,
+                                std::string_view code);
+
+// Changes one stored name record in place. The name file is read in one
+// read and the record found as NameRecordNumberOf finds it; `change` writes
+// its fields into the record's 96 stored bytes (the other bytes stay as they
+// are) and that record alone is written back. Returns the record number; 0
+// when no record holds the code, and then nothing is written (a missing name
+// file holds no records and is not created).
+std::int32_t UpdateNameRecord(const FileSystem& fs, const std::string& path, std::int32_t recNo,
+                              std::string_view code, const std::function<void(char*)>& change);
+
 inline std::int16_t AppendNameRecord(const FileSystem& fs, const std::string& path,
                                      const NameRecord& r) {
     return AppendRecord(fs, path, r);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "chartsettings/PrintMargins.h"
+#include "common/PrintMargins.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"

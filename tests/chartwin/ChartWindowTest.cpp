@@ -10,6 +10,7 @@
 
 #include "chartwin/ChartStepping.h"
 #include "chartwin/ChartWindowCore.h"
+#include "chartwin/ChartWindowFixture.h"
 #include "chartwin/DateShift.h"
 #include "datafiles/ChartLists.h"
 #include "datafiles/NameFile.h"
@@ -23,80 +24,6 @@
 
 namespace vorn {
 namespace {
-
-using test::FakeControls;
-
-// `n` weekdays from `first` on, each a price day of close 2 + i / 100.
-std::string PriceDays(const std::string& first, int n) {
-    std::string bytes;
-    int made = 0;
-    for (std::int32_t d = DaySerialOf(first); made < n; ++d) {
-        const std::string ymd = YmdOf(d);
-        if (WeekdayOf(ymd) == 1 || WeekdayOf(ymd) == 7) continue;
-        const float c = 2.0f + static_cast<float>(made) / 100;
-        bytes += test::PriceDay(ymd, c, c + 0.05f, c - 0.05f, c, 1000 + made);
-        ++made;
-    }
-    return bytes;
-}
-
-DrawMode DrawModeOf(const test::RecordingPicture& pic) {
-    const auto calls = pic.Calls("SetDrawMode");
-    return calls.empty() ? DrawMode::Copy : calls.back().drawMode;
-}
-
-struct Security {
-    std::string code;
-    int recType = 4;
-    std::string indClass = "   ";
-};
-
-class ChartWindowTest : public ::testing::Test {
-protected:
-    test::TestContext tc;
-    Context& ctx = tc.ctx;
-    FakeControls controls;
-    ChartWindowCore core{ctx, controls};
-
-    void SetUp() override {
-        tc.UseDefaultFolders();
-        for (int i = 0; i < 51; ++i) ctx.shell.ChartColours[static_cast<size_t>(i)] = i;
-        ctx.chartwin.ChartType = "B";
-        ctx.chartwin.PeriodCode = "A";
-        ctx.chartwin.Spacing = 3;
-    }
-
-    // A name file of these securities, each with a short price file.
-    void WriteMarket(const std::vector<Security>& securities) {
-        std::string names;
-        for (const Security& s : securities) {
-            std::string rec = test::NameRecordBytes(s.code, s.recType, s.code + " LTD");
-            NameRecord r;
-            DecodeNameRecord(rec.data(), r);
-            r.IndClass = PadField(s.indClass, 3);
-            EncodeNameRecord(r, rec.data());
-            names += rec;
-            tc.WriteFile(ctx.shell.ChtData + s.code + ".WDT", PriceDays("20240102", 30));
-        }
-        tc.WriteFile(NameFilePath(ctx.shell.ChtData), names);
-    }
-
-    void UseList(int listNo, const std::vector<std::pair<int, std::string>>& entries) {
-        tc.WriteFile(ListFilePath(ctx, static_cast<std::int16_t>(listNo)),
-                     test::ChartListBytes(entries));
-        ctx.chartwin.ListNo = static_cast<std::int16_t>(listNo);
-    }
-
-    void Load() {
-        core.Form_Load();
-        core.Form_Activate();
-    }
-
-    // One step of the toolbar's back or forward button.
-    void Step(bool forwards) { ASSERT_TRUE(core.ToolbarButtonClick(forwards ? "fwd" : "rev")); }
-
-    std::string Shown() const { return Trim(ctx.data.NameRec.Code); }
-};
 
 TEST_F(ChartWindowTest, StepsWrapAroundTheListWithABeep) {
     WriteMarket({{"AAA"}, {"BBB"}, {"CCC"}});

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "chartsettings/ui/ChartSettingsDialogs.h"
 #include "chartsettings/ui/ChtDef.h"
 #include "chartsettings/ui/OscFrm.h"
 #include "chartsettings/ui/PageAndFontWindows.h"
@@ -34,7 +35,9 @@ void ShowChartDefaults(Context& ctx, IMenuHost& host, std::int16_t callerCode,
             [&] {
                 made = true;
                 ctx.chartwin.ChartCmdCode = callerCode;
-                return new ChtDef(ctx, std::move(setSelectionAverage));
+                auto* d = new ChtDef(ctx, std::move(setSelectionAverage));
+                d->showScales = [&ctx] { ShowScales(ctx, nullptr); };
+                return d;
             },
             IMenuHost::Place::Child);
         if (made && w) CentreInChildArea(*w);
@@ -42,6 +45,7 @@ void ShowChartDefaults(Context& ctx, IMenuHost& host, std::int16_t callerCode,
     }
     ctx.chartwin.ChartCmdCode = callerCode;
     ChtDef dialog(ctx, std::move(setSelectionAverage), host.Frame());
+    dialog.showScales = [&ctx] { ShowScales(ctx, nullptr); };
     host.ShowModal("ChtDef", dialog);
 }
 

@@ -14,7 +14,7 @@ namespace vorn {
 
 namespace {
 
-void ConnectLinks(Chts& w, const ChartWindowLinks& links) {
+void ConnectLinks(Context& ctx, Chts& w, const ChartWindowLinks& links) {
     if (const auto& show = links.showMultiOscillators) {
         for (int set : {1, 2}) {
             w.SetButtonHandler("mo" + std::to_string(set), [&w, set, show] {
@@ -26,6 +26,33 @@ void ConnectLinks(Chts& w, const ChartWindowLinks& links) {
         w.SetHandler("cmuMOS", [&w, setup] {
             setup();
             w.Redraw();
+        });
+    }
+    using Dialog = ChartWindowLinks::SettingsDialog;
+    const std::pair<const char*, const Dialog*> settings[] = {
+        {"cmGLSpaces", &links.showGridSpacing},         {"cmChtSpaces", &links.showChartSpacing},
+        {"cmVHeight", &links.showVolumeHeight},         {"cmLineWidth", &links.showLineWidth},
+        {"cmBSpaces", &links.showBlankSpace},           {"cmMMASet", &links.showMMASettings},
+        {"cmuSwingsettings", &links.showSwingSettings},
+    };
+    for (const auto& [item, link] : settings) {
+        if (const Dialog& show = *link) {
+            w.SetHandler(item, [&w, show] {
+                if (show(&w)) w.Redraw();
+            });
+        }
+    }
+    if (const Dialog& show = links.chartSpacingButton) {
+        w.SetButtonHandler("cspace", [&w, show] {
+            if (show(&w)) w.Redraw();
+        });
+    }
+    if (const Dialog& show = links.showStopLoss) {
+        w.SetHandler("cmSLInd", [&ctx, &w, show] {
+            w.Core().EndChtMode();
+            show(&w);
+            BusyGuard busy(ctx.busy());
+            w.Core().DrawPriceChart();
         });
     }
 }
@@ -41,12 +68,12 @@ void ChartDisplay(Context& ctx, IMenuHost& host, const ChartWindowLinks& links) 
     QWidget* shown = host.ShowForm(
         "Chts",
         [&] {
-            made = new Chts(ctx);
+            made = new Chts(ctx, links);
             return made;
         },
         IMenuHost::Place::Child);
     if (made) {
-        ConnectLinks(*made, links);
+        ConnectLinks(ctx, *made, links);
         made->Form_Load();
     }
     auto* chts = qobject_cast<Chts*>(shown);

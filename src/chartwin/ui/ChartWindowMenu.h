@@ -1,31 +1,16 @@
 #pragma once
 // The main menu's items of the chart window area.
 
-#include <functional>
-
-#include "chartwin/ui/ChtSel.h"
+#include "chartwin/ui/ChartWindowLinks.h"
 
 namespace vorn {
 
 struct Context;
 class IMenuHost;
-class IMultiOscChart;
-
-// The windows of later areas that the chart window opens, handed in by the
-// program's wiring; an empty link leaves its command unavailable.
-struct ChartWindowLinks {
-    // The multi-oscillator window over this chart window (toolbar "mo1" and
-    // "mo2"), showing the set ctx.chartwin.MultiOscSet.
-    std::function<void(IMultiOscChart& chart)> showMultiOscillators;
-    // The multi-oscillator set-up dialog, modally ("Multi-Oscillator Display
-    // Selections"); the chart on show is drawn again afterwards.
-    std::function<void()> showMultiOscSetup;
-    // The chart settings' windows the chart selection opens.
-    ChartSelectionLinks selection;
-};
 
 // File > Open > CHARTS (F2), "Chart Display": the chart window over the
-// current data folder with the chart selection over it.
+// current data folder with the chart selection over it, opening the windows
+// of other areas through `links`.
 void WireChartWindowMenu(Context& ctx, IMenuHost& host, ChartWindowLinks links = {});
 
 // Chart Display: the chart and oscillator defaults read again, the chart

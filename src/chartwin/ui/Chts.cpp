@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -18,17 +19,22 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "chartwin/ChartCommands.h"
 #include "chartwin/ChartMouseTools.h"
 #include "chartwin/ChartRepaint.h"
+#include "chartwin/ui/Chart2.h"
 #include "chartwin/ui/ChtsTools.h"
+#include "chartwin/ui/SaveVorn.h"
 #include "chartwin/ui/VornScroll.h"
+#include "chartwin/ui/ZoomVorn.h"
 #include "common/Context.h"
 #include "common/Guarded.h"
 #include "common/MainWindow.h"
 #include "common/MenuLocking.h"
 #include "common/WindowHelpers.h"
+#include "common/ui/PrintVorn.h"
 #include "common/ui/QtWindowFrame.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "platform/Text.h"
@@ -213,6 +219,23 @@ public:
 
     void CloseScrollDialog() override { w_.ScrollDialog->hide(); }
 
+    bool CloseDetailsWindow() override {
+        if (!w_.details_ || !w_.details_->isVisible()) return false;
+        w_.details_->close();
+        return true;
+    }
+
+    void ShowOscSettingsBox() override {
+        if (!w_.links_.OscSettings) {
+            // Without the box a point-and-figure chart keeps the value offered.
+            if (w_.ctx_.chartwin.ChartType != "P") NotAvailableYet(w_.ctx_, "Oscillator Settings");
+            return;
+        }
+        if (w_.links_.OscSettings(&w_)) w_.core_.Redraw();
+    }
+
+    void ShowSecondChart() override { ShowSecondChartDialog(w_.ctx_, w_.window()); }
+
     IPrinter* Printer() override {
         if (!w_.printerTried_) {
             w_.printerTried_ = true;
@@ -231,11 +254,13 @@ private:
 
 // ---- the window ---------------------------------------------------------------
 
-Chts::Chts(Context& ctx, QWidget* parent)
+Chts::Chts(Context& ctx, ChartWindowLinks links, QWidget* parent)
     : QWidget(parent),
       ctx_(ctx),
+      links_(std::move(links)),
       controls_(std::make_unique<Controls>(*this)),
-      core_(ctx, *controls_) {
+      core_(ctx, *controls_),
+      commands_(ctx, core_, *this) {
     setObjectName(QStringLiteral("Chts"));
     setWindowTitle(ToQString(ChartWindowCaption(ctx_.shell.ChtData)));
     setFocusPolicy(Qt::StrongFocus);
@@ -281,6 +306,11 @@ Chts::Chts(Context& ctx, QWidget* parent)
     ScrollDialog = new VornScroll(ctx_, core_.Scroll, this);
     ScrollDialog->hide();
     runModal = [](QDialog& dialog) { dialog.exec(); };
+    showZoomWindow = [this] {
+        ZoomVorn zoom(ctx_, this);
+        zoom.Form_Load();
+        runModal(zoom);
+    };
 
     toolWindow_ = std::make_unique<ChtsToolWindow>(ctx_, *this);
     tools_ = std::make_unique<ChartMouseTools>(ctx_, core_, *toolWindow_);
@@ -469,6 +499,11 @@ void Chts::ItemTriggered(const std::string& name) {
             it->second();
             return;
         }
+        if (commands_.MenuItem(name)) {
+            // The chart went to the printer or the page set-up: paint it again.
+            if (name == "cmPrintChart" || name == "cmPageSetup") RepaintPictures();
+            return;
+        }
         for (const ChartMenuItem& item : ChartMenuTable())
             if (name == item.name) NotAvailableYet(ctx_, Plain(item.caption));
     });
@@ -634,6 +669,79 @@ void Chts::DrawPriceChart() {
 
 void Chts::DrawPanel() {
     core_.DrawPanel();
+}
+
+// ---- the windows of the menus and toolbar -----------------------------------------
+
+void Chts::Open(ChartDialog which) {
+    struct Entry {
+        ChartDialog which;
+        ChartWindowLink ChartWindowLinks::*link;
+        const char* caption;  // of the item, for a window not available yet
+    };
+    using L = ChartWindowLinks;
+    static const Entry kEntries[] = {
+        {ChartDialog::ChartDefaults, &L::ChartDefaults, "Chart Defaults"},
+        {ChartDialog::Colours, &L::Colours, "Colours"},
+        {ChartDialog::Fonts, &L::Fonts, "Fonts"},
+        {ChartDialog::PageSetup, &L::PageSetup, "Page Setup"},
+    };
+    if (which == ChartDialog::StockDetails) {
+        if (!links_.StockDetails) {
+            NotAvailableYet(ctx_, "Show Stock Details");
+            return;
+        }
+        details_ = links_.StockDetails(this);
+        return;
+    }
+    for (const Entry& e : kEntries) {
+        if (e.which != which) continue;
+        const ChartWindowLink& link = links_.*e.link;
+        if (!link) {
+            NotAvailableYet(ctx_, e.caption);
+        } else if (link(this)) {
+            core_.Redraw();
+        }
+        return;
+    }
+}
+
+std::string Chts::SaveFileDialog(const std::string& caption, const std::string& folder,
+                                 const std::string& fileName) {
+    return ShowSaveVorn(ctx_, this, caption, folder, fileName, runModal);
+}
+
+std::string Chts::OpenFileDialog(const std::string& title, const std::string& folder,
+                                 const std::string& filter) {
+    if (openFileDialog) return openFileDialog(title, folder, filter);
+    const auto start = ctx_.fs().mounts().ToHost(folder);
+    // "Saved charts (*.cht)|*.cht": the part before the bar names the files.
+    const std::string shown = filter.substr(0, filter.find('|'));
+    const QString chosen = QFileDialog::getOpenFileName(
+        this, ToQString(title), start ? QString::fromStdString(start->string()) : QString(),
+        ToQString(shown));
+    if (chosen.isEmpty()) return "";
+    return ctx_.fs().mounts().ToWindows(std::filesystem::path(chosen.toStdString()));
+}
+
+void Chts::PrintDialog() {
+    PrintVorn dialog(ctx_, this);
+    runModal(dialog);
+}
+
+ChartPrinterFor Chts::Printers() {
+    if (printers) return printers();
+    auto choice = std::make_shared<PrinterOrPdf>(this, QStringLiteral("Chart.pdf"));
+    return [choice](int copy) -> std::unique_ptr<IPrinter> { return choice->ForDocument(copy); };
+}
+
+std::string Chts::Caption() const {
+    return FromQString(windowTitle());
+}
+
+void Chts::SetCaption(const std::string& caption) {
+    setWindowTitle(ToQString(caption));
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->repaint();
 }
 
 void Chts::SetMenuChecked(const std::string& item, bool checked) {

@@ -5,6 +5,7 @@
 // IChartWindow of ctx.chartwin.Window while it is loaded; its working part is
 // the ChartWindowCore it holds.
 
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 #include <array>
@@ -13,8 +14,11 @@
 #include <memory>
 #include <string>
 
+#include "chart/PrintChart.h"
+#include "chartwin/ChartMenuCommands.h"
 #include "chartwin/ChartWindow.h"
 #include "chartwin/ChartWindowCore.h"
+#include "chartwin/ui/ChartWindowLinks.h"
 
 class QAction;
 class QDialog;
@@ -36,13 +40,17 @@ class QtPrinter;
 class Timer;
 class VornScroll;
 
-class Chts : public QWidget, public IChartWindow {
+class Chts : public QWidget,
+             public IChartWindow,
+             public IChartCommandWindows,
+             public IPrintingWindow {
     Q_OBJECT
 public:
-    explicit Chts(Context& ctx, QWidget* parent = nullptr);
+    explicit Chts(Context& ctx, ChartWindowLinks links = {}, QWidget* parent = nullptr);
     ~Chts() override;
 
     ChartWindowCore& Core() { return core_; }
+    ChartMenuCommands& Commands() { return commands_; }
     // The mouse tools (trend lines, grid, Fibonacci, zoom box, notes); the
     // toolbar and menu reach them here (ChartMouseTools.h).
     ChartMouseTools& Tools() { return *tools_; }
@@ -76,8 +84,16 @@ public:
     // Closes the window by a command (File > Close), not by the user's title bar.
     void CloseByCommand();
 
-    // Runs the scroll dialog and the notes list modally; tests answer them.
+    // Runs the window's own modal dialogs (the scroll dialog, the notes
+    // list, the print dialog, the zoom window); tests answer them.
     std::function<void(QDialog&)> runModal;
+    // The file-open dialog: a path in the program's form, or "" when the
+    // user gave up; tests answer it.
+    std::function<std::string(const std::string& title, const std::string& folder,
+                              const std::string& filter)>
+        openFileDialog;
+    // Where printed copies go; the default asks the system (a printer, else a PDF file).
+    std::function<ChartPrinterFor()> printers;
     // Runs the trend-line pop-up menu when set (tests answer it).
     std::function<void(QMenu&)> runPopup;
     // Shows the zoom window modally on ctx.chartwin's zoom box.
@@ -98,6 +114,20 @@ public:
     void DrawPriceChart() override;
     void DrawPanel() override;
     void SetMenuChecked(const std::string& item, bool checked) override;
+
+    // IChartCommandWindows
+    void Open(ChartDialog which) override;
+    std::string SaveFileDialog(const std::string& caption, const std::string& folder,
+                               const std::string& fileName) override;
+    std::string OpenFileDialog(const std::string& title, const std::string& folder,
+                               const std::string& filter) override;
+    void PrintDialog() override;
+    ChartPrinterFor Printers() override;
+    IPrintingWindow& PrintingWindow() override { return *this; }
+
+    // IPrintingWindow
+    std::string Caption() const override;
+    void SetCaption(const std::string& caption) override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -127,8 +157,11 @@ private:
     QAction* ShortcutItem(const QKeyEvent& key) const;
 
     Context& ctx_;
+    ChartWindowLinks links_;
     std::unique_ptr<Controls> controls_;
     ChartWindowCore core_;
+    ChartMenuCommands commands_;
+    QPointer<QWidget> details_;  // the security details window while it is open
     std::unique_ptr<ChtsToolWindow> toolWindow_;
     std::unique_ptr<ChartMouseTools> tools_;
     QWidget* client_;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "chartsettings/ui/ChartSettingsDialogs.h"
 #include "chartsettings/ui/ChartSettingsMenu.h"
 #include "chartwin/ui/ChartWindowMenu.h"
 #include "common/Context.h"
@@ -37,6 +38,20 @@ void WireShellMenu(Context& ctx, Main& main) {
     main.SetHandler("mnSHlp", [&ctx] { ShowHelpFile(ctx); });
 }
 
+// The chart settings' windows as the chart window opens them.
+ChartWindowLinks ChartWindowLinksOf(Context& ctx, Main& main) {
+    ChartWindowLinks links;
+    links.ChartDefaults = [&ctx, &main](QWidget*) {
+        ShowChartDefaults(ctx, main, chtdef::FromChartWindow);  // it draws the chart again itself
+        return false;
+    };
+    links.OscSettings = [&ctx, &main](QWidget*) {
+        ShowOscSettings(ctx, main);
+        return false;
+    };
+    return links;
+}
+
 }  // namespace
 
 void WireMainMenu(Context& ctx, Main& main) {
@@ -44,7 +59,7 @@ void WireMainMenu(Context& ctx, Main& main) {
     WireSettingsMenu(ctx, main);
     WireDataFilesMenu(ctx, main);
     WirePriceDataMenu(ctx, main);
-    ChartWindowLinks chartLinks;
+    ChartWindowLinks chartLinks = ChartWindowLinksOf(ctx, main);
     chartLinks.showMultiOscillators = [&ctx, &main](IMultiOscChart& chart) {
         ShowMultiOscillators(ctx, main, chart);
     };
@@ -53,6 +68,23 @@ void WireMainMenu(Context& ctx, Main& main) {
     chartLinks.selection.showChartDefaults = [&ctx,
                                               &main](ChartSelectionLinks::SetAverage setAverage) {
         ShowChartDefaults(ctx, main, chtdef::FromSelection, std::move(setAverage));
+    };
+    chartLinks.selection.showBands = [&ctx, &main] { ShowChtBands(ctx, main.Frame()); };
+    // The chart settings' dialogs.
+    auto dialog = [&ctx](bool (*show)(Context&, QWidget*)) {
+        return [&ctx, show](QWidget* parent) { return show(ctx, parent); };
+    };
+    chartLinks.showGridSpacing = dialog(ShowGLSpaces);
+    chartLinks.showChartSpacing = dialog(ChangeChartSpacingItem);
+    chartLinks.chartSpacingButton = dialog(ChartSpacingButton);
+    chartLinks.showVolumeHeight = dialog(ShowVHeight);
+    chartLinks.showLineWidth = dialog(ShowPLW);
+    chartLinks.showBlankSpace = dialog(ShowBlankSpc);
+    chartLinks.showMMASettings = dialog(ShowMMASet);
+    chartLinks.showSwingSettings = dialog(ShowSwingSet);
+    chartLinks.showStopLoss = [&ctx](QWidget* parent) {
+        ShowStpLs(ctx, parent);
+        return false;
     };
     WireChartWindowMenu(ctx, main, std::move(chartLinks));
     WireChartSettingsMenu(ctx, main);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <functional>
 
 #include "chartsettings/ui/ChartSettingsMenu.h"
@@ -108,9 +109,19 @@ TEST_F(ChartSettingsWindows, ChartDefaultsFromTheChartWindowIsModalAndRedrawsAft
         Type(method, Qt::Key_Return);
         EXPECT_EQ(method->text(), QStringLiteral("Name File"));
         EXPECT_TRUE(w.Command3->isEnabled());
+        // Change Scales shows the scales dialog while this one waits hidden.
+        QString scales;
+        bool hiddenMeanwhile = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* d = QApplication::activeModalWidget()) {
+                scales = d->objectName();
+                hiddenMeanwhile = !w.isVisible();
+                d->close();
+            }
+        });
         w.Command3->click();
-        ASSERT_EQ(t.messages.shown.size(), 1u);
-        EXPECT_EQ(t.messages.shown[0].text, "This window is not available yet.");
+        EXPECT_EQ(scales, QStringLiteral("Scales"));
+        EXPECT_TRUE(hiddenMeanwhile);
         EXPECT_TRUE(w.isVisible());
 
         w.Checks[size_t(DefaultsCheck::FxReversed)]->setChecked(true);

@@ -21,13 +21,18 @@
 #include <QToolButton>
 #include <cctype>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "chart/AnnotationFiles.h"
+#include "chartwin/ui/Chart2.h"
 #include "chartwin/ui/ChartWindowMenu.h"
 #include "chartwin/ui/ChtSel.h"
 #include "chartwin/ui/Chts.h"
+#include "chartwin/ui/SaveVorn.h"
 #include "chartwin/ui/SelectionDialogs.h"
 #include "chartwin/ui/VornScroll.h"
+#include "chartwin/ui/ZoomVorn.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtPicture.h"
@@ -50,6 +55,8 @@ struct ChtsFixture : ::testing::Test {
     test::FakeMenuHost host;
     Chts* w = nullptr;
     sample::SampleMarket market;
+    std::vector<std::string> opened;
+    bool redrawAsked = false;
 
     ChtsFixture() {
         t.ctx.shell.WinDir.clear();
@@ -60,7 +67,25 @@ struct ChtsFixture : ::testing::Test {
         InitGlobals(ctx);
         ctx.shell.ChildAreaWidth = 15000;  // 1000 by 600 pixels
         ctx.shell.ChildAreaHeight = 9000;
-        WireChartWindowMenu(ctx, host);
+        // The settings dialogs stand in: each records its name and asks for
+        // a redraw when `redrawAsked`.
+        ChartWindowLinks links;
+        auto dialog = [this](const char* name) {
+            return [this, name](QWidget*) {
+                opened.push_back(name);
+                return redrawAsked;
+            };
+        };
+        links.showGridSpacing = dialog("grid");
+        links.showChartSpacing = dialog("spacing");
+        links.chartSpacingButton = dialog("spacing button");
+        links.showVolumeHeight = dialog("volume");
+        links.showLineWidth = dialog("line width");
+        links.showBlankSpace = dialog("blank");
+        links.showMMASettings = dialog("mma");
+        links.showSwingSettings = dialog("swing");
+        links.showStopLoss = dialog("stop loss");
+        WireChartWindowMenu(ctx, host, links);
         // The chart selection comes up first: SHOW CHART as it stands.
         host.onModal = [](const std::string& name, QDialog& dialog) {
             if (name == "ChtSel") static_cast<ChtSel&>(dialog).OK->click();
@@ -123,10 +148,10 @@ TEST_F(ChtsFixture, ChartDisplayShowsTheFirstSecurityAndStepsThroughTheList) {
         w->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("chart-window.png"));
 
     // A command of a later window says so.
-    w->Item("cmSaveAs")->trigger();
+    w->Item("cmColours")->trigger();
     ASSERT_EQ(t.messages.shown.size(), 1u);
     EXPECT_EQ(t.messages.shown[0].text, "This window is not available yet.");
-    EXPECT_EQ(t.messages.shown[0].title, "Save Chart as");
+    EXPECT_EQ(t.messages.shown[0].title, "Colours");
 }
 
 TEST_F(ChtsFixture, ScrollDialogAndDateLimitFrame) {
@@ -200,6 +225,69 @@ TEST_F(ChtsFixture, TrendLineDrawnSavedAndDeletedWithTheMouse) {
     EXPECT_EQ(t.ReadFile(tnd), EncodeTrendLine(TrendLineRecord{}));
 }
 
+TEST_F(ChtsFixture, SecondChartZoomAndSavedChartFromTheMenus) {
+    ASSERT_NE(w, nullptr);
+    // Superimpose: the second-chart dialog takes a code typed in lower case.
+    w->Item("cmSuperimpose")->trigger();
+    auto* second = w->window()->findChild<Chart2*>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->isVisible());
+    if (const QByteArray dir = qgetenv("VORN_SCREENSHOT_DIR"); !dir.isEmpty())
+        second->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("chart2.png"));
+    const std::string code = Trim(market.securities[2].code);
+    second->Text1->setText(QString::fromStdString(LCase(code)));
+    second->Command1->click();
+    EXPECT_EQ(Trim(ctx.data.NameRec.Code), code);
+    EXPECT_TRUE(ctx.chartwin.SuperimposeOn);
+    QApplication::processEvents();
+    EXPECT_EQ(w->window()->findChild<Chart2*>(), nullptr);
+    if (const QByteArray dir = qgetenv("VORN_SCREENSHOT_DIR"); !dir.isEmpty())
+        w->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("superimposed.png"));
+
+    // The zoom window enlarges a box of the chart on screen.
+    Click("bar");
+    auto& cw = ctx.chartwin;
+    cw.ZoomLeft = ctx.chart.ChartLeft + 10.0 * cw.Spacing;
+    cw.ZoomRight = ctx.chart.ChartLeft + 30.0 * cw.Spacing;
+    cw.ZoomTop = ctx.chart.PriceBottom - 200;
+    cw.ZoomBottom = ctx.chart.PriceBottom;
+    double drawn = 0;
+    std::string caption;
+    w->runModal = [&](QDialog& dialog) {
+        dialog.show();
+        QApplication::processEvents();
+        auto* zoom = qobject_cast<ZoomVorn*>(&dialog);
+        ASSERT_NE(zoom, nullptr);
+        drawn = Drawn(zoom->Picture1->Picture().Image());
+        caption = dialog.windowTitle().toStdString();
+        const QByteArray dir = qgetenv("VORN_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            dialog.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("zoom.png"));
+    };
+    w->showZoomWindow();
+    EXPECT_GT(drawn, 0.01);
+    EXPECT_NE(caption.find(code), std::string::npos);
+    EXPECT_NE(caption.find("  DAILY"), std::string::npos);
+
+    // Save Chart as: the save-file dialog names the path; the record is copied.
+    w->runModal = [&](QDialog& dialog) {
+        auto& save = *static_cast<SaveVorn*>(&dialog);
+        EXPECT_EQ(dialog.windowTitle(), "Save Chart As ...");
+        save.Text1->setText("ZOOMED.CHT");
+        save.Command1->click();
+    };
+    w->Item("cmSaveAs")->trigger();
+    EXPECT_EQ(t.messages.Texts().back(), " CHART SAVED ");
+    EXPECT_TRUE(ctx.fs().FileExists(ctx.shell.ChtSaveFolder + "ZOOMED.CHT"));
+
+    // The toolbar shows the tool that is on, whatever Qt toggled.
+    Click("grid");
+    EXPECT_TRUE(w->Button("grid")->isChecked());
+    Click("ref");
+    EXPECT_FALSE(w->Button("grid")->isChecked());
+    EXPECT_FALSE(w->Button("ref")->isChecked());
+}
+
 TEST_F(ChtsFixture, FittedToTheChildAreaAndClosedFromTheTitleBar) {
     ASSERT_NE(w, nullptr);
     // The main window's resize fits it and draws the chart again.
@@ -217,6 +305,42 @@ TEST_F(ChtsFixture, FittedToTheChildAreaAndClosedFromTheTitleBar) {
     EXPECT_EQ(ctx.chartwin.Window, nullptr);
     EXPECT_EQ(ctx.shell.ActiveFormName, "");
     EXPECT_EQ(ctx.shell.HelpContext, "99");
+}
+
+TEST_F(ChtsFixture, SettingsItemsOpenTheirDialogsAndDrawTheChartAgainWhenAsked) {
+    ASSERT_NE(w, nullptr);
+    const struct {
+        const char* item;
+        const char* dialog;
+    } kItems[] = {
+        {"cmGLSpaces", "grid"},        {"cmChtSpaces", "spacing"}, {"cmVHeight", "volume"},
+        {"cmLineWidth", "line width"}, {"cmBSpaces", "blank"},     {"cmMMASet", "mma"},
+        {"cmuSwingsettings", "swing"},
+    };
+    for (bool redraw : {false, true}) {
+        redrawAsked = redraw;
+        for (const auto& c : kItems) {
+            w->Picture1->Picture().Cls();
+            w->Item(c.item)->trigger();
+            ASSERT_FALSE(opened.empty()) << c.item;
+            EXPECT_EQ(opened.back(), c.dialog);
+            EXPECT_EQ(Drawn(Chart()) > 0.01, redraw) << c.item;
+        }
+        w->Picture1->Picture().Cls();
+        Click("cspace");
+        EXPECT_EQ(opened.back(), "spacing button");
+        EXPECT_EQ(Drawn(Chart()) > 0.01, redraw);
+    }
+    // The stop loss draws the price chart again however its dialog closed.
+    redrawAsked = false;
+    w->Picture1->Picture().Cls();
+    QAction* stopLoss = w->Item("cmSLInd");
+    stopLoss->setVisible(true);  // the item shows under its switch
+    stopLoss->setEnabled(true);
+    stopLoss->trigger();
+    EXPECT_EQ(opened.back(), "stop loss");
+    EXPECT_GT(Drawn(Chart()), 0.01);
+    EXPECT_TRUE(t.messages.shown.empty()) << t.messages.shown[0].text;
 }
 
 TEST_F(ChtsFixture, ChartSelectionPicksAListAnEntryAndATypeAndShowsTheChart) {

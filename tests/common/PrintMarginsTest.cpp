@@ -1,7 +1,8 @@
-#include "chartsettings/PrintMargins.h"
+#include "common/PrintMargins.h"
 
 #include <gtest/gtest.h>
 
+#include "chartsettings/ChartSettingsState.h"
 #include "support/RecordingPicture.h"
 
 namespace vorn {

@@ -5,10 +5,11 @@
 
 #include <cstdint>
 
-#include "chartsettings/ChartSettingsState.h"
 #include "platform/Picture.h"
 
 namespace vorn {
+
+struct ChartSettingsState;
 
 struct ListPrintArea {
     double left = 0, top = 0;  // the margins: where x = 0 and y = 0 lie on the printable area

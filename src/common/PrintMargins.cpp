@@ -1,5 +1,6 @@
-#include "chartsettings/PrintMargins.h"
+#include "common/PrintMargins.h"
 
+#include "common/Context.h"
 #include "platform/Numbers.h"
 
 namespace vorn {

@@ -1,0 +1,49 @@
+#include "chartsettings/SettingsEntry.h"
+
+#include <cmath>
+
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+
+namespace vorn {
+
+std::optional<double> LeadingNumber(std::string_view text) {
+    try {
+        const double v = Val(text);
+        if (std::isfinite(v)) return v;
+    } catch (const VbError&) {
+    }
+    return std::nullopt;
+}
+
+std::optional<double> WholeTextNumber(std::string_view text) {
+    if (!IsNumeric(text)) return std::nullopt;
+    try {
+        const double v = CDbl(text);
+        if (std::isfinite(v)) return v;
+    } catch (const VbError&) {
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int16_t> WholeNumber16(double v) {
+    try {
+        return CInt(v);
+    } catch (const VbError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<float> SingleOf(double v) {
+    try {
+        return CSng(v);
+    } catch (const VbError&) {
+        return std::nullopt;
+    }
+}
+
+std::string NumberText(double v) {
+    return CStrDouble(v);
+}
+
+}  // namespace vorn
