@@ -4,6 +4,7 @@
 
 #include "chartsettings/ui/ChartSettingsDialogs.h"
 #include "chartsettings/ui/ChartSettingsMenu.h"
+#include "chartsettings/ui/PageAndFontWindows.h"
 #include "chartwin/ui/ChartWindowMenu.h"
 #include "common/Context.h"
 #include "common/WindowHelpers.h"
@@ -47,6 +48,19 @@ ChartWindowLinks ChartWindowLinksOf(Context& ctx, Main& main) {
     };
     links.OscSettings = [&ctx, &main](QWidget*) {
         ShowOscSettings(ctx, main);
+        return false;
+    };
+    // Each shows the chart again itself when it closes.
+    links.Colours = [&ctx, &main](QWidget*) {
+        ShowChartColours(ctx, main);
+        return false;
+    };
+    links.Fonts = [&ctx, &main](QWidget*) {
+        ShowChartFonts(ctx, main);
+        return false;
+    };
+    links.PageSetup = [&ctx, &main](QWidget* chartWindow) {
+        ShowPageSetup(ctx, main, ChartPicturesOf(chartWindow));
         return false;
     };
     return links;

@@ -185,7 +185,7 @@ TEST_F(Windows, MainMenuOpensFontsAndListMargins) {
     host.handlers["mnTPSU"]();
 }
 
-TEST_F(Windows, PageMeasuresTheChartWindowsPictures) {
+TEST_F(Windows, ChartWindowOpensThePageSetUpOnItsPictures) {
     EXPECT_EQ(ChartPicturesOf(nullptr).width, 0);
     ctx.shell.WinDir.clear();
     sample::SampleOptions options = sample::DemoMarketOptions("20240628");
@@ -196,19 +196,35 @@ TEST_F(Windows, PageMeasuresTheChartWindowsPictures) {
     ctx.shell.ChildAreaWidth = 15000;
     ctx.shell.ChildAreaHeight = 9000;
     test::FakeMenuHost host;
-    WireChartWindowMenu(ctx, host);
-    host.onModal = [](const std::string& name, QDialog& dialog) {
+    ChartWindowLinks links;
+    links.PageSetup = [&](QWidget* chartWindow) {
+        ShowPageSetup(ctx, host, ChartPicturesOf(chartWindow));
+        return false;
+    };
+    WireChartWindowMenu(ctx, host, links);
+    std::vector<std::string> modals;
+    int printedWidth = 0;
+    bool recordingOff = false;
+    host.onModal = [&](const std::string& name, QDialog& dialog) {
+        modals.push_back(name);
         if (name == "ChtSel") static_cast<ChtSel&>(dialog).OK->click();
+        if (name == "Page") {
+            printedWidth = static_cast<Page&>(dialog).setup.chartWidth;
+            recordingOff = ctx.chartwin.RecordingOff;
+        }
         return dialog.result();
     };
     host.handlers.at("mnuChartDisplay")();
     auto* chart = qobject_cast<Chts*>(host.shown.get());
     ASSERT_NE(chart, nullptr);
-    const ChartPictures pictures = ChartPicturesOf(chart);
-    EXPECT_EQ(pictures.width, chart->Picture1->Picture().ScaleWidth());
-    EXPECT_EQ(pictures.height, chart->Picture1->Picture().ScaleHeight());
-    EXPECT_GT(pictures.width, 0);
-    EXPECT_EQ(pictures.panelHeight, 0);  // no oscillator panel shown
+    chart->Item("cmPageSetup")->trigger();
+    EXPECT_EQ(modals, (std::vector<std::string>{"ChtSel", "Page"}));
+    EXPECT_TRUE(recordingOff);
+    EXPECT_GT(printedWidth, 0);  // the preview has the chart's size
+    const ChartPictures measured = ChartPicturesOf(chart);
+    EXPECT_EQ(measured.width, chart->Picture1->Picture().ScaleWidth());
+    EXPECT_EQ(measured.height, chart->Picture1->Picture().ScaleHeight());
+    EXPECT_EQ(measured.panelHeight, 0);  // no oscillator panel shown
 }
 
 }  // namespace
