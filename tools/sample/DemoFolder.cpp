@@ -68,6 +68,31 @@ SampleMarket MakeDemoFolder(Context& ctx, const SampleOptions& market) {
     WriteIni(ctx, "Download", "System", s.DownloadSystemFolder);
     WriteIni(ctx, "Download", "In", s.DownloadInFolder);
     WriteIni(ctx, "Download", "Out", s.DownloadOutFolder);
+    // A set-up user's indicator periods (the oscillator settings box's
+    // defaults), the index as the compare file and two averages, so that
+    // every panel and average draws from the first chart.
+    struct Period {
+        const char *daily, *weekly, *value;
+    };
+    const Period periods[] = {
+        {"StochK", "StochKW", "10"}, {"StochD", "StochDW", "5"}, {"FXF", "FXFW", "50"},
+        {"FXX", "FXXW", "25"},       {"RocP", "RocPW", "21"},    {"RocA", "RocAW", "10"},
+        {"RsiP", "RsiPW", "14"},     {"RmoP", "RmoPW", "30"},    {"RmoA", "RmoAW", "10"},
+        {"RmxP", "RmxPW", "100"},    {"RmxA", "RmxAW", "20"},    {"Md1", "Md1W", "12"},
+        {"Md2", "Md2W", "26"},       {"Md3", "Md3W", "9"},       {"WmsA", "WmsW", "7"},
+        {"ERA", "ERW", "14"},        {"DMA", "DMW", "14"},       {"DMXA", "DMXW", "14"},
+        {"MMA", "MMW", "14"},        {"CopD", "CopW", "14"},     {"HolyD", "HolyW", "50"},
+        {"VtyD", "VtyW", "3"}};
+    for (const Period& p : periods) {
+        WriteIni(ctx, "OscDef", p.daily, p.value);
+        // Weekly and monthly RMX looks back 50 bars.
+        WriteIni(ctx, "OscDef", p.weekly, std::string_view(p.daily) == "RmxP" ? "50" : p.value);
+    }
+    WriteIni(ctx, "OscDef", "CompFile", s.ChtData + "XAO.WDT");
+    WriteIni(ctx, "Charts", "Av1D", "10");
+    WriteIni(ctx, "Charts", "Av2D", "30");
+    WriteIni(ctx, "Charts", "Av1W", "10");
+    WriteIni(ctx, "Charts", "Av2W", "30");
     // Answered, so the first start asks no printer questions.
     SavePrinterAnswers(ctx, 1, 1);
     return written;
