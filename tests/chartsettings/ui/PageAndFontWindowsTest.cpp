@@ -23,11 +23,10 @@
 #include "chartwin/ui/Chts.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtPicture.h"
-#include "sample/DemoFolder.h"
 #include "settings/ChartFont.h"
 #include "settings/Colours.h"
-#include "settings/InitGlobals.h"
 #include "settings/Settings.h"
+#include "support/DemoChartFolder.h"
 #include "support/RecordingPicture.h"
 #include "support/TestContext.h"
 #include "support/qt/FakeMenuHost.h"
@@ -187,14 +186,7 @@ TEST_F(Windows, MainMenuOpensFontsAndListMargins) {
 
 TEST_F(Windows, ChartWindowOpensThePageSetUpOnItsPictures) {
     EXPECT_EQ(ChartPicturesOf(nullptr).width, 0);
-    ctx.shell.WinDir.clear();
-    sample::SampleOptions options = sample::DemoMarketOptions("20240628");
-    options.securities = 8;
-    options.days = 200;
-    sample::MakeDemoFolder(ctx, options);
-    InitGlobals(ctx);
-    ctx.shell.ChildAreaWidth = 15000;
-    ctx.shell.ChildAreaHeight = 9000;
+    test::MakeDemoChartFolder(ctx, 8, 200);
     test::FakeMenuHost host;
     ChartWindowLinks links;
     links.PageSetup = [&](QWidget* chartWindow) {

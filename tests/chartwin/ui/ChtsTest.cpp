@@ -36,9 +36,8 @@
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtPicture.h"
-#include "sample/DemoFolder.h"
-#include "settings/InitGlobals.h"
 #include "settings/Settings.h"
+#include "support/DemoChartFolder.h"
 #include "support/TestContext.h"
 #include "support/qt/FakeMenuHost.h"
 #include "support/qt/ImageChecks.h"
@@ -59,14 +58,7 @@ struct ChtsFixture : ::testing::Test {
     bool redrawAsked = false;
 
     ChtsFixture() {
-        t.ctx.shell.WinDir.clear();
-        sample::SampleOptions options = sample::DemoMarketOptions("20240628");
-        options.securities = 12;
-        options.days = 400;
-        market = sample::MakeDemoFolder(ctx, options);
-        InitGlobals(ctx);
-        ctx.shell.ChildAreaWidth = 15000;  // 1000 by 600 pixels
-        ctx.shell.ChildAreaHeight = 9000;
+        market = test::MakeDemoChartFolder(ctx, 12, 400);
         // The settings dialogs stand in: each records its name and asks for
         // a redraw when `redrawAsked`.
         ChartWindowLinks links;

@@ -35,9 +35,8 @@
 #include "oscillators/ui/MultiOscMenu.h"
 #include "platform/qt/QtPicture.h"
 #include "platform/qt/QtPrinter.h"
-#include "sample/DemoFolder.h"
-#include "settings/InitGlobals.h"
 #include "settings/Settings.h"
+#include "support/DemoChartFolder.h"
 #include "support/TestContext.h"
 #include "support/qt/ImageChecks.h"
 
@@ -98,14 +97,7 @@ struct AnalFixture : ::testing::Test {
     Chts* chts = nullptr;
 
     AnalFixture() {
-        ctx.shell.WinDir.clear();
-        sample::SampleOptions options = sample::DemoMarketOptions("20240628");
-        options.securities = 8;
-        options.days = 400;
-        sample::MakeDemoFolder(ctx, options);
-        InitGlobals(ctx);
-        ctx.shell.ChildAreaWidth = 15000;  // 1000 by 600 pixels
-        ctx.shell.ChildAreaHeight = 9000;
+        test::MakeDemoChartFolder(ctx, 8, 400);
         ChartWindowLinks links;
         links.showMultiOscillators = [this](IMultiOscChart& chart) {
             ShowMultiOscillators(ctx, host, chart);
@@ -118,7 +110,7 @@ struct AnalFixture : ::testing::Test {
         host.modals.clear();
         chts = qobject_cast<Chts*>(host.windows["Chts"].data());
         QApplication::processEvents();
-        // The demo folder stores no periods (Chart Display has read them).
+        // The periods these panels are drawn with (Chart Display has read the stored ones).
         auto& cs = ctx.chartsettings;
         cs.RsiP = 14;
         cs.Md1 = 12;
