@@ -66,9 +66,10 @@ std::optional<std::int32_t> CheckTotals(Context& ctx, const std::string& file, s
         BusyGuard busy(ctx.busy());
         char* p = bytes.data();
         for (std::size_t n = 0; n < count; ++n, p += kPriceRecordLength) {
-            total = CLng(double(total) + rec::GetF32(p, 12) - rec::GetF32(p, 16));
-            rec::PutF32(p, 20, static_cast<float>(total));
-            rec::PutF32(p, 8, 0.0f);
+            total = CLng(double(total) + rec::GetF32(p, pricefield::High) -
+                         rec::GetF32(p, pricefield::Low));
+            rec::PutF32(p, pricefield::Close, static_cast<float>(total));
+            rec::PutF32(p, pricefield::Open, 0.0f);
         }
         ctx.fs().WriteAllAtomic(path, bytes);
     }

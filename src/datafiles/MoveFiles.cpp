@@ -15,7 +15,7 @@ constexpr std::size_t kLen = kPriceRecordLength;
 
 // The date of record i (from 0) as a number.
 double DateAt(std::string_view bytes, std::size_t i) {
-    return Val(bytes.substr(i * kLen, 8));
+    return Val(bytes.substr(i * kLen + pricefield::Date, pricefield::DateWidth));
 }
 
 // The bytes of the records dated before `day`, from the first record on.
