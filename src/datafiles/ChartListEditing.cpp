@@ -15,8 +15,6 @@ namespace vorn {
 namespace {
 
 constexpr const char* kSection = "SubLists";
-constexpr std::size_t kCodeOffset = 2;  // the code field of a name record
-constexpr std::size_t kCodeWidth = 6;
 
 std::string_view TrimView(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -26,7 +24,7 @@ std::string_view TrimView(std::string_view s) {
 
 std::string_view RecordCode(const std::string& bytes, std::size_t n) {
     return TrimView(
-        std::string_view(bytes).substr(n * kNameRecordLength + kCodeOffset, kCodeWidth));
+        std::string_view(bytes).substr(n * kNameRecordLength + kNameCodeOffset, kNameCodeWidth));
 }
 
 // The whole number nearest to a numeric text (halves to even); nothing for
@@ -116,7 +114,7 @@ void SaveChartListCodes(Context& ctx, const std::string& fileName,
         if (found == first.end()) continue;
         ChartListRecord r;
         r.NameRecNo = found->second;
-        r.Code = PadField(code, kCodeWidth);
+        r.Code = PadField(code, kNameCodeWidth);
         entries.push_back(std::move(r));
     }
     WriteChartList(ctx.fs(), ctx.shell.ChtData + file, entries);
