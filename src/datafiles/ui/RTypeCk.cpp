@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "common/Context.h"
+#include "common/Guarded.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "datafiles/ADTotals.h"
 
@@ -32,8 +33,10 @@ RTypeCk::RTypeCk(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
     layout->addLayout(buttons);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command1, &QPushButton::clicked, this,
+            Guarded(ctx_, "Record Types to Check", [this] { Command1_Click(); }));
+    connect(Command2, &QPushButton::clicked, this,
+            Guarded(ctx_, "Record Types to Check", [this] { Command2_Click(); }));
     adjustSize();
     CentreForm(ctx_, *this);
 }
