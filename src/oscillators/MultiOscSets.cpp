@@ -48,18 +48,9 @@ const MultiOscName* FindMultiOscName(std::string_view name) {
 }
 
 std::vector<std::string> MultiOscFields(std::string_view stored) {
-    std::vector<std::string> fields;
-    if (Trim(stored).empty()) return fields;
-    fields.emplace_back();
-    for (char c : stored) {
-        if (c != ',') {
-            fields.back() += c;
-        } else if (fields.size() < kMaxFields) {
-            fields.emplace_back();
-        } else {
-            break;
-        }
-    }
+    if (Trim(stored).empty()) return {};
+    std::vector<std::string> fields = Split(stored, ',');
+    if (fields.size() > kMaxFields) fields.resize(kMaxFields);
     return fields;
 }
 

@@ -12,9 +12,6 @@ namespace vorn {
 
 namespace {
 
-constexpr int kUpColour = 38;    // +DI, and the fill where +DI is the larger
-constexpr int kDownColour = 40;  // -DI, and every other fill
-
 // The indicator of a window's summed ratios: whole percent, rounded down.
 std::int16_t Indicator(double ratioSum, int p) {
     return static_cast<std::int16_t>(Int(ratioSum / p * 100));
@@ -129,14 +126,14 @@ void OscDirMove(Context& ctx, const OscPanelTarget& target) {
         const DirMoveBar &d = dm[i], &before = dm[i - 1];
         const float plusY = yDI(d.PlusDI), minusY = yDI(d.MinusDI);
         if (i > p + 1) {
-            panel.Segment('H', px, yDI(before.PlusDI), x, plusY, kUpColour);
-            panel.Segment('L', px, yDI(before.MinusDI), x, minusY, kDownColour);
+            panel.Segment('H', px, yDI(before.PlusDI), x, plusY, osccolour::Up);
+            panel.Segment('L', px, yDI(before.MinusDI), x, minusY, osccolour::Down);
         }
         if (fill) {
             if (plusY < minusY)
-                panel.Segment('L', x, minusY, x, plusY, kUpColour);
+                panel.Segment('L', x, minusY, x, plusY, osccolour::Up);
             else
-                panel.Segment('V', x, minusY, x, plusY, kDownColour);
+                panel.Segment('V', x, minusY, x, plusY, osccolour::Down);
         }
         if (i > p + q + 1)
             panel.Segment('H', px, yADX(before.ADX), x, yADX(d.ADX), osccolour::Line1);

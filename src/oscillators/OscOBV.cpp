@@ -10,8 +10,6 @@ namespace vorn {
 namespace {
 
 constexpr std::int32_t kStart = 100000;
-constexpr int kUpColour = 38;    // a segment that rises
-constexpr int kDownColour = 40;  // any other
 
 std::int32_t Add32(std::int32_t a, std::int64_t b) {
     const std::int64_t sum = a + b;
@@ -48,7 +46,7 @@ void DrawTotals(OscPanel& panel, std::span<const std::int32_t> totals, const Obv
     // The first point is not joined; the first segment ends at bar 3.
     for (int i = 3; i <= last; ++i)
         panel.Segment('H', panel.BarX(i - 1), ys[i - 1], panel.BarX(i), ys[i],
-                      ys[i] < ys[i - 1] ? kUpColour : kDownColour);
+                      ys[i] < ys[i - 1] ? osccolour::Up : osccolour::Down);
     panel.SetPlotX(last);
 }
 

@@ -8,20 +8,10 @@
 #include "common/Context.h"
 #include "oscillators/CompareSeries.h"
 #include "oscillators/OscSeries.h"
-#include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Progress.h"
 
 namespace vorn {
-
-namespace {
-
-std::int16_t Coordinate(std::int64_t v) {
-    if (v < -32768 || v > 32767) throw VbError(err::Overflow);
-    return static_cast<std::int16_t>(v);
-}
-
-}  // namespace
 
 void ShowRmxCompute(std::span<const Bar> bars, std::span<const PriceRecord> compare,
                     std::span<const std::int32_t> pairs, int period, int plotBottom, int plotHeight,
@@ -72,7 +62,7 @@ void ShowRMX(Context& ctx, const OscPanelTarget& target) {
         const int last = static_cast<int>(bars.size()) - 1;
         const std::int16_t spacing = ctx.chartwin.Spacing;
         const std::int16_t firstX = ctx.chartwin.MultiOscOn ? panel.Left() : target.Chart.AvgStartX;
-        Coordinate(firstX + std::int64_t(std::max(last, 0)) * spacing);
+        CInt(firstX + static_cast<double>(std::max(last, 0)) * spacing);  // 16-bit x of every bar
         std::vector<std::int16_t> ys(bars.size(), 0);
         for (std::size_t j = 0; j < bars.size(); ++j)
             if (series.Values[j] != 0) ys[j] = yOf(series.Values[j]);
