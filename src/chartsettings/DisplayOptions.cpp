@@ -83,8 +83,8 @@ float WeekFactorOf(int position) {
 
 void VolumeHeightEditor::Form_Load() {
     auto& cs = ctx_.chartsettings;
-    if (const std::optional<double> v = StoredNumber(ctx_, "VHeight"))
-        if (const std::optional<std::int16_t> n = WholeNumber16(*v)) cs.VolumeHeight = *n;
+    if (const std::optional<std::int16_t> n = LeadingWholeNumber(ReadIni(ctx_, kCharts, "VHeight")))
+        cs.VolumeHeight = *n;
     Option = cs.VolumeHeight == 2 ? 1 : cs.VolumeHeight == 3 ? 2 : 0;
     Label1 = "\nSelects volume height display for your charts.\n";
 }
@@ -204,8 +204,7 @@ void ChartSpacingEditor::Text3_LostFocus() {
 
 void ChartSpacingEditor::Command1_Click() {
     auto& cw = ctx_.chartwin;
-    if (const std::optional<double> v = LeadingNumber(Text3))
-        if (const std::optional<std::int16_t> n = WholeNumber16(*v)) cw.Spacing = *n;
+    if (const std::optional<std::int16_t> n = LeadingWholeNumber(Text3)) cw.Spacing = *n;
     if (cw.Spacing < 1 || cw.Spacing >= 21) cw.Spacing = 2;
     if (SpacingChanged) WriteIni(ctx_, kCharts, "Spacing", CStr(std::int32_t{cw.Spacing}));
     Exit.Close(true);

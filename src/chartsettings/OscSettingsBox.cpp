@@ -1,7 +1,7 @@
 #include "chartsettings/OscSettingsBox.h"
 
 #include "chart/CompareFile.h"
-#include "chartsettings/PeriodText.h"
+#include "chartsettings/SettingsEntry.h"
 #include "chartwin/ChartWindow.h"
 #include "common/Context.h"
 #include "common/Utilities.h"
@@ -172,7 +172,7 @@ OscSettingsBox::Ending OscSettingsBox::OscillatorOk() {
             const OscRowSpec& r = spec_->rows[i];
             if (r.kind != K::Period) continue;
             // A number no period can hold keeps the variable and counts as out of range.
-            const auto v = PeriodFromText(Rows[i].text);
+            const auto v = LeadingWholeNumber(Rows[i].text);
             if (!v) {
                 invalid = true;
                 continue;
