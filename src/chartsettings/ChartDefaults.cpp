@@ -75,10 +75,6 @@ constexpr DefaultsToggle kAverageToggles[] = {
     DefaultsToggle::AverageOne, DefaultsToggle::AverageTwo, DefaultsToggle::Calculation,
     DefaultsToggle::ScaleMethod};
 
-const char* FlagText(bool on) {
-    return on ? "True" : "False";
-}
-
 bool FlagIsFalse(std::string_view text) {
     return EqualsNoCase(Trim(text), "False");
 }

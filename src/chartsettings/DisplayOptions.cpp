@@ -23,10 +23,6 @@ std::optional<double> StoredNumber(const Context& ctx, const char* key) {
     return LeadingNumber(ReadIni(ctx, kCharts, key));
 }
 
-const char* FlagText(bool on) {
-    return on ? "True" : "False";
-}
-
 // A box of GLSpaces and BlankSpc is accepted when its trimmed text is not
 // empty and its number lies strictly between the two bounds.
 std::optional<double> BoxWithin(const std::string& text, double above, double below) {

@@ -27,6 +27,10 @@ std::optional<float> SingleOf(double v);
 // A number written back into a box or stored as a setting: plain decimal
 // text without a leading blank (".5", "12", "-3").
 std::string NumberText(double v);
+// A flag as the settings file stores it: "True" or "False".
+inline const char* FlagText(bool on) {
+    return on ? "True" : "False";
+}
 
 // How a dialog's handler left it: closed or still open, and whether the
 // chart window is to draw its chart again now.
