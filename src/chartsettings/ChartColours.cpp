@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chartsettings/SettingsEntry.h"
 #include "chartwin/ChartWindow.h"
 #include "common/Context.h"
 #include "settings/Colours.h"
@@ -126,7 +127,7 @@ void ChartColoursDialog::ShowChartAgain() {
 }
 
 void ChartColoursDialog::Form_Unload() {
-    ctx_.shell.HelpContext = "410";
+    ctx_.shell.HelpContext = kChartWindowHelp;
 }
 
 }  // namespace vorn

@@ -1,7 +1,7 @@
 #include "chartsettings/ChartDefaults.h"
 
 #include "chart/ChartTypes.h"
-#include "chartsettings/PeriodText.h"
+#include "chartsettings/SettingsEntry.h"
 #include "chartwin/ChartWindow.h"
 #include "common/Context.h"
 #include "common/Utilities.h"
@@ -75,10 +75,6 @@ constexpr DefaultsToggle kAverageToggles[] = {
     DefaultsToggle::AverageOne, DefaultsToggle::AverageTwo, DefaultsToggle::Calculation,
     DefaultsToggle::ScaleMethod};
 
-const char* FlagText(bool on) {
-    return on ? "True" : "False";
-}
-
 bool FlagIsFalse(std::string_view text) {
     return EqualsNoCase(Trim(text), "False");
 }
@@ -140,7 +136,7 @@ void ChartDefaults::Load() {
 
 void ChartDefaults::StoreBox(int box) {
     // A number beyond a period's range leaves the variable as it was.
-    if (auto v = PeriodFromText(Periods[size_t(box)])) cs_.*PeriodBoxOf(box).field = *v;
+    if (auto v = LeadingWholeNumber(Periods[size_t(box)])) cs_.*PeriodBoxOf(box).field = *v;
 }
 
 void ChartDefaults::PeriodChanged(int box, const std::string& text) {
@@ -216,7 +212,7 @@ bool ChartDefaults::Save() {
 
     const auto averages = AveragePeriodKeys();
     for (size_t i = 0; i < averages.size(); ++i) {
-        if (auto v = PeriodFromText(Averages[i])) cs_.*averages[i].field = *v;
+        if (auto v = LeadingWholeNumber(Averages[i])) cs_.*averages[i].field = *v;
         write("Charts", averages[i].key, CStr(std::int32_t(cs_.*averages[i].field)));
     }
     for (DefaultsToggle t : kAverageToggles) storeToggle(t);

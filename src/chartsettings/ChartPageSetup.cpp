@@ -1,6 +1,7 @@
 #include "chartsettings/ChartPageSetup.h"
 
 #include "chart/PrintChart.h"
+#include "chartsettings/SettingsEntry.h"
 #include "common/Context.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
@@ -158,7 +159,7 @@ bool ChartPageSetup::QueryUnload() {
 }
 
 void ChartPageSetup::Form_Unload() {
-    ctx_.shell.HelpContext = "410";
+    ctx_.shell.HelpContext = kChartWindowHelp;
 }
 
 void ChartPageSetup::Paint(IPicture& picture) const {

@@ -23,10 +23,6 @@ std::optional<double> StoredNumber(const Context& ctx, const char* key) {
     return LeadingNumber(ReadIni(ctx, kCharts, key));
 }
 
-const char* FlagText(bool on) {
-    return on ? "True" : "False";
-}
-
 // A box of GLSpaces and BlankSpc is accepted when its trimmed text is not
 // empty and its number lies strictly between the two bounds.
 std::optional<double> BoxWithin(const std::string& text, double above, double below) {
@@ -83,8 +79,8 @@ float WeekFactorOf(int position) {
 
 void VolumeHeightEditor::Form_Load() {
     auto& cs = ctx_.chartsettings;
-    if (const std::optional<double> v = StoredNumber(ctx_, "VHeight"))
-        if (const std::optional<std::int16_t> n = WholeNumber16(*v)) cs.VolumeHeight = *n;
+    if (const std::optional<std::int16_t> n = LeadingWholeNumber(ReadIni(ctx_, kCharts, "VHeight")))
+        cs.VolumeHeight = *n;
     Option = cs.VolumeHeight == 2 ? 1 : cs.VolumeHeight == 3 ? 2 : 0;
     Label1 = "\nSelects volume height display for your charts.\n";
 }
@@ -204,8 +200,7 @@ void ChartSpacingEditor::Text3_LostFocus() {
 
 void ChartSpacingEditor::Command1_Click() {
     auto& cw = ctx_.chartwin;
-    if (const std::optional<double> v = LeadingNumber(Text3))
-        if (const std::optional<std::int16_t> n = WholeNumber16(*v)) cw.Spacing = *n;
+    if (const std::optional<std::int16_t> n = LeadingWholeNumber(Text3)) cw.Spacing = *n;
     if (cw.Spacing < 1 || cw.Spacing >= 21) cw.Spacing = 2;
     if (SpacingChanged) WriteIni(ctx_, kCharts, "Spacing", CStr(std::int32_t{cw.Spacing}));
     Exit.Close(true);

@@ -1,12 +1,11 @@
 #include "chartsettings/OscSettingsBox.h"
 
 #include "chart/CompareFile.h"
-#include "chartsettings/PeriodText.h"
+#include "chartsettings/SettingsEntry.h"
 #include "chartwin/ChartWindow.h"
 #include "common/Context.h"
 #include "common/Utilities.h"
 #include "oscillators/OscPanel.h"
-#include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
@@ -140,27 +139,17 @@ OscSettingsBox::Ending OscSettingsBox::Ok() {
 OscSettingsBox::Ending OscSettingsBox::PointFigureOk() {
     const std::string& text = Rows[0].text;
     // A number beyond the double range is a number all the same, but no box value.
-    bool huge = false;
-    double lead = 0;
-    try {
-        lead = Val(text);
-    } catch (const VbError&) {
-        huge = true;
-    }
+    const std::optional<double> lead = LeadingNumber(text);
     auto refuse = [&](const char* message) {
         ctx_.messages().MsgBox(message, mb::OKOnly, std::string("Box Value"));
         return Ending::Stay;
     };
-    if (!huge && (Trim(text).empty() || lead == 0))
+    if (lead && (Trim(text).empty() || *lead == 0))
         return refuse("Box value must have a value. eg 0.20");
-    float value = 0;
-    try {
-        if (huge || !IsNumeric(text)) throw VbError(err::TypeMismatch);
-        value = CSng(CDbl(text));
-    } catch (const VbError&) {
-        return refuse("Box value must be numeric eg 0.20");
-    }
-    ctx_.chartwin.PFBoxValue = value;
+    const std::optional<double> whole = lead ? WholeTextNumber(text) : std::nullopt;
+    const std::optional<float> value = whole ? SingleOf(*whole) : std::nullopt;
+    if (!value) return refuse("Box value must be numeric eg 0.20");
+    ctx_.chartwin.PFBoxValue = *value;
     return Ending::Close;
 }
 
@@ -172,7 +161,7 @@ OscSettingsBox::Ending OscSettingsBox::OscillatorOk() {
             const OscRowSpec& r = spec_->rows[i];
             if (r.kind != K::Period) continue;
             // A number no period can hold keeps the variable and counts as out of range.
-            const auto v = PeriodFromText(Rows[i].text);
+            const auto v = LeadingWholeNumber(Rows[i].text);
             if (!v) {
                 invalid = true;
                 continue;

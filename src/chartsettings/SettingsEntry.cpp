@@ -34,6 +34,11 @@ std::optional<std::int16_t> WholeNumber16(double v) {
     }
 }
 
+std::optional<std::int16_t> LeadingWholeNumber(std::string_view text) {
+    const std::optional<double> v = LeadingNumber(text);
+    return v ? WholeNumber16(*v) : std::nullopt;
+}
+
 std::optional<float> SingleOf(double v) {
     try {
         return CSng(v);

@@ -18,12 +18,19 @@ std::optional<double> LeadingNumber(std::string_view text);
 std::optional<double> WholeTextNumber(std::string_view text);
 // A number as a 16-bit whole number (halves to even); none beyond 16 bits.
 std::optional<std::int16_t> WholeNumber16(double v);
+// The leading number of a text as a 16-bit whole number, halves to even
+// ("12abc" 12, "2.5" 2, "" 0); none when it does not fit ("9e99").
+std::optional<std::int16_t> LeadingWholeNumber(std::string_view text);
 // A number held as a single; none beyond the single range.
 std::optional<float> SingleOf(double v);
 
 // A number written back into a box or stored as a setting: plain decimal
 // text without a leading blank (".5", "12", "-3").
 std::string NumberText(double v);
+// A flag as the settings file stores it: "True" or "False".
+inline const char* FlagText(bool on) {
+    return on ? "True" : "False";
+}
 
 // How a dialog's handler left it: closed or still open, and whether the
 // chart window is to draw its chart again now.
