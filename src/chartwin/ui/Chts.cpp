@@ -745,10 +745,7 @@ void Chts::SetCaption(const std::string& caption) {
 }
 
 void Chts::SetMenuChecked(const std::string& item, bool checked) {
-    if (QAction* a = Item(item)) {
-        a->setCheckable(true);
-        a->setChecked(checked);
-    }
+    controls_->SetMenuChecked(item, checked);
 }
 
 }  // namespace vorn

@@ -39,30 +39,52 @@ void WireShellMenu(Context& ctx, Main& main) {
     main.SetHandler("mnSHlp", [&ctx] { ShowHelpFile(ctx); });
 }
 
-// The chart settings' windows as the chart window opens them.
+// The windows of other areas that the chart window and its selection open.
 ChartWindowLinks ChartWindowLinksOf(Context& ctx, Main& main) {
     ChartWindowLinks links;
+    // Windows that show the chart again themselves when they close.
+    auto window = [&ctx, &main](void (*show)(Context&, IMenuHost&)) {
+        return [&ctx, &main, show](QWidget*) {
+            show(ctx, main);
+            return false;
+        };
+    };
     links.ChartDefaults = [&ctx, &main](QWidget*) {
-        ShowChartDefaults(ctx, main, chtdef::FromChartWindow);  // it draws the chart again itself
+        ShowChartDefaults(ctx, main, chtdef::FromChartWindow);
         return false;
     };
-    links.OscSettings = [&ctx, &main](QWidget*) {
-        ShowOscSettings(ctx, main);
-        return false;
-    };
-    // Each shows the chart again itself when it closes.
-    links.Colours = [&ctx, &main](QWidget*) {
-        ShowChartColours(ctx, main);
-        return false;
-    };
-    links.Fonts = [&ctx, &main](QWidget*) {
-        ShowChartFonts(ctx, main);
-        return false;
-    };
+    links.OscSettings = window(ShowOscSettings);
+    links.Colours = window(ShowChartColours);
+    links.Fonts = window(ShowChartFonts);
     links.PageSetup = [&ctx, &main](QWidget* chartWindow) {
         ShowPageSetup(ctx, main, ChartPicturesOf(chartWindow));
         return false;
     };
+    links.showMultiOscillators = [&ctx, &main](IMultiOscChart& chart) {
+        ShowMultiOscillators(ctx, main, chart);
+    };
+    links.showMultiOscSetup = [&ctx, &main] { ShowMultiOscSetup(ctx, main); };
+    // The chart settings' dialogs, modal over the chart window.
+    auto dialog = [&ctx](bool (*show)(Context&, QWidget*)) {
+        return [&ctx, show](QWidget* parent) { return show(ctx, parent); };
+    };
+    links.showGridSpacing = dialog(ShowGLSpaces);
+    links.showChartSpacing = dialog(ChangeChartSpacingItem);
+    links.chartSpacingButton = dialog(ChartSpacingButton);
+    links.showVolumeHeight = dialog(ShowVHeight);
+    links.showLineWidth = dialog(ShowPLW);
+    links.showBlankSpace = dialog(ShowBlankSpc);
+    links.showMMASettings = dialog(ShowMMASet);
+    links.showSwingSettings = dialog(ShowSwingSet);
+    links.showStopLoss = [&ctx](QWidget* parent) {
+        ShowStpLs(ctx, parent);
+        return false;
+    };
+    // The chart selection's defaults and bands.
+    links.selection.showChartDefaults = [&ctx, &main](ChartSelectionLinks::SetAverage setAverage) {
+        ShowChartDefaults(ctx, main, chtdef::FromSelection, std::move(setAverage));
+    };
+    links.selection.showBands = [&ctx, &main] { ShowChtBands(ctx, main.Frame()); };
     return links;
 }
 
@@ -73,34 +95,7 @@ void WireMainMenu(Context& ctx, Main& main) {
     WireSettingsMenu(ctx, main);
     WireDataFilesMenu(ctx, main);
     WirePriceDataMenu(ctx, main);
-    ChartWindowLinks chartLinks = ChartWindowLinksOf(ctx, main);
-    chartLinks.showMultiOscillators = [&ctx, &main](IMultiOscChart& chart) {
-        ShowMultiOscillators(ctx, main, chart);
-    };
-    chartLinks.showMultiOscSetup = [&ctx, &main] { ShowMultiOscSetup(ctx, main); };
-    // The chart selection opens the chart settings' dialogs through links.
-    chartLinks.selection.showChartDefaults = [&ctx,
-                                              &main](ChartSelectionLinks::SetAverage setAverage) {
-        ShowChartDefaults(ctx, main, chtdef::FromSelection, std::move(setAverage));
-    };
-    chartLinks.selection.showBands = [&ctx, &main] { ShowChtBands(ctx, main.Frame()); };
-    // The chart settings' dialogs.
-    auto dialog = [&ctx](bool (*show)(Context&, QWidget*)) {
-        return [&ctx, show](QWidget* parent) { return show(ctx, parent); };
-    };
-    chartLinks.showGridSpacing = dialog(ShowGLSpaces);
-    chartLinks.showChartSpacing = dialog(ChangeChartSpacingItem);
-    chartLinks.chartSpacingButton = dialog(ChartSpacingButton);
-    chartLinks.showVolumeHeight = dialog(ShowVHeight);
-    chartLinks.showLineWidth = dialog(ShowPLW);
-    chartLinks.showBlankSpace = dialog(ShowBlankSpc);
-    chartLinks.showMMASettings = dialog(ShowMMASet);
-    chartLinks.showSwingSettings = dialog(ShowSwingSet);
-    chartLinks.showStopLoss = [&ctx](QWidget* parent) {
-        ShowStpLs(ctx, parent);
-        return false;
-    };
-    WireChartWindowMenu(ctx, main, std::move(chartLinks));
+    WireChartWindowMenu(ctx, main, ChartWindowLinksOf(ctx, main));
     WireChartSettingsMenu(ctx, main);
     // The chart list editor shows the code selection of the price data area.
     WireChartListMenu(ctx, main, [&ctx, &main] { ShowCodeSelection(ctx, main); });

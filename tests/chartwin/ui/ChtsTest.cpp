@@ -48,6 +48,12 @@ namespace {
 
 using test::Drawn;
 
+// Saves a picture of `w` into VORN_SCREENSHOT_DIR when that is set.
+void Screenshot(QWidget& w, const char* file) {
+    const QByteArray dir = qgetenv("VORN_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) w.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(file));
+}
+
 struct ChtsFixture : ::testing::Test {
     test::TestContext t;
     Context& ctx = t.ctx;
@@ -135,9 +141,7 @@ TEST_F(ChtsFixture, ChartDisplayShowsTheFirstSecurityAndStepsThroughTheList) {
     EXPECT_LT(w->Picture1->height(), w->Picture2->y());
     EXPECT_GT(Drawn(w->Picture2->Picture().Image()), 0.005);
     QApplication::processEvents();
-    const QByteArray dir = qgetenv("VORN_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        w->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("chart-window.png"));
+    Screenshot(*w, "chart-window.png");
 
     // A command of a later window says so.
     w->Item("cmColours")->trigger();
@@ -224,8 +228,7 @@ TEST_F(ChtsFixture, SecondChartZoomAndSavedChartFromTheMenus) {
     auto* second = w->window()->findChild<Chart2*>();
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->isVisible());
-    if (const QByteArray dir = qgetenv("VORN_SCREENSHOT_DIR"); !dir.isEmpty())
-        second->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("chart2.png"));
+    Screenshot(*second, "chart2.png");
     const std::string code = Trim(market.securities[2].code);
     second->Text1->setText(QString::fromStdString(LCase(code)));
     second->Command1->click();
@@ -233,8 +236,7 @@ TEST_F(ChtsFixture, SecondChartZoomAndSavedChartFromTheMenus) {
     EXPECT_TRUE(ctx.chartwin.SuperimposeOn);
     QApplication::processEvents();
     EXPECT_EQ(w->window()->findChild<Chart2*>(), nullptr);
-    if (const QByteArray dir = qgetenv("VORN_SCREENSHOT_DIR"); !dir.isEmpty())
-        w->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("superimposed.png"));
+    Screenshot(*w, "superimposed.png");
 
     // The zoom window enlarges a box of the chart on screen.
     Click("bar");
@@ -252,9 +254,7 @@ TEST_F(ChtsFixture, SecondChartZoomAndSavedChartFromTheMenus) {
         ASSERT_NE(zoom, nullptr);
         drawn = Drawn(zoom->Picture1->Picture().Image());
         caption = dialog.windowTitle().toStdString();
-        const QByteArray dir = qgetenv("VORN_SCREENSHOT_DIR");
-        if (!dir.isEmpty())
-            dialog.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("zoom.png"));
+        Screenshot(dialog, "zoom.png");
     };
     w->showZoomWindow();
     EXPECT_GT(drawn, 0.01);
@@ -367,9 +367,7 @@ TEST_F(ChtsFixture, ChartSelectionPicksAListAnEntryAndATypeAndShowsTheChart) {
         sel.Combo4->setCurrentIndex(1);
         emit sel.Combo4->activated(1);
         QApplication::processEvents();
-        const QByteArray dir = qgetenv("VORN_SCREENSHOT_DIR");
-        if (!dir.isEmpty())
-            sel.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("chart-selection.png"));
+        Screenshot(sel, "chart-selection.png");
         sel.OK->click();
         return dialog.result();
     };
