@@ -5,7 +5,6 @@
 #include "common/Context.h"
 #include "datafiles/ChartLists.h"
 #include "datafiles/NameFile.h"
-#include "datafiles/PriceFile.h"
 #include "datafiles/RecordIO.h"
 #include "platform/Text.h"
 
@@ -71,8 +70,7 @@ void SecondChart::ReadEntry() {
 
 void SecondChart::ShowEntry() {
     const std::string& code = ctx_.data.NameRec.Code;
-    const std::string file = PriceFileName(code);
-    ctx_.chart.DataFile = file.empty() ? Trim(code) + ".WDT" : file;
+    ctx_.chart.DataFile = ChartDataFile(code);
     Code = code;
 }
 
