@@ -8,15 +8,6 @@
 
 namespace vorn {
 
-namespace {
-
-std::string_view CodeAt(std::string_view nameBytes, std::int32_t recNo) {
-    return nameBytes.substr(static_cast<size_t>(recNo - 1) * kNameRecordLength + kNameCodeOffset,
-                            kNameCodeWidth);
-}
-
-}  // namespace
-
 std::string ListFilePath(const Context& ctx, std::int16_t listNo) {
     return ChartListPath(ctx, listNo - 2);
 }
@@ -38,13 +29,7 @@ bool MatchesICFilter(std::string_view filter, std::string_view indClass) {
 }
 
 std::int32_t ResolveListEntry(std::string_view nameBytes, const ChartListRecord& entry) {
-    const std::int32_t count = static_cast<std::int32_t>(nameBytes.size() / kNameRecordLength);
-    const std::string code = PadField(entry.Code, kNameCodeWidth);
-    const std::int32_t n = entry.NameRecNo;
-    if (n >= 1 && n <= count && CodeAt(nameBytes, n) == code) return n;
-    for (std::int32_t i = 1; i <= count; ++i)
-        if (CodeAt(nameBytes, i) == code) return i;
-    return 0;
+    return NameRecordNumberOf(nameBytes, entry.NameRecNo, entry.Code);
 }
 
 std::string ChartDataFile(std::string_view code) {
