@@ -311,9 +311,7 @@ void ChartSelection::ReloadList() {
 
 void ChartSelection::ReadNames() {
     if (!ctx_.fs().FolderExists(ctx_.shell.ChtData)) throw VbError(err::PathNotFound);
-    ReadFileOrEmptyInto(ctx_.fs(), NameFilePath(ctx_.shell.ChtData), kNameRecordLength, nameBytes_);
-    ctx_.data.NameCount =
-        CheckRecordCount(static_cast<std::int64_t>(nameBytes_.size() / kNameRecordLength));
+    ReadChartNames(ctx_, nameBytes_);
     filesRead_ = true;
 }
 
@@ -354,13 +352,12 @@ void ChartSelection::ReadEntry(std::int32_t pos) {
         cw.ChartListRec = listItems_[static_cast<size_t>(pos - 1)];
     const std::int32_t recNo = RecordOf(pos);
     NameRecord& rec = ctx_.data.NameRec;
-    if (recNo == 0) {
-        rec = NameRecord{};
-        if (cw.ListNo != kFullList) rec.Code = cw.ChartListRec.Code;
-    } else {
-        DecodeNameRecord(nameBytes_.data() + static_cast<size_t>(recNo - 1) * kNameRecordLength,
-                         rec);
+    if (recNo != 0) {
+        DecodeChartName(nameBytes_, recNo, rec);
+        return;
     }
+    rec = NameRecord{};
+    if (cw.ListNo != kFullList) rec.Code = cw.ChartListRec.Code;
     rec.Code = PadField(Trim(rec.Code), kNameCodeWidth);
 }
 

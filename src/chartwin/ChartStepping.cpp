@@ -4,6 +4,7 @@
 #include "datafiles/ChartLists.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
+#include "datafiles/RecordIO.h"
 #include "platform/Text.h"
 
 namespace vorn {
@@ -26,6 +27,17 @@ bool MatchesICFilter(std::string_view filter, std::string_view indClass) {
     const std::string c = Trim(indClass);
     if (f.back() == '0') return Left(c, 2) == Left(f, 2);
     return c == f;
+}
+
+void ReadChartNames(Context& ctx, std::string& bytes) {
+    ReadFileOrEmptyInto(ctx.fs(), NameFilePath(ctx.shell.ChtData), kNameRecordLength, bytes);
+    ctx.data.NameCount =
+        CheckRecordCount(static_cast<std::int64_t>(bytes.size() / kNameRecordLength));
+}
+
+void DecodeChartName(std::string_view nameBytes, std::int32_t recNo, NameRecord& rec) {
+    DecodeNameRecord(nameBytes.data() + static_cast<size_t>(recNo - 1) * kNameRecordLength, rec);
+    rec.Code = PadField(Trim(rec.Code), kNameCodeWidth);
 }
 
 std::int32_t ResolveListEntry(std::string_view nameBytes, const ChartListRecord& entry) {

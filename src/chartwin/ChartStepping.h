@@ -32,6 +32,13 @@ std::string UserLinesPath(const Context& ctx);
 // texts are equal); an empty filter passes nothing.
 bool MatchesICFilter(std::string_view filter, std::string_view indClass);
 
+// The chart folder's name file read whole into `bytes` (none when it is
+// missing); NameCount follows it. More than 32,767 records raise VbError 6.
+void ReadChartNames(Context& ctx, std::string& bytes);
+// Record `recNo` (from 1) of the name file's bytes, its code trimmed and
+// padded to six characters.
+void DecodeChartName(std::string_view nameBytes, std::int32_t recNo, NameRecord& rec);
+
 // The name record an entry of a chart list stands for, in the name file's
 // bytes: the record at the entry's number when it holds the entry's code,
 // else the first record with that code (the name file was rewritten since

@@ -217,9 +217,7 @@ void ChartWindowCore::EmptyUserLines() {
 
 void ChartWindowCore::OpenLists() {
     auto& cw = ctx_.chartwin;
-    ReadFileOrEmptyInto(ctx_.fs(), NameFilePath(ctx_.shell.ChtData), kNameRecordLength, nameBytes_);
-    ctx_.data.NameCount =
-        CheckRecordCount(static_cast<std::int64_t>(nameBytes_.size() / kNameRecordLength));
+    ReadChartNames(ctx_, nameBytes_);
     if (cw.ListNo != kFullList) {
         ReadChartList(ctx_.fs(), ListFilePath(ctx_, cw.ListNo), listItems_);
         ctx_.data.ListCount = static_cast<std::int16_t>(listItems_.size());
@@ -272,8 +270,7 @@ bool ChartWindowCore::ReadEntry(bool forwards) {
             return false;
         }
     }
-    DecodeNameRecord(nameBytes_.data() + static_cast<size_t>(recNo - 1) * kNameRecordLength, rec);
-    rec.Code = PadField(Trim(rec.Code), kNameCodeWidth);
+    DecodeChartName(nameBytes_, recNo, rec);
     ctx_.chart.DataFile = ChartDataFile(rec.Code);
     // Close-only data is drawn as a line chart, and the type stays line.
     if (rec.RecType >= 1 && rec.RecType <= 3 && (cw.ChartType == "B" || cw.ChartType == "C"))

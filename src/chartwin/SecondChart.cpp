@@ -5,7 +5,6 @@
 #include "common/Context.h"
 #include "datafiles/ChartLists.h"
 #include "datafiles/NameFile.h"
-#include "datafiles/RecordIO.h"
 #include "platform/Text.h"
 
 namespace vorn {
@@ -41,9 +40,7 @@ void SecondChart::Load() {
             cw.ListNo = kFullList;
         }
     }
-    ReadFileOrEmptyInto(ctx_.fs(), NameFilePath(ctx_.shell.ChtData), kNameRecordLength, nameBytes_);
-    ctx_.data.NameCount =
-        CheckRecordCount(static_cast<std::int64_t>(nameBytes_.size() / kNameRecordLength));
+    ReadChartNames(ctx_, nameBytes_);
     if (cw.ListPos < 1 || cw.ListPos > Count()) cw.ListPos = 1;
     if (Count() < 1) return;  // nothing to show: OK finds nothing
     ReadEntry();
@@ -64,8 +61,7 @@ void SecondChart::ReadEntry() {
             return;
         }
     }
-    DecodeNameRecord(nameBytes_.data() + static_cast<size_t>(recNo - 1) * kNameRecordLength, rec);
-    rec.Code = PadField(Trim(rec.Code), kNameCodeWidth);
+    DecodeChartName(nameBytes_, recNo, rec);
 }
 
 void SecondChart::ShowEntry() {
