@@ -6,6 +6,7 @@
 #include "chart/Parabolic.h"
 #include "chart/Reversals.h"
 #include "chartwin/ChartStepping.h"
+#include "chartwin/ChartToolEnv.h"
 #include "chartwin/DateShift.h"
 #include "common/Context.h"
 #include "common/MainWindow.h"
@@ -44,13 +45,6 @@ int IntervalSeconds(const std::string& answer) {
         // beyond every number: taken as out of range
     }
     return v < 0 || v > 60 ? 30 : static_cast<int>(v);
-}
-
-// The pen the tools leave behind: copy, solid, the chart lines' colour.
-void NormalPen(IPicture& pic, Colour lines) {
-    pic.SetDrawMode(DrawMode::Copy);
-    pic.SetDrawStyle(DrawStyle::Solid);
-    pic.SetForeColour(lines);
 }
 
 }  // namespace
@@ -600,9 +594,7 @@ void ChartWindowCore::Command1_Click() {
     if (Modes.ZoomMode == 0) {
         Modes.ToolArmed = true;
         ctx_.chartwin.ChartCmdCode = 10;
-        pic.SetDrawMode(DrawMode::Xor);
-        pic.SetDrawStyle(DrawStyle::Dot);
-        pic.SetForeColour(colours[25]);
+        RubberPen(pic, DrawStyle::Dot, colours[25]);
         Modes.ZoomMode = 1;
         Modes.ResetPoints();
     } else if (Modes.ZoomMode == 1) {
