@@ -49,9 +49,19 @@ int IntervalSeconds(const std::string& answer) {
 
 }  // namespace
 
-void ChartToolModes::ResetPoints() {
+void ChartToolModes::ClearToolPoints() {
     ToolStartX = ToolStartY = ToolEndX = ToolEndY = PointerX = PointerY = 0;
+}
+
+void ChartToolModes::ResetPoints() {
+    ClearToolPoints();
     GridLeft = GridBottom = 0;
+}
+
+void ChartToolModes::StartAtPointer() {
+    ToolStartX = PointerX;
+    ToolStartY = PointerY;
+    ToolArmed = false;
 }
 
 std::string ChartWindowCaption(const std::string& chtData) {
