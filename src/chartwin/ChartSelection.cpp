@@ -222,7 +222,7 @@ void ChartSelection::LoadEntry() {
     ReadNames();
     SetCountBoxes();
 
-    const std::int32_t count = EntryCount();
+    const std::int32_t count = ListEntryCount(ctx_);
     ReadEntry(cw.ListPos >= 1 && cw.ListPos <= count ? cw.ListPos : 1);
     ShowEntry();
     TypeBoxByRecord();
@@ -324,13 +324,9 @@ bool ChartSelection::ReadList() {
 }
 
 void ChartSelection::SetCountBoxes() {
-    const std::int32_t count = EntryCount();
+    const std::int32_t count = ListEntryCount(ctx_);
     Text4 = std::to_string(count);
     ScrollMax = std::max<std::int32_t>(1, count);
-}
-
-std::int32_t ChartSelection::EntryCount() const {
-    return ctx_.chartwin.ListNo == kFullList ? ctx_.data.NameCount : ctx_.data.ListCount;
 }
 
 std::int32_t ChartSelection::RecordOf(std::int32_t pos) const {
@@ -653,7 +649,7 @@ void ChartSelection::SetScroll(int value) {
 void ChartSelection::VScroll1_Change() {
     auto& cw = ctx_.chartwin;
     cw.ListPos = static_cast<std::int16_t>(ScrollValue);
-    if (cw.ListPos > EntryCount()) {
+    if (cw.ListPos > ListEntryCount(ctx_)) {
         cw.ListPos = 1;
         ctx_.messages().Beep();
     }
@@ -671,7 +667,7 @@ void ChartSelection::Text1_Enter() {
     std::string key = UCase(Trim(Text1));
     if (!key.empty() && key.size() < kNameCodeWidth) key.resize(kNameCodeWidth, ' ');
     checkNameFileOpen();
-    const std::int32_t count = EntryCount();
+    const std::int32_t count = ListEntryCount(ctx_);
     for (std::int32_t pos = 1; pos <= count; ++pos) {
         const std::int32_t recNo = RecordOf(pos);
         if (recNo == 0 || CodeAt(nameBytes_, recNo) != key) continue;

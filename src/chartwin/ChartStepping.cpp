@@ -17,6 +17,10 @@ std::string ListTitleOf(const Context& ctx, std::int16_t listNo) {
     return listNo == kFullList ? std::string(kFullListTitle) : ChartListTitle(ctx, listNo - 2);
 }
 
+std::int32_t ListEntryCount(const Context& ctx) {
+    return ctx.chartwin.ListNo == kFullList ? ctx.data.NameCount : ctx.data.ListCount;
+}
+
 std::string UserLinesPath(const Context& ctx) {
     return ctx.shell.ChtData + "ChtLns.Tmp";
 }

@@ -23,6 +23,10 @@ std::string ListFilePath(const Context& ctx, std::int16_t listNo);
 // The title of the chosen list (the full list's for 1).
 std::string ListTitleOf(const Context& ctx, std::int16_t listNo);
 
+// The entries of the chosen list: the name file's records (NameCount) for
+// the full list, else the list's (ListCount).
+std::int32_t ListEntryCount(const Context& ctx);
+
 // The user-lines file "ChtLns.Tmp" of the data folder: the lines drawn with
 // the mouse on the chart on screen.
 std::string UserLinesPath(const Context& ctx);

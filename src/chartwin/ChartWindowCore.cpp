@@ -335,7 +335,7 @@ void ChartWindowCore::ShowChart() {
     cw.RecordingOff = false;
     if (!cw.SplitScreen) EmptyUserLines();
     OpenLists();
-    const std::int32_t count = cw.ListNo == kFullList ? ctx_.data.NameCount : ctx_.data.ListCount;
+    const std::int32_t count = ListEntryCount(ctx_);
     if (count < 1) {
         NoEntries();
         return;
@@ -362,7 +362,7 @@ void ChartWindowCore::NextChart() {
     if (!cw.SplitScreen) EmptyUserLines();
     OpenLists();
     const bool fullList = cw.ListNo == kFullList;
-    const std::int32_t count = fullList ? ctx_.data.NameCount : ctx_.data.ListCount;
+    const std::int32_t count = ListEntryCount(ctx_);
     if (count < 1) {
         NoEntries();
         return;

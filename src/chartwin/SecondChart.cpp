@@ -21,10 +21,6 @@ std::string ListCaption(std::int16_t listNo) {
 
 SecondChart::SecondChart(Context& ctx) : ctx_(ctx) {}
 
-std::int32_t SecondChart::Count() const {
-    return ctx_.chartwin.ListNo == kFullList ? ctx_.data.NameCount : ctx_.data.ListCount;
-}
-
 void SecondChart::Load() {
     auto& cw = ctx_.chartwin;
     CodeFound = false;
@@ -41,8 +37,8 @@ void SecondChart::Load() {
         }
     }
     ReadChartNames(ctx_, nameBytes_);
-    if (cw.ListPos < 1 || cw.ListPos > Count()) cw.ListPos = 1;
-    if (Count() < 1) return;  // nothing to show: OK finds nothing
+    if (cw.ListPos < 1 || cw.ListPos > ListEntryCount(ctx_)) cw.ListPos = 1;
+    if (ListEntryCount(ctx_) < 1) return;  // nothing to show: OK finds nothing
     ReadEntry();
     ShowEntry();
 }
@@ -72,7 +68,7 @@ void SecondChart::ShowEntry() {
 
 void SecondChart::NextEntry() {
     auto& pos = ctx_.chartwin.ListPos;
-    const std::int32_t count = Count();
+    const std::int32_t count = ListEntryCount(ctx_);
     if (count < 1) return;
     if (++pos > count) {
         pos = 1;
@@ -85,7 +81,7 @@ void SecondChart::NextEntry() {
 
 void SecondChart::PreviousEntry() {
     auto& pos = ctx_.chartwin.ListPos;
-    const std::int32_t count = Count();
+    const std::int32_t count = ListEntryCount(ctx_);
     if (count < 1) return;
     if (--pos < 1) {
         pos = static_cast<std::int16_t>(count);
@@ -101,7 +97,7 @@ bool SecondChart::FindThisCode() {
     // A code is at most six characters: a longer one is in no list.
     if (!Trim(code).empty() && code.size() <= static_cast<size_t>(kNameCodeWidth)) {
         const std::string wanted = PadField(code, kNameCodeWidth);
-        const std::int32_t count = Count();
+        const std::int32_t count = ListEntryCount(ctx_);
         for (std::int32_t i = 1; i <= count; ++i) {
             cw.ListPos = static_cast<std::int16_t>(i);
             ReadEntry();
