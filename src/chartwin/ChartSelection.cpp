@@ -222,7 +222,7 @@ void ChartSelection::LoadEntry() {
     ReadNames();
     SetCountBoxes();
 
-    const std::int32_t count = EntryCount();
+    const std::int32_t count = ListEntryCount(ctx_);
     ReadEntry(cw.ListPos >= 1 && cw.ListPos <= count ? cw.ListPos : 1);
     ShowEntry();
     TypeBoxByRecord();
@@ -311,9 +311,7 @@ void ChartSelection::ReloadList() {
 
 void ChartSelection::ReadNames() {
     if (!ctx_.fs().FolderExists(ctx_.shell.ChtData)) throw VbError(err::PathNotFound);
-    ReadFileOrEmptyInto(ctx_.fs(), NameFilePath(ctx_.shell.ChtData), kNameRecordLength, nameBytes_);
-    ctx_.data.NameCount =
-        CheckRecordCount(static_cast<std::int64_t>(nameBytes_.size() / kNameRecordLength));
+    ReadChartNames(ctx_, nameBytes_);
     filesRead_ = true;
 }
 
@@ -326,13 +324,9 @@ bool ChartSelection::ReadList() {
 }
 
 void ChartSelection::SetCountBoxes() {
-    const std::int32_t count = EntryCount();
+    const std::int32_t count = ListEntryCount(ctx_);
     Text4 = std::to_string(count);
     ScrollMax = std::max<std::int32_t>(1, count);
-}
-
-std::int32_t ChartSelection::EntryCount() const {
-    return ctx_.chartwin.ListNo == kFullList ? ctx_.data.NameCount : ctx_.data.ListCount;
 }
 
 std::int32_t ChartSelection::RecordOf(std::int32_t pos) const {
@@ -354,13 +348,12 @@ void ChartSelection::ReadEntry(std::int32_t pos) {
         cw.ChartListRec = listItems_[static_cast<size_t>(pos - 1)];
     const std::int32_t recNo = RecordOf(pos);
     NameRecord& rec = ctx_.data.NameRec;
-    if (recNo == 0) {
-        rec = NameRecord{};
-        if (cw.ListNo != kFullList) rec.Code = cw.ChartListRec.Code;
-    } else {
-        DecodeNameRecord(nameBytes_.data() + static_cast<size_t>(recNo - 1) * kNameRecordLength,
-                         rec);
+    if (recNo != 0) {
+        DecodeChartName(nameBytes_, recNo, rec);
+        return;
     }
+    rec = NameRecord{};
+    if (cw.ListNo != kFullList) rec.Code = cw.ChartListRec.Code;
     rec.Code = PadField(Trim(rec.Code), kNameCodeWidth);
 }
 
@@ -656,7 +649,7 @@ void ChartSelection::SetScroll(int value) {
 void ChartSelection::VScroll1_Change() {
     auto& cw = ctx_.chartwin;
     cw.ListPos = static_cast<std::int16_t>(ScrollValue);
-    if (cw.ListPos > EntryCount()) {
+    if (cw.ListPos > ListEntryCount(ctx_)) {
         cw.ListPos = 1;
         ctx_.messages().Beep();
     }
@@ -674,7 +667,7 @@ void ChartSelection::Text1_Enter() {
     std::string key = UCase(Trim(Text1));
     if (!key.empty() && key.size() < kNameCodeWidth) key.resize(kNameCodeWidth, ' ');
     checkNameFileOpen();
-    const std::int32_t count = EntryCount();
+    const std::int32_t count = ListEntryCount(ctx_);
     for (std::int32_t pos = 1; pos <= count; ++pos) {
         const std::int32_t recNo = RecordOf(pos);
         if (recNo == 0 || CodeAt(nameBytes_, recNo) != key) continue;

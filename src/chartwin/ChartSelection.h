@@ -158,7 +158,6 @@ private:
     void ReadNames();
     bool ReadList();
     void SetCountBoxes();
-    std::int32_t EntryCount() const;
     // The name record number of entry `pos` of the chosen list (0 none).
     std::int32_t RecordOf(std::int32_t pos) const;
     // ListPos := pos; ChartListRec and NameRec from it.

@@ -4,18 +4,10 @@
 #include "datafiles/ChartLists.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
+#include "datafiles/RecordIO.h"
 #include "platform/Text.h"
 
 namespace vorn {
-
-namespace {
-
-std::string_view CodeAt(std::string_view nameBytes, std::int32_t recNo) {
-    return nameBytes.substr(static_cast<size_t>(recNo - 1) * kNameRecordLength + kNameCodeOffset,
-                            kNameCodeWidth);
-}
-
-}  // namespace
 
 std::string ListFilePath(const Context& ctx, std::int16_t listNo) {
     return ChartListPath(ctx, listNo - 2);
@@ -23,6 +15,10 @@ std::string ListFilePath(const Context& ctx, std::int16_t listNo) {
 
 std::string ListTitleOf(const Context& ctx, std::int16_t listNo) {
     return listNo == kFullList ? std::string(kFullListTitle) : ChartListTitle(ctx, listNo - 2);
+}
+
+std::int32_t ListEntryCount(const Context& ctx) {
+    return ctx.chartwin.ListNo == kFullList ? ctx.data.NameCount : ctx.data.ListCount;
 }
 
 std::string UserLinesPath(const Context& ctx) {
@@ -37,14 +33,19 @@ bool MatchesICFilter(std::string_view filter, std::string_view indClass) {
     return c == f;
 }
 
+void ReadChartNames(Context& ctx, std::string& bytes) {
+    ReadFileOrEmptyInto(ctx.fs(), NameFilePath(ctx.shell.ChtData), kNameRecordLength, bytes);
+    ctx.data.NameCount =
+        CheckRecordCount(static_cast<std::int64_t>(bytes.size() / kNameRecordLength));
+}
+
+void DecodeChartName(std::string_view nameBytes, std::int32_t recNo, NameRecord& rec) {
+    DecodeNameRecord(nameBytes.data() + static_cast<size_t>(recNo - 1) * kNameRecordLength, rec);
+    rec.Code = PadField(Trim(rec.Code), kNameCodeWidth);
+}
+
 std::int32_t ResolveListEntry(std::string_view nameBytes, const ChartListRecord& entry) {
-    const std::int32_t count = static_cast<std::int32_t>(nameBytes.size() / kNameRecordLength);
-    const std::string code = PadField(entry.Code, kNameCodeWidth);
-    const std::int32_t n = entry.NameRecNo;
-    if (n >= 1 && n <= count && CodeAt(nameBytes, n) == code) return n;
-    for (std::int32_t i = 1; i <= count; ++i)
-        if (CodeAt(nameBytes, i) == code) return i;
-    return 0;
+    return NameRecordNumberOf(nameBytes, entry.NameRecNo, entry.Code);
 }
 
 std::string ChartDataFile(std::string_view code) {

@@ -23,6 +23,10 @@ std::string ListFilePath(const Context& ctx, std::int16_t listNo);
 // The title of the chosen list (the full list's for 1).
 std::string ListTitleOf(const Context& ctx, std::int16_t listNo);
 
+// The entries of the chosen list: the name file's records (NameCount) for
+// the full list, else the list's (ListCount).
+std::int32_t ListEntryCount(const Context& ctx);
+
 // The user-lines file "ChtLns.Tmp" of the data folder: the lines drawn with
 // the mouse on the chart on screen.
 std::string UserLinesPath(const Context& ctx);
@@ -31,6 +35,13 @@ std::string UserLinesPath(const Context& ctx);
 // group (the first two characters match), any other one class (the trimmed
 // texts are equal); an empty filter passes nothing.
 bool MatchesICFilter(std::string_view filter, std::string_view indClass);
+
+// The chart folder's name file read whole into `bytes` (none when it is
+// missing); NameCount follows it. More than 32,767 records raise VbError 6.
+void ReadChartNames(Context& ctx, std::string& bytes);
+// Record `recNo` (from 1) of the name file's bytes, its code trimmed and
+// padded to six characters.
+void DecodeChartName(std::string_view nameBytes, std::int32_t recNo, NameRecord& rec);
 
 // The name record an entry of a chart list stands for, in the name file's
 // bytes: the record at the entry's number when it holds the entry's code,

@@ -17,16 +17,24 @@ Colour ChartToolEnv::ColourOf(int entry) const {
     return ctx.shell.ChartColours[static_cast<size_t>(entry)];
 }
 
-void ChartToolEnv::NormalPen(IPicture& pic) const {
+void NormalPen(IPicture& pic, Colour lines) {
     pic.SetDrawMode(DrawMode::Copy);
     pic.SetDrawStyle(DrawStyle::Solid);
-    pic.SetForeColour(ColourOf(18));
+    pic.SetForeColour(lines);
+}
+
+void RubberPen(IPicture& pic, DrawStyle style, Colour colour) {
+    pic.SetDrawMode(DrawMode::Xor);
+    pic.SetDrawStyle(style);
+    pic.SetForeColour(colour);
+}
+
+void ChartToolEnv::NormalPen(IPicture& pic) const {
+    vorn::NormalPen(pic, ColourOf(18));
 }
 
 void ChartToolEnv::RubberPen(IPicture& pic, DrawStyle style, int entry) const {
-    pic.SetDrawMode(DrawMode::Xor);
-    pic.SetDrawStyle(style);
-    pic.SetForeColour(ColourOf(entry));
+    vorn::RubberPen(pic, style, ColourOf(entry));
 }
 
 std::int16_t ChartToolEnv::Spacing() const {

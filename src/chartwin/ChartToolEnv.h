@@ -29,6 +29,12 @@ public:
     virtual void ShowZoomWindow() = 0;
 };
 
+// The pen the tools leave behind: copy, solid lines, in `lines` (the chart
+// lines' colour).
+void NormalPen(IPicture& pic, Colour lines);
+// The XOR pen of the rubber lines and boxes.
+void RubberPen(IPicture& pic, DrawStyle style, Colour colour);
+
 // low <= v <= high: the tools' tests of a point against an area's edges.
 inline bool Inside(double v, double low, double high) {
     return low <= v && v <= high;

@@ -6,6 +6,7 @@
 #include "chart/Parabolic.h"
 #include "chart/Reversals.h"
 #include "chartwin/ChartStepping.h"
+#include "chartwin/ChartToolEnv.h"
 #include "chartwin/DateShift.h"
 #include "common/Context.h"
 #include "common/MainWindow.h"
@@ -46,18 +47,21 @@ int IntervalSeconds(const std::string& answer) {
     return v < 0 || v > 60 ? 30 : static_cast<int>(v);
 }
 
-// The pen the tools leave behind: copy, solid, the chart lines' colour.
-void NormalPen(IPicture& pic, Colour lines) {
-    pic.SetDrawMode(DrawMode::Copy);
-    pic.SetDrawStyle(DrawStyle::Solid);
-    pic.SetForeColour(lines);
-}
-
 }  // namespace
 
-void ChartToolModes::ResetPoints() {
+void ChartToolModes::ClearToolPoints() {
     ToolStartX = ToolStartY = ToolEndX = ToolEndY = PointerX = PointerY = 0;
+}
+
+void ChartToolModes::ResetPoints() {
+    ClearToolPoints();
     GridLeft = GridBottom = 0;
+}
+
+void ChartToolModes::StartAtPointer() {
+    ToolStartX = PointerX;
+    ToolStartY = PointerY;
+    ToolArmed = false;
 }
 
 std::string ChartWindowCaption(const std::string& chtData) {
@@ -217,9 +221,7 @@ void ChartWindowCore::EmptyUserLines() {
 
 void ChartWindowCore::OpenLists() {
     auto& cw = ctx_.chartwin;
-    ReadFileOrEmptyInto(ctx_.fs(), NameFilePath(ctx_.shell.ChtData), kNameRecordLength, nameBytes_);
-    ctx_.data.NameCount =
-        CheckRecordCount(static_cast<std::int64_t>(nameBytes_.size() / kNameRecordLength));
+    ReadChartNames(ctx_, nameBytes_);
     if (cw.ListNo != kFullList) {
         ReadChartList(ctx_.fs(), ListFilePath(ctx_, cw.ListNo), listItems_);
         ctx_.data.ListCount = static_cast<std::int16_t>(listItems_.size());
@@ -272,8 +274,7 @@ bool ChartWindowCore::ReadEntry(bool forwards) {
             return false;
         }
     }
-    DecodeNameRecord(nameBytes_.data() + static_cast<size_t>(recNo - 1) * kNameRecordLength, rec);
-    rec.Code = PadField(Trim(rec.Code), kNameCodeWidth);
+    DecodeChartName(nameBytes_, recNo, rec);
     ctx_.chart.DataFile = ChartDataFile(rec.Code);
     // Close-only data is drawn as a line chart, and the type stays line.
     if (rec.RecType >= 1 && rec.RecType <= 3 && (cw.ChartType == "B" || cw.ChartType == "C"))
@@ -334,7 +335,7 @@ void ChartWindowCore::ShowChart() {
     cw.RecordingOff = false;
     if (!cw.SplitScreen) EmptyUserLines();
     OpenLists();
-    const std::int32_t count = cw.ListNo == kFullList ? ctx_.data.NameCount : ctx_.data.ListCount;
+    const std::int32_t count = ListEntryCount(ctx_);
     if (count < 1) {
         NoEntries();
         return;
@@ -361,7 +362,7 @@ void ChartWindowCore::NextChart() {
     if (!cw.SplitScreen) EmptyUserLines();
     OpenLists();
     const bool fullList = cw.ListNo == kFullList;
-    const std::int32_t count = fullList ? ctx_.data.NameCount : ctx_.data.ListCount;
+    const std::int32_t count = ListEntryCount(ctx_);
     if (count < 1) {
         NoEntries();
         return;
@@ -603,9 +604,7 @@ void ChartWindowCore::Command1_Click() {
     if (Modes.ZoomMode == 0) {
         Modes.ToolArmed = true;
         ctx_.chartwin.ChartCmdCode = 10;
-        pic.SetDrawMode(DrawMode::Xor);
-        pic.SetDrawStyle(DrawStyle::Dot);
-        pic.SetForeColour(colours[25]);
+        RubberPen(pic, DrawStyle::Dot, colours[25]);
         Modes.ZoomMode = 1;
         Modes.ResetPoints();
     } else if (Modes.ZoomMode == 1) {

@@ -47,7 +47,13 @@ struct ChartToolModes {
     double PointerX = 0, PointerY = 0;
     double GridLeft = 0, GridBottom = 0;
 
+    // The tool's points and the pointer back to 0; ResetPoints clears the
+    // grid's ends as well.
+    void ClearToolPoints();
     void ResetPoints();
+    // A press with the tool armed: the start taken at the pointer, the tool
+    // now drawing.
+    void StartAtPointer();
 };
 
 // What the core needs of the window's controls.

@@ -10,10 +10,6 @@ namespace vorn {
 
 namespace {
 
-int DaysInMonth(int year, int month) {
-    return DaySerial(year, month + 1, 1) - DaySerial(year, month, 1);
-}
-
 std::string AddMonths(std::string_view ymd, int months) {
     const int y = std::stoi(std::string(ymd.substr(0, 4)));
     const int m = std::stoi(std::string(ymd.substr(4, 2)));

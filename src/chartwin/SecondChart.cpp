@@ -5,8 +5,6 @@
 #include "common/Context.h"
 #include "datafiles/ChartLists.h"
 #include "datafiles/NameFile.h"
-#include "datafiles/PriceFile.h"
-#include "datafiles/RecordIO.h"
 #include "platform/Text.h"
 
 namespace vorn {
@@ -23,10 +21,6 @@ std::string ListCaption(std::int16_t listNo) {
 
 SecondChart::SecondChart(Context& ctx) : ctx_(ctx) {}
 
-std::int32_t SecondChart::Count() const {
-    return ctx_.chartwin.ListNo == kFullList ? ctx_.data.NameCount : ctx_.data.ListCount;
-}
-
 void SecondChart::Load() {
     auto& cw = ctx_.chartwin;
     CodeFound = false;
@@ -42,11 +36,9 @@ void SecondChart::Load() {
             cw.ListNo = kFullList;
         }
     }
-    ReadFileOrEmptyInto(ctx_.fs(), NameFilePath(ctx_.shell.ChtData), kNameRecordLength, nameBytes_);
-    ctx_.data.NameCount =
-        CheckRecordCount(static_cast<std::int64_t>(nameBytes_.size() / kNameRecordLength));
-    if (cw.ListPos < 1 || cw.ListPos > Count()) cw.ListPos = 1;
-    if (Count() < 1) return;  // nothing to show: OK finds nothing
+    ReadChartNames(ctx_, nameBytes_);
+    if (cw.ListPos < 1 || cw.ListPos > ListEntryCount(ctx_)) cw.ListPos = 1;
+    if (ListEntryCount(ctx_) < 1) return;  // nothing to show: OK finds nothing
     ReadEntry();
     ShowEntry();
 }
@@ -65,20 +57,18 @@ void SecondChart::ReadEntry() {
             return;
         }
     }
-    DecodeNameRecord(nameBytes_.data() + static_cast<size_t>(recNo - 1) * kNameRecordLength, rec);
-    rec.Code = PadField(Trim(rec.Code), kNameCodeWidth);
+    DecodeChartName(nameBytes_, recNo, rec);
 }
 
 void SecondChart::ShowEntry() {
     const std::string& code = ctx_.data.NameRec.Code;
-    const std::string file = PriceFileName(code);
-    ctx_.chart.DataFile = file.empty() ? Trim(code) + ".WDT" : file;
+    ctx_.chart.DataFile = ChartDataFile(code);
     Code = code;
 }
 
 void SecondChart::NextEntry() {
     auto& pos = ctx_.chartwin.ListPos;
-    const std::int32_t count = Count();
+    const std::int32_t count = ListEntryCount(ctx_);
     if (count < 1) return;
     if (++pos > count) {
         pos = 1;
@@ -91,7 +81,7 @@ void SecondChart::NextEntry() {
 
 void SecondChart::PreviousEntry() {
     auto& pos = ctx_.chartwin.ListPos;
-    const std::int32_t count = Count();
+    const std::int32_t count = ListEntryCount(ctx_);
     if (count < 1) return;
     if (--pos < 1) {
         pos = static_cast<std::int16_t>(count);
@@ -107,7 +97,7 @@ bool SecondChart::FindThisCode() {
     // A code is at most six characters: a longer one is in no list.
     if (!Trim(code).empty() && code.size() <= static_cast<size_t>(kNameCodeWidth)) {
         const std::string wanted = PadField(code, kNameCodeWidth);
-        const std::int32_t count = Count();
+        const std::int32_t count = ListEntryCount(ctx_);
         for (std::int32_t i = 1; i <= count; ++i) {
             cw.ListPos = static_cast<std::int16_t>(i);
             ReadEntry();

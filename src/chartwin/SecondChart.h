@@ -46,7 +46,6 @@ public:
     void Close(const std::function<void()>& unload);
 
 private:
-    std::int32_t Count() const;
     // Reads the entry at ListPos into NameRec (and ChartListRec).
     void ReadEntry();
     void ShowEntry();

@@ -77,9 +77,7 @@ void TrendLineTool::PriceMove(double x, double y) {
 void TrendLineTool::PriceClick() {
     auto& m = env_.core.Modes;
     if (m.ToolArmed) {
-        m.ToolStartX = m.PointerX;
-        m.ToolStartY = m.PointerY;
-        m.ToolArmed = false;
+        m.StartAtPointer();
         rubberState_ = 1;
         linePane_ = ChartPane::Price;
         return;
@@ -90,7 +88,7 @@ void TrendLineTool::PriceClick() {
     AppendUserLine(env_.ctx, UserLineText('H', m.ToolStartX, m.ToolStartY, m.ToolEndX, m.ToolEndY,
                                           env_.ColourOf(kTrendColour)));
     if (!env_.ctx.chartwin.SwingOn) SaveTrendline();
-    m.ToolStartX = m.ToolStartY = m.ToolEndX = m.ToolEndY = m.PointerX = m.PointerY = 0;
+    m.ClearToolPoints();
     env_.core.SetModeLabel();
     env_.core.EndChtMode();
 }

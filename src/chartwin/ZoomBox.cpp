@@ -52,13 +52,11 @@ void ZoomBox::Button() {
 void ZoomBox::Press() {
     auto& m = env_.core.Modes;
     if (m.ToolArmed) {
-        m.ToolStartX = m.PointerX;
-        m.ToolStartY = m.PointerY;
-        m.ToolArmed = false;
+        m.StartAtPointer();
         rubberState_ = 1;
     } else {
         m.ToolArmed = true;
-        m.ToolStartX = m.ToolStartY = m.ToolEndX = m.ToolEndY = m.PointerX = m.PointerY = 0;
+        m.ClearToolPoints();
     }
 }
 
@@ -81,7 +79,7 @@ void ZoomBox::Release(double x, double y) {
     auto& m = env_.core.Modes;
     m.ToolArmed = true;
     const double left = m.ToolStartX, top = m.ToolStartY;
-    m.ToolStartX = m.ToolStartY = m.ToolEndX = m.ToolEndY = m.PointerX = m.PointerY = 0;
+    m.ClearToolPoints();
     if (!SetZoomBox(env_.ctx.chartwin, left, top, x, y)) {
         env_.ctx.messages().Beep();
         Finish();
