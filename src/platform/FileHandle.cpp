@@ -19,19 +19,13 @@ namespace {
     throw VbError(ErrorFromErrno(e));
 }
 
-bool IsFolder(const fs::path& p) {
-    struct stat st;
-    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// The error of a failed open: 76 when a folder of the path is missing, 75
-// when the name is there but is no normal file (a FIFO without a reader).
+// The error of a failed open: as ThrowErrno, but 75 when the name is there
+// and is no normal file (a FIFO without a reader).
 [[noreturn]] void FailOpen(int e, const fs::path& p) {
     struct stat st;
     if (e != ENOENT && ::stat(p.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
         throw VbError(err::PathFileAccessError);
-    bool parentMissing = e == ENOENT && !p.parent_path().empty() && !IsFolder(p.parent_path());
-    throw VbError(ErrorFromErrno(e, parentMissing));
+    ThrowErrno(e, p);
 }
 
 // Removes a temporary file unless the work that made it succeeded.
@@ -51,6 +45,16 @@ private:
 };
 
 }  // namespace
+
+bool IsFolder(const fs::path& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void ThrowErrno(int e, const fs::path& p) {
+    bool parentMissing = e == ENOENT && !p.parent_path().empty() && !IsFolder(p.parent_path());
+    throw VbError(ErrorFromErrno(e, parentMissing));
+}
 
 void FileHandle::Reset(int fd) noexcept {
     if (fd_ >= 0) ::close(fd_);

@@ -42,6 +42,13 @@ private:
     int fd_ = -1;
 };
 
+// True when the host path names a folder.
+bool IsFolder(const std::filesystem::path& p);
+
+// Throws the VbError of a system call on `p` that failed with errno `e`:
+// 76 when a folder on the way to it is missing, else the number for `e`.
+[[noreturn]] void ThrowErrno(int e, const std::filesystem::path& p);
+
 // True when this process may not write the file by its mode: the owner's
 // write bit for the owner and for root (who could write it anyway, but a
 // file made read-only is kept), else the system's own access check.

@@ -42,11 +42,6 @@ bool IsRegular(const fs::path& p) {
     return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool IsFolder(const fs::path& p) {
-    struct stat st;
-    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 void SortNoCase(std::vector<std::string>& names) {
     std::sort(names.begin(), names.end(),
               [](const std::string& a, const std::string& b) { return UCase(a) < UCase(b); });
@@ -58,11 +53,6 @@ bool IsHiddenName(const std::string& name) { return !name.empty() && name[0] == 
 // A host name compared with a Windows-form name regardless of case.
 bool SameNameNoCase(const std::string& hostName, const std::string& winName) {
     return EqualsNoCase(Utf8ToCp1252(hostName), winName);
-}
-
-[[noreturn]] void ThrowErrno(int e, const fs::path& p) {
-    bool parentMissing = e == ENOENT && !p.parent_path().empty() && !IsFolder(p.parent_path());
-    throw VbError(ErrorFromErrno(e, parentMissing));
 }
 
 // A name listed from a folder can be used in a path only when it holds no

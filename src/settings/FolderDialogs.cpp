@@ -76,20 +76,19 @@ bool SaveFolderFields(Context& ctx, const FolderFields& fields,
     }
 
     auto& s = ctx.shell;
+    auto useFolders = [&s](const FolderFields& x) {
+        s.System = x.System;
+        s.ChtData = x.ChtData;
+        s.PFMData = x.PFMData;
+        s.ChtBackUp = x.ChtBackUp;
+        s.PFMBackUp = x.PFMBackUp;
+    };
     const FolderFields before{s.System, s.ChtData, s.ChtBackUp, s.PFMData, s.PFMBackUp};
-    s.System = f.System;
-    s.ChtData = f.ChtData;
-    s.PFMData = f.PFMData;
-    s.ChtBackUp = f.ChtBackUp;
-    s.PFMBackUp = f.PFMBackUp;
+    useFolders(f);
     if (!SavePaths(ctx)) {
         // Nothing may look saved that the next start would not find: the
         // folders in use stay as they were and the window stays open.
-        s.System = before.System;
-        s.ChtData = before.ChtData;
-        s.PFMData = before.PFMData;
-        s.ChtBackUp = before.ChtBackUp;
-        s.PFMBackUp = before.PFMBackUp;
+        useFolders(before);
         ctx.messages().MsgBox(
             "The folder locations could not be stored in the settings file " + IniPath(ctx) + ".",
             mb::OKOnly + mb::Exclamation, std::string("Path Details"));

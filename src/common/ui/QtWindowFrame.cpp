@@ -1,16 +1,14 @@
 #include "common/ui/QtWindowFrame.h"
 
-#include <QMdiSubWindow>
 #include <algorithm>
 
+#include "common/ui/QtWindowPlacement.h"
 #include "platform/qt/QtConvert.h"
 
 namespace vorn {
 
 QWidget* QtWindowFrame::Outer() const {
-    if (!window_) return nullptr;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(window_->parentWidget())) return sub;
-    return window_;
+    return window_ ? &OuterFrame(*window_) : nullptr;
 }
 
 WindowState QtWindowFrame::State() const {

@@ -93,12 +93,16 @@ void CentreForm(Context& ctx, QWidget& window) {
     CentreForm(ctx, placement);
 }
 
+QWidget& OuterFrame(QWidget& window) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget())) return *sub;
+    return window;
+}
+
 void PlaceInChildArea(QWidget& window, double height, double width) {
-    QWidget* outer = &window;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget())) outer = sub;
-    const int h = height > 0 ? std::max(1, TwipsToPixelsY(height)) : outer->height();
-    const int w = width > 0 ? std::max(1, TwipsToPixelsX(width)) : outer->width();
-    outer->setGeometry(0, 0, w, h);
+    QWidget& outer = OuterFrame(window);
+    const int h = height > 0 ? std::max(1, TwipsToPixelsY(height)) : outer.height();
+    const int w = width > 0 ? std::max(1, TwipsToPixelsX(width)) : outer.width();
+    outer.setGeometry(0, 0, w, h);
 }
 
 }  // namespace vorn

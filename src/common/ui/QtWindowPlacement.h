@@ -31,6 +31,10 @@ void PlaceFrame(QWidget& window, QPoint topLeft);
 // Centres a Qt window on the screen (CentreForm), ending any busy pointer.
 void CentreForm(Context& ctx, QWidget& window);
 
+// The widget that carries a window's outer frame: its sub-window when it is
+// shown in the main window's child area, else the window itself.
+QWidget& OuterFrame(QWidget& window);
+
 // Puts a window of the main window's child area at the area's top left
 // corner with this outer height and width (twips); its sub-window frame
 // counts as its outer edge. A size of 0 or less keeps that side as it is.
