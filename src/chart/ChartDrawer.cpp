@@ -111,8 +111,7 @@ Outcome LoadBars(ChartDrawing& d, IChartView& view) {
         prices.emplace(ctx.fs(), path, kPriceRecordLength, RecordFile::Mode::ReadOnly);
         count = prices->Count();
     }
-    if (count > kMaxRecords16) throw VbError(err::Overflow);
-    s.PriceCount = static_cast<std::int16_t>(count);
+    s.PriceCount = CheckRecordCount(count);
     if (count < 1) {
         // Nothing of the last chart's bars stays for the panels and tools.
         s.Bars.clear();
