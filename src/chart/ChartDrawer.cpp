@@ -245,10 +245,7 @@ Outcome Draw(ChartDrawing& d, IChartView& view) {
         if (d.volumeBars) SetVolumeScale(c, cs.LogVolumeScale(), cs.VolumeHeight);
         DrawChartFrame(d);
         IChartBody* body = d.kind == ChartKind::Line ? d.plugins.line : d.plugins.barCandle;
-        if (body)
-            body->DrawBars(d);
-        else
-            WalkBars(d);
+        if (body) body->DrawBars(d);
     }
     if (d.plugins.overlays) d.plugins.overlays->Draw(d);
     return Outcome::Drawn;
