@@ -45,6 +45,7 @@
 #include <string>
 
 #include "chart/ChartDrawer.h"
+#include "chart/DrawingRecord.h"
 #include "chart/Parabolic.h"
 #include "chart/PrintChart.h"
 #include "chart/SavedChart.h"
@@ -307,7 +308,7 @@ int main(int argc, char** argv) {
         }
         if (saved.empty())
             std::cout << "Drew " << vorn::Trim(ctx.data.NameRec.Code) << " into " << out
-                      << "; drawing record " << fs.Resolve(ctx.shell.ChtData + "TCht.Tmp").string()
+                      << "; drawing record " << fs.Resolve(vorn::DrawingRecordPath(ctx)).string()
                       << "\n";
         else
             std::cout << "Showed " << saved << " into " << out << "\n";

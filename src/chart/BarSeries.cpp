@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 
+#include "datafiles/RecordIO.h"
 #include "datafiles/Records.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
@@ -415,9 +416,7 @@ void LoadPriceData(const LoadRequest& request, const RecordFile& priceFile, BarS
     const bool volumeWanted = request.VolumeWanted;
 
     // Whole records only: a part record at the end of the file is not counted.
-    const std::int32_t fileCount = priceFile.Count();
-    if (fileCount > kMaxRecords16) throw VbError(err::Overflow);
-    c.RecordCount = static_cast<std::int16_t>(fileCount);
+    c.RecordCount = CheckRecordCount(priceFile.Count());
 
     c.VolAvg = 0;
     c.VolMax = 0;

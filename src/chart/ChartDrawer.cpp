@@ -111,8 +111,7 @@ Outcome LoadBars(ChartDrawing& d, IChartView& view) {
         prices.emplace(ctx.fs(), path, kPriceRecordLength, RecordFile::Mode::ReadOnly);
         count = prices->Count();
     }
-    if (count > kMaxRecords16) throw VbError(err::Overflow);
-    s.PriceCount = static_cast<std::int16_t>(count);
+    s.PriceCount = CheckRecordCount(count);
     if (count < 1) {
         // Nothing of the last chart's bars stays for the panels and tools.
         s.Bars.clear();
@@ -246,10 +245,7 @@ Outcome Draw(ChartDrawing& d, IChartView& view) {
         if (d.volumeBars) SetVolumeScale(c, cs.LogVolumeScale(), cs.VolumeHeight);
         DrawChartFrame(d);
         IChartBody* body = d.kind == ChartKind::Line ? d.plugins.line : d.plugins.barCandle;
-        if (body)
-            body->DrawBars(d);
-        else
-            WalkBars(d);
+        if (body) body->DrawBars(d);
     }
     if (d.plugins.overlays) d.plugins.overlays->Draw(d);
     return Outcome::Drawn;

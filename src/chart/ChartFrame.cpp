@@ -163,10 +163,7 @@ void DrawVerticalGrid(ChartDrawing& d) {
 std::string ChartHeadingText(const ChartDrawing& d) {
     const std::string period = UCase(d.ctx.chartwin.PeriodCode);
     std::string text = period == "W" ? "WEEKLY" : period == "M" ? "MONTHLY" : "DAILY";
-    const auto& cs = d.ctx.chartsettings;
-    const std::string& flag = d.kind == ChartKind::Line ? cs.LCalTp : cs.BCCalTp;
-    const bool logScale = FlagIsTrue(flag);
-    if (logScale)
+    if (d.logScale)
         text += d.kind == ChartKind::Line ? " - LOGARITHMIC - " : " - LOGARITHMIC -";
     else
         text += " - ARITHMETIC -";

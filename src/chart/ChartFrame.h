@@ -10,7 +10,7 @@ namespace vorn {
 
 struct ChartDrawing;
 
-// The heading: the period word, the scale word of the chart kind, then the
+// The heading: the period word, the word of the scale drawn on, then the
 // percentage band widths (bands 1) or the industry class name (unless
 // "unknown").
 std::string ChartHeadingText(const ChartDrawing& d);

@@ -40,9 +40,7 @@ public:
     virtual void Draw(ChartDrawing& d) = 0;
 };
 
-// The parts the drawer draws with. A body left null draws only what every
-// body does besides its own drawing: the close positions, the ten-bar
-// average and the date axis.
+// The parts the drawer draws with; a part left null is not drawn.
 struct ChartPlugins {
     IChartBody* barCandle = nullptr;    // bar ("B") and candlestick ("C") charts
     IChartBody* line = nullptr;         // line charts, and close-only series
@@ -53,12 +51,5 @@ struct ChartPlugins {
 
 // The program's own parts.
 const ChartPlugins& StandardChartPlugins();
-
-// The bookkeeping of a body without its drawing, for the chart types whose
-// body is not plugged in: walks the bars filling the close positions,
-// feeding the ten-bar average and marking the months as the bar and
-// candlestick loop (bars without a high take their slot and nothing else)
-// or the line loop (a bar without a close repeats the last position) does.
-void WalkBars(ChartDrawing& d);
 
 }  // namespace vorn

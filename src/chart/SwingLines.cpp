@@ -7,20 +7,12 @@
 #include "chart/ChartState.h"
 #include "chart/DrawingRecord.h"
 #include "common/Context.h"
-#include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
 namespace vorn {
 
 namespace {
-
-// Picture coordinates are 16-bit: a line that runs past them cannot be drawn.
-std::int16_t Add16(std::int16_t a, std::int32_t b) {
-    const std::int32_t v = a + b;
-    if (v < -32768 || v > 32767) throw VbError(err::Overflow);
-    return static_cast<std::int16_t>(v);
-}
 
 // The variable engine's two drawing steps.
 struct VariableLine {
@@ -36,7 +28,8 @@ struct VariableLine {
     }
     // Drawn in the colour of the swing that ends.
     void Connector() {
-        const std::int16_t next = Add16(st.ColumnX, 4);
+        // Picture coordinates are 16-bit: a line that runs past them cannot be drawn.
+        const std::int16_t next = CInt(st.ColumnX + 4);
         pen.Line(st.ColumnX, st.LineEndY, next, st.LineEndY, st.LineColour);
         st.ColumnX = next;
         st.CounterBars = 1;
@@ -143,7 +136,7 @@ struct StandardLine {
     }
     // Drawn in the colour of the leg before it.
     void Connector() {
-        const std::int16_t next = Add16(st.ColumnX, set.spacing);
+        const std::int16_t next = CInt(st.ColumnX + set.spacing);
         pen.Line(st.ColumnX, st.LineEndY, next, st.LineEndY, st.LineColour);
         st.ColumnX = next;
     }
