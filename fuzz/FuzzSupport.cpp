@@ -44,6 +44,25 @@ std::string ScratchFolder::Write(const std::string& name, std::string_view bytes
     return "C:\\" + name;
 }
 
+std::string ScratchFolder::Host(const std::string& name) const {
+    return (std::filesystem::path(root_) / name).string();
+}
+
+test::TestContext& FuzzContext() {
+    static test::TestContext* tc = [] {
+        auto* made = new test::TestContext;  // lives to the end of the run
+        made->UseDefaultFolders();
+        return made;
+    }();
+    tc->messages.shown.clear();
+    tc->messages.answers.clear();
+    tc->messages.inputs.clear();
+    tc->taskBox.values.clear();
+    tc->notice.shows.clear();
+    tc->ctx.shell.CancelRequested = false;
+    return *tc;
+}
+
 void ScratchFolder::Remove(const std::string& name) const {
     std::error_code ec;
     std::filesystem::remove(std::filesystem::path(root_) / name, ec);

@@ -12,6 +12,7 @@
 
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
+#include "support/TestContext.h"
 
 namespace vorn::fuzz {
 
@@ -29,6 +30,8 @@ public:
     }
     // Removes "C:\<name>" when it exists.
     void Remove(const std::string& name) const;
+    // The host path of "C:\<name>".
+    std::string Host(const std::string& name) const;
 
     ~ScratchFolder();
 
@@ -37,6 +40,12 @@ private:
     std::string root_;
     FileSystem fs_;
 };
+
+// One Context for the whole run, for readers that need one: the tests'
+// TestContext (its own root folder, the default folders under "C:\", test
+// doubles as services). What its doubles recorded is cleared on every call,
+// so that memory does not grow from input to input.
+test::TestContext& FuzzContext();
 
 // Runs a reader on fuzzed input. A VbError is the program's answer to a bad
 // file and is ignored; any other exception escapes and is a finding, as are

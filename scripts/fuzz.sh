@@ -44,6 +44,9 @@ for n in "${names[@]}"; do programs+=("fuzz_$n"); done
 cmake --build "$build" -j4 --target "${programs[@]}"
 
 mkdir -p "$build/logs"
+# Targets that need a whole Context make their folders under TMPDIR: keep
+# their many small rewrites in memory.
+[[ -d /dev/shm ]] && export TMPDIR=/dev/shm
 run_one() {
   local n=$1
   local corpus="$build/corpus/$n" findings="$build/findings/$n/" seeds="$root/fuzz/seeds/$n"
