@@ -13,6 +13,7 @@
 #include "chart/ChartTitle.h"
 #include "chart/DataWindow.h"
 #include "chart/PriceVolumeScales.h"
+#include "chart/PrintChart.h"
 #include "chart/VolumeUnits.h"
 #include "common/Context.h"
 #include "common/Utilities.h"
@@ -293,8 +294,9 @@ void PlacePrintedChart(Context& ctx, IPrinter& printer, double width, double hei
     auto& cs = ctx.chartsettings;
     try {
         cs.Efact = 1.5f;
-        cs.Cw = CLng(cs.Efact * width * printer.TwipsPerPixelX());
-        cs.Ch = CLng(cs.Efact * height * printer.TwipsPerPixelY());
+        // Efact times the chart's screen size (a chart unit is a screen pixel).
+        cs.Cw = CLng(cs.Efact * width * kScreenTwipsPerUnit);
+        cs.Ch = CLng(cs.Efact * height * kScreenTwipsPerUnit);
         const double pageWidth = printer.ScaleWidth(), pageHeight = printer.ScaleHeight();
         cs.PrintPageHeight = CLng(-(pageHeight - cs.Ch) / 2);
         printer.SetScale(printer.ScaleLeft(), cs.PrintPageHeight, pageWidth, pageHeight);

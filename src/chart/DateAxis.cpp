@@ -70,10 +70,16 @@ bool DateAxis::Mark(ChartDrawing& d, std::string_view date, std::int16_t x) {
             pic.SetDrawStyle(DrawStyle::Solid);
             d.rec.Shape('D', x, bottom + 2, x, c.PriceTop, marker);
             yearMarked = true;
-            pic.SetCurrentX(x);
-            pic.SetCurrentY(bottom + 2);
-            pic.Print(year);
-            d.rec.Text('T', DateTextSize(d), x, static_cast<float>(bottom + 2), year, scales);
+            // The too-close rule by the text's width: a year that would run
+            // into the last one written (monthly charts of narrow spacing)
+            // is left out.
+            if (x >= lastYearEnd_) {
+                pic.SetCurrentX(x);
+                pic.SetCurrentY(bottom + 2);
+                pic.Print(year);
+                lastYearEnd_ = x + pic.TextWidth(year);
+                d.rec.Text('T', DateTextSize(d), x, static_cast<float>(bottom + 2), year, scales);
+            }
             letter = false;
         } else if (tooClose) {
             letter = false;

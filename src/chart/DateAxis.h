@@ -27,6 +27,7 @@ private:
     std::string lastMonth_;  // "yyyymm"
     std::string lastYear_;   // "yyyy"
     std::int32_t lastTickColumn_ = 0;
+    double lastYearEnd_ = 0;  // the x where the last year written ends
 };
 
 }  // namespace vorn

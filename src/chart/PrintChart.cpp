@@ -147,7 +147,8 @@ private:
         p_.Print(l.F[4]);
     }
 
-    void SetSize(const DrawingFields& l) { font_.size = l.Number(2); }
+    // Texts scale with the chart: a point on the screen is f / 15 points on paper.
+    void SetSize(const DrawingFields& l) { font_.size = l.Number(2) * f_.y / kScreenTwipsPerUnit; }
 
     void Text(const DrawingFields& l) {
         if (sh_.SwitchN) {
@@ -199,9 +200,8 @@ private:
 
 }  // namespace
 
-PrintFactors ChartPrintFactors(const IPrinter& printer, float efact) {
-    return {CInt(static_cast<float>(printer.TwipsPerPixelX()) * efact),
-            CInt(static_cast<float>(printer.TwipsPerPixelY()) * efact)};
+PrintFactors ChartPrintFactors(float efact) {
+    return {kScreenTwipsPerUnit * efact, kScreenTwipsPerUnit * efact};
 }
 
 void PrintChart(Context& ctx, IPrintingWindow& frm, IPrinter& printer, ChartPictureSize chart) {
@@ -213,12 +213,12 @@ void PrintChart(Context& ctx, IPrintingWindow& frm, IPrinter& printer, ChartPict
                                               : IPrinter::Orientation::Portrait);
     std::optional<BusyGuard> busy(std::in_place, ctx.busy());
 
-    const PrintFactors f = ChartPrintFactors(printer, cs.Efact);
+    const PrintFactors f = ChartPrintFactors(cs.Efact);
     const double pageWidth = printer.PageWidthTwips(), pageHeight = printer.PageHeightTwips();
     // Without a placement of both edges the chart is centred on the page.
     if (cs.SW == 0 || cs.SH == 0) {
-        const std::int16_t printedWidth = CInt(chart.width * f.x);
-        const std::int16_t printedHeight = CInt(chart.height * f.y);
+        const std::int32_t printedWidth = CLng(chart.width * f.x);
+        const std::int32_t printedHeight = CLng(chart.height * f.y);
         cs.SH = CLng(-(pageHeight - printedHeight) / 2);
         cs.SW = CLng(-(pageWidth - printedWidth) / 2);
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Printing a chart: the drawing record of the last chart drawn (or the
 // saved chart on show) replayed on the printer, scaled from chart units to
-// printer twips by whole-number factors from the printer's resolution and
-// the page factor Efact, and placed by the printer scale origin SW, SH.
+// printer twips by the page factor Efact times the screen's twips per unit,
+// texts with it, and placed by the printer scale origin SW, SH.
 
 #include <cstdint>
 #include <functional>
@@ -31,13 +31,17 @@ struct ChartPictureSize {
     double width = 0, height = 0;
 };
 
-// Printer twips per chart unit, across and down: the printer's twips per
-// device pixel times Efact, each rounded to a whole number. So the printed
-// size follows the printer's resolution (a PDF is printed at 600 dpi).
+// The twips a chart unit (a pixel of the chart picture) stands for on the
+// screen: 15, at 96 pixels an inch. The printed chart is Efact times its
+// screen size whatever the printer's resolution.
+inline constexpr double kScreenTwipsPerUnit = 15;
+
+// Printer twips per chart unit, across and down: Efact times the screen's
+// twips per unit.
 struct PrintFactors {
-    std::int16_t x = 0, y = 0;
+    double x = 0, y = 0;
 };
-PrintFactors ChartPrintFactors(const IPrinter& printer, float efact);
+PrintFactors ChartPrintFactors(float efact);
 
 // Prints the record "TCht.Tmp" of the data folder, or SavedChartFile while
 // SavedChartShown, as one document of one page. Sets the orientation from

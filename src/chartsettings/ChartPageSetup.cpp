@@ -30,7 +30,7 @@ void ChartPageSetup::Changed() const {
 }
 
 void ChartPageSetup::ChartSize() {
-    const PrintFactors f = ChartPrintFactors(printer_, ctx_.chartsettings.Efact);
+    const PrintFactors f = ChartPrintFactors(ctx_.chartsettings.Efact);
     chartWidth = CLng(f.x * pictures_.width / 3);
     chartHeight = CLng((pictures_.height + pictures_.panelHeight) * f.y / 3);
 }

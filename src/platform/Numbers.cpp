@@ -80,18 +80,15 @@ Decimal DigitsOf(double v, int sig) {
 }
 
 // The digits a display pattern rounds: a value that is exactly a single with a
-// fraction is taken as that single's shortest text (2.675 stored as a single
-// shows as 2.68 with two decimals, as typed); any other value with 15
-// significant digits, the precision of a double's text.
+// fraction is taken as that single's 7-significant-digit text, as the old
+// formatting showed a single (2.675 stored as a single shows as 2.68 with two
+// decimals, as typed; a scale step summed in singles to 1.19499993 as 1.20);
+// any other value with 15 significant digits, the precision of a double's text.
 Decimal DisplayDigitsOf(double v) {
     double a = std::fabs(v);
     if (a <= std::numeric_limits<float>::max() && static_cast<double>(static_cast<float>(a)) == a &&
-        a != std::floor(a)) {
-        char buf[64];
-        auto r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(a),
-                               std::chars_format::scientific);
-        return FromScientific(buf, r.ptr);
-    }
+        a != std::floor(a))
+        return DigitsOf(a, 7);
     return DigitsOf(a, 15);
 }
 

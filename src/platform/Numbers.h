@@ -60,8 +60,9 @@ std::string CStr(std::int32_t v);
 // "#" after the point shows its digit only when it is not zero. A "," between
 // integer placeholders groups thousands ("#,###"); each "%" multiplies by 100
 // ("0.00 %"). Literal characters are copied. A value that is exactly a single
-// rounds as the single's shortest text (2.675 as a single gives "2.68" with
-// "0.00"); a result of nothing but zeros shows no minus sign.
+// rounds as the single's 7-significant-digit text (2.675 as a single gives
+// "2.68" with "0.00", 1.19499993 "1.20" with "###.00"); a result of nothing but
+// zeros shows no minus sign.
 std::string FormatNumber(double v, std::string_view pattern);
 
 }  // namespace vorn

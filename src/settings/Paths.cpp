@@ -8,6 +8,7 @@
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "settings/Settings.h"
+#include "settings/StarterSettings.h"
 
 namespace vorn {
 
@@ -133,6 +134,7 @@ bool OfferProgramFolder(Context& ctx) {
                                  " is the folder " + HostFolderText(ctx, program);
     if (ctx.messages().MsgBox(question, mb::YesNo + mb::Question, std::string("Program Folder")) ==
         mb::Yes) {
+        bool made = true;
         for (const char* sub : {"", "\\data", "\\chtbak"}) {
             const std::string folder = drive + kProgramFolder + sub;
             try {
@@ -141,7 +143,17 @@ bool OfferProgramFolder(Context& ctx) {
                 ctx.messages().MsgBox(
                     "Unable to create folder " + folder + " ( " + e.description() + " )",
                     mb::OKOnly + mb::Exclamation, std::string("Program Folder"));
+                made = false;
                 break;
+            }
+        }
+        // The folders made are the paths, stored with what a fresh installation
+        // carries, so the program starts ready to chart.
+        if (made) {
+            SetDefaultFolders(ctx, drive);
+            if (SavePaths(ctx)) {
+                InstallFreshSettings(ctx);
+                return true;
             }
         }
     }

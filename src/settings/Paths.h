@@ -28,9 +28,11 @@ void RepairPaths(Context& ctx);
 // A first start (the settings file holds no program folder) on a machine
 // whose Windows drive holds no program folder: offers to create
 // "<drive>\vornwin\" with its data and backup folders, naming the folder it
-// is on this machine, and whatever the answer leaves the folders empty with
+// is on this machine. When they are made they become the paths, saved with
+// what a fresh installation carries (InstallFreshSettings); otherwise (No,
+// or a folder that cannot be made) the folders are left empty with
 // PathsMissing = 1, so that the folder window's first-run question sets
-// them. True when it did so; false, asking nothing, otherwise (and when
+// them. True when it asked; false, asking nothing, otherwise (and when
 // PathsMissing is already 1).
 bool OfferProgramFolder(Context& ctx);
 

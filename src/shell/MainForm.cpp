@@ -6,6 +6,7 @@
 #include "common/Utilities.h"
 #include "common/WindowHelpers.h"
 #include "platform/Errors.h"
+#include "platform/Host.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "settings/Settings.h"
@@ -13,6 +14,9 @@
 namespace vorn {
 
 namespace {
+
+// Whether the main window was last maximised ("True" or "False").
+const char* const kMaximisedKey = "Maximised";
 
 float StoredNumber(const std::string& text) {
     try {
@@ -34,15 +38,13 @@ MainSize StoredMainSize(const std::string& height, const std::string& width) {
     return size;
 }
 
-MainSize RememberedMainSize(float height, float width, bool screenScaled) {
+MainSize RememberedMainSize(float height, float width, double screenHeight, double screenWidth) {
     MainSize size{height, width};
-    if (screenScaled) {
-        if (height < 3000 || height > 7100) size.height = kDefaultMainHeight;
-        if (width < 3000 || width > 9045) size.width = kDefaultMainWidth;
-    } else {
-        if (height < 3000) size.height = kDefaultMainHeight;
-        if (width < 3000) size.width = kDefaultMainWidth;
-    }
+    if (height < 3000) size.height = kDefaultMainHeight;
+    if (width < 3000) size.width = kDefaultMainWidth;
+    if (screenHeight > 0 && size.height > screenHeight)
+        size.height = static_cast<float>(screenHeight);
+    if (screenWidth > 0 && size.width > screenWidth) size.width = static_cast<float>(screenWidth);
     return size;
 }
 
@@ -61,7 +63,14 @@ void MainFormLoad(Context& ctx, IMainWindow& main) {
     } catch (const VbError&) {
         // an unreadable store gives the defaults
     }
-    MainSize size = StoredMainSize(height, width);
+    bool maximised = false;
+    try {
+        maximised = GetSetting(ctx, kMaximisedKey, "False") == "True";
+    } catch (const VbError&) {
+    }
+    const MainSize stored = StoredMainSize(height, width);
+    const MainSize size = RememberedMainSize(
+        stored.height, stored.width, ctx.host().ScreenHeightTwips(), ctx.host().ScreenWidthTwips());
     s.MainHeight = size.height;
     s.MainWidth = size.width;
 
@@ -69,6 +78,7 @@ void MainFormLoad(Context& ctx, IMainWindow& main) {
     s.StartingUp = true;
     main.SetState(WindowState::Normal);
     if (main.State() == WindowState::Normal) CentreForm(ctx, main);
+    if (maximised) main.SetState(WindowState::Maximised);
 
     s.ChildAreaHeight = static_cast<float>(main.Height() - 750);
     s.ChildAreaWidth = static_cast<float>(main.Width() - 180);
@@ -111,10 +121,14 @@ void SizeForm(Context& ctx) {
         } catch (const VbError&) {
         }
     };
-    MainSize size = RememberedMainSize(static_cast<float>(main->Height()),
-                                       static_cast<float>(main->Width()), s.ScreenScaled);
+    MainSize size =
+        RememberedMainSize(static_cast<float>(main->Height()), static_cast<float>(main->Width()),
+                           ctx.host().ScreenHeightTwips(), ctx.host().ScreenWidthTwips());
     s.MainHeight = size.height;
     s.MainWidth = size.width;
+    // A maximised window is remembered as such, over the last normal size.
+    const bool maximised = main->State() == WindowState::Maximised;
+    carryOn([&] { SaveSetting(ctx, kMaximisedKey, maximised ? "True" : "False"); });
     if (main->State() != WindowState::Normal) return;
     const std::string height = CStr(s.MainHeight);
     const std::string width = CStr(s.MainWidth);

@@ -25,10 +25,11 @@ struct MainSize {
 // number or below 3000 gives the default.
 MainSize StoredMainSize(const std::string& height, const std::string& width);
 
-// The size SizeForm remembers: on a scaled screen a height outside 3000..7100
-// gives 6645 and a width outside 3000..9045 gives 9045; otherwise only values
-// below 3000 give the defaults.
-MainSize RememberedMainSize(float height, float width, bool screenScaled);
+// The size SizeForm remembers and the load restores: a value below 3000
+// gives the default; one larger than the screen (twips) the screen's. (The
+// old caps of 7100 x 9045 on larger screens are gone: a size is kept while
+// it fits the screen.)
+MainSize RememberedMainSize(float height, float width, double screenHeight, double screenWidth);
 
 // The load: help file, menus, caption, help topic, remembered size, centring,
 // child area, the Download and Tools items by data service and the security

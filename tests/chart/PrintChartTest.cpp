@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "chart/ChartDrawer.h"
 #include "chart/DrawingRecord.h"
 #include "chart/PrintChart.h"
 #include "chart/SavedChart.h"
@@ -47,9 +49,10 @@ protected:
         tc.UseDefaultFolders();
         for (int i = 0; i < 51; ++i) ctx.shell.ChartColours[static_cast<size_t>(i)] = i;
         ctx.shell.ColourPrinter = 1;
-        // 600 dpi: 2.4 twips a pixel, times 1.5 makes 4 twips a chart unit.
+        // 600 dpi: 2.4 twips a pixel, which does not matter: twice the screen
+        // size makes 30 twips a chart unit, and texts twice their size.
         printer.twipsPerPixelX = printer.twipsPerPixelY = 2.4;
-        ctx.chartsettings.Efact = 1.5f;
+        ctx.chartsettings.Efact = 2;
         ctx.chartsettings.SW = -1000;
         ctx.chartsettings.SH = -2000;
         ctx.chartsettings.LineWidth = 3;
@@ -70,26 +73,37 @@ protected:
     }
 };
 
-TEST(ChartPrintFactors, WholeTwipsPerChartUnit) {
-    struct Case {
-        double twipsX, twipsY;
-        float efact;
-        std::int16_t x, y;
-    };
-    const std::vector<Case> cases = {
-        {2.4, 2.4, 1.5f, 4, 4},  // 600 dpi
-        {4.8, 2.4, 1.5f, 7, 4},  // 300 by 600 dpi
-        {15, 15, 1.5f, 22, 22},  // 22.5: halves to even
-        {2.4, 2.4, 0, 0, 0},     // no page factor: everything on the origin
-        {1.2, 1.2, 2.5f, 3, 3},  // 1200 dpi
-    };
-    for (const auto& k : cases) {
-        test::RecordingPicture p;
-        p.twipsPerPixelX = k.twipsX;
-        p.twipsPerPixelY = k.twipsY;
-        const PrintFactors f = ChartPrintFactors(p, k.efact);
-        EXPECT_EQ(f.x, k.x) << k.twipsX << " x " << k.efact;
-        EXPECT_EQ(f.y, k.y) << k.twipsY << " x " << k.efact;
+TEST(ChartPrintFactors, EfactTimesTheScreensTwipsPerUnit) {
+    for (const auto& [efact, twips] : {std::pair{1.5f, 22.5}, {1.0f, 15.0}, {0.0f, 0.0}}) {
+        const PrintFactors f = ChartPrintFactors(efact);
+        EXPECT_DOUBLE_EQ(f.x, twips) << efact;
+        EXPECT_DOUBLE_EQ(f.y, twips) << efact;
+    }
+}
+
+TEST_F(PrintChartTest, TheDefaultPlacementCentresTheChartAtEfactTimesItsScreenSize) {
+    // A 600 dpi printer, its scale the printable area in twips as a printer's
+    // is; a chart picture of 300 by 200 screen pixels.
+    printer.SetScale(0, 0, printer.pageWidthTwips, printer.pageHeightTwips);
+    Record("B,0,0,300,200,1\r\n");
+    for (bool byTheDrawer : {true, false}) {
+        SCOPED_TRACE(byTheDrawer ? "placed by the drawer" : "centred by the print");
+        auto& cs = ctx.chartsettings;
+        cs.Cw = cs.Ch = cs.SW = cs.SH = 0;
+        cs.Efact = 1.5f;
+        if (byTheDrawer) PlacePrintedChart(ctx, printer, 300, 200);
+        printer.Forget();
+        PrintChart(ctx, window, printer, {300, 200});
+        const auto boxes = printer.Calls("Box");
+        ASSERT_EQ(boxes.size(), 1u);
+        const auto& b = boxes[0];
+        // Inches on the page, from the printer scale's origin.
+        auto inchesX = [&](double x) { return (x - cs.SW) / 1440; };
+        auto inchesY = [&](double y) { return (y - cs.SH) / 1440; };
+        EXPECT_NEAR((inchesX(b.x1) + inchesX(b.x2)) / 2, printer.pageWidthTwips / 2880, 0.1);
+        EXPECT_NEAR((inchesY(b.y1) + inchesY(b.y2)) / 2, printer.pageHeightTwips / 2880, 0.1);
+        EXPECT_NEAR(inchesX(b.x2) - inchesX(b.x1), 1.5 * 300 / 96, 0.01);
+        EXPECT_NEAR(inchesY(b.y2) - inchesY(b.y1), 1.5 * 200 / 96, 0.01);
     }
 }
 
@@ -99,12 +113,14 @@ TEST_F(PrintChartTest, PlacesTheChartByTheStoredOriginOrCentresIt) {
         std::int32_t sw, sh;
         double left, top;
     };
-    // The printed chart is 2400 by 1600 twips on a printable area of 11520 by 15840.
+    // The printed chart, at its screen size, is 9000 by 6000 twips on a
+    // printable area of 11520 by 15840.
+    ctx.chartsettings.Efact = 1;
     const std::vector<Case> cases = {
         {-1000, -2000, -1000, -2000},
-        {0, 0, -4560, -7120},
-        {0, -2000, -4560, -7120},
-        {-1000, 0, -4560, -7120},
+        {0, 0, -1260, -4920},
+        {0, -2000, -1260, -4920},
+        {-1000, 0, -1260, -4920},
     };
     for (const auto& k : cases) {
         ctx.chartsettings.SW = k.sw;
@@ -155,11 +171,11 @@ TEST_F(PrintChartTest, ReplaysEveryKindScaled) {
     // Text by its top-left corner, not rounded; a T text keeps its blanks.
     EXPECT_EQ(d[0].op, "Print");
     EXPECT_EQ(d[0].text, "ABC   Name ");
-    EXPECT_DOUBLE_EQ(d[0].x1, 10.3 * 4);
-    EXPECT_EQ(d[0].y1, 80);
+    EXPECT_DOUBLE_EQ(d[0].x1, 10.3 * 30);
+    EXPECT_EQ(d[0].y1, 600);
     EXPECT_EQ(d[0].colour, 5);
     EXPECT_EQ(d[0].font.name, "Arial");
-    EXPECT_EQ(d[0].font.size, 8);
+    EXPECT_EQ(d[0].font.size, 16);  // texts scale with the chart
     EXPECT_TRUE(d[0].font.bold);
     // Scale text: blanks dropped, scale font, never bold.
     EXPECT_EQ(d[1].text, "1250");
@@ -193,17 +209,17 @@ TEST_F(PrintChartTest, ReplaysEveryKindScaled) {
         EXPECT_EQ(c.colour, shapes[i].colour);
         EXPECT_EQ(c.drawWidth, shapes[i].width);
         EXPECT_EQ(c.drawStyle, shapes[i].style);
-        EXPECT_EQ(c.x1, 4);
-        EXPECT_EQ(c.y1, 8);
-        EXPECT_EQ(c.x2, 12);
-        EXPECT_EQ(c.y2, 16);
+        EXPECT_EQ(c.x1, 30);
+        EXPECT_EQ(c.y1, 60);
+        EXPECT_EQ(c.x2, 90);
+        EXPECT_EQ(c.y2, 120);
     }
     // Dots: the print line width, and 3 pixels for the heavy one.
     const auto dots = printer.Calls("PSet");
     ASSERT_EQ(dots.size(), 2u);
     for (const auto& dot : dots) {
-        EXPECT_EQ(dot.x1, 400);
-        EXPECT_EQ(dot.y1, 800);
+        EXPECT_EQ(dot.x1, 3000);
+        EXPECT_EQ(dot.y1, 6000);
         EXPECT_EQ(dot.colour, 255);
     }
     EXPECT_EQ(dots[0].drawWidth, 2);

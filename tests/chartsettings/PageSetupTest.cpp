@@ -53,7 +53,7 @@ struct PageSetup : ::testing::Test {
 
     PageSetup() {
         t.UseDefaultFolders();
-        cs.Efact = 1.5f;  // 4 twips a chart unit at 600 dpi
+        cs.Efact = 1.5f;  // 22.5 twips a chart unit, whatever the printer's resolution
     }
     std::string Ini(const char* section, const char* key) { return ReadIni(ctx, section, key); }
 };
@@ -66,8 +66,8 @@ TEST_F(PageSetup, PreviewIsTheThirdOfThePrintableAreaAndTurnsWithThePage) {
     EXPECT_EQ(page.caption, "Printer Page (Portrait)");
     EXPECT_EQ(page.windowWidth, 3840);
     EXPECT_EQ(page.windowHeight, 5280);
-    EXPECT_EQ(page.chartWidth, 800);   // 4 x 600 / 3
-    EXPECT_EQ(page.chartHeight, 532);  // 4 x (300 + 99) / 3
+    EXPECT_EQ(page.chartWidth, 4500);   // 22.5 x 600 / 3
+    EXPECT_EQ(page.chartHeight, 2992);  // 22.5 x (300 + 99) / 3, halves to even
     EXPECT_EQ(ctx.shell.HelpContext, "0");
 
     page.Landscape();
@@ -100,10 +100,10 @@ TEST_F(PageSetup, DecreaseStopsAtTheFloorAndIncreaseStepsByATenth) {
     }
 
     cs.Efact = 1.2f;
-    ChartPageSetup page(ctx, printer, {600, 300});
+    ChartPageSetup page(ctx, printer, {300, 150});
     page.Form_Load();
     page.Increase();
-    EXPECT_EQ(page.chartWidth, 600);  // 1.3 x 2.4 makes 3 twips a unit
+    EXPECT_EQ(page.chartWidth, 1950);  // 1.3 x 15 twips a unit, 300 units, a third
     ASSERT_TRUE(page.QueryUnload());
     EXPECT_EQ(Ini("Charts", "Efact"), "1.3");
 }
@@ -111,7 +111,7 @@ TEST_F(PageSetup, DecreaseStopsAtTheFloorAndIncreaseStepsByATenth) {
 TEST_F(PageSetup, DragMovesTheChartAndStopsAtTheLeftEdge) {
     cs.SW = -3000;
     cs.SH = -1500;
-    ChartPageSetup page(ctx, printer, {600, 300});
+    ChartPageSetup page(ctx, printer, {100, 50});  // 750 by 375 in the preview
     page.Form_Load();
     EXPECT_EQ(page.offsetX, -1000);
     EXPECT_EQ(page.offsetY, -500);
@@ -138,7 +138,7 @@ TEST_F(PageSetup, DragMovesTheChartAndStopsAtTheLeftEdge) {
     EXPECT_EQ(picture.ScaleLeft(), 0);
     EXPECT_EQ(picture.ScaleTop(), -600);
     ASSERT_EQ(picture.Calls("Box").size(), 1u);
-    EXPECT_EQ(picture.Calls("Box")[0].x2, 800);
+    EXPECT_EQ(picture.Calls("Box")[0].x2, 750);
     EXPECT_EQ(picture.Calls("Box")[0].colour, ChartPageSetup::kOutline);
 }
 
@@ -151,10 +151,10 @@ TEST_F(PageSetup, ResetPutsTheChartTwoPercentInAndShrinksItToFit) {
         bool fits;
     };
     const Case cases[] = {
-        {{600, 300}, 1.5f, false, 1.5f, true},    // fits: the size stays
-        {{2000, 1500}, 3.0f, false, 1.8f, true},  // shrinks in tenths
+        {{400, 200}, 1.5f, false, 1.5f, true},    // fits: the size stays
+        {{300, 200}, 3.0f, false, 1.8f, true},    // shrinks in tenths
         {{5000, 400}, 1.5f, false, 1.2f, false},  // stops at the floor
-        {{5000, 400}, 1.5f, true, 0.6f, true},
+        {{900, 400}, 1.5f, true, 0.6f, true},
     };
     for (const Case& c : cases) {
         test::TestContext tc;
@@ -177,7 +177,7 @@ TEST_F(PageSetup, ResetPutsTheChartTwoPercentInAndShrinksItToFit) {
 TEST_F(PageSetup, CloseRefusesAChartOffThePageAndStoresAGoodPlacement) {
     cs.Efact = 3.0f;
     cs.SW = cs.SH = -300;
-    ChartPageSetup page(ctx, printer, {2000, 1500});
+    ChartPageSetup page(ctx, printer, {330, 300});
     page.Form_Load();
     EXPECT_FALSE(page.QueryUnload());
     ASSERT_EQ(t.messages.shown.size(), 1u);
@@ -201,16 +201,16 @@ TEST_F(PageSetup, CloseRefusesAChartOffThePageAndStoresAGoodPlacement) {
 }
 
 TEST_F(PageSetup, PreviewWidthIsThePrintedWidth) {
-    ChartPageSetup page(ctx, printer, {600, 300});
+    ChartPageSetup page(ctx, printer, {300, 150});
     page.Form_Load();
     ASSERT_TRUE(page.QueryUnload());
 
     t.WriteFile(DrawingRecordPath(ctx), "");
     cs.SW = cs.SH = 0;  // PrintChart centres the chart it prints
     Window window;
-    PrintChart(ctx, window, printer, {600, 300});
-    EXPECT_EQ(printer.PageWidthTwips() + 2 * cs.SW, 2400);
-    EXPECT_EQ(ReadIni(ctx, "Charts", "Cw"), "2400");
+    PrintChart(ctx, window, printer, {300, 150});
+    EXPECT_EQ(printer.PageWidthTwips() + 2 * cs.SW, 6750);
+    EXPECT_EQ(ReadIni(ctx, "Charts", "Cw"), "6750");
 }
 
 TEST_F(PageSetup, MarginLinesOfAFirstUseAndTheDefaults) {

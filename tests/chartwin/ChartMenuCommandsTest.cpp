@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -197,6 +198,27 @@ TEST_F(ChartMenuCommandsTest, PanelDrawingRedrawsThePriceChartOnlyWhenNeeded) {
     commands.MenuItem("cmROC");
     EXPECT_EQ(tc.ReadFile(UserLinesPath(ctx)), "");
     EXPECT_TRUE(controls.pic2.Calls("Cls").empty());
+}
+
+TEST_F(ChartMenuCommandsTest, EachOscillatorPickedInTurnShowsOnlyItsOwnPanel) {
+    // Setting the panel's background clears it, so a pick never draws over
+    // the panel before it: what was drawn since the last clear is the new
+    // oscillator's alone, its title first.
+    ctx.chartsettings.StochK = ctx.chartsettings.StochKW = 10;
+    ctx.chartsettings.StochD = ctx.chartsettings.StochDW = 3;
+    std::vector<std::string> titles;
+    for (const char* item : {"cmRelStrength", "cmMacD", "cmStochastic"}) {
+        SCOPED_TRACE(item);
+        controls.pic2.calls.clear();
+        ASSERT_TRUE(commands.MenuItem(item));
+        std::vector<std::string> texts;
+        for (const test::PictureCall& c : controls.pic2.SinceClear())
+            if (c.op == "Print") texts.push_back(c.text);
+        ASSERT_FALSE(texts.empty());
+        for (const std::string& earlier : titles)
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), earlier), 0) << earlier;
+        titles.push_back(texts.front());
+    }
 }
 
 TEST_F(ChartMenuCommandsTest, Toggles) {

@@ -164,6 +164,11 @@ TEST(Numbers, FormatPatterns) {
              Case{3.14159, "0.00", "3.14"},
              Case{1.005, "0.00", "1.01"},   // the decimal value, not its binary neighbour
              Case{2.675f, "0.00", "2.68"},  // a single rounds as its shown digits
+             // a single rounds from its 7 significant digits: scale steps summed in singles
+             Case{1.19499993f, "###.00", "1.20"},
+             Case{0.695f, "###.00", ".70"},
+             Case{1.09500003f, "###.00", "1.10"},
+             Case{12345.678f, "####.00#", "12345.68"},
              Case{0.999, "0.00", "1.00"},
              Case{99.995, "#.00", "100.00"},
              Case{0, "#.00", ".00"},

@@ -149,12 +149,17 @@ TEST_F(InitGlobalsTest, AFirstStartWithoutAProgramFolderAsksNoDrive) {
     test::TestContext fresh;
     fresh.messages.Answer(mb::Yes);
     InitGlobals(fresh.ctx);
-    // Only the offer of the program folder; the folder window sets the folders.
+    // Only the offer of the program folder: the folders it makes are the paths.
     ASSERT_EQ(fresh.messages.shown.size(), 1u);
     EXPECT_EQ(fresh.messages.shown[0].title, "Program Folder");
     EXPECT_TRUE(fresh.ctx.fs().FolderExists("C:\\vornwin\\data"));
-    EXPECT_EQ(fresh.ctx.shell.PathsMissing, 1);
-    EXPECT_EQ(fresh.ctx.shell.System, "");
+    EXPECT_EQ(fresh.ctx.shell.PathsMissing, 0);
+    EXPECT_EQ(fresh.ctx.shell.System, "C:\\vornwin\\");
+    EXPECT_EQ(fresh.ctx.shell.ChtData, "C:\\vornwin\\data\\");
+    // The fresh installation's settings are read: periods, averages, colours.
+    EXPECT_EQ(fresh.ctx.chartsettings.RsiP, 14);
+    EXPECT_EQ(fresh.ctx.chartsettings.Av2D, 30);
+    EXPECT_EQ(fresh.ctx.shell.ColourPrinter, 1);
 }
 
 TEST_F(InitGlobalsTest, WholeMarketFoldersForServiceThree) {

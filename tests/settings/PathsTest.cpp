@@ -202,7 +202,7 @@ TEST_F(PathsTest, RepairPathsAsksAgainUntilTheDriveHoldsTheProgram) {
     EXPECT_EQ(ReadIni(ctx, "VornDisk", "VornDrv"), "D:");
 }
 
-TEST_F(PathsTest, AFirstStartOffersTheProgramFolderThenLeavesTheFoldersToTheFolderWindow) {
+TEST_F(PathsTest, AFirstStartOffersTheProgramFolderAndKeepsTheFoldersItMakes) {
     for (int answer : {mb::Yes, mb::No}) {
         test::TestContext tc;
         tc.messages.Answer(answer);
@@ -219,6 +219,21 @@ TEST_F(PathsTest, AFirstStartOffersTheProgramFolderThenLeavesTheFoldersToTheFold
         const bool made = answer == mb::Yes;
         EXPECT_EQ(tc.ctx.fs().FolderExists("C:\\vornwin\\data"), made);
         EXPECT_EQ(tc.ctx.fs().FolderExists("C:\\vornwin\\chtbak"), made);
+        if (made) {
+            // The folders made are the paths, saved with a fresh installation's
+            // settings, so nothing more is asked.
+            EXPECT_EQ(tc.ctx.shell.PathsMissing, 0);
+            EXPECT_EQ(ReadIni(tc.ctx, "VornPaths", "ChtData"), "C:\\vornwin\\data\\");
+            EXPECT_EQ(ReadIni(tc.ctx, "VornPaths", "ChtBackUp"), "C:\\vornwin\\chtbak\\");
+            EXPECT_EQ(ReadIni(tc.ctx, "OscDef", "RsiP"), "14");
+            EXPECT_EQ(ReadIni(tc.ctx, "Charts", "Av1D"), "10");
+            EXPECT_TRUE(tc.ctx.fs().FileExists("C:\\vornwin\\vornclr.WHT"));
+            EXPECT_TRUE(tc.ctx.fs().FileExists("C:\\vornwin\\vornprn.dat"));
+            LoadPaths(tc.ctx);
+            EXPECT_EQ(tc.ctx.shell.ChtData, "C:\\vornwin\\data\\");
+            EXPECT_EQ(tc.messages.shown.size(), 1u);
+            continue;
+        }
         EXPECT_EQ(tc.ctx.shell.PathsMissing, 1);
         EXPECT_EQ(tc.ctx.shell.System, "");
         EXPECT_FALSE(tc.Exists(kIni));  // nothing is saved before the folder window

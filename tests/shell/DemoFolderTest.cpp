@@ -1,8 +1,11 @@
 // The demo program folder: the program starts on it without asking anything.
 #include <gtest/gtest.h>
 
+#include "chart/ChartState.h"
+#include "chart/VolumeUnits.h"
 #include "common/Utilities.h"
 #include "sample/DemoFolder.h"
+#include "settings/Colours.h"
 #include "settings/InitGlobals.h"
 #include "settings/Settings.h"
 #include "support/TestContext.h"
@@ -40,6 +43,24 @@ TEST(DemoFolder, StartsWithoutQuestionsOnTheSampleMarket) {
     EXPECT_TRUE(FileExists(ctx, "C:\\vornwin\\data\\" + market.indexCode + ".WDT"));
     EXPECT_TRUE(ctx.fs().FolderExists("C:\\vornwin\\download\\Out"));
     EXPECT_FALSE(FileExists(ctx, "C:\\vornwin\\download\\Out\\*.d"));  // nothing waits
+
+    // The colour schemes are installed: "Default WHITE" and "Default BLUE" change the chart.
+    for (const char* scheme : {"vornclr.BLK", "vornclr.WHT", "vornclr.BLU"})
+        EXPECT_TRUE(FileExists(ctx, std::string("C:\\vornwin\\") + scheme)) << scheme;
+    SetColourScheme(ctx, "Black");
+    EXPECT_EQ(ctx.shell.ChartColours[17], RGB(0, 0, 0));
+    SetColourScheme(ctx, "White");
+    EXPECT_EQ(ctx.shell.ChartColours[17], RGB(255, 255, 255));
+    EXPECT_EQ(ctx.shell.ChartColours[18], RGB(0, 0, 0));
+    SetColourScheme(ctx, "Blue");
+    EXPECT_EQ(ctx.shell.ChartColours[17], RGB(0, 0, 128));
+    EXPECT_EQ(ctx.shell.ChartColours[18], RGB(255, 255, 255));
+
+    // Volumes in hundreds, as a data service stores them, captioned "'00".
+    ChartState chart;
+    chart.Series.VolMax = 1;
+    SetVolumeUnits(ctx, market.securities.front().code, true, chart);
+    EXPECT_EQ(chart.VolumeUnits, "'00");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The main window's load, its remembered size and the fitting of work windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/WindowHelpers.h"
 #include "common/WorkWindow.h"
 #include "settings/Settings.h"
@@ -85,21 +87,49 @@ TEST_F(MainFormFixture, LoadShowsCompanyDetailsOnlyWithSecurityDetails) {
     EXPECT_TRUE(main.MenuVisible("mnuFundamtl"));
 }
 
-TEST(RememberedMainSize, ScaledScreenKeepsTheSizeWithinTheOldScreen) {
+TEST(RememberedMainSize, KeptWhileItFitsTheScreen) {
     struct Case {
         float h, w;
-        bool scaled;
+        double screenH, screenW;
         float wantH, wantW;
     };
     const Case cases[] = {
-        {7101, 9046, true, 6645, 9045},    {7100, 9045, true, 7100, 9045},
-        {2999, 2999, true, 6645, 9045},    {3000, 3000, true, 3000, 3000},
-        {9000, 12000, false, 9000, 12000}, {2999, 2999, false, 6645, 9045},
+        {7101, 9046, 7200, 9600, 7101, 9046},  // above the old caps, within the screen
+        {2999, 2999, 7200, 9600, 6645, 9045},  // too small: the defaults
+        {3000, 3000, 7200, 9600, 3000, 3000},
+        {9000, 12000, 7200, 9600, 7200, 9600},       // brought within the screen
+        {15000, 21000, 16200, 28800, 15000, 21000},  // 1400 x 1000 pixels on 1920 x 1080
+        {15000, 21000, 11520, 15360, 11520, 15360},  // ... and on 1024 x 768
     };
     for (const auto& c : cases) {
-        MainSize size = RememberedMainSize(c.h, c.w, c.scaled);
-        EXPECT_EQ(size.height, c.wantH) << c.h << " " << c.scaled;
-        EXPECT_EQ(size.width, c.wantW) << c.w << " " << c.scaled;
+        MainSize size = RememberedMainSize(c.h, c.w, c.screenH, c.screenW);
+        EXPECT_EQ(size.height, c.wantH) << c.h << " on " << c.screenH;
+        EXPECT_EQ(size.width, c.wantW) << c.w << " on " << c.screenW;
+    }
+}
+
+TEST_F(MainFormFixture, TheRememberedSizeAndMaximisedStateAreRestoredWithinTheScreen) {
+    // 1400 x 1000 pixels, maximised, remembered on a 1920 x 1080 screen.
+    t.host.screenWidth = 28800;
+    t.host.screenHeight = 16200;
+    main.height = 15000;
+    main.width = 21000;
+    main.state = WindowState::Normal;
+    SizeForm(ctx);
+    main.state = WindowState::Maximised;
+    SizeForm(ctx);
+    EXPECT_EQ(Stored("Height"), "15000");
+    EXPECT_EQ(Stored("Maximised"), "True");
+
+    for (double screenW : {28800.0, 15360.0}) {
+        t.host.screenWidth = screenW;
+        t.host.screenHeight = screenW == 28800 ? 16200 : 11520;
+        test::FakeMainWindow again;
+        ctx.shell.MainWindow = &again;
+        MainFormLoad(ctx, again);
+        EXPECT_EQ(again.state, WindowState::Maximised) << screenW;
+        EXPECT_EQ(again.height, std::min(15000.0, t.host.screenHeight)) << screenW;
+        EXPECT_EQ(again.width, std::min(21000.0, screenW)) << screenW;
     }
 }
 
@@ -108,7 +138,6 @@ TEST_F(MainFormFixture, SizeFormFitsTheWorkWindowAndRemembersTheSize) {
     main.width = 10000;
     main.innerHeight = 6000;
     main.innerWidth = 9800;
-    ctx.shell.ScreenScaled = true;
 
     // Minimised: nothing at all.
     main.state = WindowState::Minimised;
@@ -140,11 +169,11 @@ TEST_F(MainFormFixture, SizeFormFitsTheWorkWindowAndRemembersTheSize) {
     EXPECT_EQ(grid.top, 400);
     EXPECT_EQ(grid.width, 9600);
     EXPECT_EQ(grid.height, 5100);
-    // Taller than the old screen allows: remembered as the default height.
-    EXPECT_EQ(Stored("Height"), "6645");
-    EXPECT_EQ(Stored("Width"), "9045");
-    EXPECT_EQ(Ini("Height"), "6645");
-    EXPECT_EQ(Ini("Width"), "9045");
+    // Larger than the test host's screen: remembered brought within it.
+    EXPECT_EQ(Stored("Height"), "7200");
+    EXPECT_EQ(Stored("Width"), "9600");
+    EXPECT_EQ(Ini("Height"), "7200");
+    EXPECT_EQ(Ini("Width"), "9600");
 
     // Maximised: fits, remembers nothing.
     main.state = WindowState::Maximised;
@@ -154,7 +183,8 @@ TEST_F(MainFormFixture, SizeFormFitsTheWorkWindowAndRemembersTheSize) {
     SizeForm(ctx);
     EXPECT_EQ(data.height, 6000);
     EXPECT_EQ(ctx.shell.MainHeight, 5000);
-    EXPECT_EQ(Stored("Height"), "6645");
+    EXPECT_EQ(Stored("Height"), "7200");
+    EXPECT_EQ(Stored("Maximised"), "True");
 
     // A window not named by ActiveFormName is left alone.
     main.state = WindowState::Normal;
@@ -163,6 +193,7 @@ TEST_F(MainFormFixture, SizeFormFitsTheWorkWindowAndRemembersTheSize) {
     SizeForm(ctx);
     EXPECT_EQ(data.height, 0);
     EXPECT_EQ(Stored("Height"), "5000");
+    EXPECT_EQ(Stored("Maximised"), "False");
 }
 
 TEST_F(MainFormFixture, FittingByWindow) {

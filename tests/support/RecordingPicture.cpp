@@ -33,6 +33,13 @@ std::vector<PictureCall> RecordingPicture::SinceCls() const {
     return {calls.begin() + static_cast<std::ptrdiff_t>(start), calls.end()};
 }
 
+std::vector<PictureCall> RecordingPicture::SinceClear() const {
+    size_t start = 0;
+    for (size_t i = 0; i < calls.size(); ++i)
+        if (calls[i].op == "Cls" || calls[i].op == "SetBackColour") start = i + 1;
+    return {calls.begin() + static_cast<std::ptrdiff_t>(start), calls.end()};
+}
+
 std::vector<std::string> RecordingPicture::Texts() const {
     std::vector<std::string> out;
     for (const auto& c : calls)

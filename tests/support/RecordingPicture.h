@@ -41,6 +41,9 @@ public:
     std::vector<PictureCall> Calls(std::string_view op) const;
     // The calls made after the last Cls (all calls when there was none).
     std::vector<PictureCall> SinceCls() const;
+    // The calls made since the picture was last cleared: by Cls, or by
+    // setting its background colour, which clears a picture.
+    std::vector<PictureCall> SinceClear() const;
     // The texts printed, in order.
     std::vector<std::string> Texts() const;
     void Forget() { calls.clear(); }

@@ -1,11 +1,13 @@
 #include "sample/DemoFolder.h"
 
 #include "common/Context.h"
+#include "datafiles/MainFile.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "settings/Colours.h"
 #include "settings/Paths.h"
 #include "settings/Settings.h"
+#include "settings/StarterSettings.h"
 
 namespace vorn::sample {
 
@@ -13,6 +15,19 @@ namespace {
 
 const char* const kWindowsFolder = "C:\\WINDOWS\\";
 const char* const kDownload = "C:\\vornwin\\download\\";
+
+// The data service's main file of the market: a record per security whose
+// volume code 2 says its volumes are stored in hundreds (the chart's "'00").
+std::string MainFileOf(const SampleMarket& market) {
+    std::string bytes;
+    for (const SampleSecurity& sec : market.securities) {
+        std::string rec(kMainFileRecordLength, ' ');
+        rec.replace(22, 6, PadField(sec.code, 6));
+        rec.replace(56, 2, " 2");
+        bytes += rec;
+    }
+    return bytes;
+}
 
 void MakeFolders(const FileSystem& fs, std::initializer_list<std::string> folders) {
     for (const std::string& f : folders)
@@ -27,6 +42,7 @@ SampleOptions DemoMarketOptions(const std::string& endDate) {
     o.days = 780;
     o.seed = 5;
     o.endDate = endDate;
+    o.volumeUnit = 100;
     return o;
 }
 
@@ -54,6 +70,7 @@ SampleMarket MakeDemoFolder(Context& ctx, const SampleOptions& market) {
     fs.WriteAllAtomic(s.System + "vgr32.exe", "");
 
     SampleMarket written = WriteSampleMarket(fs, s.ChtData, market);
+    fs.WriteAllAtomic(std::string(kDownload) + "Mainfile.ASX", MainFileOf(written));
     // The industry classes of the sample's securities, with their group heads.
     WriteTextLines(fs, s.System + "IndClass.dat",
                    {"100,Energy",      "101,Oil and Gas",     "102,Coal",
@@ -68,33 +85,10 @@ SampleMarket MakeDemoFolder(Context& ctx, const SampleOptions& market) {
     WriteIni(ctx, "Download", "System", s.DownloadSystemFolder);
     WriteIni(ctx, "Download", "In", s.DownloadInFolder);
     WriteIni(ctx, "Download", "Out", s.DownloadOutFolder);
-    // A set-up user's indicator periods (the oscillator settings box's
-    // defaults), the index as the compare file and two averages, so that
-    // every panel and average draws from the first chart.
-    struct Period {
-        const char *daily, *weekly, *value;
-    };
-    const Period periods[] = {
-        {"StochK", "StochKW", "10"}, {"StochD", "StochDW", "5"}, {"FXF", "FXFW", "50"},
-        {"FXX", "FXXW", "25"},       {"RocP", "RocPW", "21"},    {"RocA", "RocAW", "10"},
-        {"RsiP", "RsiPW", "14"},     {"RmoP", "RmoPW", "30"},    {"RmoA", "RmoAW", "10"},
-        {"RmxP", "RmxPW", "100"},    {"RmxA", "RmxAW", "20"},    {"Md1", "Md1W", "12"},
-        {"Md2", "Md2W", "26"},       {"Md3", "Md3W", "9"},       {"WmsA", "WmsW", "7"},
-        {"ERA", "ERW", "14"},        {"DMA", "DMW", "14"},       {"DMXA", "DMXW", "14"},
-        {"MMA", "MMW", "14"},        {"CopD", "CopW", "14"},     {"HolyD", "HolyW", "50"},
-        {"VtyD", "VtyW", "3"}};
-    for (const Period& p : periods) {
-        WriteIni(ctx, "OscDef", p.daily, p.value);
-        // Weekly and monthly RMX looks back 50 bars.
-        WriteIni(ctx, "OscDef", p.weekly, std::string_view(p.daily) == "RmxP" ? "50" : p.value);
-    }
-    WriteIni(ctx, "OscDef", "CompFile", s.ChtData + "XAO.WDT");
-    WriteIni(ctx, "Charts", "Av1D", "10");
-    WriteIni(ctx, "Charts", "Av2D", "30");
-    WriteIni(ctx, "Charts", "Av1W", "10");
-    WriteIni(ctx, "Charts", "Av2W", "30");
-    // Answered, so the first start asks no printer questions.
-    SavePrinterAnswers(ctx, 1, 1);
+    // A set-up user's chart settings, the colour schemes and the printer
+    // answers, so that every panel and average draws from the first chart
+    // and the first start asks nothing.
+    InstallFreshSettings(ctx);
     return written;
 }
 

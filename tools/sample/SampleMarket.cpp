@@ -75,6 +75,7 @@ struct Plan {
     std::string indClass = "   ";
     int first = 0, last = 0;  // trading-day indices
     double start = 1, vol = 0.02, drift = 0, baseVolume = 100000;
+    int volumeUnit = 1;
     int zeroKind = -1;  // which zero-price record this share carries
     bool adjusted = false;
     std::uint64_t seed = 0;
@@ -147,10 +148,10 @@ std::string WalkPrices(const Plan& p, const std::vector<std::string>& dates, Day
             rec.Open = static_cast<float>(open);
             rec.High = static_cast<float>(high);
             rec.Low = static_cast<float>(low);
-            rec.Volume = static_cast<std::int32_t>(std::floor(volume));
+            rec.Volume = static_cast<std::int32_t>(std::floor(volume / p.volumeUnit));
         }
         if (totals) {
-            totals->volume[day] += rec.Volume;
+            if (!closeOnly) totals->volume[day] += static_cast<std::int64_t>(std::floor(volume));
             if (i > 0) {
                 if (rec.Close > prevClose) ++totals->advances[day];
                 if (rec.Close < prevClose) ++totals->declines[day];
@@ -353,7 +354,10 @@ SampleMarket WriteSampleMarket(const FileSystem& fs, const std::string& dataFold
         p.last = days - 1;
         plans.push_back(std::move(p));
     }
-    for (std::size_t i = 0; i < plans.size(); ++i) plans[i].seed = StreamSeed(o.seed, 1000 + i);
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        plans[i].seed = StreamSeed(o.seed, 1000 + i);
+        plans[i].volumeUnit = std::max(o.volumeUnit, 1);
+    }
 
     // Price files: shares and warrants first (they feed the day totals), then
     // the close-only security, the index and the advance/decline series.

@@ -31,6 +31,9 @@ struct SampleOptions {
     std::uint64_t seed = 1;
     std::string endDate =
         "20240628";  // "yyyymmdd"; the last weekday on or before it is the last day
+    // The shares one stored volume counts, as a data service stores them (100:
+    // hundreds). The index's volume stays the day's total in hundreds.
+    int volumeUnit = 1;
 };
 
 struct SampleSecurity {

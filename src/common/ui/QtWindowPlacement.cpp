@@ -28,17 +28,27 @@ QRect FreeArea(const QWidget& window) {
     return screen ? screen->availableGeometry() : QRect();
 }
 
-// Places a window again once it is exposed, framed by the window system;
-// then removes itself. Another placement before that replaces the wanted spot.
+// The frame's top-left corner that centres a frame of `size` on `area`.
+QPoint Centred(QSize size, const QRect& area) {
+    return {area.left() + (area.width() - size.width()) / 2,
+            area.top() + (area.height() - size.height()) / 2};
+}
+
+// Places a window again once it is exposed, framed by the window system, at
+// the wanted spot or centred on the free area; then removes itself. Another
+// placement before that replaces the wanted spot.
 class FramePlacer : public QObject {
 public:
-    FramePlacer(QWidget& window, QPoint wanted)
-        : QObject(&window), window_(&window), wanted_(wanted) {
+    FramePlacer(QWidget& window, QPoint wanted, bool centre)
+        : QObject(&window), window_(&window), wanted_(wanted), centre_(centre) {
         setObjectName(QStringLiteral("FramePlacer"));
         window.installEventFilter(this);
         if (QWindow* w = window.windowHandle()) w->installEventFilter(this);
     }
-    void SetWanted(QPoint wanted) { wanted_ = wanted; }
+    void SetWanted(QPoint wanted, bool centre) {
+        wanted_ = wanted;
+        centre_ = centre;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
@@ -48,8 +58,9 @@ protected:
             if (QWindow* w = window_->windowHandle()) w->installEventFilter(this);
         } else if (watched == window_->windowHandle() && e->type() == QEvent::Expose &&
                    window_->windowHandle()->isExposed()) {
-            const QPoint spot =
-                KeptOnScreen(wanted_, window_->frameGeometry().size(), FreeArea(*window_));
+            const QSize size = window_->frameGeometry().size();
+            const QRect area = FreeArea(*window_);
+            const QPoint spot = KeptOnScreen(centre_ ? Centred(size, area) : wanted_, size, area);
             if (window_->frameGeometry().topLeft() != spot) window_->move(spot);
             window_->windowHandle()->removeEventFilter(this);
             window_->removeEventFilter(this);
@@ -61,7 +72,23 @@ protected:
 private:
     QPointer<QWidget> window_;
     QPoint wanted_;
+    bool centre_ = false;
 };
+
+// Places the frame now and again once the window system has framed it.
+void Place(QWidget& window, QPoint topLeft, bool centre) {
+    const QSize size = window.frameGeometry().size();
+    const QRect area = FreeArea(window);
+    // move() places a top-level window by its frame once the frame is known.
+    window.move(
+        KeptOnScreen(centre && !area.isEmpty() ? Centred(size, area) : topLeft, size, area));
+    if (window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed()) return;
+    if (auto* placer = window.findChild<FramePlacer*>(QStringLiteral("FramePlacer"),
+                                                      Qt::FindDirectChildrenOnly))
+        placer->SetWanted(topLeft, centre);
+    else
+        new FramePlacer(window, topLeft, centre);
+}
 
 }  // namespace
 
@@ -78,18 +105,28 @@ void QtWindowPlacement::Move(double left, double top) {
 }
 
 void PlaceFrame(QWidget& window, QPoint topLeft) {
-    // move() places a top-level window by its frame once the frame is known.
-    window.move(KeptOnScreen(topLeft, window.frameGeometry().size(), FreeArea(window)));
-    if (window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed()) return;
-    if (auto* placer = window.findChild<FramePlacer*>(QStringLiteral("FramePlacer"),
-                                                      Qt::FindDirectChildrenOnly))
-        placer->SetWanted(topLeft);
-    else
-        new FramePlacer(window, topLeft);
+    Place(window, topLeft, false);
 }
 
+namespace {
+
+// A Qt window's placement for CentreForm: its frame is centred on the free
+// area by its size once framed, whatever size it had when centred.
+class CentredPlacement : public QtWindowPlacement {
+public:
+    explicit CentredPlacement(QWidget& window) : QtWindowPlacement(window), window_(window) {}
+    void Move(double left, double top) override {
+        Place(window_, QPoint(TwipsToPixelsX(left), TwipsToPixelsY(top)), true);
+    }
+
+private:
+    QWidget& window_;
+};
+
+}  // namespace
+
 void CentreForm(Context& ctx, QWidget& window) {
-    QtWindowPlacement placement(window);
+    CentredPlacement placement(window);
     CentreForm(ctx, placement);
 }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "common/Guarded.h"
+#include "common/ui/QtWindowPlacement.h"
 #include "datafiles/ChartLists.h"
 #include "platform/qt/QtConvert.h"
 
@@ -46,7 +47,7 @@ CLNames::CLNames(Context& ctx, QWidget* parent) : QWidget(parent, Qt::Window), c
     connect(Command1_1, &QPushButton::clicked, this,
             Guarded(ctx_, kCaption, [this] { Command1_Click(1); }));
 
-    move(0, 0);
+    PlaceFrame(*this, QPoint(0, 0));  // its frame at the top-left corner
     GetSubLists();
     changed_ = false;
 }

@@ -9,6 +9,7 @@
 #include "common/Context.h"
 #include "common/Guarded.h"
 #include "common/ui/QtWindowPlacement.h"
+#include "platform/qt/PainterSurface.h"
 #include "platform/qt/QtConvert.h"
 
 namespace vorn {
@@ -44,6 +45,10 @@ MultiOsc::MultiOsc(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(Twips(45, 450, 1950, 4155));
+    // The longest names ("Directional Movement") fit the list in a condensed font.
+    QFont listFont = List1->font();
+    listFont.setFamilies(ChartDefaultFamilies());
+    List1->setFont(listFont);
     for (int column = 1; column <= 2; ++column) {
         for (int row = 0; row < MultiOscSetup::kBoxes; ++row) {
             auto* box = new QLineEdit(this);

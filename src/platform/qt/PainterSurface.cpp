@@ -1,11 +1,14 @@
 #include "platform/qt/PainterSurface.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Errors.h"
@@ -112,24 +115,76 @@ double PainterSurface<S>::FromPixelY(double py) const {
     return top_ + py * ScaleHeight() / (h > 0 ? h : 1);
 }
 
+QStringList ChartDefaultFamilies() {
+    return {QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Liberation Sans Narrow"),
+            QStringLiteral("DejaVu Sans Condensed")};
+}
+
+namespace {
+
+// The stretch (percent) that keeps the chart default's digits within 5
+// pixels at 8 points on a 96 dpi picture (in proportion at other sizes and
+// resolutions): the family found, at the size the device draws it, may be a
+// little wider.
+int ChartDefaultStretch(const QFont& font, const QPaintDevice& device) {
+    static QHash<QString, int> stretches;
+    const QString key = QStringLiteral("%1|%2|%3|%4")
+                            .arg(QFontInfo(font).family())
+                            .arg(font.bold())
+                            .arg(font.pointSizeF())
+                            .arg(device.logicalDpiX());
+    if (auto it = stretches.constFind(key); it != stretches.constEnd()) return *it;
+    QFont unstretched = font;
+    unstretched.setStretch(QFont::Unstretched);
+    const double digit = QFontMetricsF(unstretched, &device).horizontalAdvance(QLatin1Char('0'));
+    const double limit = 5.0 * font.pointSizeF() / 8 * device.logicalDpiX() / 96;
+    int stretch = QFont::Unstretched;
+    if (digit > limit) stretch = static_cast<int>(std::floor(100 * limit / digit));
+    stretches.insert(key, stretch);
+    return stretch;
+}
+
+}  // namespace
+
 template <class S>
 QFont PainterSurface<S>::QtFont() const {
     QFont f = QApplication::font();
-    if (!font_.name.empty()) f.setFamily(ToQString(font_.name));
+    const bool chartDefault = font_.name.empty() || font_.name == kDefaultFontName;
+    if (chartDefault)
+        f.setFamilies(ChartDefaultFamilies());
+    else
+        f.setFamily(ToQString(font_.name));
     f.setPointSizeF(font_.size > 0 ? font_.size : 8.25);
     f.setBold(font_.bold);
     f.setItalic(font_.italic);
     f.setUnderline(false);
+    if (chartDefault) {
+        f.setStretch(ChartDefaultStretch(f, MetricDevice()));
+    }
     return f;
 }
 
 template <class S>
-void PainterSurface<S>::Cls() {
+void PainterSurface<S>::FillBack() {
     QPainter& p = Painter();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.fillRect(QRectF(0, 0, this->PixelWidth(), this->PixelHeight()), ToQColor(back_));
+}
+
+template <class S>
+void PainterSurface<S>::Cls() {
+    FillBack();
     HomePosition();
     Changed();
+}
+
+template <class S>
+void PainterSurface<S>::SetBackColour(Colour c) {
+    back_ = c;
+    if constexpr (std::is_same_v<S, IPicture>) {
+        FillBack();
+        Changed();
+    }
 }
 
 template <class S>

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QStringList>
 
 #include "platform/Picture.h"
 
@@ -16,6 +17,15 @@ class QPainter;
 class QPaintDevice;
 
 namespace vorn {
+
+// The name of a picture's font until one is set: the old platform's default.
+inline constexpr const char* kDefaultFontName = "MS Sans Serif";
+
+// The fonts a text takes when its font is unnamed or the old default: condensed
+// sans fonts whose digits are at most 5 pixels wide at 8 points, as the old
+// default's were, so labels fit the fixed margins the charts leave them. The
+// first one installed is used.
+QStringList ChartDefaultFamilies();
 
 // An old colour integer (red + 256 x green + 65536 x blue) as a QColor, and back.
 QColor ToQColor(Colour c);
@@ -34,7 +44,9 @@ public:
     double ScaleHeight() const override;
 
     void Cls() override;
-    void SetBackColour(Colour c) override { back_ = c; }
+    // Setting a picture's background colour clears it in that colour, as the
+    // old pictures did (the current position stays); a printer only keeps it.
+    void SetBackColour(Colour c) override;
     Colour BackColour() const override { return back_; }
     void SetForeColour(Colour c) override { fore_ = c; }
     Colour ForeColour() const override { return fore_; }
@@ -67,7 +79,8 @@ public:
     double FromPixelX(double px) const;
     double FromPixelY(double py) const;
 
-    // The font as Qt sees it (an empty name takes the application's font).
+    // The font as Qt sees it (an empty name, or the old default, takes the
+    // condensed chart default).
     QFont QtFont() const;
 
 protected:
@@ -85,6 +98,7 @@ protected:
     void HomePosition() { curX_ = curY_ = 0; }
 
 private:
+    void FillBack();
     void Stroke(double x1, double y1, double x2, double y2, Colour c, bool box);
     void Fill(double x1, double y1, double x2, double y2, Colour c, DrawMode mode);
 
@@ -95,7 +109,7 @@ private:
     int drawWidth_ = 1;
     DrawStyle style_ = DrawStyle::Solid;
     DrawMode mode_ = DrawMode::Copy;
-    FontSpec font_{"MS Sans Serif", 8.25, false, false};
+    FontSpec font_{kDefaultFontName, 8.25, false, false};
     double curX_ = 0, curY_ = 0;
 };
 

@@ -192,6 +192,7 @@ void DataEntry::Push() {
     auto& e = *entry_;
     Text7->setText(ToQString(e.Code));
     Text8->setText(ToQString(e.Name));
+    Text8->setCursorPosition(0);  // a name longer than the box shows its start
     for (int i = 0; i < kEntryBoxes; ++i) {
         if (FromQString(Box[i]->text()) != e.Box[i]) Box[i]->setText(ToQString(e.Box[i]));
         Box[i]->setEnabled(e.BoxEnabled[i]);

@@ -4,11 +4,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <algorithm>
+#include <cmath>
 
 #include "common/Context.h"
 #include "common/Guarded.h"
@@ -21,8 +26,40 @@
 
 namespace vorn {
 
+namespace {
+
+// The program's icon: a candle chart on the workspace grey, drawn at the
+// sizes title bars and task bars ask for.
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(QColor(0, 0, 128));
+        QPainter p(&pixmap);
+        const double u = size / 16.0;
+        const struct {
+            double x, top, bottom, open, close;
+        } candles[] = {{3, 9, 14, 10, 13}, {7, 6, 12, 11, 7}, {11, 2, 8, 7, 3}};
+        for (const auto& c : candles) {
+            p.fillRect(QRectF(c.x * u, c.top * u, std::max(1.0, u), (c.bottom - c.top) * u),
+                       Qt::white);
+            p.fillRect(QRectF((c.x - 1) * u, std::min(c.open, c.close) * u, 3 * u,
+                              std::abs(c.open - c.close) * u),
+                       c.close < c.open ? QColor(0, 255, 0) : QColor(255, 0, 0));
+        }
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+}  // namespace
+
 Main::Main(Context& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("Main"));
+    // Every window, the main window's children among them, shows the program's icon.
+    if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgramIcon());
+    setWindowIcon(QApplication::windowIcon());
     setWindowTitle(QString::fromLatin1(kAppTitle));
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("MdiArea"));
@@ -246,6 +283,7 @@ QWidget* Main::ShowForm(const std::string& name, const std::function<QWidget*()>
     windows_.Register(w, name);
     if (place == Place::Child) {
         QMdiSubWindow* sub = mdiArea_->addSubWindow(w);
+        sub->setWindowIcon(windowIcon());
         // The frame goes with its window.
         connect(w, &QObject::destroyed, sub, &QObject::deleteLater);
         sub->show();

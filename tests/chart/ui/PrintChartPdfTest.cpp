@@ -92,15 +92,15 @@ protected:
         tc.UseDefaultFolders();
         printer->Device().setPageSize(QPageSize(QPageSize::A4));
         ctx.shell.ColourPrinter = 1;
-        ctx.chartsettings.Efact = 1.5f;  // 4 twips a chart unit at 600 dpi
+        ctx.chartsettings.Efact = 1;  // the screen's size: 15 twips a chart unit
         ctx.chartsettings.LineWidth = 2;
     }
 
     // The page pixel at 600 dpi of a recorded point.
     QPoint At(double x, double y) const {
         const QRect paint = printer->Device().pageLayout().paintRectPixels(600);
-        return {paint.left() + static_cast<int>((x * 4 - ctx.chartsettings.SW) / 2.4),
-                paint.top() + static_cast<int>((y * 4 - ctx.chartsettings.SH) / 2.4)};
+        return {paint.left() + static_cast<int>((x * 15 - ctx.chartsettings.SW) / 2.4),
+                paint.top() + static_cast<int>((y * 15 - ctx.chartsettings.SH) / 2.4)};
     }
 };
 
@@ -160,6 +160,8 @@ TEST_F(PrintChartPdfTest, ADrawnChartPrintsCentredOnThePage) {
     }
     tc.WriteFile(ctx.shell.ChtData + "XYZ.WDT", bytes);
     ctx.chartsettings.Efact = 0;  // no page layout stored yet
+    // 1.5 times a picture of 600 by 400 screen pixels is 9.4 by 6.3 inches.
+    printer->Device().setPageSize(QPageSize(QPageSize::A3));
     QtPicture picture(600, 400);
     PrinterView view(picture, *printer);
     DrawMainChart(ctx, ctx.chart, view);
@@ -171,19 +173,24 @@ TEST_F(PrintChartPdfTest, ADrawnChartPrintsCentredOnThePage) {
     EXPECT_EQ(Pages(pdf), 1);
     const auto page = Render(pdf, 100);
     if (!page) GTEST_SKIP() << "pdftoppm is not installed (Debian: poppler-utils)";
-    // The frame (42, 40) to (594, 380), at 4 twips a unit, where the drawer's
-    // print layout placed the chart: near the middle of the page.
+    // The frame (42, 40) to (594, 380), at 22.5 twips a unit, where the
+    // drawer's print layout placed the chart: in the middle of the page.
     const QRect frame = Bounds(*page, [](const QColor& c) { return c == Qt::red; });
     ASSERT_FALSE(frame.isEmpty());
     const QRect paint = printer->Device().pageLayout().paintRectPixels(100);
-    auto x = [&](double units) { return paint.left() + (units * 4 - ctx.chartsettings.SW) / 14.4; };
-    auto y = [&](double units) { return paint.top() + (units * 4 - ctx.chartsettings.SH) / 14.4; };
+    auto x = [&](double units) {
+        return paint.left() + (units * 22.5 - ctx.chartsettings.SW) / 14.4;
+    };
+    auto y = [&](double units) {
+        return paint.top() + (units * 22.5 - ctx.chartsettings.SH) / 14.4;
+    };
     EXPECT_NEAR(frame.right(), x(594), 2);
     EXPECT_NEAR(frame.top(), y(40), 2);
     EXPECT_NEAR(frame.bottom(), y(380), 2);
     EXPECT_NEAR(frame.left(), x(35), 2);  // the price scale's ticks stand left of it
-    EXPECT_NEAR(frame.center().x(), page->width() / 2, 20);
-    EXPECT_NEAR(frame.center().y(), page->height() / 2, 20);
+    // The chart picture's centre at the page's, within a tenth of an inch.
+    EXPECT_NEAR(x(300), page->width() / 2.0, 10);
+    EXPECT_NEAR(y(200), page->height() / 2.0, 10);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ struct Windows : ::testing::Test {
 };
 
 TEST_F(Windows, PageDragsTheChartAndKeepsItOnThePage) {
-    Page page(ctx, printer, {1200, 900}, nullptr);
+    Page page(ctx, printer, {200, 150}, nullptr);  // 1500 by 1125 twips in the preview
     page.show();
     EXPECT_EQ(page.windowTitle(), QStringLiteral("Printer Page (Portrait)"));
     EXPECT_EQ(page.Picture->width(), TwipsToPixelsX(3840));

@@ -58,5 +58,21 @@ TEST(WindowPlacement, CentringAWindowTallerThanTheScreenKeepsItsTitleBarOnIt) {
     EXPECT_EQ(w.frameGeometry().top(), area.top());
 }
 
+TEST(WindowPlacement, CentreFormCentresTheFrameByItsSizeOnceShown) {
+    // The windows' tests run on the smallest screen the program is made for.
+    EXPECT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1024, 768));
+    test::TestContext t;
+    t.host.screenWidth = PixelsToTwipsX(1024);
+    t.host.screenHeight = PixelsToTwipsY(768);
+    // Centred while small, as a window is before its layout sizes it.
+    QWidget w(nullptr, Qt::Window);
+    w.setObjectName(QStringLiteral("Centred"));
+    w.resize(100, 80);
+    CentreForm(t.ctx, w);
+    w.resize(500, 420);
+    EXPECT_TRUE(test::FrameCentred(w));
+    EXPECT_TRUE(test::FrameOnScreen(w));
+}
+
 }  // namespace
 }  // namespace vorn

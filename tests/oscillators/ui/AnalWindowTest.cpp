@@ -219,7 +219,8 @@ TEST_F(AnalFixture, PrintsTheChartWithThePanelsUnderItOnOnePage) {
     ASSERT_NE(chts, nullptr);
     Store(1, "RSI,MACD,ROC");
     ctx.shell.ColourPrinter = 0;  // every line black
-    ctx.chartsettings.Efact = 1;  // 2 twips a unit at 600 dpi
+    ctx.chartsettings.Efact = 0.2f;  // 3 twips a unit: a fifth of the screen's 15
+    ctx.chartsettings.SW = ctx.chartsettings.SH = 0;  // centred at that size
     chts->Button("mo1")->trigger();
     Anal* w = Window();
     ASSERT_NE(w, nullptr);
@@ -241,11 +242,11 @@ TEST_F(AnalFixture, PrintsTheChartWithThePanelsUnderItOnOnePage) {
 
     const auto page = Render(pdf, 72);
     if (!page) GTEST_SKIP() << "pdftoppm is not installed (Debian: poppler-utils)";
-    // 2 twips a unit, 20 twips a pixel at 72 dpi: the chart alone would be a
-    // tenth of its height; its panels come below it.
+    // 3 twips a unit, 20 twips a pixel at 72 dpi: the chart alone would be
+    // 0.15 of its height; its panels come below it.
     const auto [first, last] = InkRows(*page);
     ASSERT_GE(first, 0);
-    EXPECT_GT(last - first, chartHeight / 10 * 1.5);
+    EXPECT_GT(last - first, chartHeight * 0.15 * 1.5);
     EXPECT_LT(last, page->height() - 10);
 }
 

@@ -165,13 +165,38 @@ TEST(QtPicture, TextMetricsAndPrintMovesToTheNextLine) {
     EXPECT_GT(p.TextHeight("Hello"), h);
 }
 
+TEST(QtPicture, SettingTheBackColourClearsThePictureAndKeepsThePosition) {
+    QtPicture p(20, 20);
+    p.SetScale(0, 0, 20, 20);
+    p.SetBackColour(RGB(255, 255, 255));
+    p.FillBox(2, 2, 8, 8, RGB(0, 0, 0));
+    p.SetCurrentX(5);
+    p.SetBackColour(RGB(0, 0, 128));
+    EXPECT_EQ(Px(p, 5, 5), Rgb(0, 0, 128));
+    EXPECT_EQ(Px(p, 15, 15), Rgb(0, 0, 128));
+    EXPECT_DOUBLE_EQ(p.CurrentX(), 5);
+}
+
+TEST(QtPicture, AnUnnamedFontHasDigitsThatFitTheChartMargins) {
+    // The charts leave 5 units a digit for scale and volume labels at size 8.
+    QtPicture p(300, 100);
+    p.SetScale(0, 0, 300, 100);
+    for (const char* name : {"", kDefaultFontName}) {
+        SCOPED_TRACE(name);
+        p.SetFont({name, 8, false, false});
+        for (char d = '0'; d <= '9'; ++d) EXPECT_LE(p.TextWidth(std::string(1, d)), 5.0) << d;
+        EXPECT_LE(p.TextWidth("1234567"), 35.0);
+    }
+    // A font the user chose is used as chosen.
+    p.SetFont({"DejaVu Sans", 8, false, false});
+    EXPECT_EQ(p.QtFont().family(), "DejaVu Sans");
+}
+
 TEST(QtPicture, ResizeKeepsTheDrawingAndFillsNewRoom) {
     QtPicture p(10, 10);
-    p.SetBackColour(RGB(255, 255, 255));
-    p.Cls();
+    p.SetBackColour(RGB(0, 255, 0));
     p.SetScale(0, 0, 10, 10);
     p.PSet(5, 5, RGB(255, 0, 0));
-    p.SetBackColour(RGB(0, 255, 0));
     p.Resize(20, 15);
     EXPECT_EQ(p.PixelWidth(), 20);
     EXPECT_EQ(p.PixelHeight(), 15);

@@ -13,6 +13,7 @@
 
 #include "platform/qt/SingleInstance.h"
 #include "platform/qt/Timer.h"
+#include "settings/Settings.h"
 #include "settings/ui/CPath.h"
 #include "shell/ui/Logo.h"
 #include "shell/ui/Main.h"
@@ -162,20 +163,19 @@ TEST(StartUp, AFreshAccountReachesTheMainWindowOnItsOwnFolders) {
     WireMainMenu(ctx, main);
     Logo logo(ctx, main);
 
-    t.messages.Answer(mb::Yes);  // create the program folder
+    t.messages.Answer(mb::Yes);  // create the program folder: the only question
     logo.Form_Load();
     logo.show();
-    t.messages.Answer(mb::No);  // the folder window's first-run question: the default folders
     logo.Timer2_Timer();
-    auto* paths = dynamic_cast<CPath*>(main.Windows().Find("CPath"));
-    ASSERT_NE(paths, nullptr);
-    EXPECT_TRUE(paths->isVisible());
-    paths->Command1->click();  // SAVE; the printer questions follow
+    EXPECT_EQ(main.Windows().Find("CPath"), nullptr);
 
     std::vector<std::string> titles;
     for (const auto& m : t.messages.shown) titles.push_back(m.title);
-    EXPECT_EQ(titles, (std::vector<std::string>{"Program Folder", "No Paths selected", "Printer",
-                                                "Chart Printing"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"Program Folder"}));
+    // The paths and a fresh installation's settings are written.
+    EXPECT_EQ(ReadIni(ctx, "VornPaths", "ChtData"), "C:\\vornwin\\data\\");
+    EXPECT_EQ(ctx.chartsettings.RsiP, 14);
+    EXPECT_EQ(ctx.chartsettings.Av1D, 10);
     EXPECT_TRUE(main.isVisible());
     EXPECT_TRUE(
         main.windowTitle().endsWith(QStringLiteral("Current Data Folder C:\\vornwin\\data\\")))

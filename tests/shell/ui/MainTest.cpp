@@ -269,6 +269,8 @@ public:
 };
 
 TEST_F(MainFixture, ResizingFitsTheOpenWorkWindowAndRemembersTheSize) {
+    t.host.screenWidth = PixelsToTwipsX(1024);  // the size is kept while it fits the screen
+    t.host.screenHeight = PixelsToTwipsY(768);
     main->Show();
     main->Form_Activate();
     auto* form = new GridWindow(ctx);

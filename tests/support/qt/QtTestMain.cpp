@@ -1,11 +1,33 @@
-// Entry point of the windows' tests: one QApplication for all of them.
+// Entry point of the windows' tests: one QApplication for all of them, on an
+// offscreen screen of 1024 by 768 pixels with window frames, where every
+// program window shown must have its frame on the screen's free area.
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/qt/WindowChecks.h"
+
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    QTemporaryDir dir;
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        // The smallest screen the program is made for.
+        const QString config = dir.filePath(QStringLiteral("screen.json"));
+        QFile f(config);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(R"({"windowFrameMargins": true, "screens": [{"name": "Screen1024", "x": 0,
+                "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96,
+                "dpr": 1}]})");
+            f.close();
+            platform = "offscreen:configfile=" + config.toUtf8();
+        } else {
+            platform = "offscreen";
+        }
+    }
+    qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    vorn::test::WatchWindowFrames(app);
     return RUN_ALL_TESTS();
 }

@@ -1,15 +1,19 @@
 #pragma once
 // Checks every window passes: shown, its frame (the title bar) lies on the
 // screen's free area, and Tab walks its controls in the order they stand on
-// the screen, row by row from the top, left to right within a row.
+// the screen, row by row from the top, left to right within a row. The
+// windows' tests watch every program window shown (WatchWindowFrames).
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QRect>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,15 +26,67 @@ inline void ShowAndSettle(QWidget& window) {
     QApplication::processEvents();
 }
 
-inline ::testing::AssertionResult FrameOnScreen(QWidget& window) {
-    ShowAndSettle(window);
-    const QRect area = window.screen()->availableGeometry();
+// The whole frame lies on the screen's free area; a frame larger than the
+// area at least keeps its title bar on it, at the area's top-left corner.
+inline ::testing::AssertionResult FrameWithin(const QWidget& window, const QRect& area) {
     const QRect frame = window.frameGeometry();
-    if (frame.top() >= area.top() && frame.left() >= area.left() && frame.top() < area.bottom())
+    const bool larger = frame.width() > area.width() || frame.height() > area.height();
+    if (area.contains(frame) || (larger && frame.top() >= area.top() &&
+                                 frame.left() >= area.left() && frame.top() < area.bottom()))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
-           << window.objectName().toStdString() << ": frame at " << frame.left() << ","
-           << frame.top() << ", screen area from " << area.left() << "," << area.top();
+           << window.objectName().toStdString() << ": frame " << frame.width() << "x"
+           << frame.height() << " at " << frame.left() << "," << frame.top() << ", screen area "
+           << area.width() << "x" << area.height() << " at " << area.left() << "," << area.top();
+}
+
+inline ::testing::AssertionResult FrameOnScreen(QWidget& window) {
+    ShowAndSettle(window);
+    return FrameWithin(window, window.screen()->availableGeometry());
+}
+
+// Centred on the screen's free area by its frame, to a pixel or two.
+inline ::testing::AssertionResult FrameCentred(QWidget& window) {
+    ShowAndSettle(window);
+    const QRect area = window.screen()->availableGeometry();
+    const QPoint off = window.frameGeometry().center() - area.center();
+    if (std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << window.objectName().toStdString() << ": frame centre "
+                                         << off.x() << "," << off.y() << " from the area's";
+}
+
+// Watches every program window (one with an object name) the tests show:
+// once it is shown and the window system has placed it, its whole frame must
+// lie on the screen's free area (a window larger than the area may only
+// keep its title bar on it), else the running test fails.
+class FrameWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (w->isWindow() && !w->objectName().isEmpty() &&
+                !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)) {
+                // Checked once placing is done: after the events now queued
+                // (the window system's expose among them) and those they queue.
+                QPointer<QWidget> window(w);
+                QTimer::singleShot(0, this, [this, window] {
+                    QTimer::singleShot(0, this, [window] {
+                        if (window && window->isVisible() && window->screen())
+                            EXPECT_TRUE(
+                                FrameWithin(*window, window->screen()->availableGeometry()));
+                    });
+                });
+            }
+        }
+        return false;
+    }
+};
+
+inline void WatchWindowFrames(QApplication& app) {
+    app.installEventFilter(new FrameWatch(&app));
 }
 
 // The controls Tab reaches, in the order it reaches them.
