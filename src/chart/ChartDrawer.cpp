@@ -16,6 +16,7 @@
 #include "chart/PrintChart.h"
 #include "chart/VolumeUnits.h"
 #include "common/Context.h"
+#include "common/ErrorMessages.h"
 #include "common/Utilities.h"
 #include "datafiles/IndustryClasses.h"
 #include "datafiles/PriceFile.h"
@@ -324,8 +325,7 @@ std::string ChartErrorMessage(int number, const std::string& description,
                     : "Use View/Modify Data procedure to correct.";
         return text;
     }
-    std::string text =
-        "There is an unexpected error No. " + std::to_string(number) + " " + description;
+    std::string text = UnexpectedErrorText(number, UnexpectedLayout::OneLine, description);
     if (recordNo != 0)
         text += " Check data at Record number " + std::to_string(recordNo) +
                 " using View/Modify to check and correct.";

@@ -4,6 +4,7 @@
 
 #include "chart/DrawingRecord.h"
 #include "common/Context.h"
+#include "common/ErrorMessages.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Progress.h"
@@ -244,9 +245,9 @@ void PrintChart(Context& ctx, IPrintingWindow& frm, IPrinter& printer, ChartPict
         ctx.messages().MsgBox("Your printer will not accept font selected for " + replay.fontInHand,
                               mb::OKOnly, std::string("Printer Font"));
     } else {
-        ctx.messages().MsgBox("There is an unexpected error No. \n" +
-                                  std::to_string(failure->number()) + "\n" + failure->description(),
-                              mb::OKOnly, std::string("Chart Printing"));
+        ctx.messages().MsgBox(
+            UnexpectedErrorText(failure->number(), UnexpectedLayout::Lines, failure->description()),
+            mb::OKOnly, std::string("Chart Printing"));
     }
 }
 

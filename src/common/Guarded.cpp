@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "common/Context.h"
+#include "common/ErrorMessages.h"
 #include "common/MainWindow.h"
 #include "platform/Errors.h"
 #include "platform/Messages.h"
@@ -20,7 +21,7 @@ void RunGuarded(Context& ctx, const std::string& caption, const std::function<vo
         main->End();
         return;
     } catch (const VbError& e) {
-        text = "There is an unexpected error No. " + std::to_string(e.number());
+        text = UnexpectedErrorText(e.number());
     } catch (const std::exception& e) {
         text = std::string("There is an unexpected error - ") + e.what();
     } catch (...) {

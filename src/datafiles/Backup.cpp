@@ -1,6 +1,7 @@
 #include "datafiles/Backup.h"
 
 #include "common/Context.h"
+#include "common/ErrorMessages.h"
 #include "common/MenuLocking.h"
 #include "common/Utilities.h"
 #include "platform/Errors.h"
@@ -117,7 +118,7 @@ std::optional<std::vector<std::string>> PointFileList(Context& ctx) {
             int answer = 0;
             switch (e.number()) {
                 case err::DiskNotReady:
-                    answer = ctx.messages().MsgBox("Disk Not ready. Close drive door", mb::OKCancel,
+                    answer = ctx.messages().MsgBox(std::string(kDiskNotReadyText), mb::OKCancel,
                                                    std::string(kCopyFiles));
                     break;
                 case err::DeviceUnavailable:
@@ -153,14 +154,15 @@ CopyOutcome CopyWithPrompts(Context& ctx, const std::string& from, const std::st
             ctx.fs().Copy(from, to);
             return CopyOutcome::Copied;
         } catch (const VbError& e) {
-            const char* prompt = nullptr;
+            std::string_view prompt;
             if (e.number() == err::DiskFull) prompt = "Disk full. Put in next diskette ";
-            if (e.number() == err::DiskNotReady) prompt = "Disk Not ready. Close drive door";
-            if (!prompt) {
+            if (e.number() == err::DiskNotReady) prompt = kDiskNotReadyText;
+            if (prompt.empty()) {
                 UnexpectedError(ctx, e.number());
                 return CopyOutcome::Ended;
             }
-            if (ctx.messages().MsgBox(prompt, mb::OKCancel, std::string(kCopyFiles)) != mb::OK)
+            if (ctx.messages().MsgBox(std::string(prompt), mb::OKCancel, std::string(kCopyFiles)) !=
+                mb::OK)
                 return CopyOutcome::Ended;
         }
     }

@@ -5,8 +5,8 @@
 #include <limits>
 #include <set>
 
-#include "common/PrintMargins.h"
 #include "common/Context.h"
+#include "common/PrintMargins.h"
 #include "datafiles/ChartLists.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
@@ -19,10 +19,6 @@ namespace vorn {
 
 namespace {
 
-// Offsets of the fields the check reads in a 50-byte price record.
-constexpr int kOpen = 8, kHigh = 12, kLow = 16, kClose = 20, kVolume = 24;
-// ... and in a 96-byte name record.
-constexpr int kFlag = 0, kCode = 2, kRecType = 8;
 constexpr int kAdvanceDecline = 3;
 
 constexpr int kDefaultDays = 30;
@@ -39,7 +35,7 @@ void AddMessage(IDataStatView& view, const std::string& line) {
 }
 
 std::string_view CodeField(const char* nameRec) {
-    return {nameRec + kCode, 6};
+    return {nameRec + kNameCodeOffset, kNameCodeWidth};
 }
 
 const char* const kNoPriceData = " has no price data values";
@@ -73,20 +69,20 @@ PriceFileFinding CheckPriceRecords(char* bytes, std::int32_t count, int days,
     int noVolume = 0, noMovement = 0;
     for (std::int32_t j = 0; j < count; ++j) {
         char* p = bytes + std::size_t(j) * kPriceRecordLength;
-        if (j == 0 && rec::GetF32(p, kClose) == 0) {
+        if (j == 0 && rec::GetF32(p, pricefield::Close) == 0) {
             // The first non-zero close of the file stands in for the missing ones.
             std::int32_t k = 1;
             while (k < count &&
-                   rec::GetF32(bytes + std::size_t(k) * kPriceRecordLength, kClose) == 0)
+                   rec::GetF32(bytes + std::size_t(k) * kPriceRecordLength, pricefield::Close) == 0)
                 ++k;
             if (k == count) {
                 finding.kind = PriceFileFinding::Kind::NoPriceData;
                 return finding;
             }
-            carried = rec::GetF32(bytes + std::size_t(k) * kPriceRecordLength, kClose);
+            carried = rec::GetF32(bytes + std::size_t(k) * kPriceRecordLength, pricefield::Close);
         }
         bool changed = false;
-        for (int off : {kOpen, kHigh, kLow, kClose}) {
+        for (int off : {pricefield::Open, pricefield::High, pricefield::Low, pricefield::Close}) {
             if (rec::GetF32(p, off) == 0) {
                 rec::PutF32(p, off, carried);
                 changed = true;
@@ -94,8 +90,8 @@ PriceFileFinding CheckPriceRecords(char* bytes, std::int32_t count, int days,
         }
         if (changed) repaired.push_back(j + 1);
 
-        const float close = rec::GetF32(p, kClose);
-        if (rec::GetI32(p, kVolume) == 0) {
+        const float close = rec::GetF32(p, pricefield::Close);
+        if (rec::GetI32(p, pricefield::Volume) == 0) {
             ++noVolume;
             noMovement = close == previous ? noMovement + 1 : 0;
         } else {
@@ -165,7 +161,7 @@ void CheckData(Context& ctx, IDataStatView& view) {
         view.SetProgress(i);
         const char* nameRec = names.data() + std::size_t(i - 1) * kNameRecordLength;
         done = i;
-        if (rec::GetI16(nameRec, kRecType) == kAdvanceDecline) continue;
+        if (rec::GetI16(nameRec, namefield::RecType) == kAdvanceDecline) continue;
 
         const std::string code = Trim(CodeField(nameRec));
         const std::string file = PriceFileName(code);
@@ -268,7 +264,7 @@ RemovalResult RemoveListedSecurities(Context& ctx, IDataStatView& view) {
     kept.reserve(names.size());
     for (std::int32_t n = 1; n <= nameCount; ++n) {
         const char* p = names.data() + std::size_t(n - 1) * kNameRecordLength;
-        if (rec::GetI16(p, kFlag) == 1 || marked.count(Trim(CodeField(p)))) continue;
+        if (rec::GetI16(p, namefield::Flag) == 1 || marked.count(Trim(CodeField(p)))) continue;
         kept.append(p, kNameRecordLength);
     }
     RewriteNameFileBytes(ctx.fs(), namePath, kept);

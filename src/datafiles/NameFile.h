@@ -21,10 +21,11 @@ inline const char* const kNameBackupName = "names.bak";
 // Where the six-character code stands in a stored name record.
 inline constexpr int kNameCodeOffset = 2;
 inline constexpr int kNameCodeWidth = 6;
-// Where the chart fields stand in a stored name record: the chart base,
-// ceiling and point-and-figure increment, the reserved single and the two
-// percentage band widths.
+// Where fields stand in a stored name record: the flag and the record type,
+// the chart base, ceiling and point-and-figure increment, the reserved single
+// and the two percentage band widths.
 namespace namefield {
+inline constexpr int Flag = 0, RecType = 8;
 inline constexpr int Base = 60, Top = 64, PFInc = 68, Reserved = 72;
 inline constexpr int PctAbove = 76, PctBelow = 78;
 }  // namespace namefield

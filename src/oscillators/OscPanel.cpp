@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/Context.h"
+#include "common/ErrorMessages.h"
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
@@ -39,7 +40,7 @@ PanelFailure FailureOf(std::exception_ptr failure) {
 }
 
 std::string UnexpectedText(const PanelFailure& f) {
-    return "There is an unexpected error No. \n" + std::to_string(f.number) + "\n" + f.description;
+    return UnexpectedErrorText(f.number, UnexpectedLayout::Lines, f.description);
 }
 
 constexpr std::string_view kMemoryText =
@@ -222,8 +223,9 @@ void RunPanelHandled(Context& ctx, const std::string& caption, const std::functi
     } catch (...) {
         f = FailureOf(std::current_exception());
     }
-    ctx.messages().MsgBox(f.number == 480 ? std::string(kMemoryText) : UnexpectedText(f),
-                          mb::OKOnly, caption);
+    ctx.messages().MsgBox(
+        f.number == err::CantCreateAutoRedrawImage ? std::string(kMemoryText) : UnexpectedText(f),
+        mb::OKOnly, caption);
 }
 
 PanelFailureHandler::PanelFailureHandler(Context& ctx, std::string caption, std::string dataFile,
@@ -236,34 +238,15 @@ PanelFailureHandler::PanelFailureHandler(Context& ctx, std::string caption, std:
 bool PanelFailureHandler::RunAgain(std::exception_ptr failure) {
     const PanelFailure f = FailureOf(failure);
     std::string text;
-    switch (f.number) {
-        case 0:
-        case err::InvalidProcedureCall:
-        case err::Overflow:
-            text = dataMessage_();
-            break;
-        case err::OutOfMemory:
-        case 14:
-        case 28:
-            text = "Out of memory\nThere appears to be a memory problem\nExit Windows then retry";
-            break;
-        case err::BadFileNameOrNumber:
-        case err::FileNotFound:
-        case err::BadRecordNumber:
-        case err::PathFileAccessError:
-        case err::PathNotFound:
-            text = "There is a problem with " + dataFile_ + " Cannot find or open";
-            break;
-        case err::DiskNotReady:
-            text = "Disk Not ready. Close drive door";
-            if (ctx_.messages().MsgBox(text, mb::OKCancel, caption_) == mb::OK) return true;
-            break;
-        case 480:
-            text = kMemoryText;
-            break;
-        default:
-            text = UnexpectedText(f);
-            break;
+    if (f.number == 0 || f.number == err::InvalidProcedureCall || f.number == err::Overflow) {
+        text = dataMessage_();
+    } else if (f.number == err::CantCreateAutoRedrawImage) {
+        text = kMemoryText;
+    } else {
+        text = ErrorMessageFor(f.number, dataFile_, f.description);
+        if (ClassOfError(f.number) == ErrorClass::DiskNotReady &&
+            ctx_.messages().MsgBox(text, mb::OKCancel, caption_) == mb::OK)
+            return true;
     }
     ctx_.messages().MsgBox(text, mb::OKOnly, caption_);
     return false;

@@ -14,6 +14,8 @@ inline constexpr int OutOfMemory = 7;
 inline constexpr int SubscriptOutOfRange = 9;
 inline constexpr int DivisionByZero = 11;
 inline constexpr int TypeMismatch = 13;
+inline constexpr int OutOfStringSpace = 14;
+inline constexpr int OutOfStackSpace = 28;
 inline constexpr int InternalError = 51;
 inline constexpr int BadFileNameOrNumber = 52;
 inline constexpr int FileNotFound = 53;
@@ -34,6 +36,7 @@ inline constexpr int RenameAcrossDisks = 74;
 inline constexpr int PathFileAccessError = 75;
 inline constexpr int PathNotFound = 76;
 inline constexpr int InvalidPropertyValue = 380;
+inline constexpr int CantCreateAutoRedrawImage = 480;
 }  // namespace err
 
 // The runtime's own description of an error number ("File not found").

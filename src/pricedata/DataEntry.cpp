@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/Context.h"
+#include "common/ErrorMessages.h"
 #include "common/Utilities.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
@@ -421,7 +422,7 @@ bool KeyboardEntry::SaveRecord() {
             return true;
         } catch (const VbError& e) {
             if (e.number() != err::DiskNotReady) throw;
-            const std::string text = "Disk Not ready. Close drive door";
+            const std::string text(kDiskNotReadyText);
             if (ctx_.messages().MsgBox(text, mb::OKCancel, std::string(kTitle)) == mb::OK) continue;
             ctx_.messages().MsgBox(text, mb::OKOnly, std::string(kTitle));
             return false;
@@ -447,32 +448,9 @@ void KeyboardEntry::Save() {
 }
 
 void KeyboardEntry::ReportSaveError(int number, const std::string& description) {
-    std::string text;
-    switch (number) {
-        case 5:
-        case 6:
-            text = "There is a problem with the data entered ";
-            break;
-        case 7:
-        case 14:
-        case 28:
-            text = "Out of memory\nThere appears to be a memory problem\nExit Windows then retry";
-            break;
-        case 52:
-        case 53:
-        case 63:
-        case 75:
-        case 76:
-            text = "There is a problem with " + ctx_.data.DataFile + " Cannot find or open";
-            break;
-        case 71:
-            text = "Disk Not ready. Close drive door";
-            break;
-        default:
-            text =
-                "There is an unexpected error No. \n" + std::to_string(number) + "\n" + description;
-            break;
-    }
+    const std::string text = number == err::InvalidProcedureCall || number == err::Overflow
+                                 ? std::string("There is a problem with the data entered ")
+                                 : ErrorMessageFor(number, ctx_.data.DataFile, description);
     ctx_.messages().MsgBox(text, mb::OKOnly, std::string(kTitle));
 }
 

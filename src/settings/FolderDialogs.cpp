@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "common/Context.h"
+#include "common/ErrorMessages.h"
 #include "common/MainWindow.h"
 #include "common/MenuLocking.h"
 #include "common/Utilities.h"
@@ -178,8 +179,8 @@ std::optional<WMPathsList> SaveWMPathBoxes(Context& ctx, const std::array<std::s
         WriteWMPaths(ctx, list);
     } catch (const VbError& e) {
         ctx.busy().SetBusy(false);
-        ctx.messages().MsgBox("There is an unexpected error No. " + std::to_string(e.number()),
-                              mb::OKOnly, std::string("W/M Paths"));
+        ctx.messages().MsgBox(UnexpectedErrorText(e.number()), mb::OKOnly,
+                              std::string("W/M Paths"));
         return std::nullopt;
     }
     ctx.busy().SetBusy(false);

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "common/Context.h"
+#include "common/ErrorMessages.h"
 #include "platform/Errors.h"
 #include "platform/Text.h"
 
@@ -15,7 +16,7 @@ void ReportUnexpectedError(IMessages& messages, const std::exception& e) {
         number = vb->number();
     else if (dynamic_cast<const std::bad_alloc*>(&e))
         number = err::OutOfMemory;
-    messages.MsgBox("There is an unexpected error No. " + std::to_string(number), mb::Critical);
+    messages.MsgBox(UnexpectedErrorText(number), mb::Critical);
 }
 
 void RunStartUpStep(Context& ctx, const std::function<void()>& step) {

@@ -45,6 +45,31 @@ TEST(Macd, AveragesAndTheirStarts) {
     EXPECT_TRUE(m.A2[36] == 0 && m.A2[37] != 0);
     EXPECT_TRUE(m.M[36] == 0 && m.M[37] != 0);
     EXPECT_TRUE(m.S[45] == 0 && m.S[46] != 0);
+    // The values: each average seeded with the mean of its first window
+    // (closes 0-11, closes 12-37, M over bars 38-46), then k = 2 / (n + 1).
+    auto ema = [](const std::vector<double>& in, int from, int n, std::vector<double>& out) {
+        double seed = 0;
+        for (int j = from; j < from + n; ++j) seed += in[static_cast<std::size_t>(j)];
+        out.assign(in.size(), 0);
+        double v = seed / n;
+        out[static_cast<std::size_t>(from + n - 1)] = v;
+        for (int j = from + n; j < static_cast<int>(in.size()); ++j)
+            out[static_cast<std::size_t>(j)] = v +=
+                2.0 / (n + 1) * (in[static_cast<std::size_t>(j)] - v);
+    };
+    const std::vector<double> c(closes.begin(), closes.end());
+    std::vector<double> e1, e2, line(c.size(), 0), signal;
+    ema(c, 0, 12, e1);
+    ema(c, 12, 26, e2);
+    for (std::size_t i = 37; i < c.size(); ++i) line[i] = e1[i] - e2[i];
+    ema(line, 38, 9, signal);
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(m.A1[i], e1[i], 1e-4);
+        EXPECT_NEAR(m.A2[i], e2[i], 1e-4);
+        EXPECT_NEAR(m.M[i], line[i], 1e-5);
+        EXPECT_NEAR(m.S[i], signal[i], 1e-5);
+    }
     // No period may be below 1.
     Macd(test::CloseBars(closes), 12, 0, 9, m);
     EXPECT_EQ(m.A1[20], 0);

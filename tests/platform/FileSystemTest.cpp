@@ -150,6 +150,7 @@ TEST(FileSystem, RewritesOfARunAreFlushedTogether) {
     test::TestContext tc;
     tc.WriteFile("C:\\d\\A.WDT", "a");
     const FileSystem& f = tc.ctx.fs();
+    test::FlushCounter flushes;
     {
         RewriteBatch run(f);
         f.WriteAllAtomic("C:\\d\\A.WDT", "aa");
@@ -159,12 +160,17 @@ TEST(FileSystem, RewritesOfARunAreFlushedTogether) {
             inner.Commit();
         }
         EXPECT_EQ(tc.ReadFile("C:\\d\\A.WDT"), "aa");  // in place at once
+        EXPECT_EQ(flushes.count(), 0);  // nothing waits for the disk before the commit
         f.Remove("C:\\d\\B.WDT");
         run.Commit();
+        // The file still there (B is gone) and the folder, once each.
+        EXPECT_EQ(flushes.count(), 2);
     }
+    EXPECT_EQ(flushes.count(), 2);  // the batch's end flushes nothing twice
     EXPECT_EQ(f.ListFiles("C:\\d\\*.*"), std::vector<std::string>{"A.WDT"});
     f.WriteAllAtomic("C:\\d\\A.WDT", "aaa");  // after the run: flushed one by one
     EXPECT_EQ(tc.ReadFile("C:\\d\\A.WDT"), "aaa");
+    EXPECT_EQ(flushes.count(), 4);  // the file and its folder
 }
 
 TEST(FileSystem, LongFileRefusedBeforeItIsRead) {

@@ -40,4 +40,15 @@ private:
     void (*previous_)(int) = nullptr;
 };
 
+// Counts the flushes to the disk (fsync of a file or a folder) this process
+// makes while the counter lives; they still reach the disk.
+class FlushCounter {
+public:
+    FlushCounter();
+    ~FlushCounter();
+    FlushCounter(const FlushCounter&) = delete;
+    FlushCounter& operator=(const FlushCounter&) = delete;
+    int count() const;
+};
+
 }  // namespace vorn::test
