@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 #include <vector>
 
 #include "common/Context.h"
@@ -252,7 +253,18 @@ void DLList::Command3_Click() {
     if (n == 0) return;
     tally_ = {};
     cancel_ = false;
-    CancelButton->setEnabled(true);
+    struct Pass {
+        DLList& w;
+        explicit Pass(DLList& list) : w(list) {
+            w.updatingAll_ = true;
+            w.CancelButton->setEnabled(true);
+        }
+        ~Pass() {
+            w.updatingAll_ = false;
+            w.CancelButton->setEnabled(false);
+        }
+    };
+    std::optional<Pass> pass(std::in_place, *this);
     std::vector<int> merged;  // rows merged before the last
     bool stopped = false;
     for (int i = 0; i < n; ++i) {
@@ -271,7 +283,7 @@ void DLList::Command3_Click() {
         if (!r.finished && r.lastMode != MergeMode::Abandoned) merged.push_back(i);
         ctx_.host().DoEvents();
     }
-    CancelButton->setEnabled(false);
+    pass.reset();
     if (stopped) {
         // Stopped between files: the files merged so far leave the list.
         for (auto it = merged.rbegin(); it != merged.rend(); ++it) delete List1->takeItem(*it);
@@ -345,8 +357,8 @@ void DLList::Unload() {
 }
 
 void DLList::closeEvent(QCloseEvent* e) {
-    if (running_) {
-        // The frame's close box during "Update All" asks it to stop instead.
+    if (running_ || updatingAll_) {
+        // The frame's close box during an update asks "Update All" to stop instead.
         cancel_ = true;
         e->ignore();
         return;

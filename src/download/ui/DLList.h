@@ -75,6 +75,7 @@ private:
     UpdateTally tally_;
     QElapsedTimer painted_;
     bool running_ = false;
+    bool updatingAll_ = false;
     bool cancel_ = false;
     bool unloading_ = false;
     bool closedOnLoad_ = false;

@@ -87,6 +87,28 @@ TEST_F(DLListTest, UpdateAllRunsEachEntryInOrder) {
     EXPECT_FALSE(w.isVisible());
 }
 
+TEST_F(DLListTest, CancelStopsUpdateAllBetweenFiles) {
+    for (const char* f : {"03JAN04.D", "02JAN04.D", "05MAR04.D"}) t.WriteFile(dl + f, "x");
+    DLList w(ctx, Links());
+    w.show();
+    int runs = 0;
+    w.run = [&](Context&, IUpdateStatus&, const UpdateLinks&, UpdateTally&) {
+        if (++runs == 1) {
+            w.close();  // the close box during the pass asks it to stop
+            EXPECT_TRUE(w.isVisible());
+        }
+        return UpdateRunResult{};
+    };
+    w.Command3->click();
+    EXPECT_EQ(runs, 1);
+    ASSERT_EQ(w.List1->count(), 2);  // the merged file left the list
+    EXPECT_EQ(FromQString(w.List1->item(0)->text()), "03JAN04.D  ");
+    EXPECT_EQ(Text(w.Label2), "Update All cancelled");
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.Command3->isEnabled());
+    EXPECT_FALSE(w.CancelButton->isEnabled());
+}
+
 TEST_F(DLListTest, UpdateOneDayRemovesTheMergedEntry) {
     for (const char* f : {"02JAN04.D", "03JAN04.D", "04JAN04.D"}) t.WriteFile(dl + f, "x");
     DLList w(ctx, Links());
