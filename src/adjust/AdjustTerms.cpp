@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/Utilities.h"
+#include "platform/Dates.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "pricedata/TypedDate.h"
@@ -45,6 +46,10 @@ TypedAdjustDate ReadAdjustDate(std::string_view typed, int thisYear) {
     }
     d.shown = ShortDmy(d.ymd);
     return d;
+}
+
+TypedAdjustDate ReadAdjustDate(std::string_view typed) {
+    return ReadAdjustDate(typed, std::stoi(TodayYmd().substr(0, 4)));
 }
 
 std::string AdjustDateMessage(AdjustDateError error) {

@@ -27,6 +27,7 @@ struct TypedAdjustDate {
 // Reads a typed day/month/year date: a four-digit year is kept, a two-digit
 // one takes its century by FullYearOf against `thisYear`.
 TypedAdjustDate ReadAdjustDate(std::string_view typed, int thisYear);
+TypedAdjustDate ReadAdjustDate(std::string_view typed);  // against today's year
 // The message of a date that cannot be read (title kIncorrectDateTitle).
 std::string AdjustDateMessage(AdjustDateError error);
 inline constexpr const char* kIncorrectDateTitle = "Incorrect Date Format ";

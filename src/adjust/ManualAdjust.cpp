@@ -49,7 +49,7 @@ bool ShowFirstEligible(const Context& ctx, ManualAdjustState& st) {
     return ShowFirstOf(ctx, st, names);
 }
 
-void SearchAdjustCode(Context& ctx, ManualAdjustState& st, std::string_view typed) {
+bool SearchAdjustCode(Context& ctx, ManualAdjustState& st, std::string_view typed) {
     std::string code = UCase(Trim(typed));
     if (code.size() < 6) code.resize(6, ' ');
     const std::vector<NameRecord> names = ReadNameFile(ctx.fs(), AdjustNameFilePath(ctx));
@@ -63,10 +63,11 @@ void SearchAdjustCode(Context& ctx, ManualAdjustState& st, std::string_view type
                                   kAdjustTitle);
             ShowFirstOf(ctx, st, names);
         }
-        return;
+        return true;
     }
     // Not found: the arrows start from the ends of the file.
     st.CurNameRec = static_cast<std::int16_t>(names.size() + 1);
+    return false;
 }
 
 void StepAdjustEntry(const Context& ctx, ManualAdjustState& st, int direction) {
