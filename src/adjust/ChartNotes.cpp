@@ -20,15 +20,15 @@ double RoundTo4(double v) {
 
 }  // namespace
 
-void RescaleChartNotes(const Context& ctx, std::string_view code, std::string_view eventDate,
+bool RescaleChartNotes(const Context& ctx, std::string_view code, std::string_view eventDate,
                        double factor) {
     const std::string path = AnnotationPath(ctx.shell.ChtMiscFolder, code, ".txt");
-    if (path.empty() || !ctx.fs().FileExists(path)) return;
+    if (path.empty() || !ctx.fs().FileExists(path)) return true;
     double event = 0;
     try {
         event = Val(eventDate);
     } catch (const VbError&) {
-        return;
+        return true;
     }
     const std::string colour = CStr(static_cast<std::int32_t>(ctx.shell.ChartColours[26]));
 
@@ -50,12 +50,13 @@ void RescaleChartNotes(const Context& ctx, std::string_view code, std::string_vi
         lines.push_back(Trim(note.Kind) + "," + Trim(note.Size) + "," + Trim(note.Date) + "," +
                         price + "," + Trim(note.Text) + "," + colour);
     }
-    if (lines.empty()) return;
+    if (lines.empty()) return true;
     try {
         WriteTextLines(ctx.fs(), path, lines);
     } catch (const VbError&) {
-        // the notes keep their old prices; the adjustment itself stands
+        return false;  // the notes keep their old prices; the adjustment itself stands
     }
+    return true;
 }
 
 }  // namespace vorn

@@ -16,8 +16,9 @@ struct Context;
 // as its five trimmed fields and the colour value of colour-table entry 26.
 // A line without five commas is kept as it stands, trimmed. A missing file,
 // one of blank lines only, or a code that cannot be a file name is left
-// alone; a failure while rewriting is ignored.
-void RescaleChartNotes(const Context& ctx, std::string_view code, std::string_view eventDate,
+// alone. The rewrite goes through a temporary file: when it fails the old
+// notes stay whole and the result is false (true otherwise).
+bool RescaleChartNotes(const Context& ctx, std::string_view code, std::string_view eventDate,
                        double factor);
 
 }  // namespace vorn

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "adjust/ui/AdjustMenu.h"
 #include "chartsettings/ui/ChartSettingsDialogs.h"
 #include "chartsettings/ui/ChartSettingsMenu.h"
 #include "chartsettings/ui/PageAndFontWindows.h"
@@ -122,6 +123,7 @@ void WireMainMenu(Context& ctx, Main& main) {
     WireChartSettingsMenu(ctx, main);
     // The chart list editor shows the code selection of the price data area.
     WireChartListMenu(ctx, main, [&ctx, &main] { ShowCodeSelection(ctx, main); });
+    WireAdjustMenu(ctx, main);
 }
 
 }  // namespace vorn

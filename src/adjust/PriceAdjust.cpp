@@ -1,0 +1,168 @@
+#include "adjust/PriceAdjust.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "common/Utilities.h"
+#include "datafiles/RecordIO.h"
+#include "platform/FileSystem.h"
+#include "platform/Fixed4.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+
+namespace vorn {
+
+namespace {
+
+namespace f = pricefield;
+
+float GetFloat(const char* rec, int offset) {
+    float v;
+    std::memcpy(&v, rec + offset, sizeof v);
+    return v;
+}
+
+void PutFloat(char* rec, int offset, float v) {
+    std::memcpy(rec + offset, &v, sizeof v);
+}
+
+// The stored description: cut to the field, filled with blanks.
+std::string DescField(std::string_view desc) {
+    std::string d(desc.substr(0, f::AdjDescWidth));
+    d.resize(f::AdjDescWidth, ' ');
+    return d;
+}
+
+// Multiplies a record's four prices, rounding each to 4 decimals.
+template <class Times>
+void ScalePrices(char* rec, Times times) {
+    for (int offset : {f::Open, f::High, f::Low, f::Close})
+        PutFloat(rec, offset, Fixed4::FromDouble(times(GetFloat(rec, offset))).ToFloat());
+}
+
+std::int64_t WholeRecords(const std::string& bytes) {
+    return static_cast<std::int64_t>(bytes.size()) / kPriceRecordLength;
+}
+
+// Record n (from 1) of a price file's bytes.
+char* RecordAt(std::string& bytes, std::int64_t n) {
+    return bytes.data() + (n - 1) * kPriceRecordLength;
+}
+
+}  // namespace
+
+std::string AdjDateLine(const PriceRecord& r) {
+    const std::string date = LongDate(r.Date);
+    return date + std::string(date.size() + 3, ' ') + FormatNumber(r.Close, "######.00");
+}
+
+AdjustDatePick FindAdjustDate(const std::vector<PriceRecord>& recs, std::string_view adjustDate) {
+    AdjustDatePick pick;
+    const auto count = static_cast<std::int32_t>(recs.size());
+    std::int32_t found = 1;
+    while (found < count && recs[found].Date <= adjustDate) ++found;
+    // `found` is now the last record (from 1) dated on or before the date.
+    if (found <= 1) return pick;
+    pick.found = static_cast<std::int16_t>(found);
+    pick.first = static_cast<std::int16_t>(std::max(1, found - 20));
+    const std::int32_t last = std::min(count, found + 20);
+    for (std::int32_t n = pick.first; n <= last; ++n) pick.lines.push_back(AdjDateLine(recs[n - 1]));
+    pick.foundDate = recs[found - 1].Date;
+    pick.foundClose = recs[found - 1].Close;
+    return pick;
+}
+
+std::string NoClosePriceMessage(std::string_view typedDate, const AdjustDatePick& pick) {
+    return "No close price on file for " + std::string(typedDate) + "\n Nearest date prior is " +
+           LongDate(pick.foundDate) + "\n Close price is " +
+           FormatNumber(pick.foundClose, "######.00");
+}
+
+void MarkEventRecord(float& storedFactor, std::string& storedDesc, float factor,
+                     std::string_view desc) {
+    if (storedFactor != 0) {
+        const std::string old = Trim(storedDesc);
+        storedFactor =
+            Fixed4::FromDouble(static_cast<double>(storedFactor) * static_cast<double>(factor))
+                .ToFloat();
+        storedDesc = DescField(old.empty() ? std::string(desc) : old + "+" + std::string(desc));
+    } else {
+        storedFactor = factor;
+        storedDesc = DescField(desc);
+    }
+}
+
+AdjustOutcome AdjustPriceBytes(std::string& bytes, const PriceAdjustment& a,
+                               std::string* eventDate) {
+    if (!std::isfinite(a.factor) || !(a.factor > 0)) return AdjustOutcome::BadFactor;
+    if (a.eventRecord < 1 || a.eventRecord > WholeRecords(bytes)) return AdjustOutcome::NoRecord;
+    // Every product is formed first, so that a value beyond the fixed-point
+    // range throws before the buffer has changed.
+    std::string out = bytes;
+    const double factor = a.factor;
+    char* event = RecordAt(out, a.eventRecord);
+    if (eventDate) *eventDate = std::string(event + f::Date, f::DateWidth);
+    for (std::int32_t n = a.eventRecord; n >= 1; --n) {
+        char* rec = RecordAt(out, n);
+        if (GetFloat(rec, f::Close) == 0) continue;
+        ScalePrices(rec, [factor](float p) { return static_cast<double>(p) * factor; });
+    }
+    if (GetFloat(event, f::Close) != 0) {
+        float stored = GetFloat(event, f::AdjFactor);
+        std::string desc(event + f::AdjDesc, f::AdjDescWidth);
+        MarkEventRecord(stored, desc, a.factor, a.desc);
+        PutFloat(event, f::AdjFactor, stored);
+        std::memcpy(event + f::AdjDesc, desc.data(), f::AdjDescWidth);
+    }
+    bytes.swap(out);
+    return AdjustOutcome::Done;
+}
+
+AdjustOutcome AdjustPriceFile(const FileSystem& fs, const std::string& path,
+                              const PriceAdjustment& a, std::string* eventDate) {
+    std::string bytes = ReadFileOrEmpty(fs, path, kPriceRecordLength);
+    const AdjustOutcome outcome = AdjustPriceBytes(bytes, a, eventDate);
+    if (outcome == AdjustOutcome::Done) fs.WriteAllAtomic(path, bytes);
+    return outcome;
+}
+
+RemovalOutcome RemoveLatestAdjustmentBytes(std::string& bytes) {
+    RemovalOutcome r;
+    const std::int64_t count = WholeRecords(bytes);
+    std::int64_t event = 0, earlier = 0;
+    for (std::int64_t n = 2; n <= count; ++n) {
+        if (GetFloat(RecordAt(bytes, n), f::AdjFactor) != 0) {
+            earlier = event;
+            event = n;
+        }
+    }
+    if (event == 0) return r;
+    std::string out = bytes;
+    char* ev = RecordAt(out, event);
+    const float factor = GetFloat(ev, f::AdjFactor);
+    // Each step in single arithmetic, as the factor was stored.
+    const float less = 1.0f - factor;
+    const float quotient = less / factor;
+    const float m = 1.0f + quotient;
+    for (std::int64_t n = event; n >= 1; --n)
+        ScalePrices(RecordAt(out, n), [m](float p) {
+            const float product = p * m;
+            return static_cast<double>(product);
+        });
+    PutFloat(ev, f::AdjFactor, 0);
+    std::memset(ev + f::AdjDesc, ' ', f::AdjDescWidth);
+    bytes.swap(out);
+    r.removed = true;
+    r.moreLeft = earlier != 0;
+    r.eventRecord = static_cast<std::int32_t>(event);
+    return r;
+}
+
+RemovalOutcome RemoveLatestAdjustment(const FileSystem& fs, const std::string& path) {
+    std::string bytes = ReadFileOrEmpty(fs, path, kPriceRecordLength);
+    const RemovalOutcome r = RemoveLatestAdjustmentBytes(bytes);
+    if (r.removed) fs.WriteAllAtomic(path, bytes);
+    return r;
+}
+
+}  // namespace vorn
