@@ -17,8 +17,10 @@
 #include "datafiles/ui/ChartBak.h"
 #include "datafiles/ui/CodeListBox.h"
 #include "datafiles/ui/SubList.h"
+#include "details/ui/ChtSnap.h"
 #include "pricedata/ui/DataForm.h"
 #include "pricedata/ui/EnterCode.h"
+#include "scans/ui/Statistics.h"
 #include "settings/InitGlobals.h"
 #include "settings/ui/CPath.h"
 #include "shell/ui/Main.h"
@@ -114,10 +116,21 @@ TEST_F(MenuWiring, DownloadCommandsSayWhatIsMissing) {
     ASSERT_FALSE(t.messages.shown.empty());
     EXPECT_EQ(t.messages.shown.back().text, "This window is not available yet.");
     EXPECT_EQ(t.messages.shown.back().title, "Update with Downloaded Data");
+
+    // Market Snapshot and Market Statistics open their windows in the child
+    // area, the menus left as they are.
     main->RunCommand("mnuSnap");
-    ctx.shell.DownloadSystemFolder = "C:\\derbo\\";
-    main->RunCommand("mnuSnap");
-    EXPECT_EQ(t.messages.Texts().back(), "Cannot start Peek.EXE: it was not found in C:\\derbo\\");
+    auto* snap = dynamic_cast<ChtSnap*>(main->Windows().Find("ChtSnap"));
+    ASSERT_NE(snap, nullptr);
+    EXPECT_NE(qobject_cast<QMdiSubWindow*>(snap->parentWidget()), nullptr);
+    main->RunCommand("mnStats");
+    auto* stats = dynamic_cast<Statistics*>(main->Windows().Find("Statistics"));
+    ASSERT_NE(stats, nullptr);
+    EXPECT_TRUE(stats->isVisible());
+    EXPECT_TRUE(main->MenuEnabled("mnuFile"));
+    stats->close();
+    snap->close();
+    QApplication::processEvents();
 
     ctx.shell.HelpContext = "650";
     main->RunCommand("mnSHlp");
