@@ -20,8 +20,10 @@ using test::SnapSheet;
 // Text "R" is 12 pixels high at 8.25 points (180 twips): the pitch is 234.
 constexpr double kPitch = 234;
 
+// A printer whose twips are its pixels x 15 (8 by 11 inches).
 class Printer : public RecordingPicture {
 public:
+    Printer() : RecordingPicture(768, 1056) {}
     int failAtPrint = 0;  // fails at the n-th text (0: never)
     void Print(const std::string& text) override {
         if (failAtPrint > 0 && --failAtPrint == 0) throw VbError(482, "Printer error");
@@ -58,8 +60,8 @@ struct SnapshotPrintTest : ::testing::Test {
         cs.CFont = "Arial";
         cs.CFontSize = "8.25";
         cs.Orient = 1;
-        // A usable height of 12 lines from the top of the page.
-        cs.PPTop = 0;
+        // A usable height of 12 lines below the top margin.
+        cs.PPTop = 15840 - 12 * 234;
         cs.PPLft = 0;
         cs.PPBot = 1;
         cs.PPRht = 1;
@@ -78,7 +80,6 @@ struct SnapshotPrintTest : ::testing::Test {
 
 TEST_F(SnapshotPrintTest, SevenRowsAPageWhenTheUsableHeightIsTwelveLines) {
     Printer p;
-    p.pageHeightTwips = 12 * kPitch;
     PrintSnapshot(ctx, p, Report(8));
     const std::vector<Printed> v = Layout(p);
     for (int i = 1; i <= 7; ++i) {

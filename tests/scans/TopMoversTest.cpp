@@ -73,8 +73,9 @@ TEST(TopMovers, TheSortPutsTheLargestRiseFirstAndTheLargestFallLast) {
     SortMovers(m);
     std::vector<std::string> order;
     for (const MoverEntry& e : m) order.push_back(e.code);
-    // Equal fractions are exchanged as the gap sort does: D before A.
-    EXPECT_EQ(order, (std::vector<std::string>{"C", "D", "A", "F", "B", "E"}));
+    // Equal fractions end as the gap sort's exchanges leave them: A, which
+    // was exchanged with D and back, before D.
+    EXPECT_EQ(order, (std::vector<std::string>{"C", "A", "D", "F", "B", "E"}));
 }
 
 TEST(TopMovers, TheTopCountFromTheBox) {

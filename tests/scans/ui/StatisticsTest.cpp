@@ -110,7 +110,8 @@ TEST_F(StatisticsFixture, OpensWithTheKeptWidthsAndShowsTheMoversOnUpdate) {
     EXPECT_FALSE(w->StatsReady);
     EXPECT_EQ(w->Filter, StatsFilter::All);
     w->mnUpStats_Click();
-    EXPECT_EQ(g.Text(1, 1), "");
+    EXPECT_EQ(g.Text(1, 1), "WBCXYZ");  // the warrant counts now, BHP is gone
+    EXPECT_EQ(g.Text(2, 1), "");
     EXPECT_EQ(g.Text(1, 8), "NAB");
 }
 

@@ -119,6 +119,7 @@ TEST_F(MenuWiring, DownloadCommandsSayWhatIsMissing) {
 
     // Market Snapshot and Market Statistics open their windows in the child
     // area, the menus left as they are.
+    const bool menus = main->MenuEnabled("mnuFile");
     main->RunCommand("mnuSnap");
     auto* snap = dynamic_cast<ChtSnap*>(main->Windows().Find("ChtSnap"));
     ASSERT_NE(snap, nullptr);
@@ -126,8 +127,8 @@ TEST_F(MenuWiring, DownloadCommandsSayWhatIsMissing) {
     main->RunCommand("mnStats");
     auto* stats = dynamic_cast<Statistics*>(main->Windows().Find("Statistics"));
     ASSERT_NE(stats, nullptr);
-    EXPECT_TRUE(stats->isVisible());
-    EXPECT_TRUE(main->MenuEnabled("mnuFile"));
+    EXPECT_NE(qobject_cast<QMdiSubWindow*>(stats->parentWidget()), nullptr);
+    EXPECT_EQ(main->MenuEnabled("mnuFile"), menus);
     stats->close();
     snap->close();
     QApplication::processEvents();
