@@ -1,5 +1,6 @@
 #include "pricedata/PriceGrid.h"
 
+#include "common/ColumnWidths.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -61,34 +62,22 @@ EditCheck CheckCellEdit(int col, std::string_view text) {
 
 StoredColumnWidths ParseColumnWidths(std::string_view stored) {
     StoredColumnWidths w;
-    if (RemoveBlanks(stored).empty()) {
+    const std::vector<std::optional<double>> parsed = ParseColumnWidths(stored, kPriceColumns);
+    if (parsed.empty()) {
         w.allDefault = true;
         w.width.fill(kDefaultPriceColumnWidth);
         w.set.fill(true);
         return w;
     }
-    const std::vector<std::string> parts = Split(stored, ',');
-    for (size_t c = 0; c < w.width.size() && c < parts.size(); ++c) {
-        try {
-            const double v = Val(parts[c]);
-            if (v > 0) {
-                w.width[c] = CInt(v);
-                w.set[c] = true;
-            }
-        } catch (const VbError&) {
-            // a width that is no 16-bit number leaves the column as it is
-        }
+    for (size_t c = 0; c < w.width.size(); ++c) {
+        w.set[c] = parsed[c].has_value();
+        if (parsed[c]) w.width[c] = *parsed[c];
     }
     return w;
 }
 
 std::string FormatColumnWidths(const std::array<double, kPriceColumns>& widths) {
-    std::string s;
-    for (size_t c = 0; c < widths.size(); ++c) {
-        if (c > 0) s += ',';
-        s += std::to_string(static_cast<long long>(RoundHalfEven(widths[c])));
-    }
-    return s;
+    return FormatColumnWidths(std::vector<double>(widths.begin(), widths.end()));
 }
 
 LoadedView ViewAfterLoad(int rows) {

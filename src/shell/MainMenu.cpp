@@ -37,7 +37,7 @@ std::vector<MenuItem> BuildTable() {
 
         {"mnuAComms", "&Download", 0, "", 0, true, true, ""},
         {"mnuDERBO", "&VORN Download", 1, "", 320, true, true, "Vxcom32N.EXE, DLList"},
-        {"mnuSnap", "&Market Snapshot", 1, "", 326, true, true, "Peek.EXE"},
+        {"mnuSnap", "&Market Snapshot", 1, "", 326, true, true, "ChtSnap"},
         {"mnuBourse", "&Bourse Data (via Internet)", 1, "", 327, true, true,
          "Vnxbda32.exe, DLList"},
         {"mnuEIS", "&EIS / Just data", 1, "", 0, true, true, "VnxEIS32.EXE, DLList"},

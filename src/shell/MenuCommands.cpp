@@ -79,14 +79,12 @@ void VornDownload(Context& ctx, const MenuWindows& windows) {
     HandOverDownloadedFiles(ctx, windows);
 }
 
-void MarketSnapshot(Context& ctx) {
+void MarketSnapshot(Context& ctx, const MenuWindows& windows) {
     if (!OwnService(ctx)) {
         OnlyForSubscribers(ctx);
         return;
     }
-    TryMakeCurrent(ctx, ctx.shell.DownloadSystemFolder);
-    RunAndWait(ctx, ctx.shell.DownloadSystemFolder, "Peek.EXE");
-    TryMakeCurrent(ctx, ctx.shell.System);
+    if (windows.ShowSnapshot) windows.ShowSnapshot();
 }
 
 void BourseData(Context& ctx, const MenuWindows& windows) {

@@ -12,13 +12,15 @@ namespace vorn {
 
 struct Context;
 
-// The download area's windows the commands show.
+// The windows the commands show.
 struct MenuWindows {
     // Shows the update window "DLList" without waiting.
     std::function<void()> ShowUpdateWindow;
     // Shows the data-service settings window "ModDetails" with the focus in
     // its first box.
     std::function<void()> ShowDownloadSettings;
+    // Shows the snapshot window "ChtSnap" without waiting.
+    std::function<void()> ShowSnapshot;
 };
 
 // "&VORN Download" (mnuDERBO): for data service 1 or 3 runs "Vxcom32N.EXE"
@@ -28,9 +30,9 @@ struct MenuWindows {
 // subscribers".
 void VornDownload(Context& ctx, const MenuWindows& windows);
 
-// "&Market Snapshot" (mnuSnap): for data service 1 or 3 runs "Peek.EXE" from
-// the download service's folder; the menus are not locked.
-void MarketSnapshot(Context& ctx);
+// "&Market Snapshot" (mnuSnap): for data service 1 or 3 shows the snapshot
+// window; the menus are not locked.
+void MarketSnapshot(Context& ctx, const MenuWindows& windows);
 
 // "&Bourse Data (via Internet)" and "&EIS / Just data" (mnuBourse, mnuEIS):
 // run the converter from the program folder with the menus locked, then hand

@@ -30,6 +30,7 @@ protected:
         main.onClose = [this](const std::string& name) { log.push_back("unload " + name); };
         windows.ShowUpdateWindow = [this] { log.push_back("show DLList"); };
         windows.ShowDownloadSettings = [this] { log.push_back("show ModDetails"); };
+        windows.ShowSnapshot = [this] { log.push_back("show ChtSnap"); };
         t.host.onDoEvents = [this] { log.push_back("DoEvents"); };
     }
     // The programs each run: their host file names.
@@ -48,11 +49,10 @@ protected:
 
 TEST_F(MenuCommandsTest, OwnServiceItemsNeedServiceOneOrThree) {
     t.WriteFile("C:\\vornwin\\Vxcom32N.EXE", "");
-    t.WriteFile("C:\\derbo\\Peek.EXE", "");
     for (int service : {0, 2, 4, 5}) {
         ctx.shell.DataService = static_cast<std::int16_t>(service);
         VornDownload(ctx, windows);
-        MarketSnapshot(ctx);
+        MarketSnapshot(ctx, windows);
     }
     EXPECT_TRUE(t.processes.calls.empty());
     EXPECT_TRUE(log.empty());
@@ -130,18 +130,13 @@ TEST_F(MenuCommandsTest, AMissingProgramIsNamedAndTheStepsAfterItRun) {
     EXPECT_EQ(Ran(), (std::vector<std::string>{"vnxbda32.exe", "VornMMA.EXE"}));
 }
 
-TEST_F(MenuCommandsTest, MarketSnapshotRunsFromTheServiceFolder) {
-    t.WriteFile("C:\\derbo\\Peek.EXE", "");
+TEST_F(MenuCommandsTest, MarketSnapshotOpensTheSnapshotWindow) {
     main.SetMenuEnabled("mnuFile", true);
-    MarketSnapshot(ctx);
-    ASSERT_EQ(t.processes.calls.size(), 1u);
-    EXPECT_EQ(fs::canonical(t.processes.calls[0].folder), fs::canonical(t.Host("C:\\derbo\\")));
-    EXPECT_EQ(fs::current_path(), fs::canonical(t.Host("C:\\vornwin\\")));
-    // A blank service folder: the user is told which program is missing.
-    ctx.shell.DownloadSystemFolder = "";
-    MarketSnapshot(ctx);
-    EXPECT_EQ(t.messages.Texts(),
-              std::vector<std::string>{"Cannot start Peek.EXE: no program folder is set"});
+    MarketSnapshot(ctx, windows);
+    EXPECT_EQ(log, std::vector<std::string>{"show ChtSnap"});
+    // No outside program runs, and the menus stay as they were.
+    EXPECT_TRUE(t.processes.calls.empty());
+    EXPECT_TRUE(main.MenuEnabled("mnuFile"));
 }
 
 TEST_F(MenuCommandsTest, DownloadedDataUpdateChecksTheFolder) {

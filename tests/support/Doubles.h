@@ -114,10 +114,13 @@ public:
     RunResult RunAndWait(const std::filesystem::path& program, const std::vector<std::string>& args,
                          const std::filesystem::path& workingFolder) override {
         calls.push_back({program, args, workingFolder});
+        if (onRun) onRun(calls.back());
         return result;
     }
     std::vector<RunCall> calls;
     RunResult result{true, 0};
+    // Does, with each call, what the program would (writes its answer file).
+    std::function<void(const RunCall&)> onRun;
 };
 
 class FakeHost : public IHost {

@@ -329,7 +329,28 @@ bool Grid::EndEdit(int row, int col, const QString& text) {
     return ok;
 }
 
-void Grid::Print(IPrinter& p, bool selectedOnly, const GridMargins& m) const {
+namespace {
+
+// The lines of a text joined by a blank.
+std::string OneLine(std::string_view s) {
+    std::string out;
+    bool broken = false;
+    for (char ch : s) {
+        if (ch == '\r' || ch == '\n') {
+            broken = true;
+            continue;
+        }
+        if (broken && !out.empty()) out += ' ';
+        broken = false;
+        out += ch;
+    }
+    return out;
+}
+
+}  // namespace
+
+void Grid::Print(IPrinter& p, bool selectedOnly, const GridMargins& m,
+                 const std::string& pageHeader) const {
     std::vector<int> rows;
     if (selectedOnly) {
         rows = SelectedRows();
@@ -387,7 +408,9 @@ void Grid::Print(IPrinter& p, bool selectedOnly, const GridMargins& m) const {
             } else if (const QTableWidgetItem* it = item(row - 1, c - 1)) {
                 align = static_cast<int>(it->textAlignment());
             }
-            cell(x, y, w, Text(row, c), align);
+            // A heading of two lines prints on one.
+            const std::string text = row == 0 ? OneLine(Text(row, c)) : Text(row, c);
+            cell(x, y, w, text, align);
             x += w;
         }
     };
@@ -399,19 +422,35 @@ void Grid::Print(IPrinter& p, bool selectedOnly, const GridMargins& m) const {
         p.SetFont(font);
     };
 
+    // The page header and the headings start every page; the rows follow.
+    const double headerH = pageHeader.empty() ? 0 : 2 * p.TextHeight("Ag");
+    auto pageTop = [&](int first, int last) {
+        if (!pageHeader.empty()) {
+            FontSpec bold = font;
+            bold.bold = true;
+            p.SetFont(bold);
+            const double tw = p.TextWidth(pageHeader);
+            const double x = std::max(0.0, (usableW - tw) / 2);
+            p.SetCurrentX(x);
+            p.SetCurrentY(0);
+            p.Print(pageHeader);
+            const double under = p.TextHeight(pageHeader);
+            p.Line(x, under, x + tw, under, ink);
+            p.SetFont(font);
+        }
+        heading(headerH, first, last);
+        return headerH + rowH;
+    };
+
     bool firstPage = true;
     for (const auto& [first, last] : bands) {
         if (!firstPage) p.NewPage();
         firstPage = false;
-        double y = 0;
-        heading(y, first, last);
-        y += rowH;
+        double y = pageTop(first, last);
         for (int r : rows) {
-            if (y + rowH > usableH && y > rowH) {
+            if (y + rowH > usableH && y > headerH + rowH) {
                 p.NewPage();
-                y = 0;
-                heading(y, first, last);
-                y += rowH;
+                y = pageTop(first, last);
             }
             line(y, first, last, r);
             y += rowH;
@@ -420,9 +459,10 @@ void Grid::Print(IPrinter& p, bool selectedOnly, const GridMargins& m) const {
     p.SetScale(oldL, oldT, oldW, oldH);
 }
 
-void Grid::Print(QPrinter& printer, bool selectedOnly, const GridMargins& m) const {
+void Grid::Print(QPrinter& printer, bool selectedOnly, const GridMargins& m,
+                 const std::string& pageHeader) const {
     QtPrinter p(printer);
-    Print(p, selectedOnly, m);
+    Print(p, selectedOnly, m, pageHeader);
     p.EndDoc();
 }
 

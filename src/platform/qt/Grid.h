@@ -85,11 +85,15 @@ public:
     bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
 
     // Prints the rows (all, or the selected ones) as a table with the column
-    // headings, in the printer's font, down the pages; columns that do not
-    // fit the width go on further pages. The document is
-    // left open for the caller to end (the QPrinter form ends it).
-    void Print(IPrinter& printer, bool selectedOnly = false, const GridMargins& m = {}) const;
-    void Print(QPrinter& printer, bool selectedOnly = false, const GridMargins& m = {}) const;
+    // headings (their lines joined by a blank), in the printer's font, down
+    // the pages; columns that do not fit the width go on further pages. A
+    // page header, when given, stands centred, bold and underlined above the
+    // table on every page. The document is left open for the caller to end
+    // (the QPrinter form ends it).
+    void Print(IPrinter& printer, bool selectedOnly = false, const GridMargins& m = {},
+               const std::string& pageHeader = {}) const;
+    void Print(QPrinter& printer, bool selectedOnly = false, const GridMargins& m = {},
+               const std::string& pageHeader = {}) const;
 
 private:
     friend class GridDelegate;

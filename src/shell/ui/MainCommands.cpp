@@ -11,10 +11,12 @@
 #include "common/WindowHelpers.h"
 #include "datafiles/ui/ChartListMenu.h"
 #include "datafiles/ui/DataFilesMenu.h"
+#include "details/ui/DetailsMenu.h"
 #include "download/UpdateLinks.h"
 #include "download/ui/DLList.h"
 #include "oscillators/ui/MultiOscMenu.h"
 #include "pricedata/ui/PriceDataMenu.h"
+#include "scans/ui/ScansMenu.h"
 #include "settings/ui/SettingsMenu.h"
 #include "shell/MenuCommands.h"
 #include "shell/ui/Main.h"
@@ -52,9 +54,10 @@ void WireShellMenu(Context& ctx, Main& main) {
             IMenuHost::Place::Child);
     };
     windows.ShowDownloadSettings = [&ctx] { NotAvailableYet(ctx, "Download Settings"); };
+    windows.ShowSnapshot = [&ctx, &main] { ShowSnapshot(ctx, main); };
 
     main.SetHandler("mnuDERBO", [&ctx, windows] { VornDownload(ctx, windows); });
-    main.SetHandler("mnuSnap", [&ctx] { MarketSnapshot(ctx); });
+    main.SetHandler("mnuSnap", [&ctx, windows] { MarketSnapshot(ctx, windows); });
     main.SetHandler("mnuBourse", [&ctx, windows] { BourseData(ctx, windows); });
     main.SetHandler("mnuEIS", [&ctx, windows] { EISData(ctx, windows); });
     main.SetHandler("mnuModem", [&ctx, windows] { DownloadedDataUpdate(ctx, windows); });
@@ -121,6 +124,7 @@ void WireMainMenu(Context& ctx, Main& main) {
     WirePriceDataMenu(ctx, main);
     WireChartWindowMenu(ctx, main, ChartWindowLinksOf(ctx, main));
     WireChartSettingsMenu(ctx, main);
+    WireScansMenu(ctx, main);
     // The chart list editor shows the code selection of the price data area.
     WireChartListMenu(ctx, main, [&ctx, &main] { ShowCodeSelection(ctx, main); });
     WireAdjustMenu(ctx, main);

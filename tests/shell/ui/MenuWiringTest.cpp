@@ -17,9 +17,11 @@
 #include "datafiles/ui/ChartBak.h"
 #include "datafiles/ui/CodeListBox.h"
 #include "datafiles/ui/SubList.h"
+#include "details/ui/ChtSnap.h"
 #include "download/ui/DLList.h"
 #include "pricedata/ui/DataForm.h"
 #include "pricedata/ui/EnterCode.h"
+#include "scans/ui/Statistics.h"
 #include "settings/InitGlobals.h"
 #include "settings/ui/CPath.h"
 #include "shell/ui/Main.h"
@@ -124,10 +126,21 @@ TEST_F(MenuWiring, DownloadCommandsSayWhatIsMissing) {
     EXPECT_FALSE(main->MenuEnabled("mnuFile"));
     list->Command2->click();
     EXPECT_TRUE(main->MenuEnabled("mnuFile"));
+    // Market Snapshot and Market Statistics open their windows in the child
+    // area, the menus left as they are.
+    const bool menus = main->MenuEnabled("mnuFile");
     main->RunCommand("mnuSnap");
-    ctx.shell.DownloadSystemFolder = "C:\\derbo\\";
-    main->RunCommand("mnuSnap");
-    EXPECT_EQ(t.messages.Texts().back(), "Cannot start Peek.EXE: it was not found in C:\\derbo\\");
+    auto* snap = dynamic_cast<ChtSnap*>(main->Windows().Find("ChtSnap"));
+    ASSERT_NE(snap, nullptr);
+    EXPECT_NE(qobject_cast<QMdiSubWindow*>(snap->parentWidget()), nullptr);
+    main->RunCommand("mnStats");
+    auto* stats = dynamic_cast<Statistics*>(main->Windows().Find("Statistics"));
+    ASSERT_NE(stats, nullptr);
+    EXPECT_NE(qobject_cast<QMdiSubWindow*>(stats->parentWidget()), nullptr);
+    EXPECT_EQ(main->MenuEnabled("mnuFile"), menus);
+    stats->close();
+    snap->close();
+    QApplication::processEvents();
 
     ctx.shell.HelpContext = "650";
     main->RunCommand("mnSHlp");
