@@ -10,6 +10,7 @@
 #include "common/WindowHelpers.h"
 #include "datafiles/ui/ChartListMenu.h"
 #include "datafiles/ui/DataFilesMenu.h"
+#include "names/ui/NamesMenu.h"
 #include "oscillators/ui/MultiOscMenu.h"
 #include "pricedata/ui/PriceDataMenu.h"
 #include "settings/ui/SettingsMenu.h"
@@ -95,6 +96,7 @@ void WireMainMenu(Context& ctx, Main& main) {
     WireSettingsMenu(ctx, main);
     WireDataFilesMenu(ctx, main);
     WirePriceDataMenu(ctx, main);
+    WireNamesMenu(ctx, main);
     WireChartWindowMenu(ctx, main, ChartWindowLinksOf(ctx, main));
     WireChartSettingsMenu(ctx, main);
     // The chart list editor shows the code selection of the price data area.
