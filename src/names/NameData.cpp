@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "common/GapSort.h"
+#include "common/Utilities.h"
 #include "datafiles/ChartLists.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/RecordIO.h"
@@ -40,10 +41,9 @@ int Ask(Context& ctx, const NameDataView& view, bool& latch, const std::string& 
 // Names the price files the check passed over, once.
 void ReportSkipped(Context& ctx, const std::vector<std::string>& skipped) {
     if (skipped.empty()) return;
-    std::string list;
-    for (const std::string& f : skipped) list += "\r\n" + f;
     ctx.messages().MsgBox(
-        "These price files were not checked: their names cannot be security codes." + list,
+        ItemLines("These price files were not checked: their names cannot be security codes.",
+                  skipped),
         mb::OKOnly, std::string("Name File - Data Files Check"));
 }
 
