@@ -14,6 +14,7 @@
 #include "details/ui/DetailsMenu.h"
 #include "download/UpdateLinks.h"
 #include "download/ui/DLList.h"
+#include "names/ui/NamesMenu.h"
 #include "oscillators/ui/MultiOscMenu.h"
 #include "pricedata/ui/PriceDataMenu.h"
 #include "scans/ui/ScansMenu.h"
@@ -122,6 +123,7 @@ void WireMainMenu(Context& ctx, Main& main) {
     WireSettingsMenu(ctx, main);
     WireDataFilesMenu(ctx, main);
     WirePriceDataMenu(ctx, main);
+    WireNamesMenu(ctx, main);
     WireChartWindowMenu(ctx, main, ChartWindowLinksOf(ctx, main));
     WireChartSettingsMenu(ctx, main);
     WireScansMenu(ctx, main);
