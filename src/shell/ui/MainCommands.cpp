@@ -12,6 +12,7 @@
 #include "datafiles/ui/DataFilesMenu.h"
 #include "oscillators/ui/MultiOscMenu.h"
 #include "pricedata/ui/PriceDataMenu.h"
+#include "scans/ui/ScansMenu.h"
 #include "settings/ui/SettingsMenu.h"
 #include "shell/MenuCommands.h"
 #include "shell/ui/Main.h"
@@ -97,6 +98,7 @@ void WireMainMenu(Context& ctx, Main& main) {
     WirePriceDataMenu(ctx, main);
     WireChartWindowMenu(ctx, main, ChartWindowLinksOf(ctx, main));
     WireChartSettingsMenu(ctx, main);
+    WireScansMenu(ctx, main);
     // The chart list editor shows the code selection of the price data area.
     WireChartListMenu(ctx, main, [&ctx, &main] { ShowCodeSelection(ctx, main); });
 }
