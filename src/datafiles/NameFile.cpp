@@ -39,6 +39,32 @@ std::int32_t NameRecordNumberOf(std::string_view nameBytes, std::int32_t recNo,
     return 0;
 }
 
+NameCodeMap::NameCodeMap(std::string_view nameBytes) {
+    const std::int32_t count = CheckRecordCount(nameBytes.size() / kNameRecordLength);
+    first_.reserve(std::size_t(count));
+    for (std::int32_t n = 1; n <= count; ++n) {
+        const char* p = nameBytes.data() + std::size_t(n - 1) * kNameRecordLength;
+        Add(std::string_view(p + kNameCodeOffset, kNameCodeWidth), n);
+    }
+}
+
+namespace {
+std::string_view TrimmedView(std::string_view s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+}  // namespace
+
+std::int32_t NameCodeMap::FirstRecordOf(std::string_view code) const {
+    const auto it = first_.find(TrimmedView(code));
+    return it == first_.end() ? 0 : it->second;
+}
+
+void NameCodeMap::Add(std::string_view code, std::int32_t recNo) {
+    first_.try_emplace(std::string(TrimmedView(code)), recNo);
+}
+
 std::int32_t UpdateNameRecord(const FileSystem& fs, const std::string& path, std::int32_t recNo,
                               std::string_view code, const std::function<void(char*)>& change) {
     std::string bytes = ReadFileOrEmpty(fs, path, kNameRecordLength);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "datafiles/RecordIO.h"
@@ -54,6 +55,32 @@ inline void WriteNameRecord(const FileSystem& fs, const std::string& path, std::
 // else the first record that does; 0 when none does.
 std::int32_t NameRecordNumberOf(std::string_view nameBytes, std::int32_t recNo,
                                 std::string_view code);
+
+// The name file's codes mapped to their first records, built from the
+// file's bytes in one pass, for runs that look up many codes (the update
+// run, the scans, bulk adjustments). Codes are keyed trimmed and compared
+// exactly, as a lookup from record 1 comparing trimmed codes finds them.
+class NameCodeMap {
+public:
+    NameCodeMap() = default;
+    explicit NameCodeMap(std::string_view nameBytes);
+    // The number of the first record holding the code (blanks around it
+    // dropped); 0 when none does.
+    std::int32_t FirstRecordOf(std::string_view code) const;
+    // Notes a record appended after the map was built; a code already held
+    // keeps its first record.
+    void Add(std::string_view code, std::int32_t recNo);
+    std::size_t size() const { return first_.size(); }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    std::unordered_map<std::string, std::int32_t, Hash, std::equal_to<>> first_;
+};
 
 // Changes one stored name record in place. The name file is read in one
 // read and the record found as NameRecordNumberOf finds it; `change` writes

@@ -113,6 +113,28 @@ TEST_F(NameFileTest, FindCodeCases) {
     }
 }
 
+TEST(NameCodeMapTest, FirstRecordOfEachTrimmedCode) {
+    const NameCodeMap map(Encoded(MarketOf120()));
+    EXPECT_EQ(map.size(), 119u);  // NAB twice
+    const struct {
+        const char* code;
+        int recNo;
+    } cases[] = {
+        {"BHP", 7},    {" BHP  ", 7}, {"NAB", 10},  // duplicates: the first
+        {"CBA", 30},                              // stored with a leading blank
+        {"abc", 20},   {"ABC", 0},                // case counts
+        {"WBC", 40},   {"Q120", 120}, {"XYZ", 0},  {"", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(map.FirstRecordOf(c.code), c.recNo) << c.code;
+
+    NameCodeMap grown = map;
+    grown.Add("NEW   ", 121);
+    grown.Add("BHP", 121);  // a code already held keeps its first record
+    EXPECT_EQ(grown.FirstRecordOf("NEW"), 121);
+    EXPECT_EQ(grown.FirstRecordOf("BHP"), 7);
+    EXPECT_EQ(NameCodeMap(std::string(95, ' ')).size(), 0u);  // a part record holds none
+}
+
 TEST_F(NameFileTest, FindCodeTreatsAMissingNameFileAsEmptyAndLeavesItMissing) {
     Find("BHP");
     EXPECT_EQ(tc.ctx.data.CurRecNo, 1);
