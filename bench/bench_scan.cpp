@@ -22,21 +22,12 @@ using bench::Finish;
 using bench::NullBusy;
 using bench::NullHost;
 using bench::NullMessages;
+using bench::NullTaskBox;
 
 const BenchMarket& Market() {
     static const BenchMarket market = bench::MakeBenchMarket("vorn-bench-market");
     return market;
 }
-
-class NullTaskBox : public vorn::ITaskBox {
-public:
-    void Show(const std::string&) override {}
-    void SetLabel(int, const std::string&) override {}
-    void SetRange(int, int) override {}
-    void SetValue(int) override {}
-    void Close() override {}
-    bool IsShown() const override { return false; }
-};
 
 struct Scan {
     NullMessages messages;

@@ -82,7 +82,7 @@ StoredColumnWidths ParseColumnWidths(std::string_view stored) {
     return w;
 }
 
-std::string FormatColumnWidths(const std::array<double, kPriceColumns>& widths) {
+std::string FormatColumnWidths(std::span<const double> widths) {
     std::string s;
     for (size_t c = 0; c < widths.size(); ++c) {
         if (c > 0) s += ',';

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,7 +94,12 @@ struct StoredColumnWidths {
 // Empty (blanks aside): all 900. Otherwise part c (split at commas) sets
 // column c when its number is above 0 and fits a 16-bit whole number.
 StoredColumnWidths ParseColumnWidths(std::string_view stored);
-std::string FormatColumnWidths(const std::array<double, kPriceColumns>& widths);
+// Widths as whole numbers (halves to even) joined by commas (the scans keep
+// theirs the same way).
+std::string FormatColumnWidths(std::span<const double> widths);
+inline std::string FormatColumnWidths(const std::array<double, kPriceColumns>& widths) {
+    return FormatColumnWidths(std::span<const double>(widths));
+}
 
 // Where the view starts after loading `rows` rows: with more than 30 rows
 // the row 18 above the last is on top and the last row's date cell is

@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "settings/PrintFont.h"
 #include "settings/Settings.h"
 
 namespace vorn {
@@ -111,16 +112,7 @@ void PrintPriceData(Context& ctx, IPrintSetupHost& host, const IPriceGrid& grid,
         s.CancelRequested = false;
         host.ShowPrintDialog();
         if (s.CancelRequested) return;
-        if (Trim(cs.CFont).empty()) {
-            const std::optional<ChosenFont> f = host.ChoosePrinterFont(5, 12);
-            if (!f) return;
-            cs.CFont = f->name;
-            cs.CFontSize = CStr(static_cast<float>(f->size));
-            cs.CFontBold = f->bold;
-            cs.CFontItalic = f->italic;
-            WriteIni(ctx, "Chart Fonts", "CFont", Trim(cs.CFont));
-            WriteIni(ctx, "Chart Fonts", "CFontSize", Trim(cs.CFontSize));
-        }
+        if (!ChoosePrintFontIfNone(ctx, host)) return;
         const PriceReport report = TakePriceReport(grid, first, last, dataFile, TodayYmd());
         const int copies = static_cast<int>(std::max(1.0, Int(s.PrintCopies)));
         for (int copy = 1; copy <= copies; ++copy) {

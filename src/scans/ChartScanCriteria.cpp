@@ -1,6 +1,8 @@
 #include "scans/ChartScanCriteria.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "chartsettings/ChartSettingsState.h"
 #include "platform/Errors.h"
@@ -45,12 +47,13 @@ std::optional<std::int16_t> PercentValue(std::string_view text) {
     return CInt(*v);
 }
 
-std::string CheckField(bool ticked) {
+}  // namespace
+
+std::string StoredCheck(bool ticked) {
     return ticked ? " 1" : " 0";
 }
 
-// A stored check-box field: 0 or 1, else nothing (the box keeps its state).
-std::optional<bool> CheckValue(std::string_view field) {
+std::optional<bool> StoredCheckValue(std::string_view field) {
     if (!IsNumeric(field)) return std::nullopt;
     double v;
     try {
@@ -61,8 +64,6 @@ std::optional<bool> CheckValue(std::string_view field) {
     if (v == 0 || v == 1) return v == 1;
     return std::nullopt;
 }
-
-}  // namespace
 
 ScanPeriods ScanPeriodsOf(const ChartSettingsState& cs) {
     return {cs.StochK, cs.WmsA, cs.RocA, cs.RocP, cs.MMA, cs.RsiP};
@@ -149,10 +150,10 @@ std::vector<std::string> SplitStoredValue(std::string_view stored) {
 }
 
 std::string FormatScan1Other(const Scan1Selections& s) {
-    return CheckField(s.priceRange) + "," + Trim(s.minPrice) + "," + Trim(s.maxPrice) + "," +
-           CheckField(s.rise) + "," + Trim(s.risePct) + "," + CheckField(s.fall) + "," +
-           Trim(s.fallPct) + "," + CheckField(s.category) + "," + Trim(s.categoryNo) + "," +
-           CheckField(s.skipWarrants) + "," + Trim(s.categoryNo);
+    return StoredCheck(s.priceRange) + "," + Trim(s.minPrice) + "," + Trim(s.maxPrice) + "," +
+           StoredCheck(s.rise) + "," + Trim(s.risePct) + "," + StoredCheck(s.fall) + "," +
+           Trim(s.fallPct) + "," + StoredCheck(s.category) + "," + Trim(s.categoryNo) + "," +
+           StoredCheck(s.skipWarrants) + "," + Trim(s.categoryNo);
 }
 
 void ApplyScan1Other(std::string_view stored, Scan1Selections& s) {
@@ -160,7 +161,7 @@ void ApplyScan1Other(std::string_view stored, Scan1Selections& s) {
     std::vector<std::string> f = SplitStoredValue(stored);
     f.resize(kStoredFields);
     auto check = [&f](size_t i, bool& box) {
-        if (const std::optional<bool> v = CheckValue(f[i - 1])) box = *v;
+        if (const std::optional<bool> v = StoredCheckValue(f[i - 1])) box = *v;
     };
     check(1, s.priceRange);
     s.minPrice = FormatPriceBox(f[1]);
@@ -193,6 +194,22 @@ std::optional<std::string> FormatClassBox(std::string_view text) {
     }
 }
 
+std::optional<PriceBounds> ListScanPriceRange(std::string_view minText, std::string_view maxText) {
+    auto single = [](std::string_view text) {
+        const double limit = std::numeric_limits<float>::max();
+        return static_cast<float>(std::clamp(BoxValue(text).value_or(0), -limit, limit));
+    };
+    PriceBounds b{single(minText), single(maxText)};
+    if (b.min <= 0) b.min = 0.005f;
+    if (b.max == 0 || b.max < b.min) return std::nullopt;
+    return b;
+}
+
+std::optional<std::string> ListScanClassId(std::string_view text) {
+    if (Trim(text).empty()) return std::nullopt;
+    return FormatClassBox(text);
+}
+
 ScanColumnWidths ParseScan1Form(std::string_view stored, double defaultWidth) {
     ScanColumnWidths w;
     if (Trim(stored).empty()) {
@@ -205,15 +222,6 @@ ScanColumnWidths ParseScan1Form(std::string_view stored, double defaultWidth) {
         if (v && *v > 0 && *v < 1e9) w[c] = RoundHalfEven(*v);
     }
     return w;
-}
-
-std::string FormatScan1Form(const std::array<double, kScanColumns>& widths) {
-    std::string s;
-    for (size_t c = 0; c < widths.size(); ++c) {
-        if (c > 0) s += ',';
-        s += std::to_string(static_cast<long long>(RoundHalfEven(widths[c])));
-    }
-    return s;
 }
 
 double DefaultScanColumnWidth(double gridWidth) {

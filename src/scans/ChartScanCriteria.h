@@ -76,6 +76,11 @@ ProceedCheck CheckScanSelections(const Scan1Selections& s, const ScanPeriods& pe
 // splits its field.
 std::vector<std::string> SplitStoredValue(std::string_view stored);
 
+// A check box in a stored value: " 1" ticked, " 0" clear; read back, a
+// field of 0 or 1 (a whole number), else nothing (the box keeps its state).
+std::string StoredCheck(bool ticked);
+std::optional<bool> StoredCheckValue(std::string_view field);
+
 // "Scan1_Other": price range, lowest, highest, rise, rise %, fall, fall %,
 // category, category number, skip warrants, and the category number again;
 // check boxes as " 1" / " 0", boxes trimmed. The starting state gives
@@ -97,13 +102,24 @@ std::string FormatPriceBox(std::string_view text);
 // refused (nothing).
 std::optional<std::string> FormatClassBox(std::string_view text);
 
+// The closing-price range of the volume and parabolic scans, from the
+// leading numbers of the boxes: a lowest price of 0 or less is taken as
+// 0.005; nothing when the highest is 0 or below the lowest.
+struct PriceBounds {
+    float min = 0, max = 0;
+};
+std::optional<PriceBounds> ListScanPriceRange(std::string_view minText, std::string_view maxText);
+// An industry class Id as those scans take it: a number, "000"; nothing for
+// a blank box or one that is no number.
+std::optional<std::string> ListScanClassId(std::string_view text);
+
 // "Scan1_Form": the widths of the nine grid columns as whole numbers.
 inline constexpr int kScanColumns = 9;
 using ScanColumnWidths = std::array<std::optional<double>, kScanColumns>;
-// The widths a stored value sets; each column whose field is not a width
+// Stored as whole numbers joined by commas (FormatColumnWidths). The widths
+// a stored value sets; each column whose field is not a width
 // above 0 keeps its own. A blank value sets every column to `defaultWidth`.
 ScanColumnWidths ParseScan1Form(std::string_view stored, double defaultWidth);
-std::string FormatScan1Form(const std::array<double, kScanColumns>& widths);
 // The default width of a column: the grid's width less 2.5 %, over 8.
 double DefaultScanColumnWidth(double gridWidth);
 

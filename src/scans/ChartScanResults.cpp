@@ -11,6 +11,7 @@
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
+#include "settings/PrintFont.h"
 #include "settings/Settings.h"
 
 namespace vorn {
@@ -57,6 +58,8 @@ bool SaveScan(Context& ctx, const std::vector<ScanListRow>& rows) {
     try {
         const std::string names =
             ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData), kNameRecordLength);
+        const auto count = static_cast<std::int32_t>(names.size() / kNameRecordLength);
+        const NameCodeMap firstRecords(names);
         std::vector<ChartListRecord> list;
         list.reserve(rows.size());
         for (const ScanListRow& row : rows) {
@@ -64,7 +67,12 @@ bool SaveScan(Context& ctx, const std::vector<ScanListRow>& rows) {
             const double found = RoundHalfEven(LeadingNumber(row.recNoText));
             const auto recNo =
                 static_cast<std::int32_t>(std::clamp(found, 0.0, double(kMaxRecords16)));
-            const std::int32_t now = NameRecordNumberOf(names, recNo, code);
+            // The record the scan found, while it still holds the code.
+            const bool kept = recNo >= 1 && recNo <= count &&
+                              std::string_view(names).substr(
+                                  size_t(recNo - 1) * kNameRecordLength + kNameCodeOffset,
+                                  kNameCodeWidth) == code;
+            const std::int32_t now = kept ? recNo : firstRecords.FirstRecordOf(code);
             if (now == 0) continue;
             ChartListRecord e;
             e.NameRecNo = static_cast<std::int16_t>(now);
@@ -171,16 +179,7 @@ void PrintScanResults(Context& ctx, IPrintSetupHost& host, const ScanReport& rep
         s.CancelRequested = false;
         host.ShowPrintDialog();
         if (s.CancelRequested) return;
-        if (Trim(cs.CFont).empty()) {
-            const std::optional<ChosenFont> f = host.ChoosePrinterFont(5, 12);
-            if (!f) return;
-            cs.CFont = f->name;
-            cs.CFontSize = CStr(static_cast<float>(f->size));
-            cs.CFontBold = f->bold;
-            cs.CFontItalic = f->italic;
-            WriteIni(ctx, "Chart Fonts", "CFont", Trim(cs.CFont));
-            WriteIni(ctx, "Chart Fonts", "CFontSize", Trim(cs.CFontSize));
-        }
+        if (!ChoosePrintFontIfNone(ctx, host)) return;
         const double copies = RoundHalfEven(s.PrintCopies);
         for (int copy = 1; copy <= copies; ++copy) {
             const std::unique_ptr<IPrinter> printer = makePrinter(copy);

@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <unordered_map>
 
 #include "common/Context.h"
-#include "common/MenuLocking.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
+#include "scans/ScanWalk.h"
 
 namespace vorn {
 
@@ -25,13 +24,6 @@ float CloseOf(std::string_view tail, std::int32_t index) {
     return rec::GetF32(tail.data() + static_cast<size_t>(index) * kPriceRecordLength,
                        pricefield::Close);
 }
-
-// Restores the main menus however a run ends.
-struct MenusLocked {
-    explicit MenusLocked(Context& c) : ctx(c) { LockAllMenus(ctx); }
-    ~MenusLocked() { RestoreMainMenus(ctx); }
-    Context& ctx;
-};
 
 }  // namespace
 
@@ -101,94 +93,45 @@ bool TestSecurity(std::string_view tail, std::int32_t count, std::int16_t recTyp
 
 ScanOutcome RunChartScan(Context& ctx, const ScanCriteria& c, const ScanPeriods& periods) {
     ScanOutcome out;
-    const FileSystem& fs = ctx.fs();
-    const std::string& folder = ctx.shell.ChtData;
-    MenusLocked menus(ctx);
-    BusyGuard busy(ctx.busy());
-    ITaskBox& box = ctx.taskBox();
-    TaskBoxGuard closeBox(box);
-    box.Show("");
-    box.SetLabel(1, "Checking Data - WAIT");
-    box.SetLabel(2, "Checking:");
+    {
+        ScanWalk walk(ctx, ScanWalk::Menus::All);
+        std::string latest, tail;
+        double latestValue = 0;
+        NameRecord r;
+        std::int32_t i = 0, count = 0;
+        BarSeries bars;
+        ScanHit hit;
+        while (walk.Next(r, i)) {
+            if (!PassesNameFilters(r, c)) continue;
+            walk.Show(i, r);
+            if (!walk.Tail(r, kTailRecords, tail, count)) continue;
 
-    const std::string names = ReadFileOrEmpty(fs, NameFilePath(folder), kNameRecordLength);
-    const std::int32_t nameCount = CheckRecordCount(names.size() / kNameRecordLength);
-    out.total = nameCount;
-    box.SetRange(0, nameCount);
+            const std::string_view date(
+                tail.data() + tail.size() - kPriceRecordLength + pricefield::Date,
+                pricefield::DateWidth);
+            double dateValue = 0;
+            try {
+                dateValue = Val(date);
+            } catch (const VbError&) {
+            }
+            if (dateValue > latestValue) {
+                latestValue = dateValue;
+                latest = std::string(date);
+            }
 
-    // The price files present, by their names in upper case: a security
-    // without one is passed over without trying to open it.
-    std::unordered_map<std::string, std::string> files;
-    for (std::string& f : fs.ListFiles(folder + "*.WDT")) files.emplace(UCase(f), std::move(f));
-
-    ctx.shell.CancelRequested = false;
-    std::string latest;
-    double latestValue = 0;
-    NameRecord r;
-    BarSeries bars;
-    ScanHit hit;
-    for (std::int32_t i = 1; i <= nameCount; ++i) {
-        ctx.host().DoEvents();
-        if (ctx.shell.CancelRequested) {
-            out.cancelled = true;
-            break;
-        }
-        out.examined = i;
-        DecodeNameRecord(names.data() + static_cast<size_t>(i - 1) * kNameRecordLength, r);
-        if (!PassesNameFilters(r, c)) continue;
-        box.SetValue(i);
-        box.SetLabel(3, r.Code);
-
-        const std::string fileName = PriceFileName(r.Code);
-        const auto found = fileName.empty() ? files.end() : files.find(UCase(fileName));
-        if (found == files.end()) continue;
-        const std::string path = folder + found->second;
-        std::string tail;
-        std::int32_t count = 0;
-        try {
-            const RecordFile prices(fs, path, kPriceRecordLength, RecordFile::Mode::ReadOnly);
-            count = CheckRecordCount(prices.Count());
-            if (count < 2) continue;
-            const std::int32_t first = std::max(1, count - kTailRecords + 1);
-            tail = prices.ReadRange(first, count - first + 1);
-        } catch (const VbError&) {
-            out.unreadable.push_back(found->second);
-            continue;
-        }
-        if (tail.size() < 2 * static_cast<size_t>(kPriceRecordLength)) continue;
-
-        const std::string_view date(
-            tail.data() + tail.size() - kPriceRecordLength + pricefield::Date,
-            pricefield::DateWidth);
-        double dateValue = 0;
-        try {
-            dateValue = Val(date);
-        } catch (const VbError&) {
-        }
-        if (dateValue > latestValue) {
-            latestValue = dateValue;
-            latest = std::string(date);
-        }
-
-        try {
             if (!TestSecurity(tail, count, r.RecType, c, periods, bars, hit)) continue;
-        } catch (const VbError&) {
-            out.unreadable.push_back(found->second);
-            continue;
+            hit.code = Trim(r.Code);
+            hit.recNo = i;
+            out.hits.push_back(hit);
+            out.hitDate = latest;
         }
-        hit.code = Trim(r.Code);
-        hit.recNo = i;
-        out.hits.push_back(hit);
-        out.hitDate = latest;
+        static_cast<WalkResult&>(out) = walk.result;
     }
     return out;
 }
 
 std::string ScanEndMessage(const ScanCriteria& c, const ScanOutcome& outcome) {
-    std::string text;
-    if (outcome.cancelled)
-        text = "The scan was cancelled after " + std::to_string(outcome.examined) + " of " +
-               std::to_string(outcome.total) + " securities.\n";
+    std::string text = CancelledNote(outcome);
     if (!outcome.hits.empty()) {
         text +=
             "The codes have been stored in list Chart Scan Results List\n"
@@ -206,18 +149,17 @@ std::string ScanEndMessage(const ScanCriteria& c, const ScanOutcome& outcome) {
         else
             text += "There were no Buy/Sell Indications ";
     }
-    if (!outcome.unreadable.empty()) {
-        text += "\n" + std::to_string(outcome.unreadable.size()) +
-                " price files could not be read and were passed over:";
-        for (const std::string& f : outcome.unreadable) text += " " + f;
-    }
-    return text;
+    return text + UnreadableNote(outcome);
+}
+
+std::string ListCloseText(float close) {
+    const std::string general = Str(close);
+    if (!std::isfinite(close)) return general;
+    return FormatNumber(CDbl(general), "####.00");
 }
 
 std::string LastCloseText(float close) {
-    const std::string general = Str(close);
-    if (close == 0 || !std::isfinite(close)) return general;
-    return FormatNumber(CDbl(general), "####.00");
+    return close == 0 ? Str(close) : ListCloseText(close);
 }
 
 std::string ScanDateText(std::string_view ymd) {

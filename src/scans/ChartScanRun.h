@@ -17,6 +17,7 @@
 #include "chart/BarSeries.h"
 #include "oscillators/ScanSignals.h"
 #include "scans/ChartScanCriteria.h"
+#include "scans/ScanWalk.h"
 
 namespace vorn {
 
@@ -34,15 +35,11 @@ struct ScanHit {
     std::int32_t recNo = 0;  // the security's record in the name file
 };
 
-struct ScanOutcome {
+struct ScanOutcome : WalkResult {
     std::vector<ScanHit> hits;  // in name-file order
     // The latest last-record date ("yyyymmdd") when the last hit was found;
     // "" when there was no hit.
     std::string hitDate;
-    bool cancelled = false;
-    std::int32_t examined = 0, total = 0;  // name records gone through, of all
-    // Price files that could not be read (named, passed over).
-    std::vector<std::string> unreadable;
 };
 
 // The percentage test of the last close against the one before it, for a
@@ -84,6 +81,9 @@ inline const char* const kScanCaption = " Chart Scan";
 // leading blank.
 std::array<std::string, kScanColumns> ScanRowTexts(const ScanHit& hit);
 std::string LastCloseText(float close);
+// A close as the lists show it: its general form (7 digits) formatted
+// "####.00" (0 gives ".00").
+std::string ListCloseText(float close);
 // "yyyymmdd" as the results heading shows it: 5 March 2004 is "05/3/2004".
 std::string ScanDateText(std::string_view ymd);
 

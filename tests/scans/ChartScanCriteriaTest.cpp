@@ -169,8 +169,6 @@ TEST(ChartScanCriteria, StoredWidths) {
     EXPECT_EQ(some[0], 900);
     EXPECT_FALSE(some[1] || some[2] || some[4] || some[5] || some[8]);
     EXPECT_EQ(some[3], 1001);
-    EXPECT_EQ(FormatScan1Form({900, 1000.5, 1001.5, 1, 2, 3, 4, 5, 6}),
-              "900,1000,1002,1,2,3,4,5,6");
     EXPECT_EQ(DefaultScanColumnWidth(8000), 975);
 }
 

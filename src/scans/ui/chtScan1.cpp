@@ -27,8 +27,10 @@
 #include "platform/qt/Grid.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtPrinter.h"
+#include "pricedata/PriceGrid.h"
 #include "scans/ChartScanResults.h"
 #include "scans/ChartScanRun.h"
+#include "scans/ui/ScanWindowParts.h"
 #include "settings/ChartSettingsLoad.h"
 #include "settings/Settings.h"
 #include "settings/ui/PrintSetupHost.h"
@@ -47,26 +49,6 @@ const QColor kDarkRed(192, 0, 0);
 constexpr int kPercentColumn = 3;
 constexpr double kDesignWidth = 10500;  // twips
 
-QCheckBox* MakeCheck(QWidget* parent, const char* name, const char* caption) {
-    auto* c = new QCheckBox(QString::fromLatin1(caption), parent);
-    c->setObjectName(QString::fromLatin1(name));
-    return c;
-}
-
-QLineEdit* MakeBox(QWidget* parent, const char* name, double widthTwips) {
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setFixedWidth(TwipsToPixelsX(widthTwips));
-    return t;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption) {
-    auto* l = new QLabel(QString::fromLatin1(caption), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
 }  // namespace
 
 chtScan1::chtScan1(Context& ctx, IMenuHost& host, QWidget* parent)
@@ -74,35 +56,35 @@ chtScan1::chtScan1(Context& ctx, IMenuHost& host, QWidget* parent)
     setObjectName(QStringLiteral("chtScan1"));
     setWindowTitle(QString());
 
-    Label1 = MakeLabel(this, "Label1",
-                       "Indicates rises and falls over a selected magnitude and new buy/sell "
-                       "signals from selected indicators");
-    auto* label2 = MakeLabel(this, "Label2", "Scan Selections");
+    Label1 = MakePlainLabel(this, "Label1",
+                            "Indicates rises and falls over a selected magnitude and new buy/sell "
+                            "signals from selected indicators");
+    auto* label2 = MakePlainLabel(this, "Label2", "Scan Selections");
     QFont bold = label2->font();
     bold.setBold(true);
     label2->setFont(bold);
 
-    Check7 = MakeCheck(this, "Check7", "By closing price range");
-    Text3 = MakeBox(this, "Text3", 800);
-    Text2 = MakeBox(this, "Text2", 800);
-    Check1 = MakeCheck(this, "Check1", "Percentage Rise");
-    Text1 = MakeBox(this, "Text1", 600);
-    Check15 = MakeCheck(this, "Check15", "Percentage Fall");
-    Text6 = MakeBox(this, "Text6", 600);
-    Check8 = MakeCheck(this, "Check8", "Check only Category ");
-    Text4 = MakeBox(this, "Text4", 600);
-    Check14 = MakeCheck(this, "Check14", "Check only Industry Class ");
-    Text5 = MakeBox(this, "Text5", 600);
-    Check16 = MakeCheck(this, "Check16", "Do not check warrants");
-    Check2 = MakeCheck(this, "Check2", "Stochastic ");
-    Check3 = MakeCheck(this, "Check3", "Williams %R");
-    Check5 = MakeCheck(this, "Check5", "Rate of Change");
-    Check6 = MakeCheck(this, "Check6", "Momentum");
-    Check13 = MakeCheck(this, "Check13", "RSI");
-    Check9 = MakeCheck(this, "Check9", "OB (over bought)");
-    Check12 = MakeCheck(this, "Check12", "Cut OB (up or down)");
-    Check10 = MakeCheck(this, "Check10", "OS (over sold)");
-    Check11 = MakeCheck(this, "Check11", "Cut OS (up or down) ");
+    Check7 = MakeCheckBox(this, "Check7", "By closing price range");
+    Text3 = MakeEntryBox(this, "Text3", 800);
+    Text2 = MakeEntryBox(this, "Text2", 800);
+    Check1 = MakeCheckBox(this, "Check1", "Percentage Rise");
+    Text1 = MakeEntryBox(this, "Text1", 600);
+    Check15 = MakeCheckBox(this, "Check15", "Percentage Fall");
+    Text6 = MakeEntryBox(this, "Text6", 600);
+    Check8 = MakeCheckBox(this, "Check8", "Check only Category ");
+    Text4 = MakeEntryBox(this, "Text4", 600);
+    Check14 = MakeCheckBox(this, "Check14", "Check only Industry Class ");
+    Text5 = MakeEntryBox(this, "Text5", 600);
+    Check16 = MakeCheckBox(this, "Check16", "Do not check warrants");
+    Check2 = MakeCheckBox(this, "Check2", "Stochastic ");
+    Check3 = MakeCheckBox(this, "Check3", "Williams %R");
+    Check5 = MakeCheckBox(this, "Check5", "Rate of Change");
+    Check6 = MakeCheckBox(this, "Check6", "Momentum");
+    Check13 = MakeCheckBox(this, "Check13", "RSI");
+    Check9 = MakeCheckBox(this, "Check9", "OB (over bought)");
+    Check12 = MakeCheckBox(this, "Check12", "Cut OB (up or down)");
+    Check10 = MakeCheckBox(this, "Check10", "OS (over sold)");
+    Check11 = MakeCheckBox(this, "Check11", "Cut OS (up or down) ");
     Command1 = new QPushButton(QStringLiteral("Proceed"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new QPushButton(QStringLiteral("Close"), this);
@@ -121,8 +103,8 @@ chtScan1::chtScan1(Context& ctx, IMenuHost& host, QWidget* parent)
         row->addStretch(1);
         return row;
     };
-    auto* minLabel = MakeLabel(this, "Label6", "Min");
-    auto* maxLabel = MakeLabel(this, "Label5", "Max");
+    auto* minLabel = MakePlainLabel(this, "Label6", "Min");
+    auto* maxLabel = MakePlainLabel(this, "Label5", "Max");
     auto* priceBoxes = new QGridLayout;
     priceBoxes->setSpacing(2);
     priceBoxes->addWidget(minLabel, 0, 0);
@@ -135,14 +117,14 @@ chtScan1::chtScan1(Context& ctx, IMenuHost& host, QWidget* parent)
     priceRow->addWidget(Check7);
     priceRow->addLayout(priceBoxes);
     criteria->addLayout(priceRow, 0, 0, 2, 1);
-    criteria->addLayout(boxRow({Check1, Text1, MakeLabel(this, "Label3", "%")}), 2, 0);
-    criteria->addLayout(boxRow({Check15, Text6, MakeLabel(this, "Label11", "%")}), 3, 0);
-    criteria->addLayout(boxRow({Check8, Text4, MakeLabel(this, "Label7", "stocks")}), 4, 0);
-    criteria->addLayout(boxRow({Check14, Text5, MakeLabel(this, "Label10", "stocks")}), 5, 0);
+    criteria->addLayout(boxRow({Check1, Text1, MakePlainLabel(this, "Label3", "%")}), 2, 0);
+    criteria->addLayout(boxRow({Check15, Text6, MakePlainLabel(this, "Label11", "%")}), 3, 0);
+    criteria->addLayout(boxRow({Check8, Text4, MakePlainLabel(this, "Label7", "stocks")}), 4, 0);
+    criteria->addLayout(boxRow({Check14, Text5, MakePlainLabel(this, "Label10", "stocks")}), 5, 0);
     criteria->addWidget(Check16, 6, 0);
     int r = 1;
     for (QCheckBox* c : {Check2, Check3, Check5, Check6, Check13}) criteria->addWidget(c, r++, 1);
-    criteria->addWidget(MakeLabel(this, "Label9", "Notify"), 0, 2);
+    criteria->addWidget(MakePlainLabel(this, "Label9", "Notify"), 0, 2);
     r = 1;
     for (QCheckBox* c : {Check9, Check12, Check10, Check11}) criteria->addWidget(c, r++, 2);
     criteria->addWidget(Command1, 1, 3);
@@ -156,8 +138,8 @@ chtScan1::chtScan1(Context& ctx, IMenuHost& host, QWidget* parent)
     line->setFrameShadow(QFrame::Plain);
     line->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128)"));
 
-    auto* label4 = MakeLabel(this, "Label4", "ANALYSIS RESULTS        Date:");
-    Label8 = MakeLabel(this, "Label8", "");
+    auto* label4 = MakePlainLabel(this, "Label4", "ANALYSIS RESULTS        Date:");
+    Label8 = MakePlainLabel(this, "Label8", "");
     auto* results = new QHBoxLayout;
     results->addWidget(label4);
     results->addWidget(Label8);
@@ -186,7 +168,8 @@ chtScan1::chtScan1(Context& ctx, IMenuHost& host, QWidget* parent)
     connect(Command3, &QPushButton::clicked, this, guarded([this] { Command3_Click(); }));
     for (QCheckBox* c : {Check7, Check1, Check15, Check8, Check14})
         connect(c, &QCheckBox::toggled, this, [this] { EnableBoxes(); });
-    Text5->installEventFilter(this);
+    classFilter_ = new ClassBoxFilter(
+        ctx_, kCaption, Text5, [this] { Text5_DblClick(); }, [this] { Text5_LostFocus(); });
     SS1->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(SS1->horizontalHeader(), &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) {
@@ -208,7 +191,8 @@ chtScan1::chtScan1(Context& ctx, IMenuHost& host, QWidget* parent)
 }
 
 chtScan1::~chtScan1() {
-    Text5->removeEventFilter(this);
+    // Nothing of the window answers the box while it goes.
+    delete classFilter_;
 }
 
 // ---- loading ----------------------------------------------------------------
@@ -559,55 +543,11 @@ void chtScan1::Command3_Click() {
 // ---- the industry class box -------------------------------------------------
 
 void chtScan1::Text5_DblClick() {
-    if (!Text5->isEnabled()) return;
-    ctx_.shell.CallerCode = IndClass::kScanOne;
-    QPointer<chtScan1> self(this);
-    host_.ShowForm(
-        "IndClass",
-        [&]() -> QWidget* {
-            auto* w = new IndClass(ctx_, host_, [self](const std::string& id) {
-                if (!self) return;
-                self->Text5->setText(ToQString(Trim(id)));
-                self->Check14->setChecked(true);
-                self->EnableBoxes();
-            });
-            return w;
-        },
-        IMenuHost::Place::Child);
+    OpenClassPicker(ctx_, host_, IndClass::kScanOne, Text5, Check14);
 }
 
 void chtScan1::Text5_LostFocus() {
-    const std::optional<std::string> shown = FormatClassBox(FromQString(Text5->text()));
-    if (shown) {
-        if (*shown != FromQString(Text5->text())) Text5->setText(ToQString(*shown));
-        return;
-    }
-    ctx_.messages().MsgBox("Industry Classification ID must be numeric   eg 010", mb::OKOnly,
-                           std::string(kCaption));
-    Text5->clear();
-}
-
-bool chtScan1::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == Text5) {
-        if (e->type() == QEvent::MouseButtonDblClick) {
-            RunGuarded(ctx_, kCaption, [this] { Text5_DblClick(); });
-            return true;
-        }
-        if (e->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(e)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                focusNextChild();
-                return true;
-            }
-        }
-        if (e->type() == QEvent::FocusOut) {
-            // Leaving for another window (a message box, the picker) is not leaving the box.
-            const auto reason = static_cast<QFocusEvent*>(e)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                RunGuarded(ctx_, kCaption, [this] { Text5_LostFocus(); });
-        }
-    }
-    return QWidget::eventFilter(watched, e);
+    CheckClassBox(ctx_, Text5);
 }
 
 // ---- closing --------------------------------------------------------------------
@@ -627,7 +567,7 @@ void chtScan1::Form_QueryUnload() {
         } catch (const VbError&) {
         }
     };
-    save(kWidthsValue, FormatScan1Form(widths));
+    save(kWidthsValue, FormatColumnWidths(widths));
     save(kCriteriaValue, FormatScan1Other(Selections()));
 }
 

@@ -92,7 +92,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void RunScan(const ScanCriteria& c);
@@ -105,6 +104,7 @@ private:
 
     Context& ctx_;
     IMenuHost& host_;
+    QObject* classFilter_ = nullptr;
     bool running_ = false;
     bool unloaded_ = false;
 };
