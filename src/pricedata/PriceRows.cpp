@@ -1,7 +1,6 @@
 #include "pricedata/PriceRows.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 #include "datafiles/PriceFile.h"
@@ -10,34 +9,6 @@
 #include "platform/Text.h"
 
 namespace vorn {
-
-std::vector<std::int32_t> DateSortOrder(const std::vector<double>& keys) {
-    // Counts are 32-bit: a 16-bit gap would stop doubling past 16,384 rows.
-    const auto n = static_cast<std::int32_t>(keys.size());
-    std::vector<double> key(keys);
-    std::vector<std::int32_t> order(keys.size());
-    std::iota(order.begin(), order.end(), 0);
-    // Positions below are from 1, as the gaps are counted.
-    auto at = [](auto& v, std::int32_t i) -> auto& {
-        return v[static_cast<size_t>(i - 1)];
-    };
-
-    std::int32_t gap = 4;
-    while (gap < n) gap *= 2;
-    gap -= 1;
-    for (;;) {
-        gap /= 2;
-        if (gap < 1) break;
-        for (std::int32_t j = 1; j <= n - gap; ++j) {
-            for (std::int32_t i = j; i >= 1; i -= gap) {
-                if (at(key, i + gap) > at(key, i)) break;
-                std::swap(at(key, i + gap), at(key, i));
-                std::swap(at(order, i + gap), at(order, i));
-            }
-        }
-    }
-    return order;
-}
 
 double DateSortKey(const PriceRecord& r) {
     return Val(r.Date);

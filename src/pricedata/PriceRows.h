@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/Context.h"
+#include "common/GapSort.h"
 #include "pricedata/PriceGrid.h"
 
 namespace vorn {
@@ -14,13 +15,6 @@ namespace vorn {
 inline const char* const kSortWorkFile = "Temp.Wk1";
 // A second work file of the sort, never left in ChtData.
 inline const char* const kSortSpareFile = "Temp.Wk2";
-
-// The row order that sorts the keys ascending: element i is the 0-based
-// position of the row that goes to place i. A gap insertion sort whose gaps
-// halve from one less than the smallest power of two (at least 4) not below
-// the row count (63, 31, ..., 1 for 100 rows); rows with equal keys are
-// swapped too, so two rows of one date come out reversed.
-std::vector<std::int32_t> DateSortOrder(const std::vector<double>& keys);
 
 // The key a row sorts by: the number at the start of its date text, so a
 // stored date "yyyymmdd" is that number, "5/1/04" gives 5 and a blank 0.

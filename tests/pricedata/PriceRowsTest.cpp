@@ -1,9 +1,6 @@
 // The date order of a sort and the scaling of cells by the data modification.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <random>
-
 #include "pricedata/DataModification.h"
 #include "pricedata/PriceRows.h"
 
@@ -37,19 +34,6 @@ TEST(DateSort, OrdersByTheNumberAtTheStartOfTheDate) {
         {{}, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(Sorted(c.dates), c.expected) << c.dates.size();
-}
-
-TEST(DateSort, SortsMoreRowsThanSixteenBitsCount) {
-    std::mt19937 rng(7);
-    std::vector<double> keys(20000);
-    for (double& k : keys) k = 20000101 + double(rng() % 5000);
-    const std::vector<std::int32_t> order = DateSortOrder(keys);
-    ASSERT_EQ(order.size(), keys.size());
-    std::vector<std::int32_t> seen(order);
-    std::sort(seen.begin(), seen.end());
-    for (size_t i = 0; i < seen.size(); ++i) ASSERT_EQ(seen[i], std::int32_t(i));
-    for (size_t i = 1; i < order.size(); ++i)
-        ASSERT_LE(keys[size_t(order[i - 1])], keys[size_t(order[i])]) << i;
 }
 
 TEST(DataModification, ScalesOneCell) {
