@@ -14,7 +14,7 @@ namespace vorn::test {
 
 // The date of record i (from 0): 28 days a month from March 2004.
 inline std::string ScanDay(int i) {
-    char date[9];
+    char date[32];
     std::snprintf(date, sizeof date, "2004%02d%02d", 3 + i / 28, 1 + i % 28);
     return date;
 }

@@ -232,7 +232,8 @@ TEST_F(VolumePrintTest, TwoHitsALineAndThePartnerOnTheNextPage) {
     EXPECT_EQ(partner.y1, 4 * L);
     EXPECT_EQ(next.x1, RoundHalfEven(area.width * 0.10));
     EXPECT_GT(next.y1, partner.y1);
-    EXPECT_EQ(p.Texts().back(), "C" + std::to_string(2 * perPage + 1));
+    // The last hit's four fields end the document.
+    EXPECT_EQ(p.Texts()[p.Texts().size() - 4], "C" + std::to_string(2 * perPage + 1));
 }
 
 TEST_F(VolumePrintTest, CopiesAndTheSessionFont) {

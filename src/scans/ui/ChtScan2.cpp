@@ -44,8 +44,8 @@ ChtScan2::ChtScan2(Context& ctx, IMenuHost& host, QWidget* parent)
     Text4 = MakeEntryBox(this, "Text4");
     MakeClassBox();
     Check5 = MakeCheckBox(this, "Check5", "Do not check warrants");
-    MakeList();
     MakeButtons();
+    MakeList();
 
     auto* criteria = new QGridLayout;
     criteria->setVerticalSpacing(2);

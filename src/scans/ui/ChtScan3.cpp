@@ -39,8 +39,8 @@ ChtScan3::ChtScan3(Context& ctx, IMenuHost& host, QWidget* parent)
     Check3 = MakeCheckBox(this, "Check3", "Look for break UP");
     Check5 = MakeCheckBox(this, "Check5", "Look for break DOWN");
     Check6 = MakeCheckBox(this, "Check6", "Do not check Warrants");
-    MakeList();
     MakeButtons();
+    MakeList();
 
     auto* criteria = new QGridLayout;
     criteria->setVerticalSpacing(2);
