@@ -11,7 +11,6 @@
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
-#include "settings/PrintFont.h"
 #include "settings/Settings.h"
 
 namespace vorn {
@@ -176,10 +175,7 @@ void PrintScanResults(Context& ctx, IPrintSetupHost& host, const ScanReport& rep
         return;
     }
     try {
-        s.CancelRequested = false;
-        host.ShowPrintDialog();
-        if (s.CancelRequested) return;
-        if (!ChoosePrintFontIfNone(ctx, host)) return;
+        if (!ConfirmListPrint(ctx, host, false)) return;
         const double copies = RoundHalfEven(s.PrintCopies);
         for (int copy = 1; copy <= copies; ++copy) {
             const std::unique_ptr<IPrinter> printer = makePrinter(copy);
