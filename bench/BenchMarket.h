@@ -83,6 +83,15 @@ public:
     void DoEvents() override {}
     void ShowHelp(const std::string&, int) override {}
 };
+class NullTaskBox : public vorn::ITaskBox {
+public:
+    void Show(const std::string&) override {}
+    void SetLabel(int, const std::string&) override {}
+    void SetRange(int, int) override {}
+    void SetValue(int) override {}
+    void Close() override {}
+    bool IsShown() const override { return false; }
+};
 class NullBusy : public vorn::IBusy {
 public:
     void SetBusy(bool) override {}

@@ -27,21 +27,13 @@ using bench::Finish;
 using bench::NullBusy;
 using bench::NullHost;
 using bench::NullMessages;
+using bench::NullTaskBox;
 
 const BenchMarket& Market() {
     static const BenchMarket market = bench::MakeBenchMarket("vorn-bench-datatools");
     return market;
 }
 
-class NullTaskBox : public vorn::ITaskBox {
-public:
-    void Show(const std::string&) override {}
-    void SetLabel(int, const std::string&) override {}
-    void SetRange(int, int) override {}
-    void SetValue(int) override {}
-    void Close() override {}
-    bool IsShown() const override { return false; }
-};
 class NullDataStat : public vorn::IDataStatView {
 public:
     void SetStatus(const std::string&) override {}

@@ -410,13 +410,18 @@ void AddPeriodBars(const Bar* bars, int count, bool volumeWanted, Extremes& ext,
 
 }  // namespace
 
-void LoadPriceData(const LoadRequest& request, const RecordFile& priceFile, BarSeries& c,
-                   PriceRecord& lastRead) {
+namespace {
+
+// The load over records that `readRange(first, n, buffer)` gives: the view of
+// records first to first + n - 1 (fewer at the end of the file), which may
+// lie in `buffer`.
+template <class ReadRange>
+void LoadRecords(const LoadRequest& request, std::int64_t recordCount, ReadRange readRange,
+                 BarSeries& c, PriceRecord& lastRead) {
     const std::int16_t recType = request.RecType;
     const bool volumeWanted = request.VolumeWanted;
 
-    // Whole records only: a part record at the end of the file is not counted.
-    c.RecordCount = CheckRecordCount(priceFile.Count());
+    c.RecordCount = CheckRecordCount(recordCount);
 
     c.VolAvg = 0;
     c.VolMax = 0;
@@ -455,19 +460,24 @@ void LoadPriceData(const LoadRequest& request, const RecordFile& priceFile, BarS
     VolumeStats stats;
     Extremes ext;
     std::string data;
+    const char* records = nullptr;
     int current = -1;  // index of the last record read
     auto keepLastRecord = [&] {
-        if (current >= 0)
-            DecodePriceRecord(data.data() + static_cast<size_t>(current) * kPriceRecordLength,
+        if (current >= 0 && records)
+            DecodePriceRecord(records + static_cast<size_t>(current) * kPriceRecordLength,
                               lastRead);
     };
     try {
         c.LoadRecordNo = first;
-        data = priceFile.ReadRange(first, n);
+        std::string_view got = readRange(first, n, data);
         // Records past the end of the file read as zeros.
-        if (data.size() < static_cast<size_t>(n) * kPriceRecordLength)
+        if (got.size() < static_cast<size_t>(n) * kPriceRecordLength) {
+            if (got.data() != data.data()) data.assign(got);
             data.resize(static_cast<size_t>(n) * kPriceRecordLength, '\0');
-        const char* const bytes = data.data();
+            got = data;
+        }
+        const char* const bytes = got.data();
+        records = bytes;
         Bar* const bars = c.Bars.data();
 
         if (period == Period::Daily) {
@@ -526,6 +536,31 @@ void LoadPriceData(const LoadRequest& request, const RecordFile& priceFile, BarS
         c.VolumeShown = true;
     }
     c.LoadRecordNo = 0;
+}
+
+}  // namespace
+
+void LoadPriceData(const LoadRequest& request, const RecordFile& priceFile, BarSeries& out,
+                   PriceRecord& lastRead) {
+    // Whole records only: a part record at the end of the file is not counted.
+    LoadRecords(
+        request, priceFile.Count(),
+        [&priceFile](std::int16_t first, int n, std::string& buffer) -> std::string_view {
+            buffer = priceFile.ReadRange(first, n);
+            return buffer;
+        },
+        out, lastRead);
+}
+
+void LoadPriceData(const LoadRequest& request, std::string_view records, std::int64_t recordCount,
+                   BarSeries& out, PriceRecord& lastRead) {
+    LoadRecords(
+        request, recordCount,
+        [records](std::int16_t, int n, std::string&) {
+            return records.substr(
+                0, std::min(records.size(), static_cast<size_t>(n) * kPriceRecordLength));
+        },
+        out, lastRead);
 }
 
 }  // namespace vorn

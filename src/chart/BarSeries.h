@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "chart/ChartTypes.h"
@@ -74,5 +75,10 @@ struct LoadRequest {
 // LoadRecordNo is 0.
 void LoadPriceData(const LoadRequest& request, const RecordFile& priceFile, BarSeries& out,
                    PriceRecord& lastRead);
+// The same over records read before: `records` holds records FirstRecord to
+// PriceCount of a price file of `recordCount` whole records (a scan reads a
+// file's tail once for its own tests and its bars).
+void LoadPriceData(const LoadRequest& request, std::string_view records, std::int64_t recordCount,
+                   BarSeries& out, PriceRecord& lastRead);
 
 }  // namespace vorn

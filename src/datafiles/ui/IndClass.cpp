@@ -97,7 +97,8 @@ IndClass::IndClass(Context& ctx, IMenuHost& host, std::function<void(const std::
     changed_ = false;
     s.ActiveFormName = "IndClass";
     const int caller = s.CallerCode;
-    if (caller == kChartSelection || caller == kScanTwoThree || caller == kScanOne)
+    if (caller == kChartSelection || caller == kScanTwoThree || caller == kScanOne ||
+        caller == kScanThree)
         caller_ = caller;
     if (caller_ == kChartSelection) SS1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 

@@ -1,6 +1,6 @@
 #pragma once
 // "Industry Classifications": the editor of the industry class table and,
-// for the chart selection (caller 67) and the chart scans (66, 69), the
+// for the chart selection (caller 67) and the chart scans (66, 68, 69), the
 // picker from which they take a class Id. The table is written when the
 // window closes after a change.
 
@@ -27,8 +27,9 @@ public:
     static constexpr int kHelpTopic = 0;  // none of its own
     // The callers that pick a class (CallerCode when the window opens).
     static constexpr int kChartSelection = 67, kScanTwoThree = 66, kScanOne = 69;
+    static constexpr int kScanThree = 68;  // the parabolic scan (66 is the volume scan's)
 
-    // Runs the load. With CallerCode 66, 67 or 69 the window is a picker: a
+    // Runs the load. With CallerCode 66, 67, 68 or 69 the window is a picker: a
     // click on a class hands its Id to `onPick` and closes the window; for
     // 67 the cells cannot be edited.
     IndClass(Context& ctx, IMenuHost& host, std::function<void(const std::string& id)> onPick = {},
@@ -73,7 +74,7 @@ private:
     Context& ctx_;
     IMenuHost& host_;
     std::function<void(const std::string&)> onPick_;
-    int caller_ = 0;  // 66, 67 or 69 for a picker
+    int caller_ = 0;  // 66, 67, 68 or 69 for a picker
     bool changed_ = false;
     bool unloaded_ = false;
 };

@@ -3,7 +3,10 @@
 #include "chartsettings/ui/PageAndFontWindows.h"
 #include "common/Context.h"
 #include "common/ui/MenuHost.h"
+#include "scans/ui/ChtScan2.h"
+#include "scans/ui/ChtScan3.h"
 #include "scans/ui/Statistics.h"
+#include "scans/ui/chtScan1.h"
 #include "settings/ui/F1Size.h"
 
 namespace vorn {
@@ -23,6 +26,9 @@ void WireScansMenu(Context& ctx, IMenuHost& host) {
             IMenuHost::Place::Child);
         if (made) made->Form_Load();
     });
+    host.SetHandler("mnuChartScan", [&ctx, &host] { ShowChartScan1(ctx, host); });
+    host.SetHandler("mnuChartScan2", [&ctx, &host] { ShowChartScan2(ctx, host); });
+    host.SetHandler("mnuChtScan3", [&ctx, &host] { ShowChartScan3(ctx, host); });
 }
 
 }  // namespace vorn

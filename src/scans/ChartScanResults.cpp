@@ -1,0 +1,192 @@
+#include "scans/ChartScanResults.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "common/Context.h"
+#include "common/GapSort.h"
+#include "datafiles/ChartLists.h"
+#include "datafiles/NameFile.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "platform/RecordFile.h"
+#include "platform/Text.h"
+#include "settings/Settings.h"
+
+namespace vorn {
+
+namespace {
+
+double LeadingNumber(std::string_view text) {
+    try {
+        return Val(text);
+    } catch (const VbError&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+std::vector<std::int32_t> PercentSortOrder(const std::vector<std::string>& percentTexts) {
+    return GapSortOrderBy(
+        static_cast<std::int32_t>(percentTexts.size()),
+        [&](std::int32_t i) {
+            return LeadingNumber(Trim(percentTexts[static_cast<size_t>(i)]).substr(0, 12));
+        },
+        std::greater<double>());
+}
+
+std::string DeleteRowsPrompt(const std::vector<std::string>& texts, bool oneRow) {
+    if (oneRow) {
+        const std::string t = texts.empty() ? "" : Trim(texts.front());
+        return t.empty() ? "" : "Delete row " + t + " ?";
+    }
+    std::string first, last;
+    for (const std::string& text : texts) {
+        const std::string t = Trim(text);
+        if (t.empty()) continue;
+        if (first.empty()) first = t;
+        last = t;
+    }
+    return Trim("Delete items " + first + " to " + last + " ?");
+}
+
+bool SaveScan(Context& ctx, const std::vector<ScanListRow>& rows) {
+    BusyGuard busy(ctx.busy());
+    const std::string path = ChartListPath(ctx, kScanListIndex);
+    try {
+        const std::string names =
+            ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData), kNameRecordLength);
+        const auto count = static_cast<std::int32_t>(names.size() / kNameRecordLength);
+        const NameCodeMap firstRecords(names);
+        std::vector<ChartListRecord> list;
+        list.reserve(rows.size());
+        for (const ScanListRow& row : rows) {
+            const std::string code = PadField(UCase(Trim(row.code)), 6);
+            const double found = RoundHalfEven(LeadingNumber(row.recNoText));
+            const auto recNo =
+                static_cast<std::int32_t>(std::clamp(found, 0.0, double(kMaxRecords16)));
+            // The record the scan found, while it still holds the code.
+            const bool kept = recNo >= 1 && recNo <= count &&
+                              std::string_view(names).substr(
+                                  size_t(recNo - 1) * kNameRecordLength + kNameCodeOffset,
+                                  kNameCodeWidth) == code;
+            const std::int32_t now = kept ? recNo : firstRecords.FirstRecordOf(code);
+            if (now == 0) continue;
+            ChartListRecord e;
+            e.NameRecNo = static_cast<std::int16_t>(now);
+            e.Code = code;
+            list.push_back(std::move(e));
+        }
+        WriteChartList(ctx.fs(), path, list);
+    } catch (const VbError& e) {
+        ctx.messages().MsgBox("The Chart Scan Results list could not be stored in " + path + " (" +
+                                  ErrorDescription(e.number()) + ").",
+                              mb::OKOnly | mb::Exclamation, std::string(" Chart Scan"));
+        return false;
+    }
+    ctx.notice().Show("Saved", INotice::Mode::SelfClosing);
+    return true;
+}
+
+ScanReportLayout ScanReportLayoutOf(double pageWidth, double pageHeight, double textHeightR) {
+    ScanReportLayout l;
+    l.width = pageWidth - 1000;
+    l.height = pageHeight - 1440;
+    static constexpr double kAt[] = {0.10, 0.22, 0.34, 0.46, 0.58, 0.70, 0.95};
+    l.x[0] = 1;
+    for (size_t k = 0; k < std::size(kAt); ++k) l.x[k + 1] = RoundHalfEven(l.width * kAt[k]);
+    l.lineHeight = RoundHalfEven(RoundHalfEven(textHeightR) * 1.1);
+    return l;
+}
+
+void PrintScanReport(Context& ctx, IPrinter& printer, const ScanReport& report) {
+    const auto& cs = ctx.chartsettings;
+    ITaskBox& box = ctx.taskBox();
+    TaskBoxGuard closeBox(box);
+    BusyGuard busy(ctx.busy());
+    box.Show("Printer");
+    box.SetLabel(1, "PRINTING ANALYSIS RESULTS -  WAIT");
+    try {
+        printer.SetOrientation(cs.Orient == 2 ? IPrinter::Orientation::Landscape
+                                              : IPrinter::Orientation::Portrait);
+        printer.SetFont(FontSpec{cs.CFont, Val(cs.CFontSize), cs.CFontBold, cs.CFontItalic});
+        const double paperWidth = printer.PaperWidthTwips();
+        const double paperHeight = printer.PaperHeightTwips();
+        printer.SetScale(-500, -720, paperWidth - 1000, paperHeight - 1440);
+        const ScanReportLayout l =
+            ScanReportLayoutOf(paperWidth, paperHeight, printer.TextHeight("R"));
+        const double h = l.lineHeight;
+        const std::string title2 = "ANALYSIS RESULTS  " + report.date;
+
+        auto put = [&](size_t col, double y, const std::string& text) {
+            printer.SetCurrentX(l.x[col]);
+            printer.SetCurrentY(y);
+            printer.Print(text);
+        };
+        int page = 1;
+        auto header = [&] {
+            put(7, 1, "Page " + Str(static_cast<float>(page)));
+            put(0, 1 + h * 2, "VORN Charting System ");
+            put(2, 1 + h * 2, title2);
+            for (size_t k = 0; k < report.headings.size(); ++k)
+                put(k, 1 + h * 3, report.headings[k]);
+        };
+
+        header();
+        // y is the top of the row just printed as the page check sees it: 1
+        // for the report's first row, which lies at 1 + 5h.
+        std::int64_t line = 5;
+        double y = 1, at = 1 + h * 5;
+        const size_t n = report.rows.size();
+        for (size_t i = 0; i < n; ++i) {
+            for (size_t k = 0; k < report.rows[i].size(); ++k) put(k, at, Trim(report.rows[i][k]));
+            ++line;
+            if (i + 1 == n) break;
+            if (y + 2 * h < l.height - 720 || i + 2 == n) {
+                y = static_cast<double>(line) * h;
+            } else {
+                printer.NewPage();
+                ++page;
+                header();
+                line = 6;
+                y = 6 * h;
+            }
+            at = y;
+        }
+        printer.EndDoc();
+    } catch (...) {
+        try {
+            printer.EndDoc();
+        } catch (...) {
+            // the printer failed already; its error is the one raised
+        }
+        throw;
+    }
+}
+
+void PrintScanResults(Context& ctx, IPrintSetupHost& host, const ScanReport& report,
+                      const PrinterForCopy& makePrinter) {
+    auto& cs = ctx.chartsettings;
+    auto& s = ctx.shell;
+    if (cs.Orient != 1 && cs.Orient != 2) cs.Orient = 1;
+    if (report.rows.empty()) {
+        ctx.messages().MsgBox("No records to print", mb::OKOnly, std::string("Analysis Results"));
+        return;
+    }
+    try {
+        if (!ConfirmListPrint(ctx, host, false)) return;
+        const double copies = RoundHalfEven(s.PrintCopies);
+        for (int copy = 1; copy <= copies; ++copy) {
+            const std::unique_ptr<IPrinter> printer = makePrinter(copy);
+            if (!printer) return;
+            PrintScanReport(ctx, *printer, report);
+        }
+    } catch (const EndProgram&) {
+        throw;
+    } catch (const std::exception&) {
+        // A failure ends the command without a word; the document was ended.
+    }
+}
+
+}  // namespace vorn

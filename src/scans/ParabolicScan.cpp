@@ -1,0 +1,282 @@
+#include "scans/ParabolicScan.h"
+
+#include <algorithm>
+
+#include "common/Context.h"
+#include "datafiles/ChartLists.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "platform/RecordFile.h"
+#include "platform/Text.h"
+#include "scans/ChartScanCriteria.h"
+#include "scans/ChartScanRun.h"
+#include "scans/ScanListPrint.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr std::int16_t kShare = 4;
+constexpr std::int32_t kSeedRecords = 101;
+
+// A stop update, worked out in double precision and stored as a single.
+float Toward(float stop, float factor, float price) {
+    return static_cast<float>(static_cast<double>(stop) +
+                              static_cast<double>(factor) * (static_cast<double>(price) - stop));
+}
+
+}  // namespace
+
+Scan3Check CheckScan3Selections(const Scan3Selections& s) {
+    Scan3Check r;
+    Scan3Criteria& c = r.criteria;
+    auto refuse = [&r](const char* message, const char* caption, Scan3Box focus) {
+        r.message = message;
+        r.caption = caption;
+        r.focus = focus;
+        return r;
+    };
+    if (s.priceRange) {
+        const std::optional<PriceBounds> range = ListScanPriceRange(s.minPrice, s.maxPrice);
+        if (!range)
+            return refuse("Price values invalid", "Closing Price Range", Scan3Box::MaxPrice);
+        c.MinPrice = range->min;
+        c.MaxPrice = range->max;
+        c.PriceRangeOn = true;
+    }
+    if (s.category) {
+        double v = -1;
+        if (IsNumeric(s.categoryNo)) {
+            try {
+                v = CDbl(s.categoryNo);
+            } catch (const VbError&) {
+            }
+        }
+        // Categories are whole numbers: a fraction matches none.
+        if (!(v >= 0 && v < 100))
+            return refuse("Invalid Category", "Category Selected", Scan3Box::CategoryNo);
+        c.CategoryOn = true;
+        c.CategoryNo = v == static_cast<std::int16_t>(v) ? static_cast<std::int16_t>(v) : -1;
+    }
+    if (s.indClass) {
+        const std::optional<std::string> id = ListScanClassId(s.indClassId);
+        if (!id) return refuse("Industry Class invalid", "Industry Class", Scan3Box::IndClassId);
+        c.ClassId = *id;
+        c.ClassOn = true;
+    }
+    if (!s.up && !s.down)
+        return refuse("Either Look for break UP  or Look for break DOWN need to be selected",
+                      "Break Parabolic", Scan3Box::None);
+    c.Direction = s.up && s.down ? BreakDirection::Both
+                  : s.up         ? BreakDirection::Up
+                                 : BreakDirection::Down;
+    c.SkipWarrants = s.skipWarrants;
+    return r;
+}
+
+std::string FormatScan3Other(const Scan3Selections& s) {
+    return StoredCheck(s.priceRange) + "," + Trim(s.minPrice) + "," + Trim(s.maxPrice) + "," +
+           StoredCheck(s.category) + "," + Trim(s.categoryNo) + "," + StoredCheck(s.indClass) +
+           "," + Trim(s.indClassId) + "," + StoredCheck(s.up) + "," + StoredCheck(s.down) + "," +
+           StoredCheck(s.skipWarrants);
+}
+
+void ApplyScan3Other(std::string_view stored, Scan3Selections& s) {
+    if (Trim(stored).empty()) return;
+    std::vector<std::string> f = SplitStoredValue(stored);
+    f.resize(20);
+    auto check = [&f](size_t i, bool& box) {
+        if (const std::optional<bool> v = StoredCheckValue(f[i - 1])) box = *v;
+    };
+    check(1, s.priceRange);
+    s.minPrice = FormatPriceBox(f[1]);
+    s.maxPrice = FormatPriceBox(f[2]);
+    check(4, s.category);
+    s.categoryNo = f[4];
+    check(6, s.indClass);
+    s.indClassId = f[6];
+    check(8, s.up);
+    check(9, s.down);
+    check(10, s.skipWarrants);
+}
+
+float NextAccelFactor(float factor) {
+    return factor < 0.18f ? static_cast<float>(factor + 0.02) : factor;
+}
+
+std::optional<std::array<char, 3>> ParabolicLetters(std::string_view tail, std::int32_t count) {
+    const auto held = static_cast<std::int32_t>(tail.size() / kPriceRecordLength);
+    if (held < 1) return std::nullopt;
+    const std::int32_t firstHeld = count - held + 1;
+    auto at = [&](std::int32_t r) {
+        return tail.data() + static_cast<size_t>(r - firstHeld) * kPriceRecordLength;
+    };
+    auto high = [&](std::int32_t r) { return rec::GetF32(at(r), pricefield::High); };
+    auto low = [&](std::int32_t r) { return rec::GetF32(at(r), pricefield::Low); };
+
+    // The seed: the trend of the window's run of new highs or new lows.
+    const std::int32_t s = std::max(count > 100 ? count - 100 : 1, firstHeld);
+    float seedHigh = 0, seedLow = 100000;
+    int newHighs = 0, newLows = 0;
+    char seed = ' ', trend = ' ';
+    std::int32_t highRecord = s, lowRecord = s;
+    for (std::int32_t r = s; r <= count && trend == ' '; ++r) {
+        if (high(r) > seedHigh) {
+            seedHigh = high(r);
+            ++newHighs;
+            seed = 'U';
+            highRecord = r;
+        }
+        if (low(r) < seedLow) {
+            seedLow = low(r);
+            ++newLows;
+            seed = 'D';
+            lowRecord = r;
+        }
+        if (r == 1) {
+            seed = 'N';
+            continue;
+        }
+        if (seed == 'U') {
+            if (newHighs > 1) newLows = 0;
+            if (newHighs > 3) trend = 'U';
+        } else if (seed == 'D') {
+            if (newLows > 1) newHighs = 0;
+            if (newLows > 3) trend = 'D';
+        }
+    }
+    if (trend == ' ') return std::nullopt;
+
+    const std::int32_t start = trend == 'U' ? lowRecord : highRecord;
+    float stop = trend == 'U' ? low(lowRecord) : high(highRecord);
+    float highPoint = stop, lowPoint = stop, factor = 0, previous = stop;
+    std::array<char, 3> letters{' ', ' ', ' '};
+    int stored = 0;
+    for (std::int32_t r = start + 1; r <= count; ++r) {
+        const float h = high(r), l = low(r);
+        bool letter = true;
+        auto toDown = [&] {
+            trend = 'D';
+            stop = highPoint;
+            lowPoint = highPoint;
+            factor = 0;
+        };
+        auto toUp = [&] {
+            trend = 'U';
+            stop = lowPoint;
+            highPoint = lowPoint;
+            factor = 0;
+        };
+        if (trend == 'U') {
+            if (h < stop) {
+                toDown();
+            } else {
+                if (h > highPoint) highPoint = h;
+                factor = NextAccelFactor(factor);
+                stop = Toward(stop, factor, h);
+                if (stop > l) {
+                    stop = Toward(stop, factor, std::min(l, low(r - 1)));
+                    if (stop < previous) {
+                        toDown();
+                        letter = false;
+                    }
+                }
+            }
+        } else {
+            if (l > stop) {
+                toUp();
+            } else {
+                if (l < lowPoint) lowPoint = l;
+                factor = NextAccelFactor(factor);
+                stop = Toward(stop, factor, l);
+                if (stop < h) {
+                    stop = Toward(stop, factor, std::max(h, high(r - 1)));
+                    if (stop > previous) {
+                        toUp();
+                        letter = false;
+                    }
+                }
+            }
+        }
+        if (letter && stop > 0 && r > count - 3 && stored < 3) letters[size_t(stored++)] = trend;
+        previous = stop;
+    }
+    if (stored == 0) return std::nullopt;
+    return letters;
+}
+
+std::string BreakOf(const std::array<char, 3>& letters, BreakDirection direction) {
+    if (letters[0] == letters[1] && letters[0] == letters[2]) return "";
+    const bool up = direction == BreakDirection::Up || direction == BreakDirection::Both;
+    const bool down = direction == BreakDirection::Down || direction == BreakDirection::Both;
+    if (letters[2] == 'U' && up) return "UP";
+    if (letters[2] == 'D' && down) return "DOWN";
+    return "";
+}
+
+ParabolicOutcome RunParabolicScan(Context& ctx, const Scan3Criteria& c) {
+    ParabolicOutcome out;
+    if (c.Direction == BreakDirection::None) return out;
+    std::vector<ChartListRecord> listZ;
+    {
+        ScanWalk walk(ctx, ScanWalk::Menus::Main);
+        NameRecord r;
+        std::int32_t i = 0, count = 0;
+        std::string tail;
+        while (walk.Next(r, i)) {
+            if (r.RecType != kShare) continue;
+            if (c.ClassOn && !PassesClassFilter(r.IndClass, c.ClassId)) continue;
+            if (c.CategoryOn && r.Category != c.CategoryNo) continue;
+            if (c.SkipWarrants && Trim(r.Code).size() == 6) continue;
+            walk.Show(i, r);
+            if (!walk.Tail(r, kSeedRecords, tail, count)) continue;
+            const float lastClose =
+                rec::GetF32(tail.data() + tail.size() - kPriceRecordLength, pricefield::Close);
+            if (c.PriceRangeOn && (lastClose < c.MinPrice || lastClose > c.MaxPrice)) continue;
+            const std::optional<std::array<char, 3>> letters = ParabolicLetters(tail, count);
+            if (!letters) continue;
+            const std::string direction = BreakOf(*letters, c.Direction);
+            if (direction.empty()) continue;
+            out.lines.push_back(r.Code + '\t' + ListCloseText(lastClose) + '\t' + direction);
+            ChartListRecord e;
+            e.NameRecNo = static_cast<std::int16_t>(i);
+            e.Code = r.Code;
+            listZ.push_back(std::move(e));
+        }
+        static_cast<WalkResult&>(out) = walk.result;
+    }
+    WriteChartList(ctx.fs(), ChartListPath(ctx, kScanListIndex), listZ);
+    return out;
+}
+
+std::string ParabolicEndMessage(const ParabolicOutcome& outcome) {
+    std::string text = CancelledNote(outcome);
+    if (outcome.lines.empty())
+        text += "No records for the criteria selected were found";
+    else
+        text +=
+            "The codes have been stored in Chart Scan list Z\n The list can be selected for "
+            "viewing from the\n Chart Selection Window.";
+    return text + UnreadableNote(outcome);
+}
+
+namespace {
+
+const ScanListLayout& ParabolicListLayout() {
+    static const ScanListLayout layout{
+        "CHART SCAN 3 DATA", {"Code", "L/Price", "Up / Down"}, {0.1, 0.2, 0.3, 0.5, 0.6, 0.7}};
+    return layout;
+}
+
+}  // namespace
+
+void PrintParabolicList(Context& ctx, IPrinter& printer, const std::vector<std::string>& lines) {
+    PrintScanList(ctx, printer, ParabolicListLayout(), lines);
+}
+
+void PrintParabolicScan(Context& ctx, IPrintSetupHost& host, const std::vector<std::string>& lines,
+                        const PrinterForCopy& makePrinter) {
+    PrintScanLists(ctx, host, ParabolicListLayout(), lines, makePrinter);
+}
+
+}  // namespace vorn

@@ -1,0 +1,139 @@
+#include "scans/ScanListPrint.h"
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+
+#include "common/Context.h"
+#include "common/PrintMargins.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+
+namespace vorn {
+
+namespace {
+
+// The fields of a hit: cut at the first count - 1 TABs, each trimmed.
+std::vector<std::string> FieldsOf(std::string_view line, size_t count) {
+    std::vector<std::string> fields;
+    size_t from = 0;
+    for (size_t k = 0; k < count; ++k) {
+        const size_t tab = k + 1 < count ? line.find('\t', from) : std::string_view::npos;
+        const size_t start = std::min(from, line.size());
+        fields.push_back(Trim(line.substr(
+            start, tab == std::string_view::npos ? std::string_view::npos : tab - start)));
+        from = tab == std::string_view::npos ? line.size() : tab + 1;
+    }
+    return fields;
+}
+
+}  // namespace
+
+void PrintScanList(Context& ctx, IPrinter& printer, const ScanListLayout& layout,
+                   const std::vector<std::string>& lines) {
+    const auto& cs = ctx.chartsettings;
+    ITaskBox& box = ctx.taskBox();
+    TaskBoxGuard closeBox(box);
+    BusyGuard busy(ctx.busy());
+    box.Show("List");
+    box.SetLabel(1, "PRINTING  -  WAIT");
+    const size_t fields = layout.headings.size();
+    try {
+        // The orientation first, so that the margins belong to it.
+        printer.SetOrientation(cs.Orient == 2 ? IPrinter::Orientation::Landscape
+                                              : IPrinter::Orientation::Portrait);
+        const ListPrintArea area = ApplyListPrintMargins(cs, printer);
+        std::vector<double> x;
+        for (double f : layout.at) x.push_back(RoundHalfEven(area.width * f));
+        FontSpec font{cs.CFont, Val(cs.CFontSize), cs.CFontBold, cs.CFontItalic};
+        printer.SetFont(font);
+        // A printed line moves down by the font's own line; the data start
+        // and the page check go by L.
+        const double fontLine = printer.TextHeight("R");
+        const double L = RoundHalfEven(RoundHalfEven(fontLine) * 1.1);
+        const std::int64_t fit = L > 0 ? static_cast<std::int64_t>(area.height / L) : 1;
+
+        auto put = [&](size_t k, double y, const std::string& t) {
+            printer.SetCurrentX(x[k]);
+            printer.SetCurrentY(y);
+            printer.Print(t);
+        };
+        int page = 1;
+        std::int64_t lineCount = 0;
+        double y = 0;
+        auto header = [&] {
+            font.bold = true;
+            printer.SetFont(font);
+            put(0, 0, layout.title + "      Page  " + Str(static_cast<float>(page)));
+            for (size_t k = 0; k < x.size(); ++k) put(k, 2 * fontLine, layout.headings[k % fields]);
+            font.bold = false;
+            printer.SetFont(font);
+            lineCount = 4;
+            y = 4 * L;
+        };
+        header();
+        bool left = true;
+        for (const std::string& line : lines) {
+            const std::vector<std::string> f = FieldsOf(line, fields);
+            if (left) {
+                for (size_t k = 0; k < fields; ++k) put(k, y, f[k]);
+                left = false;
+                if (++lineCount >= fit) {
+                    printer.NewPage();
+                    ++page;
+                    header();
+                }
+            } else {
+                for (size_t k = 0; k < fields; ++k) put(fields + k, y, f[k]);
+                y += fontLine;
+                left = true;
+            }
+        }
+        printer.EndDoc();
+    } catch (...) {
+        try {
+            printer.EndDoc();
+        } catch (...) {
+            // the printer failed already; its error is the one raised
+        }
+        throw;
+    }
+}
+
+void PrintScanLists(Context& ctx, IPrintSetupHost& host, const ScanListLayout& layout,
+                    const std::vector<std::string>& lines, const PrinterForCopy& makePrinter) {
+    auto& cs = ctx.chartsettings;
+    auto& s = ctx.shell;
+    if (cs.Orient != 1 && cs.Orient != 2) cs.Orient = 1;
+    try {
+        s.CancelRequested = false;
+        host.ShowPrintDialog();
+        if (s.CancelRequested) return;
+        if (Trim(cs.CFont).empty()) {
+            FontChoice choice;
+            choice.title = "Printer Font1";
+            choice.minSize = 5;
+            choice.maxSize = 12;
+            const std::optional<ChosenFont> f = host.ChooseFont(choice);
+            if (!f) return;
+            // Kept for the session; the settings file is not written.
+            cs.CFont = f->name;
+            cs.CFontSize = CStr(static_cast<float>(f->size));
+            cs.CFontBold = f->bold;
+            cs.CFontItalic = f->italic;
+        }
+        const double copies = RoundHalfEven(s.PrintCopies);
+        for (int copy = 1; copy <= copies; ++copy) {
+            const std::unique_ptr<IPrinter> printer = makePrinter(copy);
+            if (!printer) return;
+            PrintScanList(ctx, *printer, layout, lines);
+        }
+    } catch (const EndProgram&) {
+        throw;
+    } catch (const std::exception&) {
+        // A failure ends the command without a word; the document was ended.
+    }
+}
+
+}  // namespace vorn

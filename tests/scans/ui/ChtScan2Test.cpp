@@ -1,0 +1,88 @@
+// The volume scan window: its starting state and what closing keeps, a run
+// into its list.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "datafiles/ChartLists.h"
+#include "scans/ScanMarket.h"
+#include "scans/ui/ChtScan2.h"
+#include "scans/ui/ChtScan3.h"
+#include "scans/ui/ScansMenu.h"
+#include "settings/Settings.h"
+#include "support/TestContext.h"
+#include "support/qt/FakeMenuHost.h"
+#include "support/qt/WindowChecks.h"
+
+namespace vorn {
+namespace {
+
+struct ChtScan2Fixture : ::testing::Test {
+    test::TestContext t;
+    Context& ctx = t.ctx;
+    test::ScanMarket market{t};
+    test::FakeMenuHost host;
+
+    template <class W>
+    W* Open(const char* item) {
+        WireScansMenu(ctx, host);
+        host.handlers.at(item)();
+        QApplication::processEvents();
+        return dynamic_cast<W*>(host.shown.get());
+    }
+};
+
+TEST_F(ChtScan2Fixture, OpensRunsAndKeepsItsCriteria) {
+    market.Add("UP", {1, 1, 1.2f});
+    market.Add("FLAT", {1, 1, 1});
+    ChtScan2* w = Open<ChtScan2>("mnuChartScan2");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(test::FrameOnScreen(*w));
+    EXPECT_TRUE(test::TabOrderFollowsScreen(*w));
+    EXPECT_EQ(ctx.shell.HelpContext, "510");
+    EXPECT_EQ(w->Text1->text(), "0.005");
+    EXPECT_FALSE(w->Text6->isEnabled());
+
+    w->Command1->click();  // nothing chosen
+    EXPECT_EQ(t.messages.shown.back().text, "No selection made");
+
+    w->Check3->setChecked(true);
+    w->Command1->click();
+    ASSERT_EQ(w->List1->topLevelItemCount(), 1);
+    EXPECT_EQ(w->List1->topLevelItem(0)->text(0), "UP");
+    EXPECT_EQ(w->List1->topLevelItem(0)->text(3), "20%");
+    EXPECT_EQ(w->Lines().at(0), "UP    \t1.20\t \t 20%");
+    EXPECT_EQ(t.messages.shown.back().title, " Chart Scan 2");
+    EXPECT_EQ(t.ReadFile(ChartListPath(ctx, kScanListIndex)), test::ChartListBytes({{1, "UP"}}));
+
+    w->close();
+    host.shown.reset();
+    EXPECT_EQ(GetSetting(ctx, "Scan2_Other", ""), " 0,0.005,1.00, 0,600,25, 1,10, 0,, 0,10");
+    EXPECT_EQ(ctx.shell.HelpContext, "99");
+}
+
+TEST_F(ChtScan2Fixture, TheParabolicScanWindow) {
+    market.Add("FLAT", std::vector<float>(10, 1));
+    ChtScan3* w = Open<ChtScan3>("mnuChtScan3");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(test::FrameOnScreen(*w));
+    EXPECT_TRUE(test::TabOrderFollowsScreen(*w));
+    EXPECT_EQ(w->Text2->text(), "1.00");
+    w->Command1->click();
+    EXPECT_EQ(t.messages.shown.back().title, "Break Parabolic");
+    w->Check3->setChecked(true);
+    w->Command1->click();
+    EXPECT_EQ(t.messages.shown.back().text, "No records for the criteria selected were found");
+    EXPECT_EQ(t.messages.shown.back().title, " Chart Scan 3");
+    EXPECT_EQ(w->List1->topLevelItemCount(), 0);
+    w->close();
+    host.shown.reset();
+    EXPECT_EQ(GetSetting(ctx, "Scan3_Other", ""), " 0,0.005,1.00, 0,, 0,, 1, 0, 0");
+}
+
+}  // namespace
+}  // namespace vorn
