@@ -13,6 +13,7 @@
 #include "datafiles/ui/DataFilesMenu.h"
 #include "download/UpdateLinks.h"
 #include "download/ui/DLList.h"
+#include "names/ui/NamesMenu.h"
 #include "oscillators/ui/MultiOscMenu.h"
 #include "pricedata/ui/PriceDataMenu.h"
 #include "settings/ui/SettingsMenu.h"
@@ -119,6 +120,7 @@ void WireMainMenu(Context& ctx, Main& main) {
     WireSettingsMenu(ctx, main);
     WireDataFilesMenu(ctx, main);
     WirePriceDataMenu(ctx, main);
+    WireNamesMenu(ctx, main);
     WireChartWindowMenu(ctx, main, ChartWindowLinksOf(ctx, main));
     WireChartSettingsMenu(ctx, main);
     // The chart list editor shows the code selection of the price data area.
