@@ -9,8 +9,9 @@
 namespace {
 
 const bench::BenchMarket& Market(int days) {
-    static const bench::BenchMarket m5000 = bench::MakeBenchMarket("bench-adjust", 1, 5000);
-    static const bench::BenchMarket m32767 = bench::MakeBenchMarket("bench-adjust", 1, 32767);
+    // The smallest sample market; one security of it is adjusted.
+    static const bench::BenchMarket m5000 = bench::MakeBenchMarket("bench-adjust", 8, 5000);
+    static const bench::BenchMarket m32767 = bench::MakeBenchMarket("bench-adjust", 8, 32767);
     return days == 5000 ? m5000 : m32767;
 }
 
@@ -19,12 +20,13 @@ const bench::BenchMarket& Market(int days) {
 void BM_AdjustPrices(benchmark::State& state) {
     const bench::BenchMarket& m = Market(static_cast<int>(state.range(0)));
     const std::string& path = m.paths.front();
-    const auto last = static_cast<std::int32_t>(m.records);
+    const auto last =
+        static_cast<std::int32_t>(m.fs->FileLength(path) / vorn::kPriceRecordLength);
     for (auto _ : state) {
         auto outcome = vorn::AdjustPriceFile(*m.fs, path, {last, 1.0f, "bench"});
         benchmark::DoNotOptimize(outcome);
     }
-    bench::Finish(state, m);
+    state.counters["records"] = last;
 }
 BENCHMARK(BM_AdjustPrices)->Arg(5000)->Arg(32767)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -35,7 +37,7 @@ void BM_RawReadAndRewrite(benchmark::State& state) {
         std::string bytes = vorn::ReadFileOrEmpty(*m.fs, path, vorn::kPriceRecordLength);
         m.fs->WriteAllAtomic(path, bytes);
     }
-    bench::Finish(state, m);
+    state.counters["records"] = static_cast<double>(m.fs->FileLength(path) / vorn::kPriceRecordLength);
 }
 BENCHMARK(BM_RawReadAndRewrite)->Arg(5000)->Arg(32767)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -40,6 +40,17 @@ void ScalePrices(char* rec, Times times) {
         PutFloat(rec, offset, Fixed4::FromDouble(times(GetFloat(rec, offset))).ToFloat());
 }
 
+// Throws (error 6) when a product of the record's prices lies beyond the
+// fixed-point range.
+template <class Times>
+void CheckPrices(const char* rec, Times times) {
+    constexpr double kSafe = 9.2e14;  // below the largest amount, 922,337,203,685,477.58
+    for (int offset : {f::Open, f::High, f::Low, f::Close}) {
+        const double v = times(GetFloat(rec, offset));
+        if (!(std::fabs(v) < kSafe)) Fixed4::FromDouble(v);  // throws unless it fits after all
+    }
+}
+
 std::int64_t WholeRecords(const std::string& bytes) {
     return static_cast<std::int64_t>(bytes.size()) / kPriceRecordLength;
 }
@@ -96,16 +107,18 @@ AdjustOutcome AdjustPriceBytes(std::string& bytes, const PriceAdjustment& a,
                                std::string* eventDate) {
     if (!std::isfinite(a.factor) || !(a.factor > 0)) return AdjustOutcome::BadFactor;
     if (a.eventRecord < 1 || a.eventRecord > WholeRecords(bytes)) return AdjustOutcome::NoRecord;
-    // Every product is formed first, so that a value beyond the fixed-point
-    // range throws before the buffer has changed.
-    std::string out = bytes;
     const double factor = a.factor;
-    char* event = RecordAt(out, a.eventRecord);
+    const auto times = [factor](float p) { return static_cast<double>(p) * factor; };
+    // A value beyond the fixed-point range throws in this first pass, before
+    // the buffer has changed (a copy of it would cost more than the pass).
+    for (std::int32_t n = a.eventRecord; n >= 1; --n)
+        if (GetFloat(RecordAt(bytes, n), f::Close) != 0) CheckPrices(RecordAt(bytes, n), times);
+    char* event = RecordAt(bytes, a.eventRecord);
     if (eventDate) *eventDate = std::string(event + f::Date, f::DateWidth);
     for (std::int32_t n = a.eventRecord; n >= 1; --n) {
-        char* rec = RecordAt(out, n);
+        char* rec = RecordAt(bytes, n);
         if (GetFloat(rec, f::Close) == 0) continue;
-        ScalePrices(rec, [factor](float p) { return static_cast<double>(p) * factor; });
+        ScalePrices(rec, times);
     }
     if (GetFloat(event, f::Close) != 0) {
         float stored = GetFloat(event, f::AdjFactor);
@@ -114,7 +127,6 @@ AdjustOutcome AdjustPriceBytes(std::string& bytes, const PriceAdjustment& a,
         PutFloat(event, f::AdjFactor, stored);
         std::memcpy(event + f::AdjDesc, desc.data(), f::AdjDescWidth);
     }
-    bytes.swap(out);
     return AdjustOutcome::Done;
 }
 
@@ -137,21 +149,20 @@ RemovalOutcome RemoveLatestAdjustmentBytes(std::string& bytes) {
         }
     }
     if (event == 0) return r;
-    std::string out = bytes;
-    char* ev = RecordAt(out, event);
+    char* ev = RecordAt(bytes, event);
     const float factor = GetFloat(ev, f::AdjFactor);
     // Each step in single arithmetic, as the factor was stored.
     const float less = 1.0f - factor;
     const float quotient = less / factor;
     const float m = 1.0f + quotient;
-    for (std::int64_t n = event; n >= 1; --n)
-        ScalePrices(RecordAt(out, n), [m](float p) {
-            const float product = p * m;
-            return static_cast<double>(product);
-        });
+    const auto times = [m](float p) {
+        const float product = p * m;
+        return static_cast<double>(product);
+    };
+    for (std::int64_t n = event; n >= 1; --n) CheckPrices(RecordAt(bytes, n), times);
+    for (std::int64_t n = event; n >= 1; --n) ScalePrices(RecordAt(bytes, n), times);
     PutFloat(ev, f::AdjFactor, 0);
     std::memset(ev + f::AdjDesc, ' ', f::AdjDescWidth);
-    bytes.swap(out);
     r.removed = true;
     r.moreLeft = earlier != 0;
     r.eventRecord = static_cast<std::int32_t>(event);

@@ -98,6 +98,13 @@ TEST(PriceAdjust, EventRecordCasesAndRefusals) {
     EXPECT_EQ(AdjustPriceBytes(bytes, {0, 0.5f, "x"}), AdjustOutcome::NoRecord);
     EXPECT_EQ(AdjustPriceBytes(bytes, {6, 0.5f, "x"}), AdjustOutcome::NoRecord);
     EXPECT_EQ(bytes, kept);
+    // A product beyond the fixed-point range raises error 6 before anything
+    // has changed, also for a removal.
+    SetClose(bytes, 1, 1e15f);
+    const std::string huge = bytes;
+    EXPECT_THROW(AdjustPriceBytes(bytes, {4, 2.0f, "x"}), VbError);
+    EXPECT_THROW(RemoveLatestAdjustmentBytes(bytes), VbError);
+    EXPECT_EQ(bytes, huge);
 }
 
 TEST(PriceAdjust, FileRewriteIsAtomic) {

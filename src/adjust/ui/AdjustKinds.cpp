@@ -1,5 +1,6 @@
 #include "adjust/ui/AdjustKinds.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -127,6 +128,11 @@ bool AdjustKindWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void AdjustKindWindow::closeEvent(QCloseEvent* event) {
+    leaving_ = true;
+    QWidget::closeEvent(event);
 }
 
 double AdjustKindWindow::ValueOf(const QLineEdit* box) {

@@ -69,6 +69,8 @@ protected:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A closing window leaves its boxes without checking them.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     std::string kind_;
