@@ -49,10 +49,11 @@ std::string ScratchFolder::Host(const std::string& name) const {
 }
 
 test::TestContext& FuzzContext() {
+    // Destroyed at the end of the run, which removes its folder.
+    static test::TestContext context;
     static test::TestContext* tc = [] {
-        auto* made = new test::TestContext;  // lives to the end of the run
-        made->UseDefaultFolders();
-        return made;
+        context.UseDefaultFolders();
+        return &context;
     }();
     tc->messages.shown.clear();
     tc->messages.answers.clear();

@@ -64,4 +64,12 @@ void ChDir(const Context& ctx, const std::string& folder) {
     if (ec) throw VbError(ErrorFromErrno(ec.value(), true));
 }
 
+std::string ItemLines(std::string first, const std::vector<std::string>& items,
+                      std::size_t shown) {
+    for (std::size_t k = 0; k < items.size() && k < shown; ++k) first += "\r\n" + items[k];
+    if (items.size() > shown)
+        first += "\r\n... and " + std::to_string(items.size() - shown) + " more";
+    return first;
+}
+
 }  // namespace vorn

@@ -2,8 +2,10 @@
 // Small helpers that windows of every area call: the date forms, the file
 // test, the numeric-entry test and the check for downloaded security details.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorn {
 
@@ -37,5 +39,11 @@ void ChDir(const Context& ctx, const std::string& folder);
 // Sets DownloadNew: True only for data service 1 or 3 with the download
 // service's folder set and both "SecurityDetails.Vnx" and "Sdix1.inx" in it.
 void CheckSecurityDetails(Context& ctx);
+
+// A message naming what a run over a folder left alone: `first`, then one
+// line per item (CR LF between lines); past `shown` items the rest are
+// counted ("... and 3 more"), so that the box stays on the screen.
+std::string ItemLines(std::string first, const std::vector<std::string>& items,
+                      std::size_t shown = 20);
 
 }  // namespace vorn

@@ -70,7 +70,8 @@ std::vector<std::string> NameFileCodes(Context& ctx) {
     return codes;
 }
 
-std::vector<std::string> LoadChartListCodes(Context& ctx, const std::string& fileName) {
+std::optional<std::vector<std::string>> LoadChartListCodes(Context& ctx,
+                                                           const std::string& fileName) {
     const std::string path = ctx.shell.ChtData + Trim(fileName);
     if (!ctx.fs().FileExists(path)) {
         try {
@@ -80,7 +81,14 @@ std::vector<std::string> LoadChartListCodes(Context& ctx, const std::string& fil
         }
     }
     std::vector<ChartListRecord> entries;
-    ReadChartList(ctx.fs(), path, entries);
+    try {
+        ReadChartList(ctx.fs(), path, entries);
+    } catch (const VbError& e) {
+        ctx.messages().MsgBox(ChartListRefusal(path, e) +
+                                  ": it cannot be opened here and is left as it is.",
+                              mb::OKOnly + mb::Exclamation, std::string("Chart Lists"));
+        return std::nullopt;
+    }
     ctx.data.ListCount = static_cast<std::int16_t>(entries.size());
     std::vector<std::string> codes;
     codes.reserve(entries.size());

@@ -28,8 +28,12 @@ std::vector<std::string> NameFileCodes(Context& ctx);
 
 // The trimmed codes of the list file `fileName` (relative to ChtData),
 // sorted; sets ListCount. A missing list file is created empty (when the
-// folder cannot take it, the list is simply empty).
-std::vector<std::string> LoadChartListCodes(Context& ctx, const std::string& fileName);
+// folder cannot take it, the list is simply empty). A list that cannot be
+// read (more entries than a 16-bit count holds, not a regular file) is
+// refused with a message naming it and nothing: the file stays as it is, and
+// the window is to open no list, so that no save can replace it.
+std::optional<std::vector<std::string>> LoadChartListCodes(Context& ctx,
+                                                           const std::string& fileName);
 
 // Replaces the list file `fileName` (relative to ChtData) with `codes` in
 // the order given: blank texts are skipped, and every other code is written

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "common/Context.h"
+#include "common/Utilities.h"
 #include "datafiles/NameFile.h"
 #include "platform/Errors.h"
 #include "platform/Text.h"
@@ -32,14 +33,22 @@ CodeIndex IndexNameCodes(const std::string& nameBytes, std::int16_t count) {
     return index;
 }
 
-void RenumberList(Context& ctx, int list, const CodeIndex& codes) {
+// Renumbers one list; a list that cannot be read is left as it is and named
+// in `refused`.
+void RenumberList(Context& ctx, int list, const CodeIndex& codes,
+                  std::vector<std::string>& refused) {
     const std::string path = ctx.shell.ChtData + Trim(ChartListFileName(list));
     ITaskBox& box = ctx.taskBox();
     box.SetLabel(1, path);
     if (!ctx.fs().FileExists(path)) return;
 
     std::vector<ChartListRecord> entries;
-    ReadChartList(ctx.fs(), path, entries);
+    try {
+        ReadChartList(ctx.fs(), path, entries);
+    } catch (const VbError& e) {
+        refused.push_back(ChartListRefusal(path, e));
+        return;
+    }
     const auto count = static_cast<std::int16_t>(entries.size());
     ctx.data.ListCount = count;
     if (count == 0) return;
@@ -128,15 +137,24 @@ void CheckSubLists(Context& ctx) {
     const CodeIndex codes = IndexNameCodes(nameBytes, nameCount);
 
     ctx.shell.CancelRequested = false;
-    RenumberList(ctx, 0, codes);
+    std::vector<std::string> refused;
+    RenumberList(ctx, 0, codes, refused);
     for (int list = 1; list < kUserListCount; ++list) {
         if (ctx.shell.CancelRequested) break;
-        RenumberList(ctx, list, codes);
+        RenumberList(ctx, list, codes, refused);
         ctx.host().DoEvents();
     }
 
     box.SetLabel(1, "COMPLETED");
     box.Close();
+    if (!refused.empty())
+        ctx.messages().MsgBox(ItemLines("These chart lists were left as they were:", refused),
+                              mb::OKOnly + mb::Exclamation, std::string("Checking SubLists"));
+}
+
+std::string ChartListRefusal(const std::string& path, const VbError& e) {
+    if (e.number() == err::Overflow) return path + " holds more than 32,767 entries";
+    return path + " cannot be read (" + ErrorDescription(e.number()) + ")";
 }
 
 void RenumberScanList(Context& ctx) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "datafiles/RecordIO.h"
+#include "platform/Errors.h"
 
 namespace vorn {
 
@@ -47,6 +48,11 @@ inline void WriteChartList(const FileSystem& fs, const std::string& path,
     RewriteRecords(fs, path, entries);
 }
 
+// Why a chart list file cannot be read, for a message that names it: "<path>
+// holds more than 32,767 entries" (error 6, beyond the 16-bit count), else
+// "<path> cannot be read (<the error's description>)".
+std::string ChartListRefusal(const std::string& path, const VbError& e);
+
 // Renumbers lists A to K against the current name file of ChtData: every
 // entry takes the number of the first name record whose six-character code
 // equals the entry's exactly; entries whose code is gone are dropped; the
@@ -55,7 +61,9 @@ inline void WriteChartList(const FileSystem& fs, const std::string& path,
 // when the name file holds fewer than 2 records. Progress shows in the task
 // box; a Cancel noticed between two lists skips the rest. Each list is
 // replaced in one step, so a failed write leaves it whole; such a failure is
-// not reported and the run goes on with the next list.
+// not reported and the run goes on with the next list. A list that cannot be
+// read (more entries than a 16-bit count holds, not a regular file) is left
+// as it is, the others are renumbered, and one message at the end names it.
 void CheckSubLists(Context& ctx);
 
 // Renumbers list Z against the current name file of ChtData the same way,

@@ -42,6 +42,25 @@ std::string_view CodeField(const char* nameRec) {
     return {nameRec + kCode, 6};
 }
 
+const char* const kNoPriceData = " has no price data values";
+const char* const kStopped = " No volume and price movement for ";
+
+// The line of a price file the check had to leave alone, and why.
+std::string SkipLine(const std::string& file, const char* what, const VbError& e) {
+    return file + " could not be " + what + " - " + ErrorDescription(e.number());
+}
+
+// The code of a finding line ("<code>.WDT has no price data values" or
+// "<code>.WDT No volume and price movement for ..."); "" for any other line,
+// so that the lines naming files the check left alone erase nothing.
+std::string ListedCode(const std::string& line) {
+    const auto at = line.find(".WDT");
+    if (at == std::string::npos) return {};
+    const std::string_view rest = std::string_view(line).substr(at + 4);
+    if (rest != kNoPriceData && !rest.starts_with(kStopped)) return {};
+    return Trim(line.substr(0, at));
+}
+
 }  // namespace
 
 PriceFileFinding CheckPriceRecords(char* bytes, std::int32_t count, int days,
@@ -140,6 +159,7 @@ void CheckData(Context& ctx, IDataStatView& view) {
     std::string& bytes = SharedReadBuffer();
     ctx.shell.CancelRequested = false;
     std::int32_t done = 0;
+    int skipped = 0;  // securities named as not checked or not repaired
     for (std::int32_t i = 1; i <= nameCount; ++i) {
         if (ctx.shell.CancelRequested) break;
         view.SetProgress(i);
@@ -149,25 +169,45 @@ void CheckData(Context& ctx, IDataStatView& view) {
 
         const std::string code = Trim(CodeField(nameRec));
         const std::string file = PriceFileName(code);
-        if (file.empty()) continue;  // a code that cannot name a file has none
+        if (file.empty()) {
+            // A blank record has no file; any other such code is named.
+            if (!code.empty()) {
+                AddMessage(view, code + " cannot be a price file name");
+                ++skipped;
+            }
+            continue;
+        }
         const std::string path = folder + file;
         view.SetStatus("CHECKING :   " + path);
 
-        // Missing and empty files are passed over alike.
-        ReadFileOrEmptyInto(ctx.fs(), path, kPriceRecordLength, bytes);
+        // Missing and empty files are passed over alike; a file that cannot
+        // be read (not a regular file, no access) is named and left alone.
+        try {
+            ReadFileOrEmptyInto(ctx.fs(), path, kPriceRecordLength, bytes);
+        } catch (const VbError& e) {
+            AddMessage(view, SkipLine(file, "checked", e));
+            ++skipped;
+            continue;
+        }
         const auto count = static_cast<std::int32_t>(bytes.size() / kPriceRecordLength);
         if (count > 0) {
             const PriceFileFinding f = CheckPriceRecords(bytes.data(), count, days, repaired);
             if (!repaired.empty()) {
-                RecordFile out(ctx.fs(), path, kPriceRecordLength, RecordFile::Mode::ReadWrite);
-                for (std::int32_t n : repaired)
-                    out.Write(n, bytes.data() + std::size_t(n - 1) * kPriceRecordLength);
-                out.Close();
+                try {
+                    RecordFile out(ctx.fs(), path, kPriceRecordLength,
+                                   RecordFile::Mode::ReadWrite);
+                    for (std::int32_t n : repaired)
+                        out.Write(n, bytes.data() + std::size_t(n - 1) * kPriceRecordLength);
+                    out.Close();
+                } catch (const VbError& e) {
+                    AddMessage(view, SkipLine(file, "repaired", e));
+                    ++skipped;
+                }
             }
             if (f.kind != PriceFileFinding::Kind::None) {
                 AddMessage(view, f.kind == PriceFileFinding::Kind::NoPriceData
-                                     ? file + " has no price data values"
-                                     : file + " No volume and price movement for " +
+                                     ? file + kNoPriceData
+                                     : file + kStopped +
                                            std::to_string(f.noVolumeDays) + " days");
                 ChartListRecord e;
                 e.NameRecNo = static_cast<std::int16_t>(i);
@@ -184,10 +224,13 @@ void CheckData(Context& ctx, IDataStatView& view) {
                              std::to_string(nameCount) +
                              " securities checked, the rest left untouched");
     } else {
-        AddMessage(view, kChecked);
+        AddMessage(view, skipped == 0 ? std::string(kChecked)
+                                      : std::string(kChecked) + " - " + std::to_string(skipped) +
+                                            (skipped == 1 ? " file" : " files") +
+                                            " skipped, named above");
     }
     view.SetProgress(1);
-    view.CheckEnded(!listZ.empty());
+    view.CheckEnded(!listZ.empty() || skipped > 0);
 }
 
 RemovalResult RemoveListedSecurities(Context& ctx, IDataStatView& view) {
@@ -212,11 +255,10 @@ RemovalResult RemoveListedSecurities(Context& ctx, IDataStatView& view) {
     std::vector<std::string> codes;
     std::set<std::string> marked;
     for (int k = 0; k < view.LineCount(); ++k) {
-        const std::string line = view.Line(k);
-        const auto at = line.find(".WDT");
-        if (at == std::string::npos) continue;
-        codes.push_back(Trim(line.substr(0, at)));
-        marked.insert(codes.back());
+        std::string code = ListedCode(view.Line(k));
+        if (code.empty()) continue;
+        marked.insert(code);
+        codes.push_back(std::move(code));
     }
 
     // The name file without the listed securities and without any record

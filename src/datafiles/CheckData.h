@@ -60,15 +60,20 @@ std::optional<std::int16_t> AskNoVolumeDays(Context& ctx);
 
 // The check over ChtData with NoVolumeDays (0 meaning 30). Reads the name
 // file read-only and each price file once; writes only repaired records, in
-// place; replaces list Z with the findings in finding order. Progress goes to
+// place; replaces list Z with the findings in finding order. A code that
+// cannot be a file name, a price file that cannot be read (not a regular
+// file) and one whose repairs cannot be written (read-only) each get a line
+// naming them and why; the check goes on and its last line counts them.
+// Progress goes to
 // the view after each security, and a Cancel (CancelRequested) is noticed
 // between two securities: the files checked so far are done, the rest are
 // untouched, and the last line says so. Leaves the chart window's records and
 // counts alone.
 void CheckData(Context& ctx, IDataStatView& view);
 
-// The removal of the securities named by the view's lines (the text before
-// ".WDT" of each line that has one): asks first; their name records and any
+// The removal of the securities named by the view's finding lines (the text
+// before ".WDT" of each "has no price data values" or "No volume and price
+// movement" line; the lines naming skipped files erase nothing): asks first; their name records and any
 // record already flagged 1 leave the name file (the old one is kept as
 // "names.bak" and the new one replaces it in one step), their price files are
 // renamed to ".old" (replacing an older one), and lists A to K and Z are

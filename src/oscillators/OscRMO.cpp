@@ -47,10 +47,16 @@ void OscRMO(Context& ctx, const OscPanelTarget& target) {
                              period))
         return;
 
-    // The lines keep the panel's draw style. The centre line stands half the
-    // frame's height below the top of the picture, plus 1.
+    // The plot band, 20 units inside the frame: without height the panel
+    // ends with its frame and title, as every panel does.
     const int top = panel.Top(), bottom = panel.Bottom(), left = panel.Left();
     const int right = panel.Right();
+    const int yBottom = bottom - 20;
+    const int h = yBottom - (top + 20);
+    if (h <= 0) return;
+
+    // The lines keep the panel's draw style. The centre line stands half the
+    // frame's height below the top of the picture, plus 1.
     const int centreY = (bottom - top) / 2 + 1;
     panel.Segment('L', left, centreY, right, centreY, osccolour::Line4);
     const int upY = top + 25, downY = bottom - 25;
@@ -58,11 +64,6 @@ void OscRMO(Context& ctx, const OscPanelTarget& target) {
     panel.Text(2, upY - 6, " +80");
     panel.Rule(left, downY);
     panel.Text(2, downY - 6, " -80");
-
-    // The plot band, 20 units inside the frame.
-    const int yBottom = bottom - 20;
-    const int h = yBottom - (top + 20);
-    if (h <= 0) return;
 
     std::vector<PriceRecord> compare;
     if (!ReadCompareFile(ctx, compare)) return;  // gone since the check

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/PrintMargins.h"
+#include "common/ListReport.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
@@ -24,74 +24,24 @@ PriceReport TakePriceReport(const IPriceGrid& grid, int first, int last,
 }
 
 PriceReportLayout PriceReportLayoutOf(std::int32_t width, std::int32_t height, double textHeightR) {
+    const ListReportLayout list = ListReportLayoutOf(
+        {kReportColumnFractions.begin(), kReportColumnFractions.end()}, width, height, textHeightR);
     PriceReportLayout l;
-    l.width = width;
-    l.height = height;
-    for (size_t c = 0; c < l.columnX.size(); ++c)
-        l.columnX[c] = CLng(width * kReportColumnFractions[c]);
-    l.lineHeight = CLng(CLng(textHeightR) * 1.15);
+    l.width = list.width;
+    l.height = list.height;
+    std::copy(list.columnX.begin(), list.columnX.end(), l.columnX.begin());
+    l.lineHeight = list.lineHeight;
     return l;
 }
 
 void PrintPriceReport(Context& ctx, IPrinter& printer, const PriceReport& report) {
-    const auto& cs = ctx.chartsettings;
-    try {
-        printer.SetOrientation(cs.Orient == 2 ? IPrinter::Orientation::Landscape
-                                              : IPrinter::Orientation::Portrait);
-        HeldNotice notice(ctx.notice(), "PRINTING");
-        BusyGuard busy(ctx.busy());
-
-        const ListPrintArea area = ApplyListPrintMargins(cs, printer);
-        const double size = Val(cs.CFontSize);
-        FontSpec font{cs.CFont, size, cs.CFontBold, cs.CFontItalic};
-        printer.SetFont(font);
-        const PriceReportLayout layout =
-            PriceReportLayoutOf(area.width, area.height, printer.TextHeight("R"));
-
-        int page = 1;
-        std::int64_t line = 0;
-        auto setFont = [&](bool bold, bool italic) {
-            font.bold = bold;
-            font.italic = italic;
-            font.size = size;
-            printer.SetFont(font);
-        };
-        auto put = [&](int col, std::int64_t atLine, const std::string& text) {
-            printer.SetCurrentX(layout.columnX[size_t(col - 1)]);
-            printer.SetCurrentY(static_cast<double>(atLine * layout.lineHeight));
-            printer.Print(text);
-        };
-        auto header = [&] {
-            if (page > 1) printer.NewPage();
-            setFont(true, font.italic);
-            put(1, 0, report.title);
-            put(6, 0, "Page  " + Str(static_cast<float>(page)));
-            setFont(true, true);
-            for (int c = 1; c <= kPriceColumns; ++c) put(c, 3, report.headings[size_t(c - 1)]);
-            line = 4;
-        };
-
-        header();
-        for (const PriceRow& row : report.rows) {
-            setFont(false, false);
-            for (int c = 1; c <= kPriceColumns; ++c) put(c, line, row[size_t(c - 1)]);
-            ++line;
-            if (line * layout.lineHeight >= layout.height) {
-                ++page;
-                header();
-                // The window and the notice are drawn between pages.
-                ctx.host().DoEvents();
-            }
-        }
-        const FontSpec kept = font;
-        setFont(true, true);
-        put(1, ++line, "VORN Investor Software");
-        printer.SetFont(kept);
-        printer.EndDoc();
-    } catch (...) {
-        printer.KillDoc();
-        throw;
-    }
+    ListReport list;
+    list.title = report.title;
+    list.fractions.assign(kReportColumnFractions.begin(), kReportColumnFractions.end());
+    list.headings.assign(report.headings.begin(), report.headings.end());
+    list.rows.reserve(report.rows.size());
+    for (const PriceRow& row : report.rows) list.rows.emplace_back(row.begin(), row.end());
+    PrintListReport(ctx, printer, list);
 }
 
 void PrintPriceData(Context& ctx, IPrintSetupHost& host, const IPriceGrid& grid, int selFirst,
@@ -108,19 +58,7 @@ void PrintPriceData(Context& ctx, IPrintSetupHost& host, const IPriceGrid& grid,
         last = selLast;
     }
     try {
-        s.CancelRequested = false;
-        host.ShowPrintDialog();
-        if (s.CancelRequested) return;
-        if (Trim(cs.CFont).empty()) {
-            const std::optional<ChosenFont> f = host.ChoosePrinterFont(5, 12);
-            if (!f) return;
-            cs.CFont = f->name;
-            cs.CFontSize = CStr(static_cast<float>(f->size));
-            cs.CFontBold = f->bold;
-            cs.CFontItalic = f->italic;
-            WriteIni(ctx, "Chart Fonts", "CFont", Trim(cs.CFont));
-            WriteIni(ctx, "Chart Fonts", "CFontSize", Trim(cs.CFontSize));
-        }
+        if (!ConfirmListPrint(ctx, host, false)) return;
         const PriceReport report = TakePriceReport(grid, first, last, dataFile, TodayYmd());
         const int copies = static_cast<int>(std::max(1.0, Int(s.PrintCopies)));
         for (int copy = 1; copy <= copies; ++copy) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/Context.h"
+#include "common/ListReport.h"
 #include "platform/Picture.h"
 #include "pricedata/PriceGrid.h"
 #include "settings/ChartFont.h"
@@ -53,10 +54,6 @@ PriceReportLayout PriceReportLayoutOf(std::int32_t width, std::int32_t height, d
 // between pages change nothing. A failure abandons the document (a PDF file
 // is removed) and is raised again.
 void PrintPriceReport(Context& ctx, IPrinter& printer, const PriceReport& report);
-
-// A printer for each copy (1, 2, ...): each copy is its own document.
-// Nothing when the user gave up choosing one.
-using PrinterForCopy = std::function<std::unique_ptr<IPrinter>(int copy)>;
 
 // File, Print. The rows are fixed first: the selection when it spans more
 // than one row (PrintRange 1), else every row. Then the Print dialog (Cancel

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/RowDeletion.h"
 #include "datafiles/PriceFile.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
@@ -50,27 +51,8 @@ void SortGridRows(Context& ctx, IPriceGrid& grid) {
 
 bool DeleteGridRows(Context& ctx, IPriceGrid& grid, int first, int last) {
     last = std::min(last, grid.RowCount());
-    if (first < 1 || last < first) return false;
-    std::string question;
-    if (first == last) {
-        const std::string rec = Trim(grid.Text(first, pricecol::Rec));
-        if (rec.empty()) {
-            ctx.messages().MsgBox("Only transactions can be deleted", mb::OKOnly,
-                                  std::string("Delete Transaction"));
-            return false;
-        }
-        question = "Delete row " + rec + " ?";
-    } else {
-        std::string from, to;
-        for (int r = first; r <= last; ++r) {
-            const std::string rec = Trim(grid.Text(r, pricecol::Rec));
-            if (rec.empty()) continue;
-            if (from.empty()) from = rec;
-            to = rec;
-        }
-        question = "Delete items " + from + " to " + to + " ?";
-    }
-    if (ctx.messages().MsgBox(Trim(question), mb::OKCancel, std::string("Delete Rows")) != mb::OK)
+    if (!ConfirmRowDeletion(ctx, first, last,
+                            [&](int r) { return grid.Text(r, pricecol::Rec); }))
         return false;
     grid.DeleteRows(first, last);
     NumberRows(grid);

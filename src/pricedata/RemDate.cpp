@@ -1,7 +1,9 @@
 #include "pricedata/RemDate.h"
 
 #include <cstring>
+#include <vector>
 
+#include "common/Utilities.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
 #include "platform/Errors.h"
@@ -41,6 +43,28 @@ bool SameDate(const char* p, std::uint64_t target, double value) {
     }
 }
 
+// The files the run left alone, one line each, in one message at the end.
+void ReportSkipped(Context& ctx, const std::vector<std::string>& skipped) {
+    if (skipped.empty()) return;
+    ctx.messages().MsgBox(ItemLines("These price files were left as they were:", skipped),
+                          mb::OKOnly + mb::Exclamation, std::string(kTitle));
+}
+
+// The end of the last status line: what the run passed over, when anything.
+std::string SkippedCounts(std::size_t skipped, std::int32_t unusable) {
+    std::string out;
+    if (skipped > 0)
+        out += std::to_string(skipped) + (skipped == 1 ? " file" : " files") + " left as they were";
+    if (unusable > 0) {
+        if (!out.empty()) out += ", ";
+        out += std::to_string(unusable) +
+               (unusable == 1 ? " code that cannot be a file name"
+                              : " codes that cannot be file names") +
+               " passed over";
+    }
+    return out.empty() ? out : " - " + out;
+}
+
 void Finish(Context& ctx, IRemDateView& view, const std::string& status) {
     view.SetStatus(status);
     view.FocusClose();
@@ -57,11 +81,15 @@ std::int32_t RemoveDateRecords(std::string_view bytes, std::string_view ymd, Rem
     const std::uint64_t target = Load8(ymd.data());
     auto at = [&](std::int32_t j) { return bytes.data() + std::size_t(j) * kPriceRecordLength; };
 
+    // A part-record at the end of a damaged file stays as it is.
+    const std::string_view tail = bytes.substr(std::size_t(count) * kPriceRecordLength);
+
     if (mode == RemoveDateMode::Latest) {
         for (std::int32_t j = count - 1; j >= 0; --j) {
             if (!SameDate(at(j), target, value)) continue;
             out.assign(bytes.data(), std::size_t(j) * kPriceRecordLength);
             out.append(at(j + 1), std::size_t(count - 1 - j) * kPriceRecordLength);
+            out.append(tail);
             return 1;
         }
         return 0;
@@ -79,7 +107,10 @@ std::int32_t RemoveDateRecords(std::string_view bytes, std::string_view ymd, Rem
         runStart = j + 1;
         ++removed;
     }
-    if (removed > 0) out.append(at(runStart), std::size_t(count - runStart) * kPriceRecordLength);
+    if (removed > 0) {
+        out.append(at(runStart), std::size_t(count - runStart) * kPriceRecordLength);
+        out.append(tail);
+    }
     return removed;
 }
 
@@ -125,15 +156,39 @@ void RemoveDate(Context& ctx, IRemDateView& view, const std::string& folderText,
     ctx.shell.CancelRequested = false;
 
     // The files rewritten reach the disk together at the end (on every way
-    // out), before the run says it is complete.
+    // out), before the run says it is complete. A file that cannot be read or
+    // replaced is named and left as it is; the run goes on with the next.
     RewriteBatch run(ctx.fs());
     std::string& bytes = SharedReadBuffer();
     std::string kept;
+    std::vector<std::string> skipped;
+    std::int32_t unusable = 0;  // codes that cannot be file names
+    auto removeFrom = [&](const std::string& code6) {
+        const std::string path = PriceFilePath(folder, code6);
+        if (path.empty()) {
+            if (!Trim(code6).empty()) ++unusable;  // a blank record names no file
+            return;
+        }
+        const char* doing = "read";
+        try {
+            // Missing and empty files alike hold no records.
+            ReadFileOrEmptyInto(ctx.fs(), path, kPriceRecordLength, bytes);
+            if (RemoveDateRecords(bytes, ymd, mode, kept) == 0) return;
+            doing = "rewritten";
+            ctx.fs().WriteAllAtomic(path, kept);
+        } catch (const VbError& e) {
+            skipped.push_back(path + " could not be " + doing + " - " +
+                              ErrorDescription(e.number()));
+            view.SetStatus(skipped.back());
+        }
+    };
     for (std::int32_t i = 1; i <= nameCount; ++i) {
         if (ctx.shell.CancelRequested) {
+            ReportSkipped(ctx, skipped);
             Finish(ctx, view,
                    folder + " CANCELLED - " + std::to_string(i - 1) + " of " +
-                       std::to_string(nameCount) + " securities done, the rest left untouched");
+                       std::to_string(nameCount) + " securities done, the rest left untouched" +
+                       SkippedCounts(skipped.size(), unusable));
             return;
         }
         const char* nameRec = names.data() + std::size_t(i - 1) * kNameRecordLength;
@@ -142,24 +197,7 @@ void RemoveDate(Context& ctx, IRemDateView& view, const std::string& folderText,
         view.SetStatus(status);
         box.SetLabel(1, status);
         box.SetValue(i);
-
-        const std::string path = PriceFilePath(folder, code6);
-        // Missing and empty files alike hold no records.
-        ReadFileOrEmptyInto(ctx.fs(), path, kPriceRecordLength, bytes);
-        if (RemoveDateRecords(bytes, ymd, mode, kept) > 0) {
-            try {
-                ctx.fs().WriteAllAtomic(path, kept);
-            } catch (const VbError& e) {
-                ctx.messages().MsgBox("The file " + path + " could not be rewritten (" +
-                                          ErrorDescription(e.number()) +
-                                          "). It and the files after it are untouched.",
-                                      mb::OKOnly + mb::Exclamation, std::string(kTitle));
-                Finish(ctx, view,
-                       folder + " STOPPED - " + std::to_string(i - 1) + " of " +
-                           std::to_string(nameCount) + " securities done, the rest left untouched");
-                return;
-            }
-        }
+        removeFrom(code6);
         ctx.host().DoEvents();
     }
     try {
@@ -172,7 +210,9 @@ void RemoveDate(Context& ctx, IRemDateView& view, const std::string& folderText,
         Finish(ctx, view, folder + " STOPPED - the files could not be written to the disk");
         return;
     }
-    Finish(ctx, view, folder + " COMPLETED ");
+    ReportSkipped(ctx, skipped);
+    const std::string counts = SkippedCounts(skipped.size(), unusable);
+    Finish(ctx, view, folder + (counts.empty() ? " COMPLETED " : " COMPLETED" + counts));
 }
 
 }  // namespace vorn

@@ -27,7 +27,8 @@ public:
 // Copies the 50-byte records of `bytes` into `out` without the record of
 // `ymd` with the highest number (Latest) or without every record of it (All).
 // A record matches when its date read as a number equals the date's. Returns
-// the number of records left out (out is unchanged when none).
+// the number of records left out (out is unchanged when none). A part-record
+// at the end of `bytes` (a damaged file) is kept at the end of `out`.
 std::int32_t RemoveDateRecords(std::string_view bytes, std::string_view ymd, RemoveDateMode mode,
                                std::string& out);
 
@@ -36,9 +37,11 @@ std::int32_t RemoveDateRecords(std::string_view bytes, std::string_view ymd, Rem
 // security of its name file. Only changed files are rewritten, each in one
 // step under its own name; they are flushed to the disk together before the
 // run says it is complete. Progress shows in the task box; a Cancel is
-// noticed between two securities. A file that cannot be rewritten stops the
-// run with a message naming it. The status line ends with the folder and
-// " COMPLETED ", or says how far the run went.
+// noticed between two securities. A file that cannot be read or rewritten
+// (not a regular file, read-only) is named in the status line when met and
+// in one message at the end, and left as it is; the run goes on. The status
+// line ends with the folder and " COMPLETED ", or says how far the run went,
+// and counts the files left alone and the codes that cannot be file names.
 void RemoveDate(Context& ctx, IRemDateView& view, const std::string& folderText,
                 const std::string& dateText, RemoveDateMode mode);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "chart/AnnotationFiles.h"
 #include "common/Context.h"
 #include "common/Utilities.h"
 #include "datafiles/NameFile.h"
@@ -103,10 +104,15 @@ std::string MakeDateTextFile(Context& ctx, IExportView& view, bool latest,
     PriceRecord r;
     if (latest) {
         runDate.clear();
-        for (std::int32_t i = 1; i <= nameCount && runDate.empty(); ++i)
-            if (ReadExportRecord(ctx.fs(), PriceFilePath(folder, codeOf(i)), true, "", r) &&
-                !Trim(r.Date).empty())
-                runDate = r.Date;
+        for (std::int32_t i = 1; i <= nameCount && runDate.empty(); ++i) {
+            try {
+                if (ReadExportRecord(ctx.fs(), PriceFilePath(folder, codeOf(i)), true, "", r) &&
+                    !Trim(r.Date).empty())
+                    runDate = r.Date;
+            } catch (const VbError&) {
+                // Named by the export below.
+            }
+        }
         if (runDate.empty()) {
             busy.reset();
             ctx.messages().MsgBox("There are no price records in " + folder, mb::OKOnly,
@@ -122,12 +128,24 @@ std::string MakeDateTextFile(Context& ctx, IExportView& view, bool latest,
     if (nameCount > 1) view.SetProgressRange(1, nameCount);
 
     std::string text;
+    std::int32_t unusable = 0;         // codes that cannot be file names
+    std::vector<std::string> unread;  // price files that could not be read
     ctx.shell.CancelRequested = false;
     for (std::int32_t i = 1; i <= nameCount; ++i) {
         if (nameCount > 1) view.SetProgress(i);
-        if (ReadExportRecord(ctx.fs(), PriceFilePath(folder, codeOf(i)), latest, runDate, r)) {
-            text += DateTextLine(codeOf(i), r, comma);
-            text += "\r\n";
+        const std::string pricePath = PriceFilePath(folder, codeOf(i));
+        if (pricePath.empty()) {
+            if (!Trim(codeOf(i)).empty()) ++unusable;  // a blank record names no file
+        } else {
+            try {
+                if (ReadExportRecord(ctx.fs(), pricePath, latest, runDate, r)) {
+                    text += DateTextLine(codeOf(i), r, comma);
+                    text += "\r\n";
+                }
+            } catch (const VbError& e) {
+                unread.push_back(pricePath + " could not be read - " +
+                                 ErrorDescription(e.number()));
+            }
         }
         ctx.host().DoEvents();
         if (ctx.shell.CancelRequested && i < nameCount) {
@@ -139,9 +157,33 @@ std::string MakeDateTextFile(Context& ctx, IExportView& view, bool latest,
     ctx.fs().WriteAllAtomic(path, text);
     view.ShowProgress(false);
     busy.reset();
-    ctx.messages().MsgBox("Text File " + fileName + " created", mb::OKOnly,
-                          std::string("Text File"));
+    std::string done = "Text File " + fileName + " created";
+    if (unusable > 0)
+        done += "\r\n" + std::to_string(unusable) +
+                (unusable == 1 ? " security passed over: its code cannot be a file name"
+                               : " securities passed over: their codes cannot be file names");
+    ctx.messages().MsgBox(ItemLines(done, unread), mb::OKOnly, std::string("Text File"));
     return path;
+}
+
+bool IsCodeExportText(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty()) continue;
+        // Six fields, the first a date "d/m/yy".
+        const char sep = line.find('\t') != std::string_view::npos ? '\t' : ',';
+        if (std::count(line.begin(), line.end(), sep) != 5) return false;
+        const std::string_view date = line.substr(0, line.find(sep));
+        if (std::count(date.begin(), date.end(), '/') != 2) return false;
+        for (char c : date)
+            if (c != '/' && (c < '0' || c > '9')) return false;
+    }
+    return true;
 }
 
 int FindCodeRecord(const std::vector<NameRecord>& names, std::string_view code) {
@@ -162,7 +204,13 @@ std::string MakeCodeTextFile(Context& ctx, IExportView& view, const std::string&
         return {};
     }
     BusyGuard busy(ctx.busy());
-    const std::string fileName = code + ".txt";
+    // The security's chart notes are "<code>.Txt" in the same folder (names
+    // match whatever their case): the export never replaces them, it goes
+    // beside them. A file there that holds an earlier export is replaced.
+    const std::string notes = AnnotationPath(ctx.shell.ChtMiscFolder, code, ".Txt");
+    const bool hasNotes = !notes.empty() && ctx.fs().FileExists(notes) &&
+                          !IsCodeExportText(ctx.fs().ReadAll(notes));
+    const std::string fileName = code + (hasNotes ? "-data.txt" : ".txt");
     const std::string path = ctx.shell.ChtMiscFolder + fileName;
     view.SetFileLabel(LCase(path));
 

@@ -43,18 +43,28 @@ bool ReadExportRecord(const FileSystem& fs, const std::string& path, bool latest
 
 // The date export over the name file of ChtData. Latest takes the date of
 // the first security with data. Writes the file in one step at the end and
-// reports "Text File <name> created"; a Cancel (noticed between securities)
-// writes nothing. Returns the file's path, or "" when none was written.
+// reports "Text File <name> created", followed by the count of securities
+// whose codes cannot be file names and a line for each price file that
+// could not be read (both passed over); a Cancel (noticed between
+// securities) writes nothing. Returns the file's path, or "" when none was written.
 std::string MakeDateTextFile(Context& ctx, IExportView& view, bool latest,
                              const std::string& targetYmd, bool comma);
+
+// True when every line of `text` is a line of the code export (six fields
+// separated by "," or TAB, the first a date "d/m/yy"): a file of the export
+// itself, not a security's chart notes.
+bool IsCodeExportText(std::string_view text);
 
 // The record number (from 1) of a typed code in the name records (trimmed,
 // upper case, compared on six characters); 0 when absent.
 int FindCodeRecord(const std::vector<NameRecord>& names, std::string_view code);
 
 // The code export of ChtData's price file of `code` (trimmed, upper case).
-// A missing price file gives "No data for " and its path. Returns the file's
-// path, or "" when none was written.
+// A missing price file gives "No data for " and its path. The file is
+// "<code>.txt", or "<code>-data.txt" when the security has chart notes (whose
+// file is "<code>.Txt" in the same folder, names matching whatever their
+// case; a file there holding an earlier export is not taken for notes). Returns the file's path, or ""
+// when none was written.
 std::string MakeCodeTextFile(Context& ctx, IExportView& view, const std::string& code, bool comma);
 
 }  // namespace vorn

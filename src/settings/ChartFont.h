@@ -67,4 +67,12 @@ public:
 // font dialog sets CancelRequested and writes nothing.
 void SelectChartFont(Context& ctx, IPrintSetupHost& host);
 
+// The print set-up of a printed list: the Print dialog (its Close prints
+// nothing), then, only when the trimmed chart font is empty, the font dialog
+// over the printer's fonts (5 to 12 points), whose choice becomes the chart
+// font and is written under "Chart Fonts" (with the scale font too when
+// `writeScaleFont`); a cancelled font dialog keeps the font and prints
+// nothing. True when the list is to be printed.
+bool ConfirmListPrint(Context& ctx, IPrintSetupHost& host, bool writeScaleFont);
+
 }  // namespace vorn

@@ -64,7 +64,7 @@ TEST_F(ChartListEditing, CodesComeSortedRegardlessOfCase) {
     EXPECT_EQ(t.ctx.data.ListCount, 3);
 
     // A missing list is created empty.
-    EXPECT_TRUE(LoadChartListCodes(t.ctx, "SubListD.Dat").empty());
+    EXPECT_TRUE(LoadChartListCodes(t.ctx, "SubListD.Dat")->empty());
     EXPECT_TRUE(t.Exists(kData + "SubListD.Dat"));
     EXPECT_EQ(t.ctx.data.ListCount, 0);
 }

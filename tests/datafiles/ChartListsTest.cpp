@@ -193,5 +193,24 @@ TEST_F(ChartListsTest, ReadOnlyListIsKept) {
     EXPECT_EQ(tc.ReadFile(List('B')), ListBytes({{1, "AMP"}}));
 }
 
+TEST_F(ChartListsTest, AListTooLongForItsCountIsNamedAndLeftAlone) {
+    WriteNames({"AMP", "BHP"});
+    tc.WriteFile(List('A'), ListBytes({{9, "BHP"}}));
+    // 40,000 entries: beyond the 16-bit count of every reader.
+    std::string big;
+    for (int k = 0; k < 40000; ++k) big += ListBytes({{9, "AMP"}});
+    tc.WriteFile(List('B'), big);
+    tc.WriteFile(List('C'), ListBytes({{9, "AMP"}}));
+
+    CheckSubLists(tc.ctx);
+    EXPECT_EQ(tc.ReadFile(List('A')), ListBytes({{2, "BHP"}}));
+    EXPECT_EQ(tc.ReadFile(List('B')), big);
+    EXPECT_EQ(tc.ReadFile(List('C')), ListBytes({{1, "AMP"}}));
+    ASSERT_EQ(tc.messages.shown.size(), 1u);
+    EXPECT_EQ(tc.messages.shown[0].text, "These chart lists were left as they were:\r\n" +
+                                             List('B') + " holds more than 32,767 entries");
+    EXPECT_EQ(tc.messages.shown[0].title, "Checking SubLists");
+}
+
 }  // namespace
 }  // namespace vorn

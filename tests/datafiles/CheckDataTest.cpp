@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -233,6 +236,47 @@ TEST_F(CheckDataTest, ScrollsFromTheEighthLineAndCancelsBetweenSecurities) {
     ASSERT_EQ(c.lines.size(), 5u);
     EXPECT_EQ(c.lines.back(), "CANCELLED - 4 of 10 securities checked, the rest left untouched");
     EXPECT_EQ(ListZ().size(), 4u);
+}
+
+// A folder with a read-only file that needs a repair, a FIFO, a code that
+// cannot be a file name and a file ending in a part-record: each is named
+// once, the run goes on, the last line counts them, and nothing is lost.
+TEST_F(CheckDataTest, NamesTheFilesItCannotHandleAndGoesOn) {
+    Names({{"AAA", 4}, {"RO", 4}, {"PIPE", 4}, {"A*B", 4}, {"PART", 4}, {"ZZZ", 4}});
+    Prices("AAA", Stopped(60));
+    Prices("RO", {{0, 100, 0}, {1.5f}});
+    const std::string ro = tc.ReadFile(kData + "RO.WDT");
+    namespace fs = std::filesystem;
+    fs::permissions(tc.Host(kData + "RO.WDT"), fs::perms::owner_read | fs::perms::group_read);
+    ASSERT_EQ(::mkfifo(tc.Host(kData + "PIPE.WDT").c_str(), 0644), 0);
+    const std::string part = EncodeRecords(Records({{0, 100, 0}, {2}})) + "tail";
+    tc.WriteFile(kData + "PART.WDT", part);
+    Prices("ZZZ", {{0, 100}, {3}});
+
+    FakeDataStat v = Run();
+    EXPECT_EQ(v.lines, (std::vector<std::string>{
+                           "AAA.WDT No volume and price movement for 60 days",
+                           "RO.WDT could not be repaired - Permission denied",
+                           "PIPE.WDT could not be checked - Path/File access error",
+                           "A*B cannot be a price file name",
+                           "RECORDS CHECKED - 3 files skipped, named above"}));
+    EXPECT_TRUE(v.listed);
+    EXPECT_EQ(ListZ().size(), 1u);  // the skipped files are not findings
+    EXPECT_EQ(tc.ReadFile(kData + "RO.WDT"), ro);
+    EXPECT_TRUE(fs::is_fifo(tc.Host(kData + "PIPE.WDT")));
+    // Repaired in place, the part-record kept.
+    const std::string partAfter = tc.ReadFile(kData + "PART.WDT");
+    ASSERT_EQ(partAfter.size(), part.size());
+    EXPECT_EQ(partAfter.substr(100), "tail");
+    EXPECT_EQ(ReadPriceFile(tc.ctx.fs(), kData + "PART.WDT")[0].Close, 2);
+    EXPECT_EQ(ReadPriceFile(tc.ctx.fs(), kData + "ZZZ.WDT")[0].Close, 3);
+
+    // The lines naming skipped files erase nothing.
+    tc.messages.Answer(mb::Yes);
+    EXPECT_EQ(RemoveListedSecurities(tc.ctx, v), RemovalResult::Done);
+    EXPECT_EQ(ReadNameFile(tc.ctx.fs(), kData + "Names.dat").size(), 5u);
+    EXPECT_FALSE(tc.Exists(kData + "AAA.WDT"));
+    EXPECT_TRUE(tc.Exists(kData + "RO.WDT"));
 }
 
 class RemovalTest : public CheckDataTest {

@@ -125,6 +125,13 @@ TEST_F(PanelTest, StopsAfterFrameAndTitle) {
             frameAndTitleOnly(std::string(code) + " without a band");
         }
     }
+    // RMO plots 20 units inside the frame: a frame from 1 to 39 leaves it no
+    // band, though the panel's own band has height.
+    ctx.osc.OscCode = "RMO";
+    test::RecordingPicture rmoLow(600, 40);
+    DrawOscillator(ctx, {rmoLow, ctx.chart, &price});
+    EXPECT_EQ(rmoLow.Calls("Line").size(), 0u);
+    frameAndTitleOnly("RMO without its own band");
 
     ctx.chartsettings.WmsA = ctx.chartsettings.RsiP = ctx.chartsettings.RocP =
         ctx.chartsettings.MMA = ctx.chartsettings.Md2 = ctx.chartsettings.ERA =

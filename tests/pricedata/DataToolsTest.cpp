@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -149,7 +152,7 @@ TEST_F(DataToolsTest, RemoveDateRefusesWhatItCannotRun) {
     }
 }
 
-TEST_F(DataToolsTest, RemoveDateStopsAtAFileItCannotReplaceAndCanBeCancelled) {
+TEST_F(DataToolsTest, RemoveDateNamesFilesItCannotReplaceAndCanBeCancelled) {
     Names(kData, {"AAA", "BBB", "CCC"});
     for (const char* c : {"AAA", "BBB", "CCC"})
         Prices(kData, c, {Rec("20040102", 1), Rec("20040105", 2)});
@@ -159,9 +162,10 @@ TEST_F(DataToolsTest, RemoveDateStopsAtAFileItCannotReplaceAndCanBeCancelled) {
         FakeRemDate view;
         RemoveDate(tc.ctx, view, kData, "5/1/04", RemoveDateMode::All);
         ASSERT_EQ(tc.messages.shown.size(), 1u);
-        EXPECT_NE(tc.messages.shown[0].text.find(kData + "AAA.WDT"), std::string::npos);
-        EXPECT_EQ(view.status,
-                  kData + " STOPPED - 0 of 3 securities done, the rest left untouched");
+        for (const char* c : {"AAA", "BBB", "CCC"})
+            EXPECT_NE(tc.messages.shown[0].text.find(kData + c + ".WDT could not be rewritten"),
+                      std::string::npos);
+        EXPECT_EQ(view.status, kData + " COMPLETED - 3 files left as they were");
     }
     for (const char* c : {"AAA", "BBB", "CCC"}) EXPECT_EQ(Dates(kData + c + ".WDT").size(), 2u);
 
@@ -174,13 +178,49 @@ TEST_F(DataToolsTest, RemoveDateStopsAtAFileItCannotReplaceAndCanBeCancelled) {
     EXPECT_FALSE(tc.taskBox.shown);
 }
 
+// A read-only price file, a FIFO, a code that cannot be a file name and a
+// file ending in a part-record: each named or counted once, every other file
+// done, nothing lost.
+TEST_F(DataToolsTest, RemoveDateGoesOnPastFilesItCannotHandle) {
+    namespace fs = std::filesystem;
+    Names(kData, {"AAA", "RO", "PIPE", "A?B", "PART", "ZZZ"});
+    const std::vector<PriceRecord> two{Rec("20040102", 1), Rec("20040105", 2)};
+    for (const char* c : {"AAA", "RO", "ZZZ"}) Prices(kData, c, two);
+    fs::permissions(tc.Host(kData + "RO.WDT"), fs::perms::owner_read | fs::perms::group_read);
+    ASSERT_EQ(::mkfifo(tc.Host(kData + "PIPE.WDT").c_str(), 0644), 0);
+    const std::string part = EncodeRecords(two) + "tail";
+    tc.WriteFile(kData + "PART.WDT", part);
+
+    for (RemoveDateMode mode : {RemoveDateMode::Latest, RemoveDateMode::All}) {
+        tc.messages.shown.clear();
+        tc.WriteFile(kData + "PART.WDT", part);
+        for (const char* c : {"AAA", "ZZZ"}) Prices(kData, c, two);
+        FakeRemDate view;
+        RemoveDate(tc.ctx, view, kData, "5/1/04", mode);
+        EXPECT_EQ(view.status, kData +
+                                   " COMPLETED - 2 files left as they were, 1 code that cannot "
+                                   "be a file name passed over");
+        ASSERT_EQ(tc.messages.shown.size(), 1u);
+        EXPECT_EQ(tc.messages.shown[0].text,
+                  "These price files were left as they were:\r\n" + kData +
+                      "RO.WDT could not be rewritten - Permission denied\r\n" + kData +
+                      "PIPE.WDT could not be read - Path/File access error");
+        for (const char* c : {"AAA", "ZZZ"})
+            EXPECT_EQ(Dates(kData + c + ".WDT"), std::vector<std::string>{"20040102"});
+        EXPECT_EQ(tc.ReadFile(kData + "RO.WDT"), EncodeRecords(two));
+        EXPECT_EQ(tc.ReadFile(kData + "PART.WDT"), part.substr(0, 50) + "tail");
+        EXPECT_TRUE(fs::is_fifo(tc.Host(kData + "PIPE.WDT")));
+    }
+}
+
 class FakeExport : public IExportView {
 public:
-    void SetFileLabel(const std::string& t) override { label = t; }
+    void SetFileLabel(const std::string& t) override { label = t, labels.push_back(t); }
     void ShowProgress(bool s) override { shown = s; }
     void SetProgressRange(int, int) override {}
     void SetProgress(int) override {}
     std::string label;
+    std::vector<std::string> labels;
     bool shown = false;
 };
 
@@ -246,6 +286,34 @@ TEST_F(DataToolsTest, CodeExportWritesEveryRecord) {
     const auto names = ReadNameFile(tc.ctx.fs(), kData + "Names.dat");
     EXPECT_EQ(FindCodeRecord(names, " xyz"), 2);
     EXPECT_EQ(FindCodeRecord(names, "ABC"), 0);
+}
+
+// A security's chart notes ("<code>.Txt", any case) are never replaced by
+// the code export, which then goes beside them.
+TEST_F(DataToolsTest, CodeExportKeepsTheChartNotes) {
+    Names(kData, {"AAP"});
+    Prices(kData, "AAP", {Rec("20040105", 1)});
+    const std::string notes = "T,8.25,20040105,1.00,a note,0\r\n";
+    tc.WriteFile(kMisc + "aap.TXT", notes);
+    FakeExport view;
+
+    EXPECT_EQ(MakeCodeTextFile(tc.ctx, view, "aap", true), kMisc + "AAP-data.txt");
+    EXPECT_EQ(tc.ReadFile(kMisc + "aap.TXT"), notes);
+    EXPECT_EQ(tc.ReadFile(kMisc + "AAP-data.txt"), "5/1/04,1,1.25,.75,1,10000\r\n");
+    EXPECT_EQ(view.labels, (std::vector<std::string>{"c:\\vornwin\\chtmisc\\aap-data.txt",
+                                                     "Text File AAP-data.txt created"}));
+}
+
+// The date export counts the codes that cannot be file names.
+TEST_F(DataToolsTest, DateExportCountsCodesThatCannotBeFileNames) {
+    Names(kData, {"A*B", "BHP", "..", "  "});
+    Prices(kData, "BHP", {Rec("20040105", 1)});
+    FakeExport view;
+    MakeDateTextFile(tc.ctx, view, true, "", true);
+    EXPECT_EQ(tc.ReadFile(kMisc + "05Jan04.TXT"), "BHP,20040105,1\r\n");
+    EXPECT_EQ(tc.messages.shown.back().text,
+              "Text File 05Jan04.TXT created\r\n2 securities passed over: their codes cannot "
+              "be file names");
 }
 
 }  // namespace

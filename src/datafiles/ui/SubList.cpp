@@ -166,7 +166,14 @@ void SubList::Combo1_Click(int index) {
 }
 
 void SubList::ShowList() {
-    List1->SetCodes(LoadChartListCodes(ctx_, ctx_.data.Lists.WorkFile));
+    auto codes = LoadChartListCodes(ctx_, ctx_.data.Lists.WorkFile);
+    if (!codes) {
+        // A list that cannot be read is not opened: with no work file no
+        // save can replace it.
+        ctx_.data.Lists.WorkFile.clear();
+        codes.emplace();
+    }
+    List1->SetCodes(*codes);
     changed_ = false;
 }
 

@@ -185,7 +185,15 @@ void SubList2::ShowList() {
     box->clear();
     const std::string& file = ctx_.data.Lists.WorkFile;
     if (Trim(file).empty()) return;
-    box->SetCodes(LoadChartListCodes(ctx_, file));
+    const auto codes = LoadChartListCodes(ctx_, file);
+    if (!codes) {
+        // A list that cannot be read is not opened: with no file this side
+        // saves nothing over it.
+        file_[side_].clear();
+        ctx_.data.Lists.WorkFile.clear();
+        return;
+    }
+    box->SetCodes(*codes);
 }
 
 void SubList2::Command1_Click(int index) {

@@ -67,7 +67,10 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override {
-        if (grid_->EndEdit(index.row() + 1, index.column() + 1, EditorText(editor)))
+        if (!grid_->EndEdit(index.row() + 1, index.column() + 1, EditorText(editor))) return;
+        if (grid_->editResult_)
+            model->setData(index, *grid_->editResult_, Qt::EditRole);
+        else
             QStyledItemDelegate::setModelData(editor, model, index);
     }
 
@@ -305,6 +308,7 @@ bool Grid::EndEdit(int row, int col, const QString& text) {
     // A commit while the handler runs (its message took the focus) is the
     // same edit: the handler's answer decides.
     if (inEndEdit_) return false;
+    editResult_.reset();
     if (!onEndEdit) return true;
     inEndEdit_ = true;
     abandon_ = false;
@@ -327,6 +331,10 @@ bool Grid::EndEdit(int row, int col, const QString& text) {
         });
     }
     return ok;
+}
+
+void Grid::SetEditResult(const std::string& text) {
+    if (inEndEdit_) editResult_ = ToQString(text);
 }
 
 void Grid::Print(IPrinter& p, bool selectedOnly, const GridMargins& m) const {

@@ -6,6 +6,7 @@
 
 #include <QTableWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,9 @@ public:
     // and the cell stays in editing with the typed text unless the handler
     // called CancelEdit. Edits by SetText do not come here.
     std::function<bool(int row, int col, const std::string& text)> onEndEdit;
+    // Called by onEndEdit on accepting: the cell takes this text in place of
+    // the typed one (a code upper-cased, a number re-formatted).
+    void SetEditResult(const std::string& text);
     // Starts in-cell editing of the active cell, keeping its text.
     void StartEdit();
     // Abandons the in-cell edit: the old text stays.
@@ -107,6 +111,7 @@ private:
     bool abandon_ = false;
     int pendingRow_ = -1, pendingCol_ = -1;  // 0-based cell reopened with pendingText_
     QString pendingText_;
+    std::optional<QString> editResult_;  // set by SetEditResult during onEndEdit
 };
 
 }  // namespace vorn

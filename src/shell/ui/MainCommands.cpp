@@ -10,6 +10,9 @@
 #include "common/WindowHelpers.h"
 #include "datafiles/ui/ChartListMenu.h"
 #include "datafiles/ui/DataFilesMenu.h"
+#include "download/UpdateLinks.h"
+#include "download/ui/DLList.h"
+#include "names/ui/NamesMenu.h"
 #include "oscillators/ui/MultiOscMenu.h"
 #include "pricedata/ui/PriceDataMenu.h"
 #include "settings/ui/SettingsMenu.h"
@@ -20,13 +23,34 @@ namespace vorn {
 
 namespace {
 
+// The steps and windows of other areas the downloaded-data update reaches:
+// the bulletin step and the details import at the end of its run, and the
+// maintenance list its Close opens. Empty links are passed over.
+UpdateLinks UpdateLinksOf(Context& ctx, Main& main) {
+    (void)ctx;
+    (void)main;
+    UpdateLinks links;
+    return links;
+}
+
 // The shell's own commands: the data services' programs, the downloaded-data
 // update, printer colour and help. "E&XIT" is the main window's own orderly
 // close (wired by the main window).
 void WireShellMenu(Context& ctx, Main& main) {
     // The windows the download commands hand over to (the download area's).
     MenuWindows windows;
-    windows.ShowUpdateWindow = [&ctx] { NotAvailableYet(ctx, "Update with Downloaded Data"); };
+    windows.ShowUpdateWindow = [&ctx, &main] {
+        main.ShowForm(
+            "DLList",
+            [&ctx, &main]() -> QWidget* {
+                auto* w = new DLList(ctx, UpdateLinksOf(ctx, main));
+                // Nothing to list: the window closed itself while loading.
+                if (!w->ClosedOnLoad()) return w;
+                delete w;
+                return nullptr;
+            },
+            IMenuHost::Place::Child);
+    };
     windows.ShowDownloadSettings = [&ctx] { NotAvailableYet(ctx, "Download Settings"); };
 
     main.SetHandler("mnuDERBO", [&ctx, windows] { VornDownload(ctx, windows); });
@@ -95,6 +119,7 @@ void WireMainMenu(Context& ctx, Main& main) {
     WireSettingsMenu(ctx, main);
     WireDataFilesMenu(ctx, main);
     WirePriceDataMenu(ctx, main);
+    WireNamesMenu(ctx, main);
     WireChartWindowMenu(ctx, main, ChartWindowLinksOf(ctx, main));
     WireChartSettingsMenu(ctx, main);
     // The chart list editor shows the code selection of the price data area.

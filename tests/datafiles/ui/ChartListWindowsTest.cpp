@@ -191,6 +191,46 @@ TEST_F(ListWindows, EditorColumnsAndLastList) {
     EXPECT_EQ(ctx.data.Lists.WorkFile, "SubListA.Dat");
 }
 
+TEST_F(ListWindows, AListTooLongForItsCountIsNotOpened) {
+    std::string big;
+    for (int k = 0; k < 40000; ++k) big += test::ChartListBytes({{5, "AMP"}});
+    t.WriteFile(List('B'), big);
+    const std::string refusal = kData +
+                                "SubListB.Dat holds more than 32,767 entries: it cannot be "
+                                "opened here and is left as it is.";
+
+    // The editor: B is refused, and what is added then is saved nowhere.
+    auto* w = Open<SubList>("mnuLists");
+    ASSERT_TRUE(w);
+    w->Combo1->setCurrentIndex(1);
+    w->Combo1_Click(1);
+    EXPECT_EQ(Texts(), Codes{refusal});
+    EXPECT_EQ(w->List1->count(), 0);
+    w->List2->setCurrentRow(2);
+    w->Command4_Click();
+    t.messages.Answer(mb::Yes);
+    w->close();
+    shown.reset();
+    EXPECT_EQ(t.ReadFile(List('B')), big);
+
+    // The utilities open on the list shown last: B is refused there too, and
+    // what is copied into its side is saved nowhere.
+    t.messages.shown.clear();
+    auto* u = Open<SubList2>("mnuListsUte");
+    ASSERT_TRUE(u);
+    EXPECT_EQ(Texts(), Codes{refusal});
+    EXPECT_EQ(u->List1[0]->count(), 0);
+    t.WriteFile(List('C'), test::ChartListBytes({{5, "AMP"}}));
+    u->Combo1[1]->setCurrentIndex(2);
+    u->Combo1_Click(1, 2);
+    u->List1[1]->selectAll();
+    u->Command1_Click(3);
+    EXPECT_EQ(u->List1[0]->Codes(), Codes{"AMP"});
+    t.messages.Answer(mb::Yes);
+    u->close();
+    EXPECT_EQ(t.ReadFile(List('B')), big);
+}
+
 // ---- the list utilities ------------------------------------------------------
 
 TEST_F(ListWindows, UtilitiesCopyAndMove) {

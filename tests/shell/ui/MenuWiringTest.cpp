@@ -17,6 +17,7 @@
 #include "datafiles/ui/ChartBak.h"
 #include "datafiles/ui/CodeListBox.h"
 #include "datafiles/ui/SubList.h"
+#include "download/ui/DLList.h"
 #include "pricedata/ui/DataForm.h"
 #include "pricedata/ui/EnterCode.h"
 #include "settings/InitGlobals.h"
@@ -112,8 +113,17 @@ TEST_F(MenuWiring, DownloadCommandsSayWhatIsMissing) {
     main->RunCommand("mnuModem");  // the download folder is created, then the update window
     EXPECT_TRUE(ctx.fs().FolderExists("C:\\vornwin\\download\\Out"));
     ASSERT_FALSE(t.messages.shown.empty());
-    EXPECT_EQ(t.messages.shown.back().text, "This window is not available yet.");
-    EXPECT_EQ(t.messages.shown.back().title, "Update with Downloaded Data");
+    EXPECT_EQ(t.messages.shown.back().text, " There are no downloaded files to update. ");
+    EXPECT_EQ(main->Windows().Find("DLList"), nullptr);
+    EXPECT_TRUE(main->MenuEnabled("mnuFile"));
+    t.WriteFile("C:\\vornwin\\download\\Out\\15SEP98.d", "");
+    main->RunCommand("mnuModem");
+    auto* list = dynamic_cast<DLList*>(main->Windows().Find("DLList"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->List1->count(), 1);
+    EXPECT_FALSE(main->MenuEnabled("mnuFile"));
+    list->Command2->click();
+    EXPECT_TRUE(main->MenuEnabled("mnuFile"));
     main->RunCommand("mnuSnap");
     ctx.shell.DownloadSystemFolder = "C:\\derbo\\";
     main->RunCommand("mnuSnap");

@@ -1,0 +1,406 @@
+#include "download/UpdateRun.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/Context.h"
+#include "datafiles/NameFile.h"
+#include "datafiles/PriceFile.h"
+#include "download/NewSecurities.h"
+#include "download/UpdateLinks.h"
+#include "download/UpdateList.h"
+#include "download/UpdateStatus.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "platform/RecordFile.h"
+#include "platform/Text.h"
+#include "settings/WMPaths.h"
+
+namespace vorn {
+
+PriceRecord DailyRecord(const DayLine& line, std::int16_t recType, float carried) {
+    PriceRecord r;
+    r.Date = PadField(line.date, 8);
+    r.Open = line.open;
+    r.High = line.high;
+    r.Low = line.low;
+    r.Close = line.close;
+    r.Volume = line.volume;
+    if (recType == 2) r.Volume = 0;
+    if (recType == 3) {
+        r.Open = 0;
+        r.Close = AdvanceDeclineClose(carried, r);
+    }
+    return r;
+}
+
+namespace {
+
+double DateAt(const char* rec) {
+    return Val(std::string_view(rec + pricefield::Date, pricefield::DateWidth));
+}
+
+}  // namespace
+
+LineMerge MergePriceLine(const FileSystem& fs, const std::string& path, const DayLine& line,
+                         std::int16_t recType, MergeMode mode, std::int32_t eighth) {
+    RequireFilePath(path);
+    const double day = Val(line.date);
+    char buf[kPriceRecordLength];
+    {
+        RecordFile file(fs, path, kPriceRecordLength, RecordFile::Mode::ReadWriteCreate);
+        const std::int32_t count = file.Count();
+        char last[kPriceRecordLength];
+        if (count > 0) file.Read(count, last);
+        if (count == 0 || day > DateAt(last)) {
+            // A later day: appended after the last record, which alone is read.
+            CheckRecordCount(std::int64_t{count} + 1);
+            const float carried = count > 0 ? rec::GetF32(last, pricefield::Close) : 0.0f;
+            EncodePriceRecord(DailyRecord(line, recType, carried), buf);
+            if (eighth != 0 && count >= 1) {
+                rec::PutI32(last, pricefield::Volume, eighth);
+                file.Write(count, last);
+            }
+            file.Write(count + 1, buf);
+            file.Close();
+            return LineMerge::Appended;
+        }
+    }
+    std::string bytes = ReadFileOrEmpty(fs, path, kPriceRecordLength);
+    const std::int32_t count = static_cast<std::int32_t>(bytes.size() / kPriceRecordLength);
+    bytes.resize(std::size_t(count) * kPriceRecordLength);
+    auto at = [&](std::int32_t n) {
+        return bytes.data() + std::size_t(n - 1) * kPriceRecordLength;
+    };
+    std::int32_t pos = 1;
+    bool replace = false;
+    for (std::int32_t n = count; n >= 1; --n) {
+        const double d = DateAt(at(n));
+        if (d == day) {
+            if (mode != MergeMode::Replace) return LineMerge::PassedOver;
+            pos = n;
+            replace = true;
+            break;
+        }
+        if (d < day) {
+            pos = n + 1;
+            break;
+        }
+    }
+    const float carried = pos > 1 ? rec::GetF32(at(pos - 1), pricefield::Close) : 0.0f;
+    EncodePriceRecord(DailyRecord(line, recType, carried), buf);
+    if (replace) {
+        std::memcpy(at(pos), buf, kPriceRecordLength);
+    } else {
+        CheckRecordCount(std::int64_t{count} + 1);
+        bytes.insert(std::size_t(pos - 1) * kPriceRecordLength, buf, kPriceRecordLength);
+    }
+    if (eighth != 0 && pos > 1) rec::PutI32(at(pos - 1), pricefield::Volume, eighth);
+    if (recType == 3) {
+        // The running totals of an advance/decline series from the written day on.
+        const std::int32_t total = static_cast<std::int32_t>(bytes.size() / kPriceRecordLength);
+        float run = carried;
+        PriceRecord r;
+        for (std::int32_t n = pos; n <= total; ++n) {
+            r.High = rec::GetF32(at(n), pricefield::High);
+            r.Low = rec::GetF32(at(n), pricefield::Low);
+            run = AdvanceDeclineClose(run, r);
+            rec::PutF32(at(n), pricefield::Close, run);
+        }
+    }
+    fs.WriteAllAtomic(path, bytes);
+    return replace ? LineMerge::Replaced : LineMerge::Inserted;
+}
+
+namespace {
+
+// A package file of the whole-market service.
+struct Package {
+    const char* market;
+    const char* extension;
+    int wmLine;  // index of its folder's line in "WMPaths.lst"
+    char letter;
+    std::int16_t newType;
+    bool byFourthCharacter;  // new codes' category by their fourth character
+    bool noTrade;            // the no-trade pass follows an appended day
+    bool options;
+};
+constexpr Package kPackages[] = {
+    {"ASX ", ".das", 6, 'A', 4, true, false, false},
+    {"INDICES ", ".dix", 1, 'X', 5, false, false, false},
+    {"OVERSEAS ", ".dov", 3, 'V', 4, false, false, false},
+    {"EQUITIES ", ".dsu", 0, 'S', 4, true, true, false},
+    {"FUTURES ", ".dsf", 2, 'F', 4, false, true, false},
+    {"OPTIONS ", ".dop", 4, 'P', 4, false, true, true},
+};
+
+// One file to merge and where.
+struct FileJob {
+    DayFileTarget target;
+    char letter = ' ';
+    std::int16_t newType = 4;
+    bool byFourthCharacter = false;
+    bool noTrade = false;
+};
+
+// What one run carries from file to file.
+struct RunState {
+    int thisYear = 0;
+    bool listOnly = false;  // only the update list's codes
+    std::unordered_set<std::string> listCodes;
+    bool noWarrants = false;
+    std::string lastLineDate;
+    UpdateTally* tally = nullptr;
+};
+
+struct FileOutcome {
+    bool ended = false;  // the file was missing: the run ends
+    MergeMode mode = MergeMode::Append;
+};
+
+bool IsWarrantCode(const std::string& code) {
+    return code.size() == 6 && std::strchr("WIEX", code[3]) != nullptr;
+}
+
+void ReportFailures(Context& ctx, std::vector<std::string> failed) {
+    if (failed.empty()) return;
+    std::sort(failed.begin(), failed.end());
+    failed.erase(std::unique(failed.begin(), failed.end()), failed.end());
+    std::string text = "These price files could not be written; the other files were updated:";
+    for (const auto& f : failed) text += "\n" + f;
+    ctx.messages().MsgBox(text, mb::OKOnly + mb::Exclamation, "Update");
+}
+
+// Merges one day file into its folder.
+FileOutcome UpdateOneFile(Context& ctx, IUpdateStatus& status, const FileJob& job, RunState& run) {
+    FileOutcome out;
+    const DayFileTarget& t = job.target;
+    const FileSystem& fs = ctx.fs();
+    const int service = t.service;
+    status.Show(StatusLine::Folder, t.folder);
+    const std::string namePath = NameFilePath(t.folder);
+    // The name file is there for the records of new securities.
+    if (fs.FolderExists(t.folder) && !fs.FileExists(namePath)) fs.WriteAllAtomic(namePath, "");
+    status.Show(StatusLine::File, " Updating  " + Right(t.file, 11));
+    if (!fs.FileExists(t.file)) {
+        ctx.messages().MsgBox("File does not exist", mb::OKOnly, "Update");
+        out.ended = true;
+        return out;
+    }
+    PriceFileNames priceFiles = ListPriceFiles(ctx, t.folder);
+    const DayFileCheck check = CheckDownloadedFile(ctx, status, t, priceFiles);
+    out.mode = check.mode;
+    if (check.mode == MergeMode::Abandoned) return out;
+
+    const int lineCount = static_cast<int>(check.lines.size());
+    status.SetProgressRange(1, lineCount <= 1 ? 2 : lineCount);
+    status.Show(StatusLine::Step, " Data OK - updating");
+
+    std::string names = ReadFileOrEmpty(fs, namePath, kNameRecordLength);
+    names.resize(names.size() / kNameRecordLength * kNameRecordLength);
+    NameCodeMap codes(names);
+    std::unordered_set<std::string> traded;
+    std::vector<std::string> failed;
+    const std::int32_t divisor = service == 4 ? ctx.shell.VolumeDivisor : 1;
+
+    for (int i = 0; i < lineCount; ++i) {
+        status.SetProgress(i + 1);
+        DayLine line = check.lines[i];
+        std::int32_t eighth = t.options ? 0 : line.eighth;
+        if (divisor != 1 && divisor != 0) {
+            line.volume /= divisor;
+            eighth /= divisor;
+        }
+        status.Show(StatusLine::File, " Updating  " + line.code);
+        const std::string cut = Left(line.code, 6);
+        if (Trim(cut).empty()) continue;
+        const std::string listed = UCase(Trim(cut));
+        const std::string code = Trim(SubstituteReservedCode(cut));
+        run.lastLineDate = line.date;
+        // A code of the file counts as traded whether it is merged or not.
+        traded.insert(UCase(code));
+        if (service != 1) {
+            if (run.listOnly && !run.listCodes.count(listed)) continue;
+            if (!run.listOnly && run.noWarrants && IsWarrantCode(code)) continue;
+        }
+        const std::string path = PriceFilePath(t.folder, code);
+        if (path.empty()) {
+            ++run.tally->unusableCodes;
+            continue;
+        }
+        try {
+            // Price files are found regardless of case, and so is their record.
+            std::int32_t recNo = codes.FirstRecordOf(code);
+            if (recNo == 0) recNo = codes.FirstRecordOf(UCase(code));
+            std::int16_t recType =
+                recNo ? rec::GetI16(names.data() + std::size_t(recNo - 1) * kNameRecordLength, 8)
+                      : std::int16_t{4};
+            if (!priceFiles.count(UCase(code + ".WDT"))) {
+                status.Show(StatusLine::Step, " Created record for " + code);
+                if (recNo == 0) {
+                    // A new security: its name record follows the last.
+                    const NameRecord r = NewSecurityRecord(
+                        code, job.newType, NewSecurityCategory(code, job.byFourthCharacter),
+                        job.letter,
+                        t.options ? OptionDetails(line.date, line.eighth, line.optType) : "");
+                    char buf[kNameRecordLength];
+                    EncodeNameRecord(r, buf);
+                    const std::int32_t n =
+                        CheckRecordCount(std::int64_t(names.size() / kNameRecordLength) + 1);
+                    WriteRecordBytes(fs, namePath, kNameRecordLength, n, buf);
+                    names.append(buf, kNameRecordLength);
+                    codes.Add(code, n);
+                    recType = job.newType;
+                }
+                priceFiles.insert(UCase(code + ".WDT"));
+            }
+            const std::int32_t correction = recType == 1 || recType == 2 ? 0 : eighth;
+            if (MergePriceLine(fs, path, line, recType, check.mode, correction) ==
+                LineMerge::PassedOver)
+                ++run.tally->storedDays;
+        } catch (const VbError&) {
+            failed.push_back(path);
+        }
+    }
+
+    bool noTrade = false;
+    if (service == 3) {
+        noTrade = job.noTrade && check.mode == MergeMode::Append;
+    } else if (!t.file.empty() && (t.file.back() == 'D' || t.file.back() == 'd')) {
+        try {
+            fs.Rename(t.file, t.file + "X");
+        } catch (const VbError&) {
+        }
+        noTrade = service != 1 && check.mode == MergeMode::Append;
+    }
+    if (noTrade) {
+        NoTradeCounts n = AddNoTradeRecords(ctx, status, t.folder, t.options, run.lastLineDate,
+                                            ctx.download.DLDate, traded, run.thisYear);
+        run.tally->unusableCodes += n.unusable;
+        failed.insert(failed.end(), n.failed.begin(), n.failed.end());
+    }
+    ReportFailures(ctx, std::move(failed));
+    return out;
+}
+
+// The listed file's name without its folder and extension ("15SEP98").
+std::string DayStemOf(const std::string& file) {
+    const std::string name = WinFileNameOf(file);
+    return name.substr(0, name.find('.'));
+}
+
+std::string FinalText(const std::string& file, const UpdateTally& tally) {
+    std::string text = " Data files updated with " + file;
+    if (tally.storedDays > 0)
+        text += "; " + std::to_string(tally.storedDays) + " days already stored passed over";
+    if (tally.unusableCodes > 0)
+        text += "; " + std::to_string(tally.unusableCodes) +
+                " codes that cannot name a file passed over";
+    return text;
+}
+
+}  // namespace
+
+UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const UpdateLinks& links,
+                                  UpdateTally& tally, int thisYear) {
+    UpdateRunResult result;
+    auto& s = ctx.shell;
+    auto& d = ctx.download;
+    const int service = s.DataService;
+    status.Show(StatusLine::Step, "");
+
+    RunState run;
+    run.thisYear = thisYear;
+    run.tally = &tally;
+    run.noWarrants = s.UpdateAll && s.NoWarrants;
+    if (service >= 2 && service <= 5 && !s.UpdateAll) {
+        run.listOnly = true;
+        run.listCodes = UpdateListCodes(ReadUpdateList(ctx.fs(), UpdateListPath(s.System)));
+        if (run.listCodes.empty()) {
+            ctx.messages().MsgBox(
+                "Only the securities of the update list are to be updated, and the update list "
+                "holds none. Add codes to the list or choose \"Update ALL STOCKS\" in the "
+                "update list.",
+                mb::OKOnly + mb::Exclamation, "Update");
+            result.ended = true;
+            return result;
+        }
+    }
+
+    const std::string listed = d.DLFile;
+    MergeMode last = MergeMode::Append;
+    WMPathsList wm;
+    if (service == 3) {
+        wm = ReadWMPaths(ctx);
+        for (int line : {0, 1, 2, 3, 4, 6}) {
+            if (wm.lines[line].empty()) {
+                ctx.messages().MsgBox(
+                    "Separate destination directories for Whole Market data have not been "
+                    "defined. Select Paths option and define ALL data directories.",
+                    mb::OKOnly, "W/M Paths");
+                result.ended = true;
+                return result;
+            }
+        }
+        const std::string stem = WinFolderOf(listed) + DayStemOf(listed);
+        for (const Package& p : kPackages) {
+            const std::string file = stem + p.extension;
+            if (!ctx.fs().FileExists(file)) continue;
+            d.DLFile = file;
+            FileJob job;
+            job.target = {file, wm.lines[p.wmLine], p.market, p.options, service};
+            job.letter = p.letter;
+            job.newType = p.newType;
+            job.byFourthCharacter = p.byFourthCharacter;
+            job.noTrade = p.noTrade;
+            status.Show(StatusLine::Stage, std::string("Updating ") + p.market);
+            const FileOutcome o = UpdateOneFile(ctx, status, job, run);
+            if (o.ended) {
+                result.ended = true;
+                return result;
+            }
+            last = o.mode;
+        }
+        try {
+            ctx.fs().Remove(listed);
+        } catch (const VbError&) {
+        }
+        if (const auto row = wm.CurrentRow()) s.ChtData = wm.Folder(*row);
+        status.Show(StatusLine::Stage, "Updated");
+    } else {
+        status.Show(StatusLine::Stage, "Updating ");
+        FileJob job;
+        job.target = {listed, s.ChtData, "", false, service};
+        const FileOutcome o = UpdateOneFile(ctx, status, job, run);
+        if (o.ended) {
+            result.ended = true;
+            return result;
+        }
+        last = o.mode;
+    }
+    status.Show(StatusLine::Step, "");
+
+    // The bulletins and the security details of the own service's day.
+    if (service == 1 || service == 3) {
+        const std::string folder = service == 1 ? s.ChtData : wm.lines[0];
+        if (links.UpdateAdjustmentsList)
+            links.UpdateAdjustmentsList(ctx, status, folder, Right(DayStemOf(listed), 7));
+        if (links.ImportSecurityDetails) links.ImportSecurityDetails(ctx, status);
+    }
+
+    result.lastMode = last;
+    result.finished = !d.MoreFilesFollow;
+    const bool abandoned = service != 3 && last == MergeMode::Abandoned;
+    status.SetProgressRange(1, 2);
+    status.Show(StatusLine::Chosen, "");
+    status.Show(StatusLine::File, "");
+    if (result.finished) {
+        status.ShowProgress(false);
+        result.removeEntry = last != MergeMode::Abandoned;
+        status.Show(StatusLine::Step, abandoned ? "" : FinalText(d.DLFile, tally));
+        status.Show(StatusLine::Stage, "FINISHED");
+    }
+    return result;
+}
+
+}  // namespace vorn

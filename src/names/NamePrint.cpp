@@ -1,0 +1,64 @@
+#include "names/NamePrint.h"
+
+#include <algorithm>
+
+#include "platform/Dates.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+
+namespace vorn {
+
+ListReport TakeNameReport(const INameGrid& grid, int first, int last, std::string_view todayYmd) {
+    ListReport report;
+    report.title = "NAME FILE   " + MediumDate(todayYmd);
+    report.fractions.assign(kNamePrintFractions.begin(), kNamePrintFractions.end());
+    for (int c = 1; c <= namecol::PFInc; ++c) {
+        if (c == namecol::Rec)
+            report.headings.emplace_back("Item");
+        else if (c == namecol::Class)
+            report.headings.emplace_back("Class");
+        else if (c == namecol::Details)
+            report.headings.emplace_back("Other Details");
+        else
+            report.headings.push_back(grid.Text(0, c));
+    }
+    first = std::max(first, 1);
+    last = std::min(last, grid.RowCount());
+    for (int r = first; r <= last; ++r) {
+        auto& row = report.rows.emplace_back();
+        for (int c = 1; c <= namecol::PFInc; ++c) row.push_back(grid.Text(r, c));
+    }
+    return report;
+}
+
+void PrintNameList(Context& ctx, IPrintSetupHost& host, const INameGrid& grid, int selFirst,
+                   int selLast, const PrinterForCopy& makePrinter) {
+    auto& cs = ctx.chartsettings;
+    auto& s = ctx.shell;
+    if (cs.Orient != 1 && cs.Orient != 2) cs.Orient = 1;
+    // The rows are fixed before the dialog and kept for every copy.
+    int first = 1, last = grid.RowCount();
+    s.PrintRange = 0;
+    if (selFirst >= 1 && selLast > selFirst) {
+        s.PrintRange = 1;
+        first = selFirst;
+        last = selLast;
+    }
+    try {
+        if (!ConfirmListPrint(ctx, host, true)) return;
+        const ListReport report = TakeNameReport(grid, first, last, TodayYmd());
+        ctx.chartwin.ChtSelLoaded = 0;
+        const double copies = RoundHalfEven(s.PrintCopies);
+        for (int copy = 1; copy <= copies; ++copy) {
+            const std::unique_ptr<IPrinter> printer = makePrinter(copy);
+            if (!printer) return;
+            PrintListReport(ctx, *printer, report);
+        }
+    } catch (const EndProgram&) {
+        throw;
+    } catch (const std::exception&) {
+        // A failure ends the command without a word; the document was abandoned.
+    }
+}
+
+}  // namespace vorn
