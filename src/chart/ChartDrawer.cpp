@@ -294,11 +294,11 @@ void CloseQuietly(DrawingRecord& rec) {
 void PlacePrintedChart(Context& ctx, IPrinter& printer, double width, double height) {
     auto& cs = ctx.chartsettings;
     try {
-        cs.Efact = 1.5f;
+        const double pageWidth = printer.ScaleWidth(), pageHeight = printer.ScaleHeight();
+        cs.Efact = DefaultEfact(width, height, pageWidth, pageHeight);
         // Efact times the chart's screen size (a chart unit is a screen pixel).
         cs.Cw = CLng(cs.Efact * width * kScreenTwipsPerUnit);
         cs.Ch = CLng(cs.Efact * height * kScreenTwipsPerUnit);
-        const double pageWidth = printer.ScaleWidth(), pageHeight = printer.ScaleHeight();
         cs.PrintPageHeight = CLng(-(pageHeight - cs.Ch) / 2);
         printer.SetScale(printer.ScaleLeft(), cs.PrintPageHeight, pageWidth, pageHeight);
         cs.PrintPageWidth = CLng(-(pageWidth - cs.Cw) / 2);

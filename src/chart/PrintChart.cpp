@@ -205,6 +205,14 @@ PrintFactors ChartPrintFactors(float efact) {
     return {kScreenTwipsPerUnit * efact, kScreenTwipsPerUnit * efact};
 }
 
+float DefaultEfact(double width, double height, double pageWidth, double pageHeight) {
+    int tenths = 15;
+    while (tenths > 1 && (tenths * width * kScreenTwipsPerUnit > 10 * pageWidth ||
+                          tenths * height * kScreenTwipsPerUnit > 10 * pageHeight))
+        --tenths;
+    return static_cast<float>(tenths) / 10;
+}
+
 void PrintChart(Context& ctx, IPrintingWindow& frm, IPrinter& printer, ChartPictureSize chart) {
     auto& cs = ctx.chartsettings;
     const auto& cw = ctx.chartwin;

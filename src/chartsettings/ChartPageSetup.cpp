@@ -1,5 +1,7 @@
 #include "chartsettings/ChartPageSetup.h"
 
+#include <algorithm>
+
 #include "chart/PrintChart.h"
 #include "chartsettings/SettingsEntry.h"
 #include "common/Context.h"
@@ -103,7 +105,9 @@ void ChartPageSetup::ReduceChart() {
     float next = Tenths(cs.Efact - 0.1);
     if (next < Floor(ctx_)) {
         ctx_.messages().Beep();
-        next = Floor(ctx_);
+        // The floor never makes a chart larger: a default placement fitted
+        // to the page below it stays.
+        next = std::min(cs.Efact, Floor(ctx_));
     }
     cs.Efact = next;
     ChartSize();

@@ -406,6 +406,7 @@ TEST_F(ChartDrawerTest, SuperimposedPair) {
 TEST_F(ChartDrawerTest, SplitScreenAndPrintLayout) {
     WritePrices("XYZ", 30);
     test::RecordingPicture printer(800, 1000);
+    printer.SetScale(0, 0, 11520, 15840);  // a printer's scale: the printable area in twips
     view.printer = &printer;
     ctx.chartwin.SplitScreen = true;
     ctx.chartwin.SplitHalf = 1;
@@ -413,11 +414,13 @@ TEST_F(ChartDrawerTest, SplitScreenAndPrintLayout) {
     EXPECT_EQ(ctx.chartwin.SplitHalf, 2);
     EXPECT_EQ(view.asked, 1);
     EXPECT_TRUE(ctx.chartwin.SplitScreenOn);
-    // The layout: 1.5 times the picture in printer twips, centred on the page.
-    EXPECT_EQ(ctx.chartsettings.Cw, 13500);
-    EXPECT_EQ(ctx.chartsettings.Ch, 9000);
-    EXPECT_EQ(ctx.chartsettings.SW, -(800 - 13500) / 2);
-    EXPECT_EQ(ctx.chartsettings.SH, -(1000 - 9000) / 2);
+    // The layout: the picture at 1.5 times its screen size is wider than the
+    // page; at 1.2 times it fits, centred on the page.
+    EXPECT_EQ(ctx.chartsettings.Efact, 1.2f);
+    EXPECT_EQ(ctx.chartsettings.Cw, 10800);
+    EXPECT_EQ(ctx.chartsettings.Ch, 7200);
+    EXPECT_EQ(ctx.chartsettings.SW, -(11520 - 10800) / 2);
+    EXPECT_EQ(ctx.chartsettings.SH, -(15840 - 7200) / 2);
     EXPECT_EQ(printer.ScaleLeft(), ctx.chartsettings.SW);
 
     ctx.chartsettings.Cw = 1;  // a stored layout stays

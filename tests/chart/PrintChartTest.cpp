@@ -81,6 +81,18 @@ TEST(ChartPrintFactors, EfactTimesTheScreensTwipsPerUnit) {
     }
 }
 
+TEST(DefaultEfact, OneAndAHalfOrTheLargestTenthThatFitsThePage) {
+    struct Case {
+        double width, height;
+        float efact;
+    };
+    // An A4 page's printable area, about 11160 by 16120 twips.
+    for (const Case& k : {Case{300, 200, 1.5f}, Case{496, 200, 1.5f}, Case{497, 200, 1.4f},
+                          Case{1010, 600, 0.7f}, Case{600, 1100, 0.9f}, Case{9000, 9000, 0.1f}}) {
+        EXPECT_EQ(DefaultEfact(k.width, k.height, 11160, 16120), k.efact) << k.width;
+    }
+}
+
 TEST_F(PrintChartTest, TheDefaultPlacementCentresTheChartAtEfactTimesItsScreenSize) {
     // A 600 dpi printer, its scale the printable area in twips as a printer's
     // is; a chart picture of 300 by 200 screen pixels.

@@ -87,6 +87,7 @@ TEST_F(PageSetup, DecreaseStopsAtTheFloorAndIncreaseStepsByATenth) {
     const Case cases[] = {
         {1.2f, false, 1.2f, 1}, {1.5f, false, 1.4f, 0},  {1.2f, true, 1.1f, 0},
         {0.5f, true, 0.5f, 1},  {1.25f, false, 1.2f, 0},  // back on tenths
+        {0.7f, false, 0.7f, 1},                           // fitted below the floor: stays
     };
     for (const Case& c : cases) {
         test::TestContext tc;

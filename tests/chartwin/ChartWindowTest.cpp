@@ -419,15 +419,18 @@ TEST_F(ChartWindowTest, EndingTheToolModes) {
 
 TEST_F(ChartWindowTest, PrintPlacementAtTheFirstActivation) {
     WriteMarket({{"AAA"}});
-    test::RecordingPicture printer{720, 960};  // scale width and height as its pixels
+    test::RecordingPicture printer{720, 960};
+    printer.SetScale(0, 0, 11520, 15840);  // its printable area in twips
     controls.printer = &printer;
     Load();
-    // 1.5 times the 600 by 400 chart picture (15 twips a pixel), centred.
+    // The 600 by 400 chart picture (15 twips a pixel) at 1.5 times its size
+    // is wider than the page; 1.2 times is the largest that fits. Centred.
     const auto& cs = ctx.chartsettings;
-    EXPECT_EQ(cs.Cw, 13500);
-    EXPECT_EQ(cs.Ch, 9000);
-    EXPECT_EQ(cs.PrintPageWidth, (13500 - 720) / 2);
-    EXPECT_EQ(cs.PrintPageHeight, (9000 - 960) / 2);
+    EXPECT_EQ(cs.Efact, 1.2f);
+    EXPECT_EQ(cs.Cw, 10800);
+    EXPECT_EQ(cs.Ch, 7200);
+    EXPECT_EQ(cs.PrintPageWidth, (10800 - 11520) / 2);
+    EXPECT_EQ(cs.PrintPageHeight, (7200 - 15840) / 2);
     EXPECT_EQ(printer.ScaleLeft(), cs.PrintPageWidth);
     EXPECT_EQ(cs.SH, cs.PrintPageHeight);
 
