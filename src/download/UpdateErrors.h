@@ -3,14 +3,11 @@
 // error number a memory, file access or device problem, else the error's
 // own text; caption "Error".
 
-#include <string>
-
 namespace vorn {
 
 struct Context;
 class VbError;
 
-std::string ClassifiedFileErrorText(int number, const std::string& description);
 void ReportFileError(Context& ctx, const VbError& e);
 
 }  // namespace vorn
