@@ -1,10 +1,46 @@
 #include "adjust/ui/AdjustMenu.h"
 
+#include <QWidget>
+
+#include "adjust/ui/AdjList.h"
+#include "adjust/ui/AdjOpts.h"
 #include "adjust/ui/Adjust.h"
+#include "chartsettings/ui/PageAndFontWindows.h"
 #include "common/Context.h"
 #include "common/ui/MenuHost.h"
+#include "settings/ui/F1Size.h"
 
 namespace vorn {
+
+MakeAdjustmentsRun BulkApplication(Context& ctx) {
+    (void)ctx;
+    return {};  // not built yet: the window says so
+}
+
+void ShowAdjList(Context& ctx, IMenuHost& host) {
+    AdjList* made = nullptr;
+    QWidget* w = host.ShowForm(
+        "AdjList",
+        [&] {
+            AdjListLinks links;
+            links.pageSetup = [&ctx, &host] { ShowPrintMargins(ctx, host); };
+            links.chooseZoom = [&ctx, &host] { ChooseGridZoom(ctx, host); };
+            links.showOptions = [&ctx, &host] {
+                AdjOpts dialog(ctx, host.Frame());
+                host.ShowModal("AdjOpts", dialog);
+            };
+            links.makeAdjustments = BulkApplication(ctx);
+            made = new AdjList(ctx, std::move(links));
+            return made;
+        },
+        IMenuHost::Place::Child);
+    if (made && w && w->parentWidget()) {
+        QWidget* frame = w->parentWidget();
+        frame->resize(frame->sizeHint());
+        frame->move(0, 0);
+    }
+    if (made) made->Form_Load();
+}
 
 void WireAdjustMenu(Context& ctx, IMenuHost& host) {
     host.SetHandler("mnuManAdjust", [&ctx, &host] {
@@ -14,6 +50,7 @@ void WireAdjustMenu(Context& ctx, IMenuHost& host) {
             });
         });
     });
+    host.SetHandler("mnuAdjExBtn", [&ctx, &host] { ShowAdjList(ctx, host); });
 }
 
 }  // namespace vorn
