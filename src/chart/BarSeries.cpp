@@ -11,6 +11,10 @@
 #include <string>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "datafiles/RecordIO.h"
 #include "datafiles/Records.h"
 #include "platform/Dates.h"
@@ -222,6 +226,11 @@ void LoadDays(const char* bytes, int n, std::int16_t first, std::int16_t recType
                   offsetof(Bar, Close) == pricefield::Close &&
                   offsetof(Bar, Volume) == pricefield::Volume &&
                   offsetof(Bar, AdjRecord) == pricefield::AdjFactor);
+#if defined(__SSE2__)
+    constexpr std::uint32_t kTop = 0x80000000u;
+    const __m128i flipped = std::bit_cast<__m128i>(PriceBits{kTop, kTop - 1, kTop - 1, kTop - 1});
+    const __m128i limit = std::bit_cast<__m128i>((kInfinity2 - partial) ^ kTop);
+#endif
     for (int j = 0; j < n; ++j) {
         const char* const p = bytes + static_cast<size_t>(j) * kPriceRecordLength;
         Bar& b = bars[j];
@@ -233,10 +242,18 @@ void LoadDays(const char* bytes, int n, std::int16_t first, std::int16_t recType
 
         const PriceBits x = PriceBitsAt(p);
         // Doubled bits less one: a full record's lie from `partial` to below infinity's.
+#if defined(__SSE2__)
+        // The unsigned comparison as a signed one of the values with their
+        // top bits turned over (adding 2^31 does that), and one mask test.
+        const __m128i y = _mm_add_epi32(_mm_slli_epi32(std::bit_cast<__m128i>(x), 1), flipped);
+        const bool full = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(limit, y))) == 0xf;
+#else
         const auto bad = ((x << 1) - partial) >= (kInfinity2 - partial);
         using Halves = std::uint64_t __attribute__((vector_size(16)));
         const auto badHalves = std::bit_cast<Halves>(bad);
-        if ((badHalves[0] | badHalves[1]) == 0) [[likely]] {
+        const bool full = (badHalves[0] | badHalves[1]) == 0;
+#endif
+        if (full) [[likely]] {
             // A full record: the bar as it stands.
             const Prices px = AsPrices(x);
             highs = px > highs ? px : highs;
