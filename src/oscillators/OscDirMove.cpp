@@ -11,15 +11,6 @@
 
 namespace vorn {
 
-namespace {
-
-// The indicator of a window's summed ratios: whole percent, rounded down.
-std::int16_t Indicator(double ratioSum, int p) {
-    return static_cast<std::int16_t>(Int(ratioSum / p * 100));
-}
-
-}  // namespace
-
 void DirectionalMovement(std::span<const Bar> bars, int p, int q, std::vector<DirMoveBar>& out) {
     const int n = static_cast<int>(bars.size());
     out.assign(bars.size(), DirMoveBar{});
@@ -64,12 +55,19 @@ void DirectionalMovement(std::span<const Bar> bars, int p, int q, std::vector<Di
     windows::Fold(ups + 1, count, p, 0.0, upSums, windows::AddWide{});
     windows::Fold(downs + 1, count, p, 0.0, downSums, windows::AddWide{});
 
+    // The indicators' percentages, before rounding down, in a loop of their
+    // own, so that the compiler takes several bars' divisions at once.
+    for (int w = 0; w < count; ++w) {
+        upSums[w] = upSums[w] / p * 100;
+        downSums[w] = downSums[w] / p * 100;
+    }
+
     const float a = static_cast<float>(2.0 / (q + 1));
     float adx = 0;
     for (int i = p; i < n; ++i) {
         DirMoveBar& d = out[i];
-        d.PlusDI = Indicator(upSums[i - p], p);
-        d.MinusDI = Indicator(downSums[i - p], p);
+        d.PlusDI = static_cast<std::int16_t>(Int(upSums[i - p]));
+        d.MinusDI = static_cast<std::int16_t>(Int(downSums[i - p]));
         const int both = d.PlusDI + d.MinusDI;
         if (both != 0)
             d.DX = static_cast<std::int16_t>(

@@ -26,20 +26,32 @@ inline float OfferedLow(const Bar& b, bool highsAndLows) {
     return highsAndLows && b.Low != 0 ? b.Low : b.Close;
 }
 
-// The values of bar i from the extremes of its window.
-void FinishBar(std::span<const Bar> bars, int i, int q, float hi, float lo,
-               std::vector<StochValue>& values) {
+// Where the close lies in its window, before rounding: the close less the
+// lowest, the range, and %K unrounded (100 x num / range, or 100 x num when
+// the range is 0; a division by 1 changes nothing).
+struct Position {
+    double num, range, k;
+};
+inline Position PositionOf(float close, float hi, float lo) {
+    const double num = static_cast<double>(close) - lo;
+    const double range = static_cast<double>(hi) - lo;
+    return {num, range, 100 * num / (range == 0 ? 1.0 : range)};
+}
+// Extremes still at their starting values would plot a made-up point.
+inline bool Offered(float hi, float lo) {
+    return hi > 0 && lo < kLoStart;
+}
+
+// The values of bar i from its window's position.
+void FinishBar(int i, int q, bool offered, const Position& at, std::vector<StochValue>& values) {
     StochValue& v = values[static_cast<std::size_t>(i)];
     v = {};
-    // Extremes still at their starting values would plot a made-up point.
-    if (!(hi > 0) || !(lo < kLoStart)) return;
+    if (!offered) return;
 
-    const double num = static_cast<double>(bars[static_cast<std::size_t>(i)].Close) - lo;
-    const double range = static_cast<double>(hi) - lo;
     v.Computed = true;
-    v.Num = static_cast<float>(num);
-    v.Range = static_cast<float>(range);
-    v.K = CLng(range == 0 ? 100 * num : 100 * num / range);
+    v.Num = static_cast<float>(at.num);
+    v.Range = static_cast<float>(at.range);
+    v.K = CLng(at.k);
     if (q < 1) return;
 
     // The last q computed bars, this one included, summed from the oldest.
@@ -78,7 +90,8 @@ void StochasticBar(std::span<const Bar> bars, int i, int p, int q, bool highsAnd
         hi = h > hi ? h : hi;
         lo = l != 0 && l < lo ? l : lo;
     }
-    FinishBar(bars, i, q, hi, lo, values);
+    FinishBar(i, q, Offered(hi, lo), PositionOf(bars[static_cast<std::size_t>(i)].Close, hi, lo),
+              values);
 }
 
 void Stochastic(std::span<const Bar> bars, int p, int q, bool highsAndLows,
@@ -102,7 +115,11 @@ void Stochastic(std::span<const Bar> bars, int p, int q, bool highsAndLows,
     float* const lo = windows::Scratch<float, 3>(static_cast<std::size_t>(count));
     windows::Fold(highs + 1, count, p + 1, kHiStart, hi, windows::Highest{});
     windows::Fold(lows + 1, count, p + 1, kLoStart, lo, windows::Lowest{});
-    for (int w = 0; w < count; ++w) FinishBar(bars, p + 1 + w, q, hi[w], lo[w], out);
+    // The positions in a loop of their own, several bars' divisions at once.
+    Position* const at = windows::Scratch<Position, 4>(static_cast<std::size_t>(count));
+    const Bar* const windowEnds = bars.data() + p + 1;
+    for (int w = 0; w < count; ++w) at[w] = PositionOf(windowEnds[w].Close, hi[w], lo[w]);
+    for (int w = 0; w < count; ++w) FinishBar(p + 1 + w, q, Offered(hi[w], lo[w]), at[w], out);
 }
 
 namespace {
