@@ -26,11 +26,11 @@ void DirectionalMovement(std::span<const Bar> bars, int p, int q, std::vector<Di
         const Bar& prev = bars[i - 1];
         const float up = static_cast<float>(static_cast<double>(b.High) - prev.High);
         const float down = static_cast<float>(static_cast<double>(prev.Low) - b.Low);
-        float plusDM = 0, minusDM = 0;
-        if (up > 0 && up > down)
-            plusDM = up;
-        else if (down > 0 && down > up)
-            minusDM = down;
+        // Without branches, which random moves would mispredict half the time.
+        const bool rose = (up > 0) & (up > down);
+        const bool fell = !rose & (down > 0) & (down > up);
+        const float plusDM = rose ? up : 0.0f;
+        const float minusDM = fell ? down : 0.0f;
         const double tr = std::max({std::abs(static_cast<double>(b.High) - b.Low),
                                     std::abs(static_cast<double>(b.High) - prev.Close),
                                     std::abs(static_cast<double>(b.Low) - prev.Close)});
