@@ -62,8 +62,7 @@ void RelativeStrength(std::span<const Bar> bars, int period, std::vector<OscValu
     for (; w + 2 <= count; w += 2) {
         // Two sums, widened, each divided by the period and rounded to float.
         auto mean = [&](const float* sums) {
-            const __m128 two = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(sums)));
-            return _mm_cvtpd_ps(_mm_div_pd(_mm_cvtps_pd(two), p2));
+            return _mm_cvtpd_ps(_mm_div_pd(_mm_cvtps_pd(windows::LoadTwo(sums)), p2));
         };
         const __m128 riseF = mean(riseSums + w), fallF = mean(fallSums + w);
         const __m128d ratio = _mm_div_pd(_mm_cvtps_pd(riseF), _mm_cvtps_pd(fallF));

@@ -8,6 +8,7 @@
 // would give it, bit for bit.
 
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -43,6 +44,15 @@ void Fold(const Term* terms, int count, int width, Acc init, Acc* out, Kernel) {
         out[i] = acc;
     }
 }
+
+#if defined(__SSE2__)
+// Two floats from any address into the low lanes of a register.
+inline __m128 LoadTwo(const float* p) {
+    double bits;
+    std::memcpy(&bits, p, sizeof bits);
+    return _mm_castpd_ps(_mm_set_sd(bits));
+}
+#endif
 
 // The kernels. Each lane of a register does exactly what Scalar does (the
 // same operations in IEEE arithmetic, rounded to nearest).
@@ -89,9 +99,7 @@ struct AddWide {
     using Vec = __m128d;
     static Vec Start(double init) { return _mm_set1_pd(init); }
     static Vec Step(Vec s, const float* t) {
-        // Two floats, widened.
-        const __m128 two = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(t)));
-        return _mm_add_pd(s, _mm_cvtps_pd(two));
+        return _mm_add_pd(s, _mm_cvtps_pd(LoadTwo(t)));
     }
     static void Store(double* out, Vec s) { _mm_storeu_pd(out, s); }
 #endif
