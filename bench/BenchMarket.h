@@ -33,6 +33,13 @@ struct BenchMarket {
     std::int64_t records = 0;
 };
 
+// Reads every file once before anything is timed, so that a cold page cache
+// does not weigh on whichever benchmark happens to run first.
+inline void WarmUp(const vorn::FileSystem& fs, const std::vector<std::string>& paths) {
+    std::string bytes;
+    for (const std::string& path : paths) fs.ReadAllInto(path, bytes);
+}
+
 // `prefix` names the folder: benchmarks that change the files use their own.
 // A benchmark that needs another size of market gives it.
 inline BenchMarket MakeBenchMarket(const std::string& prefix, int securities = kSecurities,
@@ -62,6 +69,7 @@ inline BenchMarket MakeBenchMarket(const std::string& prefix, int securities = k
         m.bytes += m.fs->FileLength(m.paths.back());
     }
     m.records = m.bytes / vorn::kPriceRecordLength;
+    WarmUp(*m.fs, m.paths);
     return m;
 }
 

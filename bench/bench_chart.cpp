@@ -1,10 +1,15 @@
 // Loading the bar series from a price file of 32,767 records (the most a
-// price file holds) for each period, against a raw read of the same file
-// through the same file layer. Each iteration opens the file, as a chart does.
+// price file holds) for each period, against two floors: a bare POSIX
+// open/read/close of the same bytes into a fresh buffer (BM_PosixRead), and
+// the read of the same file through the file layer (BM_RawRead). Each
+// iteration opens the file, as a chart does.
 //
-// Compare BM_LoadPriceData/{Daily,Weekly,Monthly} with BM_RawRead.
+// Compare BM_LoadPriceData/{Daily,Weekly,Monthly} with BM_PosixRead (the goal
+// is 2 times at most) and BM_RawRead with BM_PosixRead (1.1 times at most).
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -66,6 +71,8 @@ struct BenchFile {
                 r, bytes.data() + static_cast<size_t>(i) * vorn::kPriceRecordLength);
         }
         fs->WriteAllAtomic(path, bytes);
+        // Read once before anything is timed.
+        benchmark::DoNotOptimize(fs->ReadAll(path).size());
     }
     ~BenchFile() {
         std::error_code ec;
@@ -76,6 +83,22 @@ struct BenchFile {
 const BenchFile& File() {
     static const BenchFile file;
     return file;
+}
+
+// The floor: the host path resolved once, then open, one read, close.
+void BM_PosixRead(benchmark::State& state) {
+    const BenchFile& f = File();
+    const std::string host = f.fs->Resolve(f.path).string();
+    const size_t size = static_cast<size_t>(kRecords) * vorn::kPriceRecordLength;
+    for (auto _ : state) {
+        const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+        std::unique_ptr<char[]> data(new char[size]);
+        const ssize_t got = ::read(fd, data.get(), size);
+        ::close(fd);
+        if (got != static_cast<ssize_t>(size)) state.SkipWithError("short read");
+        benchmark::DoNotOptimize(data.get());
+    }
+    state.SetBytesProcessed(state.iterations() * kRecords * vorn::kPriceRecordLength);
 }
 
 void BM_RawRead(benchmark::State& state) {
@@ -114,6 +137,7 @@ void BM_LoadPriceData_Monthly(benchmark::State& state) {
     LoadPeriod(state, vorn::Period::Monthly);
 }
 
+BENCHMARK(BM_PosixRead);
 BENCHMARK(BM_RawRead);
 BENCHMARK(BM_LoadPriceData_Daily);
 BENCHMARK(BM_LoadPriceData_Weekly);

@@ -1,9 +1,11 @@
 // The relative-movement oscillators over a share of the sample market and its
 // index, the compare file, of 2,500, 5,000 and 10,000 trading days: each call
 // reads its files whole, pairs the records by date and computes the series,
-// as the panels do before they draw. Compare BM_RmoSeries and BM_RmxSeries
-// with BM_ReadBothFiles, the bare reading of the two files at the same size:
-// the ratio to it stays flat as the days double (about 3 when measured).
+// as the panels do before they draw. Compare BM_RmoSeries with
+// BM_ReadBothFiles, the bare reading of the two files at the same size, and
+// BM_RmxSeries and BM_ShowRmxSeries with BM_ReadIndexFile, the bare reading
+// of the index alone (they take the share's bars from the chart): the ratio
+// to its floor stays flat as the days double.
 
 #include <benchmark/benchmark.h>
 
@@ -52,6 +54,8 @@ const Files& FilesOf(int days) {
         if (s.recType == 4 && s.records == days && f.share.empty())
             f.share = "S:\\" + s.code + ".WDT";
     f.index = "S:\\" + market.indexCode + ".WDT";
+    // Read once before anything is timed.
+    for (const std::string* path : {&f.share, &f.index}) (void)f.fs->ReadAll(*path);
     return made.emplace(days, std::move(f)).first->second;
 }
 
@@ -62,6 +66,17 @@ void BM_ReadBothFiles(benchmark::State& state) {
         vorn::ReadPriceFile(*f.fs, f.index, index);
         vorn::ReadPriceFile(*f.fs, f.share, share);
         benchmark::DoNotOptimize(share.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// What the RMX panels read each time: the index file.
+void BM_ReadIndexFile(benchmark::State& state) {
+    const Files& f = FilesOf(static_cast<int>(state.range(0)));
+    std::vector<vorn::PriceRecord> index;
+    for (auto _ : state) {
+        vorn::ReadPriceFile(*f.fs, f.index, index);
+        benchmark::DoNotOptimize(index.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -120,6 +135,7 @@ void BM_ShowRmxSeries(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ReadBothFiles)->Arg(2500)->Arg(5000)->Arg(10000);
+BENCHMARK(BM_ReadIndexFile)->Arg(2500)->Arg(5000)->Arg(10000);
 BENCHMARK(BM_RmoSeries)->Arg(2500)->Arg(5000)->Arg(10000);
 BENCHMARK(BM_RmxSeries)->Arg(2500)->Arg(5000)->Arg(10000);
 BENCHMARK(BM_ShowRmxSeries)->Arg(2500)->Arg(5000)->Arg(10000);

@@ -108,10 +108,14 @@ void BM_RawReadAndRewrite(benchmark::State& state) {
     const BenchMarket& m = Market();
     std::string bytes;
     for (auto _ : state) {
+        // Inside one batch, flushed together at its end, as the date
+        // removal rewrites its files.
+        vorn::RewriteBatch batch(*m.fs);
         for (const std::string& path : m.paths) {
             m.fs->ReadAllInto(path, bytes);
             m.fs->WriteAllAtomic(path, bytes);
         }
+        batch.Commit();
     }
     Finish(state, m);
 }

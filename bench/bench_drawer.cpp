@@ -115,6 +115,10 @@ struct Bench {
         options.securities = 8;
         options.days = kRecords;
         const auto market = vorn::sample::WriteSampleMarket(*fs, ctx.shell.ChtData, options);
+        std::vector<std::string> written;
+        for (const std::string& name : fs->ListFiles(ctx.shell.ChtData + "*.*"))
+            written.push_back(ctx.shell.ChtData + name);
+        bench::WarmUp(*fs, written);
         for (const auto& s : market.securities)
             if (s.recType == 4 && s.records == kRecords && s.code.size() < 6 &&
                 s.code != market.adjustedCode) {

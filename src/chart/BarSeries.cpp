@@ -9,6 +9,11 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "datafiles/RecordIO.h"
 #include "datafiles/Records.h"
@@ -212,24 +217,45 @@ void LoadDays(const char* bytes, int n, std::int16_t first, std::int16_t recType
     float high = ext.high, low = ext.low;
     std::int64_t sum = 0;
     std::int32_t count = 0, vmin = stats.min, vmax = stats.max;
+    // The record's first 28 bytes (date, four prices, volume) lie as a
+    // bar's do: a full record is copied as it stands, 32 bytes, and its
+    // AdjRecord written over the factor's first half.
+    static_assert(std::is_trivially_copyable_v<Bar> && sizeof(Bar) == 32);
+    static_assert(offsetof(Bar, Date) == pricefield::Date && offsetof(Bar, Open) == pricefield::Open &&
+                  offsetof(Bar, High) == pricefield::High && offsetof(Bar, Low) == pricefield::Low &&
+                  offsetof(Bar, Close) == pricefield::Close &&
+                  offsetof(Bar, Volume) == pricefield::Volume &&
+                  offsetof(Bar, AdjRecord) == pricefield::AdjFactor);
+#if defined(__SSE2__)
+    constexpr std::uint32_t kTop = 0x80000000u;
+    const __m128i flipped = std::bit_cast<__m128i>(PriceBits{kTop, kTop - 1, kTop - 1, kTop - 1});
+    const __m128i limit = std::bit_cast<__m128i>((kInfinity2 - partial) ^ kTop);
+#endif
     for (int j = 0; j < n; ++j) {
         const char* const p = bytes + static_cast<size_t>(j) * kPriceRecordLength;
         Bar& b = bars[j];
-        SetDate(b, p);
+        char* const out = reinterpret_cast<char*>(&b);
+        std::memcpy(out, p, 16);
+        std::memcpy(out + 16, p + 16, 16);
         const std::int32_t v = rec::GetI32(p, pricefield::Volume);
-        b.Volume = v;
         b.AdjRecord = HasFactor(p) ? static_cast<std::int16_t>(first + j) : std::int16_t{0};
 
         const PriceBits x = PriceBitsAt(p);
         // Doubled bits less one: a full record's lie from `partial` to below infinity's.
+#if defined(__SSE2__)
+        // The unsigned comparison as a signed one of the values with their
+        // top bits turned over (adding 2^31 does that), and one mask test.
+        const __m128i y = _mm_add_epi32(_mm_slli_epi32(std::bit_cast<__m128i>(x), 1), flipped);
+        const bool full = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(limit, y))) == 0xf;
+#else
         const auto bad = ((x << 1) - partial) >= (kInfinity2 - partial);
         using Halves = std::uint64_t __attribute__((vector_size(16)));
         const auto badHalves = std::bit_cast<Halves>(bad);
-        if ((badHalves[0] | badHalves[1]) == 0) {
+        const bool full = (badHalves[0] | badHalves[1]) == 0;
+#endif
+        if (full) [[likely]] {
             // A full record: the bar as it stands.
-            static_assert(offsetof(Bar, Close) == offsetof(Bar, Open) + 3 * sizeof(float));
             const Prices px = AsPrices(x);
-            std::memcpy(&b.Open, &px, sizeof px);
             highs = px > highs ? px : highs;
             lows = px < lows ? px : lows;
         } else {

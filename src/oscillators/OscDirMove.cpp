@@ -5,53 +5,69 @@
 
 #include "chart/ChartTypes.h"
 #include "common/Context.h"
+#include "oscillators/WindowFolds.h"
 #include "platform/Numbers.h"
 #include "platform/Progress.h"
 
 namespace vorn {
 
-namespace {
-
-// The indicator of a window's summed ratios: whole percent, rounded down.
-std::int16_t Indicator(double ratioSum, int p) {
-    return static_cast<std::int16_t>(Int(ratioSum / p * 100));
-}
-
-}  // namespace
-
 void DirectionalMovement(std::span<const Bar> bars, int p, int q, std::vector<DirMoveBar>& out) {
     const int n = static_cast<int>(bars.size());
     out.assign(bars.size(), DirMoveBar{});
     if (p < 1 || q < 1) return;
-    const float a = static_cast<float>(2.0 / (q + 1));
-    float adx = 0;
+    // The ratios of every bar first, then the windows' sums of them, several
+    // windows at once (each summed from its oldest ratio, as a loop over the
+    // window would), then the indicators bar by bar.
+    float* const ups = windows::Scratch<float, 0>(bars.size());
+    float* const downs = windows::Scratch<float, 1>(bars.size());
+    if (n > 0) ups[0] = downs[0] = 0;
     for (int i = 1; i < n; ++i) {
         const Bar& b = bars[i];
         const Bar& prev = bars[i - 1];
         const float up = static_cast<float>(static_cast<double>(b.High) - prev.High);
         const float down = static_cast<float>(static_cast<double>(prev.Low) - b.Low);
-        float plusDM = 0, minusDM = 0;
-        if (up > 0 && up > down)
-            plusDM = up;
-        else if (down > 0 && down > up)
-            minusDM = down;
+        // Without branches, which random moves would mispredict half the time.
+        const bool rose = (up > 0) & (up > down);
+        const bool fell = !rose & (down > 0) & (down > up);
+        const float plusDM = rose ? up : 0.0f;
+        const float minusDM = fell ? down : 0.0f;
         const double tr = std::max({std::abs(static_cast<double>(b.High) - b.Low),
                                     std::abs(static_cast<double>(b.High) - prev.Close),
                                     std::abs(static_cast<double>(b.Low) - prev.Close)});
         DirMoveBar& d = out[i];
         if (tr != 0) {
-            d.UpRatio = static_cast<float>(plusDM / tr);
-            d.DownRatio = static_cast<float>(minusDM / tr);
+            // At most one side moved: one division, the other side's ratio
+            // is 0 / tr, which is 0 unless tr is no number.
+            const float moved = static_cast<float>(static_cast<double>(plusDM + minusDM) / tr);
+            const float still = tr == tr ? 0.0f : static_cast<float>(0.0 / tr);
+            d.UpRatio = plusDM != 0 ? moved : still;
+            d.DownRatio = minusDM != 0 ? moved : still;
         }
-        if (i < p) continue;
+        ups[i] = d.UpRatio;
+        downs[i] = d.DownRatio;
+    }
+    if (p >= n) return;
 
-        double upSum = 0, downSum = 0;
-        for (int j = i - p + 1; j <= i; ++j) {
-            upSum += out[j].UpRatio;
-            downSum += out[j].DownRatio;
-        }
-        d.PlusDI = Indicator(upSum, p);
-        d.MinusDI = Indicator(downSum, p);
+    // The window of bar i: bars i - p + 1 to i, from bar p on.
+    const int count = n - p;
+    double* const upSums = windows::Scratch<double, 2>(static_cast<std::size_t>(count));
+    double* const downSums = windows::Scratch<double, 3>(static_cast<std::size_t>(count));
+    windows::Fold(ups + 1, count, p, 0.0, upSums, windows::AddWide{});
+    windows::Fold(downs + 1, count, p, 0.0, downSums, windows::AddWide{});
+
+    // The indicators' percentages, before rounding down, in a loop of their
+    // own, so that the compiler takes several bars' divisions at once.
+    for (int w = 0; w < count; ++w) {
+        upSums[w] = upSums[w] / p * 100;
+        downSums[w] = downSums[w] / p * 100;
+    }
+
+    const float a = static_cast<float>(2.0 / (q + 1));
+    float adx = 0;
+    for (int i = p; i < n; ++i) {
+        DirMoveBar& d = out[i];
+        d.PlusDI = static_cast<std::int16_t>(Int(upSums[i - p]));
+        d.MinusDI = static_cast<std::int16_t>(Int(downSums[i - p]));
         const int both = d.PlusDI + d.MinusDI;
         if (both != 0)
             d.DX = static_cast<std::int16_t>(

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/Context.h"
+#include "oscillators/WindowFolds.h"
 #include "platform/Numbers.h"
 #include "platform/Progress.h"
 
@@ -19,18 +20,29 @@ void HolyGrail(std::span<const Bar> bars, int period, std::vector<HolyGrailBar>&
         out[j].Detrended = bars[j].Close - out[j].Main;
     }
 
+    // Several bars' windows at once, each summed from its oldest term as a
+    // loop over the window would.
     const int firstMain = period + 2;
-    for (int j = firstMain; j < n; ++j) {
-        float sum = 0;
-        for (int k = j - period + 1; k <= j; ++k) sum += out[k].Detrended;
-        out[j].Main = static_cast<float>(static_cast<double>(sum) / period);
-    }
+    if (firstMain >= n) return;
+    float* const terms = windows::Scratch<float, 0>(bars.size());
+    float* const mainSums = windows::Scratch<float, 1>(bars.size());
+    for (int j = 0; j < n; ++j) terms[j] = out[j].Detrended;
+    // The window of bar j: bars j - period + 1 to j, from firstMain on.
+    const int mains = n - firstMain;
+    windows::Fold(terms + 3, mains, period, 0.0f, mainSums, windows::AddFloat{});
+    for (int w = 0; w < mains; ++w)
+        out[firstMain + w].Main = static_cast<float>(static_cast<double>(mainSums[w]) / period);
+
     // The signal's window is P bars, yet it waits for P + 3 main values.
-    for (int j = firstMain + period + 2; j < n; ++j) {
-        double sum = 0;
-        for (int k = j - period + 1; k <= j; ++k) sum += out[k].Main;
-        out[j].Signal = static_cast<float>(sum / period);
-    }
+    const int firstSignal = firstMain + period + 2;
+    if (firstSignal >= n) return;
+    double* const signalSums = windows::Scratch<double, 2>(bars.size());
+    for (int j = 0; j < n; ++j) terms[j] = out[j].Main;
+    const int signals = n - firstSignal;
+    windows::Fold(terms + firstSignal - period + 1, signals, period, 0.0, signalSums,
+                  windows::AddWide{});
+    for (int w = 0; w < signals; ++w)
+        out[firstSignal + w].Signal = static_cast<float>(signalSums[w] / period);
 }
 
 void OscHolyGrail(Context& ctx, const OscPanelTarget& target) {

@@ -5,35 +5,53 @@
 #include "chart/ChartTypes.h"
 #include "common/Context.h"
 #include "common/Utilities.h"
+#include "oscillators/WindowFolds.h"
 #include "platform/Numbers.h"
 #include "platform/Progress.h"
 
 namespace vorn {
 
-void StochasticBar(std::span<const Bar> bars, int i, int p, int q, bool highsAndLows,
-                   std::vector<StochValue>& values) {
+namespace {
+
+// A price of 0 is not offered: it can never be above the highest, which
+// starts at 0, and reads as 100000 for the lowest. So an extreme still at
+// its starting value was offered nothing.
+constexpr float kHiStart = 0, kLoStart = 100000;
+
+// What bar b offers to the highest and (0 for nothing) to the lowest.
+inline float OfferedHigh(const Bar& b, bool highsAndLows) {
+    return highsAndLows && b.High != 0 ? b.High : b.Close;
+}
+inline float OfferedLow(const Bar& b, bool highsAndLows) {
+    return highsAndLows && b.Low != 0 ? b.Low : b.Close;
+}
+
+// Where the close lies in its window, before rounding: the close less the
+// lowest, the range, and %K unrounded (100 x num / range, or 100 x num when
+// the range is 0; a division by 1 changes nothing).
+struct Position {
+    double num, range, k;
+};
+inline Position PositionOf(float close, float hi, float lo) {
+    const double num = static_cast<double>(close) - lo;
+    const double range = static_cast<double>(hi) - lo;
+    return {num, range, 100 * num / (range == 0 ? 1.0 : range)};
+}
+// Extremes still at their starting values would plot a made-up point.
+inline bool Offered(float hi, float lo) {
+    return hi > 0 && lo < kLoStart;
+}
+
+// The values of bar i from its window's position.
+void FinishBar(int i, int q, bool offered, const Position& at, std::vector<StochValue>& values) {
     StochValue& v = values[static_cast<std::size_t>(i)];
     v = {};
-    // A price of 0 is not offered: it can never be above the highest, which
-    // starts at 0, and reads as 100000 for the lowest. So an extreme still
-    // at its starting value was offered nothing.
-    float hi = 0, lo = 100000;
-    for (int j = i - p; j <= i; ++j) {
-        const Bar& b = bars[static_cast<std::size_t>(j)];
-        const float h = highsAndLows && b.High != 0 ? b.High : b.Close;
-        const float l = highsAndLows && b.Low != 0 ? b.Low : b.Close;
-        hi = h > hi ? h : hi;
-        lo = l != 0 && l < lo ? l : lo;
-    }
-    // Extremes still at their starting values would plot a made-up point.
-    if (!(hi > 0) || !(lo < 100000)) return;
+    if (!offered) return;
 
-    const double num = static_cast<double>(bars[static_cast<std::size_t>(i)].Close) - lo;
-    const double range = static_cast<double>(hi) - lo;
     v.Computed = true;
-    v.Num = static_cast<float>(num);
-    v.Range = static_cast<float>(range);
-    v.K = CLng(range == 0 ? 100 * num : 100 * num / range);
+    v.Num = static_cast<float>(at.num);
+    v.Range = static_cast<float>(at.range);
+    v.K = CLng(at.k);
     if (q < 1) return;
 
     // The last q computed bars, this one included, summed from the oldest.
@@ -44,27 +62,64 @@ void StochasticBar(std::span<const Bar> bars, int i, int p, int q, bool highsAnd
             ++found;
         }
     float s1 = 0, s2 = 0;
-    for (int j = first; j <= i; ++j) {
+    std::int64_t sumD = 0;
+    for (int j = first; j < i; ++j) {
         const StochValue& w = values[static_cast<std::size_t>(j)];
         if (!w.Computed) continue;
         s1 = static_cast<float>(static_cast<double>(s1) + w.Num);
         s2 = static_cast<float>(static_cast<double>(s2) + w.Range);
+        sumD += w.D;
     }
+    s1 = static_cast<float>(static_cast<double>(s1) + v.Num);
+    s2 = static_cast<float>(static_cast<double>(s2) + v.Range);
     v.D = CLng(s2 == 0 ? 100.0 * s1 : 100.0 * s1 / s2);
-
-    std::int64_t sumD = 0;
-    for (int j = first; j <= i; ++j)
-        if (values[static_cast<std::size_t>(j)].Computed)
-            sumD += values[static_cast<std::size_t>(j)].D;
+    sumD += v.D;
     v.SlowD = CLng(static_cast<double>(sumD) / q);
+}
+
+}  // namespace
+
+void StochasticBar(std::span<const Bar> bars, int i, int p, int q, bool highsAndLows,
+                   std::vector<StochValue>& values) {
+    values[static_cast<std::size_t>(i)] = {};
+    float hi = kHiStart, lo = kLoStart;
+    for (int j = i - p; j <= i; ++j) {
+        const Bar& b = bars[static_cast<std::size_t>(j)];
+        const float h = OfferedHigh(b, highsAndLows);
+        const float l = OfferedLow(b, highsAndLows);
+        hi = h > hi ? h : hi;
+        lo = l != 0 && l < lo ? l : lo;
+    }
+    FinishBar(i, q, Offered(hi, lo), PositionOf(bars[static_cast<std::size_t>(i)].Close, hi, lo),
+              values);
 }
 
 void Stochastic(std::span<const Bar> bars, int p, int q, bool highsAndLows,
                 std::vector<StochValue>& out) {
     out.assign(bars.size(), StochValue{});
-    if (p < 0) return;
-    for (int i = p + 1; i < static_cast<int>(bars.size()); ++i)
-        StochasticBar(bars, i, p, q, highsAndLows, out);
+    const int n = static_cast<int>(bars.size());
+    if (p < 0 || p + 1 >= n) return;
+    // The extremes do not depend on the order a window is taken in, so
+    // several windows are taken at once.
+    float* const highs = windows::Scratch<float, 0>(bars.size());
+    float* const lows = windows::Scratch<float, 1>(bars.size());
+    for (int j = 0; j < n; ++j) {
+        const Bar& b = bars[static_cast<std::size_t>(j)];
+        const float l = OfferedLow(b, highsAndLows);
+        highs[j] = OfferedHigh(b, highsAndLows);
+        lows[j] = l != 0 ? l : kLoStart;
+    }
+    // The window of bar i: bars i - p to i, from bar p + 1 on.
+    const int count = n - p - 1;
+    float* const hi = windows::Scratch<float, 2>(static_cast<std::size_t>(count));
+    float* const lo = windows::Scratch<float, 3>(static_cast<std::size_t>(count));
+    windows::Fold(highs + 1, count, p + 1, kHiStart, hi, windows::Highest{});
+    windows::Fold(lows + 1, count, p + 1, kLoStart, lo, windows::Lowest{});
+    // The positions in a loop of their own, several bars' divisions at once.
+    Position* const at = windows::Scratch<Position, 4>(static_cast<std::size_t>(count));
+    const Bar* const windowEnds = bars.data() + p + 1;
+    for (int w = 0; w < count; ++w) at[w] = PositionOf(windowEnds[w].Close, hi[w], lo[w]);
+    for (int w = 0; w < count; ++w) FinishBar(p + 1 + w, q, Offered(hi[w], lo[w]), at[w], out);
 }
 
 namespace {

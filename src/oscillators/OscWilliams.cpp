@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/Context.h"
+#include "oscillators/WindowFolds.h"
 #include "platform/Numbers.h"
 #include "platform/Progress.h"
 
@@ -15,27 +16,34 @@ bool ClosesOnly(std::int16_t recType) {
 void WilliamsR(std::span<const Bar> bars, int period, bool closesOnly, std::vector<OscValue>& out) {
     const int n = static_cast<int>(bars.size());
     out.assign(bars.size(), std::nullopt);
-    if (period < 1) return;
-    for (int i = period; i < n; ++i) {
-        float hi = -100000, lo = 100000;
-        bool haveHi = false, haveLo = false;
-        for (int j = i - period + 1; j <= i; ++j) {
-            const Bar& b = bars[j];
-            const float h = closesOnly ? b.Close : b.High;
-            const float l = closesOnly ? b.Close : b.Low;
-            if (h != 0 && h > hi) {
-                hi = h;
-                haveHi = true;
-            }
-            if (l != 0 && l < lo) {
-                lo = l;
-                haveLo = true;
-            }
-        }
+    if (period < 1 || period >= n) return;
+    // A price of 0 is not offered: it reads as the starting value of its
+    // extreme, which can never replace it. The extremes do not depend on the
+    // order the window is taken in.
+    constexpr float kHiStart = -100000, kLoStart = 100000;
+    float* const highs = windows::Scratch<float, 0>(bars.size());
+    float* const lows = windows::Scratch<float, 1>(bars.size());
+    for (int j = 0; j < n; ++j) {
+        const Bar& b = bars[j];
+        const float h = closesOnly ? b.Close : b.High;
+        const float l = closesOnly ? b.Close : b.Low;
+        highs[j] = h != 0 ? h : kHiStart;
+        lows[j] = l != 0 ? l : kLoStart;
+    }
+    // The window of bar i: bars i - period + 1 to i, from bar `period` on.
+    const int count = n - period;
+    float* const hi = windows::Scratch<float, 2>(static_cast<std::size_t>(count));
+    float* const lo = windows::Scratch<float, 3>(static_cast<std::size_t>(count));
+    windows::Fold(highs + 1, count, period, kHiStart, hi, windows::Highest{});
+    windows::Fold(lows + 1, count, period, kLoStart, lo, windows::Lowest{});
+    for (int w = 0; w < count; ++w) {
+        const float h = hi[w], l = lo[w];
         // Extremes still at their starting values would plot a made-up point.
-        if (!haveHi || !haveLo || hi == lo) continue;
-        const double range = static_cast<double>(hi) - lo;
-        out[i] = static_cast<float>((static_cast<double>(hi) - bars[i].Close) / range * 100);
+        if (!(h > kHiStart) || !(l < kLoStart) || h == l) continue;
+        const int i = period + w;
+        const double range = static_cast<double>(h) - l;
+        out[static_cast<std::size_t>(i)] =
+            static_cast<float>((static_cast<double>(h) - bars[i].Close) / range * 100);
     }
 }
 

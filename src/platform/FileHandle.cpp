@@ -92,19 +92,30 @@ FileHandle OpenFile(const fs::path& p, int flags, mode_t createMode, struct stat
 }
 
 void ReadAt(const FileHandle& f, std::int64_t offset, std::int64_t length, std::string& out) {
-    out.resize(static_cast<size_t>(length));
-    std::int64_t got = 0;
-    while (got < length) {
-        ssize_t n =
-            ::pread(f.get(), out.data() + got, static_cast<size_t>(length - got), offset + got);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            Fail(errno);
+    int error = 0;
+    // Straight into the string's storage, which is not filled first.
+    auto readInto = [&](char* buf, size_t size) -> size_t {
+        size_t got = 0;
+        while (got < size) {
+            const ssize_t n =
+                ::pread(f.get(), buf + got, size - got, offset + static_cast<std::int64_t>(got));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                error = errno;  // thrown below: the string's writer may not throw
+                break;
+            }
+            if (n == 0) break;
+            got += static_cast<size_t>(n);
         }
-        if (n == 0) break;
-        got += n;
-    }
-    out.resize(static_cast<size_t>(got));
+        return got;
+    };
+#if defined(__cpp_lib_string_resize_and_overwrite)
+    out.resize_and_overwrite(static_cast<size_t>(length), readInto);
+#else
+    out.resize(static_cast<size_t>(length));
+    out.resize(readInto(out.data(), out.size()));
+#endif
+    if (error != 0) Fail(error);
 }
 
 void WriteFully(const FileHandle& f, std::string_view bytes) {

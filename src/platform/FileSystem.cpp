@@ -11,6 +11,7 @@
 
 #include "platform/Errors.h"
 #include "platform/FileHandle.h"
+#include "platform/OpenForReading.h"
 #include "platform/Text.h"
 
 namespace vorn {
@@ -95,6 +96,19 @@ fs::path FileSystem::Resolve(const std::string& winPath) const {
     return out;
 }
 
+FileHandle OpenForReading(const FileSystem& files, const std::string& winPath, struct stat* st) {
+    auto mapped = files.mounts().Map(winPath);
+    if (!mapped) throw VbError(err::PathNotFound);
+    fs::path exact = mapped->base;
+    for (const auto& winName : mapped->parts) exact /= Cp1252ToUtf8(winName);
+    try {
+        return OpenFile(exact, O_RDONLY, 0, st);
+    } catch (const VbError&) {
+        // Spelt otherwise on disk, or an error Resolve's path reproduces.
+    }
+    return OpenFile(files.Resolve(winPath), O_RDONLY, 0, st);
+}
+
 bool FileSystem::FileExists(const std::string& winPath) const {
     try {
         if (Trim(winPath).empty()) return false;
@@ -163,7 +177,7 @@ std::string FileSystem::ReadAll(const std::string& winPath) const {
 void FileSystem::ReadAllInto(const std::string& winPath, std::string& out,
                              std::int64_t maxLength) const {
     struct stat st;
-    FileHandle f = OpenFile(Resolve(winPath), O_RDONLY, 0, &st);
+    FileHandle f = OpenForReading(*this, winPath, &st);
     // The size is checked before anything is read or allocated.
     if (maxLength >= 0 && st.st_size > maxLength) throw VbError(err::Overflow);
     ReadAt(f, 0, st.st_size, out);
@@ -172,7 +186,7 @@ void FileSystem::ReadAllInto(const std::string& winPath, std::string& out,
 std::string FileSystem::ReadRange(const std::string& winPath, std::int64_t offset,
                                   std::int64_t length) const {
     struct stat st;
-    FileHandle f = OpenFile(Resolve(winPath), O_RDONLY, 0, &st);
+    FileHandle f = OpenForReading(*this, winPath, &st);
     std::int64_t avail = std::max<std::int64_t>(0, st.st_size - offset);
     std::string out;
     ReadAt(f, offset, std::min(avail, length), out);

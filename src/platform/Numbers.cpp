@@ -10,35 +10,12 @@
 
 namespace vorn {
 
-double RoundHalfEven(double v) {
-    // Below 2^52, adding 2^52 and taking it away again rounds to a whole
-    // number in the default rounding mode (to nearest, halves to even),
-    // without the branches that random data mispredicts. From 2^52 on every
-    // double is whole.
-    constexpr double kTwo52 = 4503599627370496.0;
-    const double a = std::fabs(v);
-    if (!(a < kTwo52)) return v;
-    return std::copysign((a + kTwo52) - kTwo52, v);
+void ThrowOverflow() {
+    throw VbError(err::Overflow);
 }
 
 double RoundHalfAway(double v) {
     return std::round(v);
-}
-
-std::int16_t CInt(double v) {
-    double r = RoundHalfEven(v);
-    if (!(r >= -32768.0 && r <= 32767.0)) throw VbError(err::Overflow);
-    return static_cast<std::int16_t>(r);
-}
-
-std::int32_t CLng(double v) {
-    double r = RoundHalfEven(v);
-    if (!(r >= -2147483648.0 && r <= 2147483647.0)) throw VbError(err::Overflow);
-    return static_cast<std::int32_t>(r);
-}
-
-double Int(double v) {
-    return std::floor(v);
 }
 
 double Fix(double v) {

@@ -2,22 +2,53 @@
 // Numbers as the old runtime converted and showed them. Settings, files and
 // fields always use "." as the decimal point, whatever the locale.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace vorn {
 
+// The conversions below run once per bar in the indicators, so they are
+// defined here, where the compiler can inline them.
+
 // Rounds to the nearest whole value, halves to even (2.5 -> 2, 3.5 -> 4).
-double RoundHalfEven(double v);
+inline double RoundHalfEven(double v) {
+    // Below 2^52, adding 2^52 and taking it away again rounds to a whole
+    // number in the default rounding mode (to nearest, halves to even),
+    // without the branches that random data mispredicts. From 2^52 on every
+    // double is whole.
+    constexpr double kTwo52 = 4503599627370496.0;
+    const double a = std::fabs(v);
+    if (!(a < kTwo52)) return v;
+    return std::copysign((a + kTwo52) - kTwo52, v);
+}
 // Rounds halves away from zero (used by pattern formatting).
 double RoundHalfAway(double v);
 
+// Throws VbError 6 (a conversion out of range).
+[[noreturn]] void ThrowOverflow();
+
 // Whole-number conversions with halves to even; out of range throws VbError 6.
-std::int16_t CInt(double v);
-std::int32_t CLng(double v);
+inline std::int16_t CInt(double v) {
+    const double r = RoundHalfEven(v);
+    if (!(r >= -32768.0 && r <= 32767.0)) ThrowOverflow();
+    return static_cast<std::int16_t>(r);
+}
+inline std::int32_t CLng(double v) {
+    const double r = RoundHalfEven(v);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) ThrowOverflow();
+    return static_cast<std::int32_t>(r);
+}
 // Rounded down (the old Int): the largest whole value not above v.
-double Int(double v);
+inline double Int(double v) {
+    // Below 2^52 through a whole-number conversion (exact there); a value
+    // already whole is given back as it is, so -0 stays -0.
+    constexpr double kTwo52 = 4503599627370496.0;
+    if (!(std::fabs(v) < kTwo52)) return std::floor(v);
+    const double t = static_cast<double>(static_cast<std::int64_t>(v));
+    return t == v ? v : t > v ? t - 1 : t;
+}
 // Towards zero (the old Fix).
 double Fix(double v);
 

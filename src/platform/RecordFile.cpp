@@ -9,6 +9,7 @@
 
 #include "platform/Errors.h"
 #include "platform/FileHandle.h"
+#include "platform/OpenForReading.h"
 
 namespace vorn {
 
@@ -23,7 +24,7 @@ RecordFile::RecordFile(const FileSystem& fs, const std::string& winPath, int rec
     int flags = O_RDWR;
     if (mode == Mode::ReadOnly) flags = O_RDONLY;
     if (mode == Mode::ReadWriteCreate) flags |= O_CREAT;
-    file_ = OpenFile(fs.Resolve(winPath), flags);
+    file_ = mode == Mode::ReadOnly ? OpenForReading(fs, winPath) : OpenFile(fs.Resolve(winPath), flags);
 }
 
 RecordFile::~RecordFile() = default;

@@ -1,0 +1,345 @@
+// The oscillators that fold a window at every bar take several bars' windows
+// at once. Each must give, bit for bit, what a plain loop over each window
+// gives: the loops below, over random series of 50 to 10,000 bars.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "oscillators/OscDirMove.h"
+#include "oscillators/OscHolyGrail.h"
+#include "oscillators/OscRSI.h"
+#include "oscillators/OscStochFX.h"
+#include "oscillators/OscWilliams.h"
+#include "oscillators/WindowFolds.h"
+#include "platform/Numbers.h"
+
+namespace vorn {
+namespace {
+
+// ---- The plain loops: one window at a time. ----
+
+std::vector<OscValue> PlainRsi(const std::vector<Bar>& bars, int period) {
+    const int n = static_cast<int>(bars.size());
+    std::vector<OscValue> out(bars.size());
+    if (period < 1) return out;
+    if (period - 1 < n) out[period - 1] = 0.0f;
+    for (int i = period; i < n; ++i) {
+        float riseSum = 0, fallSum = 0;
+        bool rose = false, fell = false;
+        for (int j = i - period; j <= i - 2; ++j) {
+            const float a = bars[j].Close, b = bars[j + 1].Close;
+            if (a == 0) continue;
+            if (a < b) {
+                riseSum = static_cast<float>(riseSum + (static_cast<double>(b) - a));
+                rose = true;
+            } else if (a > b) {
+                fallSum = static_cast<float>(fallSum + (static_cast<double>(a) - b));
+                fell = true;
+            }
+        }
+        const float rise = rose ? static_cast<float>(static_cast<double>(riseSum) / period) : 0;
+        const float fall = fell ? static_cast<float>(static_cast<double>(fallSum) / period) : 0;
+        if (fall == 0)
+            out[i] = rise != 0 ? 100.0f : 0.0f;
+        else
+            out[i] = static_cast<float>(100 - 100 / (1 + static_cast<double>(rise) / fall));
+    }
+    return out;
+}
+
+std::vector<OscValue> PlainWilliams(const std::vector<Bar>& bars, int period, bool closesOnly) {
+    const int n = static_cast<int>(bars.size());
+    std::vector<OscValue> out(bars.size());
+    for (int i = period; i < n; ++i) {
+        float hi = -100000, lo = 100000;
+        bool haveHi = false, haveLo = false;
+        for (int j = i - period + 1; j <= i; ++j) {
+            const float h = closesOnly ? bars[j].Close : bars[j].High;
+            const float l = closesOnly ? bars[j].Close : bars[j].Low;
+            if (h != 0 && h > hi) {
+                hi = h;
+                haveHi = true;
+            }
+            if (l != 0 && l < lo) {
+                lo = l;
+                haveLo = true;
+            }
+        }
+        if (!haveHi || !haveLo || hi == lo) continue;
+        const double range = static_cast<double>(hi) - lo;
+        out[i] = static_cast<float>((static_cast<double>(hi) - bars[i].Close) / range * 100);
+    }
+    return out;
+}
+
+void PlainStochasticBar(std::span<const Bar> bars, int i, int p, int q, bool highsAndLows,
+                   std::vector<StochValue>& values) {
+    StochValue& v = values[static_cast<std::size_t>(i)];
+    v = {};
+    // A price of 0 is not offered: it can never be above the highest, which
+    // starts at 0, and reads as 100000 for the lowest. So an extreme still
+    // at its starting value was offered nothing.
+    float hi = 0, lo = 100000;
+    for (int j = i - p; j <= i; ++j) {
+        const Bar& b = bars[static_cast<std::size_t>(j)];
+        const float h = highsAndLows && b.High != 0 ? b.High : b.Close;
+        const float l = highsAndLows && b.Low != 0 ? b.Low : b.Close;
+        hi = h > hi ? h : hi;
+        lo = l != 0 && l < lo ? l : lo;
+    }
+    // Extremes still at their starting values would plot a made-up point.
+    if (!(hi > 0) || !(lo < 100000)) return;
+
+    const double num = static_cast<double>(bars[static_cast<std::size_t>(i)].Close) - lo;
+    const double range = static_cast<double>(hi) - lo;
+    v.Computed = true;
+    v.Num = static_cast<float>(num);
+    v.Range = static_cast<float>(range);
+    v.K = CLng(range == 0 ? 100 * num : 100 * num / range);
+    if (q < 1) return;
+
+    // The last q computed bars, this one included, summed from the oldest.
+    int first = i, found = 0;
+    for (int j = i; j >= 0 && found < q; --j)
+        if (values[static_cast<std::size_t>(j)].Computed) {
+            first = j;
+            ++found;
+        }
+    float s1 = 0, s2 = 0;
+    for (int j = first; j <= i; ++j) {
+        const StochValue& w = values[static_cast<std::size_t>(j)];
+        if (!w.Computed) continue;
+        s1 = static_cast<float>(static_cast<double>(s1) + w.Num);
+        s2 = static_cast<float>(static_cast<double>(s2) + w.Range);
+    }
+    v.D = CLng(s2 == 0 ? 100.0 * s1 : 100.0 * s1 / s2);
+
+    std::int64_t sumD = 0;
+    for (int j = first; j <= i; ++j)
+        if (values[static_cast<std::size_t>(j)].Computed)
+            sumD += values[static_cast<std::size_t>(j)].D;
+    v.SlowD = CLng(static_cast<double>(sumD) / q);
+}
+
+std::vector<StochValue> PlainStochastic(const std::vector<Bar>& bars, int p, int q, bool hl) {
+    std::vector<StochValue> out(bars.size());
+    for (int i = p + 1; i < static_cast<int>(bars.size()); ++i)
+        PlainStochasticBar(bars, i, p, q, hl, out);
+    return out;
+}
+
+std::vector<HolyGrailBar> PlainHolyGrail(const std::vector<Bar>& bars, int period) {
+    const int n = static_cast<int>(bars.size());
+    std::vector<HolyGrailBar> out(bars.size());
+    for (int j = 1; j < n; ++j) out[j].Detrended = bars[j].Close;
+    for (int j = 3; j < n; ++j) {
+        const float sum = bars[j - 2].Close + bars[j - 1].Close + bars[j].Close;
+        out[j].Main = static_cast<float>(static_cast<double>(sum) / 3);
+        out[j].Detrended = bars[j].Close - out[j].Main;
+    }
+    for (int j = period + 2; j < n; ++j) {
+        float sum = 0;
+        for (int k = j - period + 1; k <= j; ++k) sum += out[k].Detrended;
+        out[j].Main = static_cast<float>(static_cast<double>(sum) / period);
+    }
+    for (int j = 2 * period + 4; j < n; ++j) {
+        double sum = 0;
+        for (int k = j - period + 1; k <= j; ++k) sum += out[k].Main;
+        out[j].Signal = static_cast<float>(sum / period);
+    }
+    return out;
+}
+
+std::vector<DirMoveBar> PlainDirMove(const std::vector<Bar>& bars, int p, int q) {
+    const int n = static_cast<int>(bars.size());
+    std::vector<DirMoveBar> out(bars.size());
+    const float a = static_cast<float>(2.0 / (q + 1));
+    float adx = 0;
+    for (int i = 1; i < n; ++i) {
+        const Bar& b = bars[i];
+        const Bar& prev = bars[i - 1];
+        const float up = static_cast<float>(static_cast<double>(b.High) - prev.High);
+        const float down = static_cast<float>(static_cast<double>(prev.Low) - b.Low);
+        float plusDM = 0, minusDM = 0;
+        if (up > 0 && up > down)
+            plusDM = up;
+        else if (down > 0 && down > up)
+            minusDM = down;
+        const double tr = std::max({std::abs(static_cast<double>(b.High) - b.Low),
+                                    std::abs(static_cast<double>(b.High) - prev.Close),
+                                    std::abs(static_cast<double>(b.Low) - prev.Close)});
+        DirMoveBar& d = out[i];
+        if (tr != 0) {
+            d.UpRatio = static_cast<float>(plusDM / tr);
+            d.DownRatio = static_cast<float>(minusDM / tr);
+        }
+        if (i < p) continue;
+        double upSum = 0, downSum = 0;
+        for (int j = i - p + 1; j <= i; ++j) {
+            upSum += out[j].UpRatio;
+            downSum += out[j].DownRatio;
+        }
+        d.PlusDI = static_cast<std::int16_t>(Int(upSum / p * 100));
+        d.MinusDI = static_cast<std::int16_t>(Int(downSum / p * 100));
+        const int both = d.PlusDI + d.MinusDI;
+        if (both != 0)
+            d.DX = static_cast<std::int16_t>(
+                std::abs(Int(static_cast<double>(d.PlusDI - d.MinusDI) / both * 100)));
+        const int after = i - p;
+        if (after == q) {
+            double sum = 0;
+            for (int j = p + 1; j <= i; ++j) sum += out[j].DX;
+            adx = static_cast<float>(sum / q);
+        } else if (after > q) {
+            adx = static_cast<float>(a * static_cast<double>(d.DX) + (1.0 - a) * adx);
+            d.ADX = CInt(adx);
+        }
+    }
+    return out;
+}
+
+// ---- Bit-for-bit comparison. ----
+
+std::uint32_t Bits(float f) {
+    return std::bit_cast<std::uint32_t>(f);
+}
+
+void ExpectSame(const std::vector<OscValue>& got, const std::vector<OscValue>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        ASSERT_EQ(got[i].has_value(), want[i].has_value()) << "bar " << i;
+        if (got[i]) {
+            ASSERT_EQ(Bits(*got[i]), Bits(*want[i])) << "bar " << i;
+        }
+    }
+}
+
+// Random walks with the awkward cases a price file holds: days without a
+// trade (all 0), unchanged closes, a missing high or low, a price far off.
+std::vector<Bar> RandomBars(std::mt19937& rng, int n) {
+    std::uniform_real_distribution<float> step(-0.04f, 0.04f);
+    std::uniform_int_distribution<int> odd(0, 99);
+    std::vector<Bar> bars(static_cast<std::size_t>(n));
+    float close = std::uniform_real_distribution<float>(0.01f, 200.0f)(rng);
+    for (Bar& b : bars) {
+        const int k = odd(rng);
+        if (k < 3) continue;  // no trade
+        if (k >= 10) close *= 1 + step(rng);
+        b.Close = close;
+        b.Open = close * (1 + step(rng));
+        b.High = k == 3 ? 0 : close * (1 + std::abs(step(rng)));
+        b.Low = k == 4 ? 0 : close * (1 - std::abs(step(rng)));
+        if (k == 5) b.High = b.Low = b.Close;
+        if (k == 6) b.High = close * 50;
+        b.Volume = 1000;
+    }
+    return bars;
+}
+
+TEST(WindowFolds, EveryWindowAsThePlainLoopGivesIt) {
+    std::mt19937 rng(20261214);
+    std::uniform_int_distribution<int> length(50, 10000);
+    std::vector<OscValue> values;
+    std::vector<StochValue> stoch;
+    std::vector<HolyGrailBar> grail;
+    std::vector<DirMoveBar> dm;
+    for (int round = 0; round < 40; ++round) {
+        const int n = round < 4 ? 50 + round : length(rng);
+        const std::vector<Bar> bars = RandomBars(rng, n);
+        // Short and long windows, and one longer than the series.
+        const int period = round % 5 == 4 ? n + 3 : std::uniform_int_distribution<int>(1, 60)(rng);
+        const int q = std::uniform_int_distribution<int>(0, 9)(rng);
+        SCOPED_TRACE(::testing::Message() << "bars " << n << ", period " << period << ", q " << q);
+
+        RelativeStrength(bars, period, values);
+        ExpectSame(values, PlainRsi(bars, period));
+
+        for (bool closesOnly : {false, true}) {
+            WilliamsR(bars, period, closesOnly, values);
+            ExpectSame(values, PlainWilliams(bars, period, closesOnly));
+
+            Stochastic(bars, period, q, !closesOnly, stoch);
+            const auto want = PlainStochastic(bars, period, q, !closesOnly);
+            // The panel's bar by bar form gives the same.
+            std::vector<StochValue> byBar(bars.size());
+            for (int i = period + 1; i < n; ++i) StochasticBar(bars, i, period, q, !closesOnly, byBar);
+            ASSERT_EQ(stoch.size(), want.size());
+            for (std::size_t i = 0; i < want.size(); ++i) {
+                for (const StochValue* g : {&stoch[i], &byBar[i]}) {
+                    const StochValue& w = want[i];
+                    ASSERT_TRUE(g->Computed == w.Computed && g->K == w.K && g->D == w.D &&
+                                g->SlowD == w.SlowD && Bits(g->Num) == Bits(w.Num) &&
+                                Bits(g->Range) == Bits(w.Range))
+                        << "bar " << i;
+                }
+            }
+        }
+
+        HolyGrail(bars, period, grail);
+        const auto wantGrail = PlainHolyGrail(bars, period);
+        for (std::size_t i = 0; i < wantGrail.size(); ++i)
+            ASSERT_TRUE(Bits(grail[i].Detrended) == Bits(wantGrail[i].Detrended) &&
+                        Bits(grail[i].Main) == Bits(wantGrail[i].Main) &&
+                        Bits(grail[i].Signal) == Bits(wantGrail[i].Signal))
+                << "bar " << i;
+
+        DirectionalMovement(bars, period, std::max(q, 1), dm);
+        const auto wantDm = PlainDirMove(bars, period, std::max(q, 1));
+        for (std::size_t i = 0; i < wantDm.size(); ++i) {
+            const DirMoveBar &g = dm[i], &w = wantDm[i];
+            ASSERT_TRUE(Bits(g.UpRatio) == Bits(w.UpRatio) &&
+                        Bits(g.DownRatio) == Bits(w.DownRatio) && g.PlusDI == w.PlusDI &&
+                        g.MinusDI == w.MinusDI && g.DX == w.DX && g.ADX == w.ADX)
+                << "bar " << i;
+        }
+    }
+}
+
+// The fold itself, on every step and both sides of a block of lanes.
+TEST(WindowFolds, FoldMatchesOneWindowAtATime) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> value(-1000, 1000);
+    for (int count : {1, windows::kLanes - 1, windows::kLanes, 3 * windows::kLanes + 5}) {
+        for (int width : {0, 1, 2, 17}) {
+            std::vector<float> f(static_cast<std::size_t>(count + width));
+            std::vector<double> d(f.size());
+            for (std::size_t i = 0; i < f.size(); ++i) {
+                f[i] = value(rng);
+                d[i] = static_cast<double>(value(rng)) / 3;
+            }
+            std::vector<float> rounded(static_cast<std::size_t>(count)),
+                sums(rounded.size()), hi(rounded.size()), lo(rounded.size());
+            std::vector<double> wide(rounded.size());
+            windows::Fold(d.data(), count, width, 0.0f, rounded.data(), windows::AddRounded{});
+            windows::Fold(f.data(), count, width, 0.0f, sums.data(), windows::AddFloat{});
+            windows::Fold(f.data(), count, width, 0.0, wide.data(), windows::AddWide{});
+            windows::Fold(f.data(), count, width, -5000.0f, hi.data(), windows::Highest{});
+            windows::Fold(f.data(), count, width, 5000.0f, lo.data(), windows::Lowest{});
+            for (int i = 0; i < count; ++i) {
+                float r = 0, s = 0, h = -5000, l = 5000;
+                double w = 0;
+                for (int k = i; k < i + width; ++k) {
+                    r = static_cast<float>(static_cast<double>(r) + d[k]);
+                    s += f[k];
+                    w += f[k];
+                    h = std::max(h, f[k]);
+                    l = std::min(l, f[k]);
+                }
+                ASSERT_EQ(Bits(rounded[i]), Bits(r)) << count << " " << width << " " << i;
+                ASSERT_EQ(Bits(sums[i]), Bits(s));
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(wide[i]), std::bit_cast<std::uint64_t>(w));
+                ASSERT_EQ(hi[i], h);
+                ASSERT_EQ(lo[i], l);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vorn
