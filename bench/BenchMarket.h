@@ -6,17 +6,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common/Context.h"
 #include "datafiles/Records.h"
 #include "platform/FileSystem.h"
 #include "platform/Host.h"
 #include "platform/Messages.h"
 #include "platform/Progress.h"
+#include "platform/RecordFile.h"
 #include "sample/SampleMarket.h"
 
 namespace bench {
@@ -105,6 +108,37 @@ public:
     void SetBusy(bool) override {}
     bool IsBusy() const override { return false; }
 };
+
+// A context on the market's folder ("S:\\" as the data folder) whose
+// services answer nothing.
+struct MarketContext {
+    NullMessages messages;
+    NullBusy busy;
+    NullTaskBox taskBox;
+    NullHost host;
+    vorn::Context ctx;
+    explicit MarketContext(const BenchMarket& m) {
+        ctx.sys.fs = m.fs.get();
+        ctx.sys.messages = &messages;
+        ctx.sys.busy = &busy;
+        ctx.sys.taskBox = &taskBox;
+        ctx.sys.host = &host;
+        ctx.shell.ChtData = "S:\\";
+    }
+};
+
+// The floor of a scan: opens each price file and reads its last `wanted`
+// records in one read through the file layer.
+inline void ReadTails(const BenchMarket& m, std::int32_t wanted) {
+    for (const std::string& path : m.paths) {
+        const vorn::RecordFile f(*m.fs, path, vorn::kPriceRecordLength,
+                                 vorn::RecordFile::Mode::ReadOnly);
+        const std::int32_t count = f.Count();
+        const std::int32_t first = std::max(1, count - wanted + 1);
+        const std::string tail = f.ReadRange(first, count - first + 1);
+        benchmark::DoNotOptimize(tail.data());
+    }
+}
 
 inline void Finish(benchmark::State& state, const BenchMarket& m) {
     state.SetBytesProcessed(state.iterations() * m.bytes);

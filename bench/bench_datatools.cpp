@@ -24,10 +24,6 @@ namespace {
 
 using bench::BenchMarket;
 using bench::Finish;
-using bench::NullBusy;
-using bench::NullHost;
-using bench::NullMessages;
-using bench::NullTaskBox;
 
 const BenchMarket& Market() {
     static const BenchMarket market = bench::MakeBenchMarket("vorn-bench-datatools");
@@ -62,21 +58,8 @@ public:
     void SetProgress(int) override {}
 };
 
-struct Tools {
-    NullMessages messages;
-    NullBusy busy;
-    NullTaskBox taskBox;
-    NullHost host;
-    vorn::Context ctx;
-    explicit Tools(const BenchMarket& m) {
-        ctx.sys.fs = m.fs.get();
-        ctx.sys.messages = &messages;
-        ctx.sys.busy = &busy;
-        ctx.sys.taskBox = &taskBox;
-        ctx.sys.host = &host;
-        ctx.shell.ChtData = "S:\\";
-        ctx.shell.ChtMiscFolder = "S:\\";
-    }
+struct Tools : bench::MarketContext {
+    explicit Tools(const BenchMarket& m) : MarketContext(m) { ctx.shell.ChtMiscFolder = "S:\\"; }
 };
 
 // The trading days, from the index, which trades on every one.

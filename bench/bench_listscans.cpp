@@ -21,46 +21,16 @@ namespace {
 
 using bench::BenchMarket;
 using bench::Finish;
-using bench::NullBusy;
-using bench::NullHost;
-using bench::NullMessages;
-using bench::NullTaskBox;
 
 const BenchMarket& Market() {
     static const BenchMarket market = bench::MakeBenchMarket("vorn-bench-market");
     return market;
 }
 
-struct Scan {
-    NullMessages messages;
-    NullBusy busy;
-    NullTaskBox taskBox;
-    NullHost host;
-    vorn::Context ctx;
-    explicit Scan(const BenchMarket& m) {
-        ctx.sys.fs = m.fs.get();
-        ctx.sys.messages = &messages;
-        ctx.sys.busy = &busy;
-        ctx.sys.taskBox = &taskBox;
-        ctx.sys.host = &host;
-        ctx.shell.ChtData = "S:\\";
-    }
-};
-
 // Opens each price file and reads its last `range(0)` records in one read.
 void BM_TailRead(benchmark::State& state) {
     const BenchMarket& m = Market();
-    const auto wanted = static_cast<std::int32_t>(state.range(0));
-    for (auto _ : state) {
-        for (const std::string& path : m.paths) {
-            const vorn::RecordFile f(*m.fs, path, vorn::kPriceRecordLength,
-                                     vorn::RecordFile::Mode::ReadOnly);
-            const std::int32_t count = f.Count();
-            const std::int32_t first = std::max(1, count - wanted + 1);
-            const std::string tail = f.ReadRange(first, count - first + 1);
-            benchmark::DoNotOptimize(tail.data());
-        }
-    }
+    for (auto _ : state) bench::ReadTails(m, static_cast<std::int32_t>(state.range(0)));
     Finish(state, m);
 }
 BENCHMARK(BM_TailRead)->Arg(26)->Arg(101)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -68,7 +38,7 @@ BENCHMARK(BM_TailRead)->Arg(26)->Arg(101)->Unit(benchmark::kMillisecond)->UseRea
 // Volume up 50 % on its 25-day average, or a close moved 5 % either way.
 void BM_VolumeScan(benchmark::State& state) {
     const BenchMarket& m = Market();
-    Scan s(m);
+    bench::MarketContext s(m);
     vorn::Scan2Selections sel;
     sel.volume = true;
     sel.volumePct = "50";
@@ -86,7 +56,7 @@ BENCHMARK(BM_VolumeScan)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Breaks either way.
 void BM_ParabolicScan(benchmark::State& state) {
     const BenchMarket& m = Market();
-    Scan s(m);
+    bench::MarketContext s(m);
     vorn::Scan3Selections sel;
     sel.up = sel.down = true;
     const vorn::Scan3Check check = vorn::CheckScan3Selections(sel);

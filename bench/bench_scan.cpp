@@ -19,52 +19,23 @@ namespace {
 
 using bench::BenchMarket;
 using bench::Finish;
-using bench::NullBusy;
-using bench::NullHost;
-using bench::NullMessages;
-using bench::NullTaskBox;
 
 const BenchMarket& Market() {
     static const BenchMarket market = bench::MakeBenchMarket("vorn-bench-market");
     return market;
 }
 
-struct Scan {
-    NullMessages messages;
-    NullBusy busy;
-    NullTaskBox taskBox;
-    NullHost host;
-    vorn::Context ctx;
-    explicit Scan(const BenchMarket& m) {
-        ctx.sys.fs = m.fs.get();
-        ctx.sys.messages = &messages;
-        ctx.sys.busy = &busy;
-        ctx.sys.taskBox = &taskBox;
-        ctx.sys.host = &host;
-        ctx.shell.ChtData = "S:\\";
-    }
-};
-
 // Opens each price file and reads its last 261 records in one read.
 void BM_TailRead(benchmark::State& state) {
     const BenchMarket& m = Market();
-    for (auto _ : state) {
-        for (const std::string& path : m.paths) {
-            const vorn::RecordFile f(*m.fs, path, vorn::kPriceRecordLength,
-                                     vorn::RecordFile::Mode::ReadOnly);
-            const std::int32_t count = f.Count();
-            const std::int32_t first = std::max(1, count - 260);
-            const std::string tail = f.ReadRange(first, count - first + 1);
-            benchmark::DoNotOptimize(tail.data());
-        }
-    }
+    for (auto _ : state) bench::ReadTails(m, 261);
     Finish(state, m);
 }
 BENCHMARK(BM_TailRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void RunScan(benchmark::State& state, bool oscillators) {
     const BenchMarket& m = Market();
-    Scan s(m);
+    bench::MarketContext s(m);
     vorn::ScanCriteria c;
     c.RiseOn = c.FallOn = true;
     c.RisePct = c.FallPct = 10;
