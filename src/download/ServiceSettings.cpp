@@ -50,12 +50,12 @@ std::optional<int> DivisorOf(const std::string& text) {
 }
 
 std::string ServiceForm::ProgramDrive() const {
-    return Left(Trim(ctx_.shell.System), 2);
+    return Left(Trim(ctx_->shell.System), 2);
 }
 
 void ServiceForm::Form_Load() {
-    auto& s = ctx_.shell;
-    LoadPaths(ctx_);
+    auto& s = ctx_->shell;
+    LoadPaths(*ctx_);
     LoadingForm = true;
     Text1 = s.DLPath;
     Label5 = s.ChtData;
@@ -78,7 +78,7 @@ void ServiceForm::Form_Load() {
                 EditListShown = true;
                 break;
         }
-        ctx_.download.LastListIndex = *pos;
+        ctx_->download.LastListIndex = *pos;
     }
     LoadingForm = false;
 }
@@ -90,11 +90,11 @@ void ServiceForm::SelectService(std::optional<int> position) {
 
 void ServiceForm::SelectFormat(std::optional<int> position) {
     Combo2 = position;
-    if (Combo2) ctx_.shell.InternetDLfmt = kFormatValues[static_cast<std::size_t>(*Combo2)];
+    if (Combo2) ctx_->shell.InternetDLfmt = kFormatValues[static_cast<std::size_t>(*Combo2)];
 }
 
 void ServiceForm::Combo1_Click() {
-    auto& s = ctx_.shell;
+    auto& s = ctx_->shell;
     const std::string drive = ProgramDrive();
     auto ownFolder = [&] {
         if (Trim(Text1).empty()) Text1 = drive + "\\vornwin\\download\\Out\\";
@@ -120,9 +120,9 @@ void ServiceForm::Combo1_Click() {
             case 2: {
                 std::string third;
                 const std::string bda = s.WinDir + "BdaPaths.Dat";
-                if (FileExists(ctx_, bda)) {
+                if (FileExists(*ctx_, bda)) {
                     try {
-                        const std::vector<std::string> lines = ReadTextLines(ctx_.fs(), bda);
+                        const std::vector<std::string> lines = ReadTextLines(ctx_->fs(), bda);
                         if (lines.size() >= 3) third = lines[2];
                     } catch (const std::exception&) {
                         // an unreadable file gives the default folder
@@ -149,7 +149,7 @@ void ServiceForm::Combo1_Click() {
                 EditListShown = true;
                 break;
             case 4:
-                if (ctx_.download.LastListIndex.value_or(0) < 3)
+                if (ctx_->download.LastListIndex.value_or(0) < 3)
                     Text1 = drive + "\\NetData\\";
                 else
                     Text1 = Trim(s.DLPath).empty() ? drive + "\\NetData\\" : s.DLPath;
@@ -161,40 +161,40 @@ void ServiceForm::Combo1_Click() {
                 break;
         }
     }
-    ctx_.download.LastListIndex = Combo1;
+    ctx_->download.LastListIndex = Combo1;
     LoadingForm = false;
 }
 
 bool ServiceForm::Text2_LostFocus() {
     if (auto d = DivisorOf(Text2)) {
-        ctx_.shell.VolumeDivisor = *d;
+        ctx_->shell.VolumeDivisor = *d;
         return true;
     }
-    ctx_.messages().MsgBox(kDivisorMessage, mb::OKOnly, std::string("Volume Divisor"));
+    ctx_->messages().MsgBox(kDivisorMessage, mb::OKOnly, std::string("Volume Divisor"));
     return false;
 }
 
 bool ServiceForm::Command3_Click() {
-    auto& s = ctx_.shell;
+    auto& s = ctx_->shell;
     s.DataService = static_cast<std::int16_t>(
         Combo1 ? kServiceOfPosition[static_cast<std::size_t>(*Combo1)] : 1);
     if (s.DataService != 4) s.InternetDLfmt.clear();
     s.DLPath = Trim(Text1);
     if (s.DLPath.empty() || s.DLPath.back() != '\\') {
-        ctx_.messages().MsgBox(kBackslashMessage, mb::OKOnly);
+        ctx_->messages().MsgBox(kBackslashMessage, mb::OKOnly);
         return false;
     }
     // The settings file gives back at most 59 characters: a longer folder
     // would come back cut.
     if (FolderTooLong(s.DLPath)) {
-        ReportFolderTooLong(ctx_, s.DLPath, kModDetailsCaption);
+        ReportFolderTooLong(*ctx_, s.DLPath, kModDetailsCaption);
         return false;
     }
-    WriteIni(ctx_, "Download", "DataService", std::to_string(s.DataService));
-    WriteIni(ctx_, "Download", "DLPath", s.DLPath);
-    WriteIni(ctx_, "Download", "InternetDLfmt", Trim(s.InternetDLfmt));
-    WriteIni(ctx_, "Download", "Volume divisor", std::to_string(s.VolumeDivisor));
-    if (IMainWindow* main = s.MainWindow) SetServiceMenus(ctx_, *main);
+    WriteIni(*ctx_, "Download", "DataService", std::to_string(s.DataService));
+    WriteIni(*ctx_, "Download", "DLPath", s.DLPath);
+    WriteIni(*ctx_, "Download", "InternetDLfmt", Trim(s.InternetDLfmt));
+    WriteIni(*ctx_, "Download", "Volume divisor", std::to_string(s.VolumeDivisor));
+    if (IMainWindow* main = s.MainWindow) SetServiceMenus(*ctx_, *main);
     return true;
 }
 

@@ -40,7 +40,7 @@ inline const char* const kModDetailsCaption = "Data Download Service Details";
 
 // The window's controls as state, and its handlers.
 struct ServiceForm {
-    explicit ServiceForm(Context& ctx) : ctx_(ctx) {}
+    explicit ServiceForm(Context& ctx) : ctx_(&ctx) {}
 
     std::optional<int> Combo1;   // the chosen service position
     std::optional<int> Combo2;   // the chosen format position
@@ -70,7 +70,7 @@ private:
     void Combo1_Click();
     std::string ProgramDrive() const;
 
-    Context& ctx_;
+    Context* ctx_;
 };
 
 }  // namespace vorn

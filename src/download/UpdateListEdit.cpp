@@ -152,7 +152,7 @@ std::optional<int> ListColumnsOf(const std::string& text) {
     return 1;
 }
 
-std::string DeleteRowsQuestion(int first, int last) {
+std::string UpdateListDeleteQuestion(int first, int last) {
     if (first == last) return "Delete row " + std::to_string(first) + " ?";
     return "Delete items " + std::to_string(first) + " to " + std::to_string(last) + " ?";
 }

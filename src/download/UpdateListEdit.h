@@ -71,7 +71,7 @@ std::optional<int> RowsToAdd(const std::string& answer);
 // is 1 to 9; 1 for any other number.
 std::optional<int> ListColumnsOf(const std::string& text);
 // The delete question for rows first..last.
-std::string DeleteRowsQuestion(int first, int last);
+std::string UpdateListDeleteQuestion(int first, int last);
 
 // The start record for a code chosen in the codes list: the record of the
 // first code with its initial letter, record 1 for a code that does not

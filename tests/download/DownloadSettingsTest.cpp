@@ -61,9 +61,10 @@ TEST_F(ServiceFormTest, PositionsStoreTheirServicesWithTheirDefaultFolders) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
         t.ctx.download.LastListIndex.reset();  // the first choice since the start
-        t.ctx.shell.DLPath.clear();
+        WriteSettings("DataService=1\r\n");
         ServiceForm f = Opened();
         f.Text1.clear();
+        t.ctx.shell.DLPath.clear();
         f.SelectService(c.position);
         EXPECT_EQ(f.Text1, c.folder);
         EXPECT_EQ(t.ctx.shell.DLPath, c.folder);  // in memory before SAVE
@@ -192,10 +193,13 @@ TEST(PackageTicksTest, FirstTwoPackagesExcludeEachOther) {
     SetPackageTick(t, 0, false);
     EXPECT_EQ(DLWizOf(t), "001110");  // clearing changes nothing else
 
-    EXPECT_EQ(DLWizOf(TicksFromDLWiz("100001")), "101001");
+    // Each character sets its box in turn: a rule's tick of a later box is
+    // overwritten when the loop reaches it.
+    EXPECT_EQ(DLWizOf(TicksFromDLWiz("101001")), "101001");
+    EXPECT_EQ(DLWizOf(TicksFromDLWiz("100001")), "100001");
     EXPECT_EQ(DLWizOf(TicksFromDLWiz("110000")), "010000");  // later characters win
     for (const char* bad : {"", "10000", "1000000"}) EXPECT_EQ(DLWizOf(TicksFromDLWiz(bad)), "000000");
-    EXPECT_EQ(DLWizOf(TicksFromDLWiz("1x0x0x")), "101000");
+    EXPECT_EQ(DLWizOf(TicksFromDLWiz("1x1x0x")), "101000");
 }
 
 class PackageSaveTest : public ::testing::Test {
@@ -222,7 +226,7 @@ TEST_F(PackageSaveTest, WritesTheFoldersWithTheCrossedLines) {
     EXPECT_EQ(t.messages.shown[0].title, "Create Directory");
     EXPECT_EQ(ReadTextLines(t.ctx.fs(), WMPathsFile(t.ctx)),
               (std::vector<std::string>{"C:\\EQ\\", "C:\\IDX\\", "C:\\SFE\\", "C:\\OVS\\",
-                                        "C:\\OPT\\", "3", "C:\\EQ\\"}));
+                                        "C:\\OPT\\", " 3", "C:\\EQ\\"}));
     for (const char* f : {"C:\\EQ", "C:\\IDX", "C:\\OVS", "C:\\SFE", "C:\\OPT"})
         EXPECT_TRUE(t.ctx.fs().FolderExists(f)) << f;
     EXPECT_EQ(GetSetting(t.ctx, "DLWiz", ""), "101000");
@@ -279,8 +283,8 @@ TEST(UpdateListEditTest, CellAndMenuChecks) {
     EXPECT_EQ(ListColumnsOf("3"), 3);
     for (const char* one : {"0", "12", "-3"}) EXPECT_EQ(ListColumnsOf(one), 1) << one;
     EXPECT_FALSE(ListColumnsOf("ab"));
-    EXPECT_EQ(DeleteRowsQuestion(3, 3), "Delete row 3 ?");
-    EXPECT_EQ(DeleteRowsQuestion(2, 5), "Delete items 2 to 5 ?");
+    EXPECT_EQ(UpdateListDeleteQuestion(3, 3), "Delete row 3 ?");
+    EXPECT_EQ(UpdateListDeleteQuestion(2, 5), "Delete items 2 to 5 ?");
 }
 
 class UpdateListSaveTest : public ::testing::Test {

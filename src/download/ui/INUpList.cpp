@@ -465,7 +465,7 @@ void INUpList::ulDel_Click() {
     const int last = std::min(sel.bottom, SS1->Rows());
     if (sel.top == 0 && sel.bottom == 0) return;
     if (first > last) return;
-    if (ctx_.messages().MsgBox(DeleteRowsQuestion(first, last), mb::OKCancel,
+    if (ctx_.messages().MsgBox(UpdateListDeleteQuestion(first, last), mb::OKCancel,
                                std::string("Delete Rows")) != mb::OK)
         return;
     SS1->DeleteRows(first, last);

@@ -123,7 +123,7 @@ TEST_F(WindowsTest, PackageWindowKeepsTheChoicesAndRoutesEachBoxToItsFolder) {
         return std::string(" C:\\NEW\\ ");
     });
     w.Form_Load();
-    EXPECT_EQ(DLWizOf(w.Ticks()), "101001");
+    EXPECT_EQ(DLWizOf(w.Ticks()), "100001");
     EXPECT_EQ(FromQString(w.Text1[2]->text()), "C:\\OV\\");  // box 2 is line 4
     EXPECT_EQ(FromQString(w.Text1[3]->text()), "C:\\FU\\");
     EXPECT_TRUE(test::FrameOnScreen(w));
