@@ -26,42 +26,45 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)ready;
     FuzzedDataProvider in(data, size);
     const bool ownTable = in.ConsumeBool();
+    // One input in eight goes the whole way through the files and the name
+    // grid's update; the others through the in-memory readers only.
+    const bool throughFiles = in.ConsumeIntegralInRange(0, 7) == 0;
     const std::string table =
         ownTable ? in.ConsumeRandomLengthString(80) : test::kTestNameTable + "\r\n";
     const std::string index = in.ConsumeRandomLengthString(200);
     const std::string updateList = in.ConsumeRandomLengthString(400);
     const std::string master = in.ConsumeRemainingBytesAsString();
 
-    const std::string system = t.ctx.shell.System;
-    t.WriteFile(system + kMasterTableName, table);
-    t.WriteFile(system + kMasterIndexName, index);
-    t.WriteFile(system + kMasterListName, master);
-    t.WriteFile(system + kUpdateListName, updateList);
-
     fuzz::Expect([&] {
-        const MasterIndex idx = ReadMasterIndex(t.ctx);
-        const std::optional<MasterList> list = ReadMasterList(t.ctx);
-        const auto lines = ReadUpdateList(t.ctx.fs(), UpdateListPath(system));
-        test::MemoryNameGrid grid;
-        for (const UpdateListLine& l : lines) {
-            NameGridRow row;
-            row.Cell(namecol::Code) = l.Code;
-            row.Cell(namecol::Name) = l.Name;
-            grid.rows.push_back(row);
-        }
-        if (list) {
-            const MasterCodes codes = MasterCodesOf(*list);
-            if (codes.codes.size() != static_cast<std::size_t>(list->Count())) std::abort();
+        const MasterIndex idx = ParseMasterIndex(index.substr(0, index.find_first_of("\r\n")));
+        const std::vector<UpdateListLine> lines = ParseUpdateList(updateList);
+        if (const std::optional<NameCodeTables> tables = ParseNameCodeTables(table)) {
+            MasterList list{master, *tables};
+            const MasterCodes codes = MasterCodesOf(list);
+            if (codes.codes.size() != static_cast<std::size_t>(list.Count())) std::abort();
             for (const UpdateListLine& l : lines) {
                 std::string code = Left(l.Code, 6);
                 MasterName m;
                 const int start = StartRecordOf(idx, UCase(Trim(code)));
                 if (start == 0) continue;
-                if (LookupMasterName(*list, code, m, start) == LookupResult::Found &&
+                if (LookupMasterName(list, code, m, start) == LookupResult::Found &&
                     (m.recType.size() != 1 || m.category.size() != 2 ||
                      m.industryClass.size() != 3 || m.name.size() > 35 || m.details.size() > 15))
                     std::abort();
             }
+        }
+        if (!throughFiles) return;
+        const std::string system = t.ctx.shell.System;
+        t.WriteFile(system + kMasterTableName, table);
+        t.WriteFile(system + kMasterIndexName, index);
+        t.WriteFile(system + kMasterListName, master);
+        t.WriteFile(system + kUpdateListName, updateList);
+        test::MemoryNameGrid grid;
+        for (const UpdateListLine& l : ReadUpdateList(t.ctx.fs(), UpdateListPath(system))) {
+            NameGridRow row;
+            row.Cell(namecol::Code) = l.Code;
+            row.Cell(namecol::Name) = l.Name;
+            grid.rows.push_back(row);
         }
         MasterKeep keep;
         keep.keep[1] = ownTable;

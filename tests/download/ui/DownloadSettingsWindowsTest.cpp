@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "download/PackageFolders.h"
 #include "download/ui/DLWizard.h"
 #include "download/ui/DownloadMenu.h"
 #include "download/ui/INUpList.h"
