@@ -21,6 +21,7 @@
 #include "common/Context.h"
 #include "common/Guarded.h"
 #include "common/PrintMargins.h"
+#include "common/ui/QtWindowPlacement.h"
 #include "download/UpdateList.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
@@ -98,9 +99,10 @@ INUpList::INUpList(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
         });
     }
     Option1[0]->setChecked(true);
+    // One under another, so that the window fits the smallest child area.
     options->addWidget(Option1[0], 0, 0);
-    options->addWidget(Option1[1], 1, 0);
-    options->addWidget(Option1[2], 0, 1);
+    options->addWidget(Option1[2], 1, 0);
+    options->addWidget(Option1[1], 2, 0);
 
     SS1 = new Grid(this);
     SS1->setObjectName(QStringLiteral("SS1"));
@@ -121,7 +123,7 @@ INUpList::INUpList(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
         RunGuarded(ctx_, kTitle, [&] { SS1_HeadingClick(logical + 1); });
     });
     SS1->installEventFilter(this);
-    SS1->setMinimumWidth(TwipsToPixelsX(5820));
+    SS1->setMinimumWidth(TwipsToPixelsX(5000));
 
     // The letters, the selected code's name, the codes and the add button.
     auto* letters = new QGridLayout;
@@ -194,10 +196,11 @@ void INUpList::Form_Load() {
     Loading = true;
     ctx_.shell.HelpContext = kHelpTopic;
     ctx_.shell.ActiveFormName = "INUPList";
-    if (auto* frame = parentWidget()) {
-        frame->move(0, 0);
-        if (ctx_.shell.ChildAreaHeight > 0)
-            frame->resize(frame->width(), TwipsToPixelsY(ctx_.shell.ChildAreaHeight));
+    // At the child area's top left, as tall as the area and no wider than it.
+    if (parentWidget()) {
+        const double width = PixelsToTwipsX(OuterFrame(*this).sizeHint().width());
+        const double area = ctx_.shell.ChildAreaWidth;
+        PlaceInChildArea(*this, ctx_.shell.ChildAreaHeight, area > 0 ? std::min(width, area) : 0);
     }
     const QFont font = ChartFont(ctx_);
     SS1->SetGridFont(font);
