@@ -223,6 +223,14 @@ TEST_F(UpdateListWindowTest, OptionsNoticeAndTheClearingQuestion) {
     EXPECT_EQ(w->SS1->Rows(), 1);
     EXPECT_EQ(w->SS1->Text(1, 1), "");
     EXPECT_TRUE(ctx.shell.UpdateAll);
+
+    // Closing with changes asks; Yes saves (no codes: the list becomes the backup).
+    t.messages.shown.clear();
+    t.messages.answers = {mb::Yes};
+    w->close();
+    EXPECT_EQ(t.messages.Texts(), std::vector<std::string>{"File has changed. SAVE Changes?"});
+    EXPECT_FALSE(t.Exists(List()));
+    EXPECT_EQ(t.ReadFile(ctx.shell.System + "Update.Bak"), "BHP,,\r\n");
 }
 
 TEST_F(UpdateListWindowTest, SavingOnlyListedWithoutCodesResetsTheOption) {
