@@ -1,6 +1,7 @@
 #pragma once
 // Process-wide values of the download and data update.
 
+#include <optional>
 #include <string>
 
 namespace vorn {
@@ -15,6 +16,10 @@ struct DownloadState {
     // Set by the bulletin step for every maintenance item it appends; the
     // update window clears it when it opens and reads it at its Close.
     bool AdjustItemsAdded = false;
+    // The data-service settings' last chosen service position: kept while
+    // the program runs, also while the window is closed; empty until the
+    // first choice.
+    std::optional<int> LastListIndex;
 };
 
 }  // namespace vorn

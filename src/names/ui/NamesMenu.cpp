@@ -6,6 +6,7 @@
 #include "common/Context.h"
 #include "common/MenuLocking.h"
 #include "common/ui/MenuHost.h"
+#include "names/ui/ExMaster.h"
 #include "names/ui/NameData.h"
 #include "names/ui/NameForm.h"
 #include "settings/ui/F1Size.h"
@@ -14,12 +15,30 @@ namespace vorn {
 
 namespace {
 
+// The master-list update over the name grid, not modal; it closes with the
+// grid's window, whose cells it writes.
+void ShowMasterListUpdate(Context& ctx, IMenuHost& host, INameGrid& grid) {
+    ExMaster* made = nullptr;
+    QWidget* w = host.ShowForm(
+        "ExMaster",
+        [&] {
+            made = new ExMaster(ctx, grid);
+            return made;
+        },
+        IMenuHost::Place::Child);
+    if (!made) return;
+    if (auto* gridWindow = dynamic_cast<QObject*>(&grid))
+        QObject::connect(gridWindow, &QObject::destroyed, w, [w] { w->close(); });
+    made->Form_Load();
+}
+
 NameFormLinks Links(Context& ctx, IMenuHost& host) {
     NameFormLinks l;
     l.lockMenus = [&ctx] { LockMainMenus(ctx); };
     l.restoreMenus = [&ctx] { RestoreMainMenus(ctx); };
     l.chooseZoom = [&ctx, &host] { ChooseGridZoom(ctx, host); };
     l.pageSetup = [&ctx, &host] { ShowPrintMargins(ctx, host); };
+    l.showMasterList = [&ctx, &host](INameGrid& grid) { ShowMasterListUpdate(ctx, host, grid); };
     return l;
 }
 

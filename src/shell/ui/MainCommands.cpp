@@ -15,6 +15,7 @@
 #include "download/Bulletins.h"
 #include "download/UpdateLinks.h"
 #include "download/ui/DLList.h"
+#include "download/ui/DownloadMenu.h"
 #include "names/ui/NamesMenu.h"
 #include "oscillators/ui/MultiOscMenu.h"
 #include "pricedata/ui/PriceDataMenu.h"
@@ -55,7 +56,7 @@ void WireShellMenu(Context& ctx, Main& main) {
             },
             IMenuHost::Place::Child);
     };
-    windows.ShowDownloadSettings = [&ctx] { NotAvailableYet(ctx, "Download Settings"); };
+    windows.ShowDownloadSettings = [&ctx, &main] { ShowDownloadSettings(ctx, main, true); };
     windows.ShowSnapshot = [&ctx, &main] { ShowSnapshot(ctx, main); };
 
     main.SetHandler("mnuDERBO", [&ctx, windows] { VornDownload(ctx, windows); });
@@ -131,6 +132,7 @@ void WireMainMenu(Context& ctx, Main& main) {
     // The chart list editor shows the code selection of the price data area.
     WireChartListMenu(ctx, main, [&ctx, &main] { ShowCodeSelection(ctx, main); });
     WireAdjustMenu(ctx, main);
+    WireDownloadMenu(ctx, main);
 }
 
 }  // namespace vorn

@@ -1,0 +1,76 @@
+#pragma once
+// The data-service settings (the window ModDetails, "Data Download Service
+// Details"): the data service, the download folder, the file-name format and
+// the volume divisor of the other Internet data service. The window's state
+// lives in ServiceForm, whose handlers change it as the window's controls do,
+// so the rules run headless; the window mirrors the state into its controls.
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace vorn {
+
+struct Context;
+
+inline constexpr int kServiceCount = 5;
+inline constexpr int kFormatCount = 7;
+
+// The service list: texts as shown, and the DataService each position stores.
+extern const std::array<const char*, kServiceCount> kServiceTexts;
+inline constexpr std::array<int, kServiceCount> kServiceOfPosition = {1, 3, 2, 4, 5};
+// The list position of a stored service; nothing for any other value.
+std::optional<int> PositionOfService(int dataService);
+
+// The file-name formats: texts as shown and the values stored in InternetDLfmt.
+extern const std::array<const char*, kFormatCount> kFormatTexts;
+extern const std::array<const char*, kFormatCount> kFormatValues;
+// The position whose value equals the upper-cased, trimmed format.
+std::optional<int> FormatPosition(const std::string& format);
+
+// The divisor box's text compared as typed with "1", "10", "100", "1000"
+// and "10000": the divisor, or nothing.
+std::optional<int> DivisorOf(const std::string& text);
+
+inline const char* const kDivisorMessage =
+    "Volume divisor can only be either 1, 10,  100,  1000  or 10000";
+inline const char* const kBackslashMessage = "Path must end with a backslash \\ ";
+inline const char* const kModDetailsCaption = "Data Download Service Details";
+
+// The window's controls as state, and its handlers.
+struct ServiceForm {
+    explicit ServiceForm(Context& ctx) : ctx_(&ctx) {}
+
+    std::optional<int> Combo1;   // the chosen service position
+    std::optional<int> Combo2;   // the chosen format position
+    std::string Text1;           // the download folder
+    std::string Label5;          // the chart data folder
+    std::string Text2 = "100";   // the volume divisor
+    bool FormatShown = false;    // Combo2 with Label6, Label7 and Text2
+    bool EditListShown = false;  // Command1 "Edit Update List"
+    bool LoadingForm = false;
+
+    // Shows the package settings modally (a user's choice of service 3).
+    std::function<void()> showPackages;
+
+    // Opening: reloads the settings (LoadPaths) and selects the stored service.
+    void Form_Load();
+    // Selects a service position as the list does: the choice runs at once.
+    void SelectService(std::optional<int> position);
+    // Selects a format position: InternetDLfmt takes its value.
+    void SelectFormat(std::optional<int> position);
+    // The divisor box left: true when its text is one of the five divisors
+    // (VolumeDivisor takes it); otherwise the message, false (focus back).
+    bool Text2_LostFocus();
+    // SAVE: true when saved (the window then closes).
+    bool Command3_Click();
+
+private:
+    void Combo1_Click();
+    std::string ProgramDrive() const;
+
+    Context* ctx_;
+};
+
+}  // namespace vorn
