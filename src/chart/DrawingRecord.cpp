@@ -27,8 +27,12 @@ std::string ColourText(Colour c) {
 
 }  // namespace
 
+std::string DrawingRecordPath(const std::string& dataFolder) {
+    return dataFolder + "TCht.Tmp";
+}
+
 std::string DrawingRecordPath(const Context& ctx) {
-    return ctx.shell.ChtData + "TCht.Tmp";
+    return DrawingRecordPath(ctx.shell.ChtData);
 }
 
 std::string RecordNumber(float v) {
@@ -64,9 +68,14 @@ DrawingRecord::~DrawingRecord() = default;
 DrawingRecord::DrawingRecord(DrawingRecord&&) noexcept = default;
 DrawingRecord& DrawingRecord::operator=(DrawingRecord&&) noexcept = default;
 
+DrawingRecord DrawingRecord::ForChart(const FileSystem& fs, const std::string& dataFolder,
+                                      bool recordingOff, Mode mode) {
+    if (recordingOff) return DrawingRecord();
+    return DrawingRecord(fs, DrawingRecordPath(dataFolder), mode);
+}
+
 DrawingRecord DrawingRecord::ForChart(const Context& ctx, Mode mode) {
-    if (ctx.chartwin.RecordingOff) return DrawingRecord();
-    return DrawingRecord(ctx.fs(), DrawingRecordPath(ctx), mode);
+    return ForChart(ctx.fs(), ctx.shell.ChtData, ctx.chartwin.RecordingOff, mode);
 }
 
 void DrawingRecord::Text(char kind, float size, float x, float y, std::string_view text,

@@ -20,6 +20,7 @@ class FileSystem;
 class TextWriter;
 
 // "TCht.Tmp" of the chart data folder.
+std::string DrawingRecordPath(const std::string& dataFolder);
 std::string DrawingRecordPath(const Context& ctx);
 
 // A number as most drawing steps write it: the general numeric text form
@@ -40,8 +41,11 @@ public:
     DrawingRecord(DrawingRecord&&) noexcept;
     DrawingRecord& operator=(DrawingRecord&&) noexcept;
 
-    // The chart's own record: "TCht.Tmp" started anew or continued, or a
-    // writer that records nothing while ctx.chartwin.RecordingOff is true.
+    // The chart's own record: "TCht.Tmp" of the data folder started anew or
+    // continued, or a writer that records nothing while the recording is off
+    // (the context's form reads both from ctx.shell and ctx.chartwin).
+    static DrawingRecord ForChart(const FileSystem& fs, const std::string& dataFolder,
+                                  bool recordingOff, Mode mode);
     static DrawingRecord ForChart(const Context& ctx, Mode mode);
 
     bool IsOpen() const { return writer_ != nullptr; }

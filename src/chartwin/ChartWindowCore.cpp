@@ -477,8 +477,10 @@ void ChartWindowCore::AskSecondChart() {
     controls_.ShowSecondChart();
 }
 
-void ChartWindowCore::AskBoxValue() {
+BoxValueAnswer ChartWindowCore::AskBoxValue(float offered) {
+    ctx_.chartwin.PFBoxValue = offered;
     controls_.ShowOscSettingsBox();
+    return {ctx_.chartwin.PFBoxValue, ctx_.chartwin.PFAuto};
 }
 
 void ChartWindowCore::SetChartLayout() {

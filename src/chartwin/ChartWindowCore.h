@@ -208,7 +208,7 @@ public:
     void SetScrollRange(std::int16_t last) override;
     IPrinter* Printer() override;
     void AskSecondChart() override;
-    void AskBoxValue() override;
+    BoxValueAnswer AskBoxValue(float offered) override;
 
     // ---- the saved chart's view of the window (ISavedChartView) ---------
     void SetChartLayout() override;

@@ -557,7 +557,7 @@ TEST(DateAxisTest, MonthMarks) {
         ctx.chartsettings.Grid = k.grid ? "True" : "False";
         ctx.chartsettings.VGSpaceZero = true;
         test::RecordingPicture pic;
-        ChartDrawing d(ctx, ctx.chart, pic, StandardChartPlugins());
+        ChartDrawing d(ChartDrawInputOf(ctx), ctx.chart, pic, StandardChartPlugins());
         d.period = PeriodOf(k.period);
         d.rec = DrawingRecord(ctx.fs(), DrawingRecordPath(ctx), DrawingRecord::Mode::Create);
         ctx.chart.AvgStartX = 42;
