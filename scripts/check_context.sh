@@ -26,6 +26,8 @@ chart/ChartDrawer.h:PlacePrintedChart
 chart/ChartDrawer.cpp:PlacePrintedChart
 chart/ChartDrawer.cpp:SetPrintLayout
 chart/ChartDrawer.cpp:NextHalf
+chart/ChartDrawer.h:PrintPlacement
+chart/ChartDrawer.cpp:PrintPlacement
 chart/ChartScale.h:ScaleSourceOf
 chart/ChartScale.cpp:ScaleSourceOf
 chart/ChartScale.h:IsLogPriceScale

@@ -254,19 +254,16 @@ Outcome Draw(ChartDrawing& d, IChartView& view) {
 }
 
 // The printed chart's size and the offsets that centre it on the page,
-// worked out once (until the page set-up changes them). Any failure, such as
-// having no printer, leaves them as far as they got.
+// worked out once (until the page set-up changes them): the chart and the
+// oscillator pane under it.
 void SetPrintLayout(Context& ctx, IChartView& view, const IPicture& pic) {
-    const auto& cs = ctx.chartsettings;
-    if (cs.Cw != 0 && cs.Ch != 0) return;
-    try {
-        IPrinter* printer = view.Printer();
-        if (!printer) return;
-        double height = pic.ScaleHeight();
-        if (IPicture* pane = view.OscPane()) height += pane->ScaleHeight();
-        PlacePrintedChart(ctx, *printer, pic.ScaleWidth(), height);
-    } catch (const std::exception&) {
-    }
+    PrintPlacement(
+        ctx, PlacementRule::WhileEitherUnset, [&] { return view.Printer(); },
+        [&] {
+            double height = pic.ScaleHeight();
+            if (IPicture* pane = view.OscPane()) height += pane->ScaleHeight();
+            return PrintedSize{pic.ScaleWidth(), height};
+        });
 }
 
 // A split screen goes on to its lower half, or is complete.
@@ -321,6 +318,21 @@ void PlacePrintedChart(Context& ctx, IPrinter& printer, double width, double hei
         printer.SetScale(cs.PrintPageWidth, cs.PrintPageHeight, pageWidth, pageHeight);
         cs.SW = cs.PrintPageWidth;
         cs.SH = cs.PrintPageHeight;
+    } catch (const std::exception&) {
+    }
+}
+
+void PrintPlacement(Context& ctx, PlacementRule rule, const std::function<IPrinter*()>& printer,
+                    const std::function<PrintedSize()>& size) {
+    const auto& cs = ctx.chartsettings;
+    const bool stored =
+        rule == PlacementRule::WhileEitherUnset ? cs.Cw != 0 && cs.Ch != 0 : cs.Cw != 0 || cs.Ch != 0;
+    if (stored) return;
+    try {
+        IPrinter* p = printer();
+        if (!p) return;
+        const PrintedSize s = size();
+        PlacePrintedChart(ctx, *p, s.width, s.height);
     } catch (const std::exception&) {
     }
 }

@@ -6,6 +6,7 @@
 // DrawMainChart is the chart window's entry point over the program's values.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -93,6 +94,27 @@ void DrawMainChart(Context& ctx, ChartState& chart, IChartView& view);
 // on the printer's page (PrintPageWidth, PrintPageHeight, SW, SH, and the
 // printer's scale origin). A printer error leaves them as far as they got.
 void PlacePrintedChart(Context& ctx, IPrinter& printer, double width, double height);
+
+// When a default print placement is worked out. The drawer and the chart
+// window each keep their own rule on purpose: the drawer works it out while
+// Cw or Ch is 0 (a half-stored placement is redone), the chart window only
+// while both are 0 (nothing stored at all).
+enum class PlacementRule {
+    WhileEitherUnset,  // the drawer
+    WhileBothUnset,    // the chart window
+};
+
+// The one default print placement: while the rule finds no placement stored
+// (ctx.chartsettings Cw, Ch), PlacePrintedChart on the printer that
+// `printer` gives, for the chart size that `size` gives (the drawer counts
+// the oscillator pane under the chart, the chart window does not). No
+// printer, or any failure (no printer installed), leaves the values as far
+// as they got.
+struct PrintedSize {
+    double width = 0, height = 0;
+};
+void PrintPlacement(Context& ctx, PlacementRule rule, const std::function<IPrinter*()>& printer,
+                    const std::function<PrintedSize()>& size);
 
 // The message for an error raised while a chart is drawn: a data error (5,
 // 6) names the price file and the record or date it was at and how to mend

@@ -152,16 +152,13 @@ void ChartWindowCore::Form_Unload() {
 // page, worked out once while none is stored; a printer error leaves the
 // values as far as they got.
 void ChartWindowCore::DefaultPrintPlacement() {
-    const auto& cs = ctx_.chartsettings;
-    if (cs.Cw != 0 || cs.Ch != 0) return;
-    try {
-        IPrinter* printer = controls_.Printer();
-        if (!printer) return;
-        // The oscillator panel is not counted here.
-        const IPicture& pic = controls_.Picture1();
-        PlacePrintedChart(ctx_, *printer, pic.PixelWidth(), pic.PixelHeight());
-    } catch (const std::exception&) {
-    }
+    // The oscillator panel is not counted here.
+    PrintPlacement(
+        ctx_, PlacementRule::WhileBothUnset, [this] { return controls_.Printer(); },
+        [this] {
+            const IPicture& pic = controls_.Picture1();
+            return PrintedSize{pic.PixelWidth(), pic.PixelHeight()};
+        });
 }
 
 // ---- showing --------------------------------------------------------------

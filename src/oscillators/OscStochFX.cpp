@@ -87,6 +87,10 @@ void Arrow(IPicture& price, double x, bool up, Colour c) {
 }  // namespace
 
 void OscStochFX(Context& ctx, const OscPanelTarget& target) {
+    OscStochFX(ctx, target, FXHalf::OwnPanel);
+}
+
+void OscStochFX(Context& ctx, const OscPanelTarget& target, FXHalf half) {
     BusyGuard busy(ctx.busy());
     const auto& cs = ctx.chartsettings;
     const std::string& code = ctx.osc.OscCode;
@@ -121,7 +125,7 @@ void OscStochFX(Context& ctx, const OscPanelTarget& target) {
     }
     if (p == 0) return;
 
-    const bool second = ctx.shell.CallerCode == -1;
+    const bool second = half == FXHalf::OverRateOfChange;
     OscPanel panel(PanelInputOf(ctx), ctx.osc, target, second ? PanelSetup::Overlay : PanelSetup::Own);
     IPicture& pic = panel.Picture();
     if (second) {
