@@ -73,7 +73,7 @@ ChartWindowCore::ChartWindowCore(Context& ctx, IChartWindowControls& controls)
 
 // ---- life cycle ---------------------------------------------------------
 
-void ChartWindowCore::Form_Load() {
+void ChartWindowCore::Open() {
     auto& s = ctx_.shell;
     auto& cw = ctx_.chartwin;
     s.ActiveFormName = "Chts";
@@ -109,13 +109,13 @@ void ChartWindowCore::Form_Load() {
     GridOFF();
 }
 
-void ChartWindowCore::Form_Activate() {
+void ChartWindowCore::OnActivated() {
     if (DrawSuspended) LayOutChart();
     DrawSuspended = false;
     DefaultPrintPlacement();
 }
 
-void ChartWindowCore::Form_Resize() {
+void ChartWindowCore::OnResized() {
     if (DrawSuspended) return;
     SetStatusBar();
     if (ctx_.chartwin.MultiOscOn) return;
@@ -126,7 +126,7 @@ void ChartWindowCore::Form_Resize() {
     }
 }
 
-void ChartWindowCore::Form_QueryUnload(bool byUser) {
+void ChartWindowCore::BeforeClose(bool byUser) {
     ctx_.shell.ActiveFormName.clear();
     if (!byUser) return;
     EndChtMode();
@@ -139,7 +139,7 @@ void ChartWindowCore::Form_QueryUnload(bool byUser) {
     RestoreMainMenus(ctx_);
 }
 
-void ChartWindowCore::Form_Unload() {
+void ChartWindowCore::OnClosed() {
     auto& cw = ctx_.chartwin;
     controls_.CloseScrollDialog();
     cw.ScrollFile.clear();
@@ -203,7 +203,7 @@ void ChartWindowCore::Redraw() {
     });
 }
 
-void ChartWindowCore::Timer1_Timer() {
+void ChartWindowCore::OnAutoStepTick() {
     if (showing_) return;
     ShowNext();
 }
@@ -588,16 +588,16 @@ std::string ChartWindowCore::WindowCaption() const {
 
 // ---- the controls -----------------------------------------------------------
 
-void ChartWindowCore::Command31_Click(int index) {
+void ChartWindowCore::ShiftDateLimit(int step) {
     auto& cw = ctx_.chartwin;
-    const std::string moved = ShiftedDate(cw.DateLimitYMD, index);
+    const std::string moved = ShiftedDate(cw.DateLimitYMD, step);
     cw.DateLimit = LongDate(moved);
     cw.DateLimitYMD = moved;
     DateLimitMoved = true;
     ShowAgain();
 }
 
-void ChartWindowCore::Command1_Click() {
+void ChartWindowCore::ToggleZoomBox() {
     IPicture& pic = controls_.Picture1();
     const auto& colours = ctx_.shell.ChartColours;
     if (Modes.ZoomMode == 0) {

@@ -78,7 +78,7 @@ std::string TitleNumber(int v) {
     return Str(static_cast<float>(v));
 }
 
-OscPanel::OscPanel(const PanelInput& input, PanelEdges& edges, const OscPanelTarget& target,
+OscPanel::OscPanel(const PanelInput& input, OscState& edges, const OscPanelTarget& target,
                    PanelSetup setup)
     : in_(input), edges_(edges), pic_(target.Panel), price_(target.Price), spacing_(input.spacing) {
     if (setup == PanelSetup::Standard && !Trim(in_.chartFont).empty()) {
@@ -91,7 +91,7 @@ OscPanel::OscPanel(const PanelInput& input, PanelEdges& edges, const OscPanelTar
     if (setup == PanelSetup::Own && !in_.multiOscOn)
         pic_.SetScale(0, 0, price_ ? price_->ScaleWidth() : pic_.ScaleWidth(), 144);
 
-    PanelEdges& o = edges_;
+    OscState& o = edges_;
     const double height = pic_.ScaleHeight();
     if (setup == PanelSetup::Standard) {
         top_ = o.PanelTop = CInt(height * 0.02);
@@ -114,7 +114,7 @@ OscPanel::OscPanel(const PanelInput& input, PanelEdges& edges, const OscPanelTar
         yOffset_ = CInt(in_.analPanelOffset);
 }
 
-OscPanel::OscPanel(const PanelInput& input, PanelEdges& edges, IPicture& picture,
+OscPanel::OscPanel(const PanelInput& input, OscState& edges, IPicture& picture,
                    const PanelLayout& layout)
     : in_(input),
       edges_(edges),
@@ -129,7 +129,7 @@ OscPanel::OscPanel(const PanelInput& input, PanelEdges& edges, IPicture& picture
       bandBottom_(I16(bottom_ - 10)),
       bandHeight_(I16(bandBottom_ - bandTop_)),
       yOffset_(layout.YOffset) {
-    PanelEdges& o = edges_;
+    OscState& o = edges_;
     o.PanelTop = top_;
     o.PanelBottom = bottom_;
     o.PanelLeft = left_;

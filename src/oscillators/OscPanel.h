@@ -4,9 +4,10 @@
 // each drawn on the panel picture and appended to the drawing record.
 //
 // A panel takes its input (PanelInput: spacing, font, colours, recording
-// switch, host) and leaves its edges in the PanelEdges it is given; an
-// oscillator's panel procedure fills the one from the program's values and
-// gives ctx.osc for the other. The chart's bars and right edge come from the
+// switch, host) and leaves its edges (PanelTop, PanelBottom, PanelLeft,
+// PanelRight, PlotX) in the oscillator state it is given; an oscillator's
+// panel procedure fills the input from the program's values and gives
+// ctx.osc for the edges. The chart's bars and right edge come from the
 // target's chart.
 
 #include <array>
@@ -111,13 +112,13 @@ struct PanelLayout {
 // Coordinates are 16-bit: one beyond throws VbError 6.
 class OscPanel {
 public:
-    OscPanel(const PanelInput& input, PanelEdges& edges, const OscPanelTarget& target,
+    OscPanel(const PanelInput& input, OscState& edges, const OscPanelTarget& target,
              PanelSetup setup = PanelSetup::Standard);
     // A panel its procedure has prepared itself: nothing of the picture is
     // changed, the edges are taken as given (and kept in `edges`, PlotX at
     // PanelLeft), and the drawing record is opened for appending unless the
     // recording is off.
-    OscPanel(const PanelInput& input, PanelEdges& edges, IPicture& picture,
+    OscPanel(const PanelInput& input, OscState& edges, IPicture& picture,
              const PanelLayout& layout);
     OscPanel(const OscPanel&) = delete;
     OscPanel& operator=(const OscPanel&) = delete;
@@ -189,7 +190,7 @@ public:
 
 private:
     PanelInput in_;
-    PanelEdges& edges_;
+    OscState& edges_;
     IPicture& pic_;
     IPicture* price_;
     std::int16_t spacing_;

@@ -6,20 +6,7 @@
 
 namespace vorn {
 
-// Edges of the frame of the panel drawn last, and the x of its last bar
-// (panel scale units, y downwards): what a panel's drawing leaves.
-struct PanelEdges {
-    std::int16_t PanelTop = 0;
-    std::int16_t PanelBottom = 0;
-    std::int16_t PanelLeft = 0;
-    std::int16_t PanelRight = 0;
-    std::int16_t PlotX = 0;
-};
-
-// The edges of the panel drawn last (PanelEdges) are kept for the mouse
-// read-out over the panel; PanelTop is also 2 after the lower half of a split
-// screen.
-struct OscState : PanelEdges {
+struct OscState {
     // The oscillator of the chart on screen ("WMS", "RSI", "ROC", "R/F", "MOM", ...);
     // empty when none. DrawOscillator draws the panel of this code.
     std::string OscCode;
@@ -31,6 +18,15 @@ struct OscState : PanelEdges {
     // The multi-oscillator window's running vertical offset of the panel being
     // drawn, in recorded units; added to the recorded y of panels it hosts.
     double AnalPanelOffset = 0;
+
+    // Edges of the frame of the panel drawn last, and the x of its last bar
+    // (panel scale units, y downwards); kept for the mouse read-out over the panel.
+    // PanelTop is also 2 after the lower half of a split screen.
+    std::int16_t PanelTop = 0;
+    std::int16_t PanelBottom = 0;
+    std::int16_t PanelLeft = 0;
+    std::int16_t PanelRight = 0;
+    std::int16_t PlotX = 0;
 };
 
 }  // namespace vorn
