@@ -96,7 +96,7 @@ struct Bench {
         vorn::WriteChartList(*market.fs, vorn::ListFilePath(ctx, vorn::kScanList), stale);
 
         core = std::make_unique<vorn::ChartWindowCore>(ctx, controls);
-        core->Form_Load();
+        core->Open();
     }
 };
 

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tc.WriteFile(ctx.shell.ChtData + "AAA.WDT", prices);
     fuzz::Expect([&] {
         KeyboardEntry entry(ctx);
-        entry.Form_Load();
+        entry.Open();
         entry.Box = boxes;
         entry.DateCheck();
         for (int k = 1; k < kEntryBoxes; ++k) entry.EntryKey(static_cast<EntryControl>(k));

@@ -116,7 +116,7 @@ public:
     ToolView(vorn::IPicture& picture, vorn::IPrinter* printer, vorn::Context& ctx, float box)
         : PictureView(picture), printer_(printer), ctx_(ctx), box_(box) {}
     vorn::IPrinter* Printer() override { return printer_; }
-    void AskBoxValue() override { ctx_.chartwin.PFBoxValue = box_; }
+    vorn::BoxValueAnswer AskBoxValue(float) override { return {box_, false}; }
     std::string Caption() const override { return caption_; }
     void SetCaption(const std::string& c) override { caption_ = c; }
 

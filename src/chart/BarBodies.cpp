@@ -4,7 +4,6 @@
 
 #include "chart/ChartDrawing.h"
 #include "chart/ChartState.h"
-#include "common/Context.h"
 #include "datafiles/RecordIO.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
@@ -23,23 +22,22 @@ bool OwnOverlayOscillator(const ChartDrawing& d) {
 // The ten-bar average points are drawn on an ordinary chart with either
 // average switched on, unless the MACD panel draws its own.
 bool AveragePointsWanted(const ChartDrawing& d) {
-    const auto& cs = d.ctx.chartsettings;
+    const ChartDrawSettings& cs = d.in.settings;
     return d.pair == PairMode::Ordinary && !d.OscIsOneOf({"MACD"}) &&
-           (cs.AverageOneOn() || cs.AverageTwoOn());
+           (cs.averageOneOn || cs.averageTwoOn);
 }
 
 // A dashed line down the price area at a bar that carries an adjustment, with
 // the adjustment's description at its top. The description is read from the
-// price file (into the shared price record), which is opened only for this.
+// price file (into the drawing's price record), which is opened only for this.
 void DrawAdjustment(ChartDrawing& d, const Bar& bar, double x) {
-    Context& ctx = d.ctx;
     const ChartState& c = d.chart;
     IPicture& pic = d.pic;
     {
-        const RecordFile prices(ctx.fs(), ctx.shell.ChtData + c.DataFile, kPriceRecordLength,
+        const RecordFile prices(*d.in.sys.fs, d.in.chtData + c.DataFile, kPriceRecordLength,
                                 RecordFile::Mode::ReadOnly);
         const std::string bytes = prices.Read(bar.AdjRecord);
-        DecodePriceRecord(bytes.data(), ctx.data.PriceRec);
+        DecodePriceRecord(bytes.data(), d.out.priceRec);
     }
     const Colour colour = d.ColourOf(24);
     pic.SetDrawStyle(DrawStyle::Dash);
@@ -48,7 +46,7 @@ void DrawAdjustment(ChartDrawing& d, const Bar& bar, double x) {
                             c.PriceBottom, colour);
     pic.SetDrawStyle(DrawStyle::Solid);
 
-    const std::string& desc = ctx.data.PriceRec.AdjDesc;
+    const std::string& desc = d.out.priceRec.AdjDesc;
     const Colour saved = pic.ForeColour();
     pic.SetForeColour(colour);
     pic.SetCurrentX(x);
@@ -89,7 +87,7 @@ void PrintTopRight(ChartDrawing& d, const std::string& text, double y, Colour co
 // to the right edge with its value, or a note that the last bar broke it.
 // Shown on the screen only, never recorded.
 void DrawStopLoss(ChartDrawing& d, const StopLossRule& stop) {
-    if (!d.ctx.chartsettings.StopLoss) return;
+    if (!d.in.settings.stopLoss) return;
     if (stop.BrokenNow()) {
         PrintTopRight(d, "PREVIOUS STOP BROKEN", 30, d.ColourOf(13));
     } else if (stop.Level() > 0) {
@@ -153,12 +151,10 @@ void StopLossRule::Step(int index, const Bar& bar, const BarPositions& b,
 }
 
 void BarCandleBody::DrawBars(ChartDrawing& d) {
-    const Context& ctx = d.ctx;
     ChartState& c = d.chart;
     const BarSeries& s = c.Series;
     IPicture& pic = d.pic;
-    const auto& cw = ctx.chartwin;
-    const auto& cs = ctx.chartsettings;
+    const ChartDrawSettings& cs = d.in.settings;
     const bool barChart = d.kind == ChartKind::Bar;
     const bool ordinary = d.pair == PairMode::Ordinary;
     const bool ownOverlay = OwnOverlayOscillator(d);
@@ -166,7 +162,7 @@ void BarCandleBody::DrawBars(ChartDrawing& d) {
     const Colour chartLines = d.ColourOf(18);
     const Colour down = d.ColourOf(28);
 
-    StopLossRule stop(cw.OutsideDays, cs.StopLoss, cs.SLPercent,
+    StopLossRule stop(d.in.outsideDays, cs.stopLoss, cs.slPercent,
                       {d.lineColour, d.downColour, d.thirdColour});
     Colour colour = d.lineColour;
     BarPositions previous, beforePrevious;
@@ -203,7 +199,7 @@ void BarCandleBody::DrawBars(ChartDrawing& d) {
         if (ordinary) DrawVolumeBar(d, bx, volumeY);
 
         if (barChart) {
-            if (cw.ReversalsOn)
+            if (d.in.reversalsOn)
                 colour = d.ColourOf(ReversalColourEntry(b, previous, beforePrevious));
             pic.Line(bx, b.high, bx, b.low, colour);
             d.rec.Shape('H', bx, b.high, bx, b.low, colour);
@@ -237,7 +233,7 @@ void BarCandleBody::DrawBars(ChartDrawing& d) {
             if (pointDue) DrawAveragePoint(d, bx);
             pointDue = true;
         }
-        if (cw.SwingOn && d.plugins.swing) {
+        if (d.in.swingOn && d.plugins.swing) {
             d.plugins.swing->Step(d, i, firstSwing, b.high, b.low, b.open, swingHigh, swingLow);
             firstSwing = false;
         }

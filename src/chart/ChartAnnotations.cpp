@@ -9,7 +9,6 @@
 #include "chart/ChartDrawing.h"
 #include "chart/ChartScale.h"
 #include "chart/ChartState.h"
-#include "common/Context.h"
 #include "datafiles/RecordIO.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
@@ -52,11 +51,10 @@ std::optional<double> BarXOfDate(const BarSeries& s, std::string_view date, bool
 
 void DrawTrendlines(ChartDrawing& d) {
     if (d.kind == ChartKind::PointFigure) return;
-    const Context& ctx = d.ctx;
     ChartState& c = d.chart;
-    const std::string path = AnnotationPath(ctx.shell.ChtMiscFolder, ctx.data.NameRec.Code, ".TND");
-    if (path.empty() || !ctx.fs().FileExists(path)) return;
-    const std::vector<TrendLineRecord> lines = ReadTrendLines(ctx.fs(), path);
+    const std::string path = AnnotationPath(d.in.chtMiscFolder, d.in.name.Code, ".TND");
+    if (path.empty() || !d.in.sys.fs->FileExists(path)) return;
+    const std::vector<TrendLineRecord> lines = ReadTrendLines(*d.in.sys.fs, path);
     c.TrendCount = CheckRecordCount(static_cast<std::int64_t>(lines.size()));
     if (lines.empty()) return;
     c.TrendHits.assign(lines.size(), {});
@@ -69,7 +67,7 @@ void DrawTrendlines(ChartDrawing& d) {
     for (size_t k = 0; k < lines.size(); ++k) {
         const TrendLineRecord& r = lines[k];
         try {
-            if (r.Period != ctx.chartwin.PeriodCode) continue;
+            if (r.Period != d.in.periodCode) continue;
             if (Val(r.StartDate) < firstDate) continue;
             const std::optional<double> x1 =
                 BarXOfDate(s, r.StartDate, true, c.ChartLeft, d.spacing);
@@ -105,14 +103,13 @@ void DrawTrendlines(ChartDrawing& d) {
 }
 
 void DrawTextNotes(ChartDrawing& d) {
-    const Context& ctx = d.ctx;
     const ChartState& c = d.chart;
-    const std::string path = AnnotationPath(ctx.shell.ChtMiscFolder, ctx.data.NameRec.Code, ".Txt");
-    if (path.empty() || !ctx.fs().FileExists(path)) return;
-    const std::vector<std::string> lines = ReadTextLines(ctx.fs(), path);
+    const std::string path = AnnotationPath(d.in.chtMiscFolder, d.in.name.Code, ".Txt");
+    if (path.empty() || !d.in.sys.fs->FileExists(path)) return;
+    const std::vector<std::string> lines = ReadTextLines(*d.in.sys.fs, path);
     // Daily notes need their own day; weekly and monthly ones fall on the bar
     // of the period holding their date.
-    const bool orLater = Trim(ctx.chartwin.PeriodCode) != "A";
+    const bool orLater = Trim(d.in.periodCode) != "A";
     IPicture& pic = d.pic;
     for (const std::string& line : lines) {
         try {

@@ -32,10 +32,16 @@ namespace {
 
 const char* const kCaption = "Chart Display";
 
-enum class Outcome { Drawn, NoData, Refused };
+using Outcome = ChartDrawOutcome;
 
 std::int16_t ToCoordinate(double v) {
     return CInt(v);
+}
+
+// A width the picture takes must be a 16-bit coordinate: throws VbError 6
+// (Overflow) when it is not.
+void Require16Bit(double width) {
+    (void)ToCoordinate(width);
 }
 
 // The percentage band widths the heading shows: 1 to 100, else 5.
@@ -49,19 +55,20 @@ std::string ClassCode(const std::string& stored) {
     return IsNumeric(stored) ? FormatNumber(Val(stored), "000") : stored;
 }
 
-void ShowRefusal(Context& ctx, ScaleRefusal why) {
+void ShowRefusal(const ChartDrawInput& in, ScaleRefusal why) {
+    IMessages& messages = *in.sys.messages;
     if (why == ScaleRefusal::NegativeValues) {
-        ctx.messages().MsgBox(
+        messages.MsgBox(
             "You cannot display a Logarithmic chart when there are NEGATIVE values. Display the "
             "chart as an Arithmetic chart.",
             mb::OKOnly, std::string("Negative Values"));
         return;
     }
-    ctx.messages().Beep();
-    ctx.messages().MsgBox(
+    messages.Beep();
+    messages.MsgBox(
         " MANUAL SCALING has been selected but there are no chart scale definitions in the Name "
         "File for " +
-            PadField(ctx.data.NameRec.Code, 6) +
+            PadField(in.name.Code, 6) +
             "\nUse <Change Scales> in the Set Defaults window or add these scales directly to the "
             "Name File\nDo not use 0(zero) as chart base or ceiling\nOTHERWISE USE AUTOMATIC "
             "SCALING",
@@ -71,23 +78,21 @@ void ShowRefusal(Context& ctx, ScaleRefusal why) {
 // The records to load: the latest that fit the plot width, ending at the
 // finish date when one is set (point and figure: the whole file).
 void ChooseDataWindow(ChartDrawing& d, const RecordFile& prices, std::int32_t plotWidth) {
-    Context& ctx = d.ctx;
     BarSeries& s = d.chart.Series;
     if (d.kind == ChartKind::PointFigure) {
         s.FirstRecord = 1;
         return;
     }
-    const auto& cw = ctx.chartwin;
-    if (cw.FinishDateSet) {
+    if (d.in.finishDateSet) {
         const std::string bytes = prices.ReadAllRecords();
-        const std::int32_t end = FinishRecord(bytes, cw.DateLimitYMD);
+        const std::int32_t end = FinishRecord(bytes, d.in.dateLimitYMD);
         if (end > 0) s.PriceCount = static_cast<std::int16_t>(end);
-        // The search leaves the record it stopped at in the shared buffer.
+        // The search leaves the record it stopped at in the price record.
         const std::int32_t last = end > 0 ? end : s.PriceCount;
         DecodePriceRecord(bytes.data() + static_cast<size_t>(last - 1) * kPriceRecordLength,
-                          ctx.data.PriceRec);
+                          d.out.priceRec);
     }
-    const double perUnit = RecordsPerUnit(cw.PeriodCode, ctx.chartsettings.WeekFactor);
+    const double perUnit = RecordsPerUnit(d.in.periodCode, d.in.settings.weekFactor);
     s.FirstRecord =
         static_cast<std::int16_t>(FirstRecordToLoad(s.PriceCount, perUnit, plotWidth, d.spacing));
 }
@@ -95,22 +100,21 @@ void ChooseDataWindow(ChartDrawing& d, const RecordFile& prices, std::int32_t pl
 // Opens the price file, chooses and loads the records and lays out the
 // volume area. The price file is closed on the way out.
 Outcome LoadBars(ChartDrawing& d, IChartView& view) {
-    Context& ctx = d.ctx;
+    const ChartDrawInput& in = d.in;
     ChartState& c = d.chart;
     BarSeries& s = c.Series;
-    auto& cw = ctx.chartwin;
     IPicture& pic = d.pic;
-    const NameRecord& name = ctx.data.NameRec;
+    const NameRecord& name = in.name;
 
     // Viewing a chart creates no file: a missing price file is no data.
     const std::string fileName = PriceFileName(name.Code);
     c.DataFile = fileName.empty() ? Trim(name.Code) + ".WDT" : fileName;
     s.FirstRecord = 0;
-    const std::string path = ctx.shell.ChtData + fileName;
+    const std::string path = in.chtData + fileName;
     std::optional<RecordFile> prices;
     std::int32_t count = 0;
-    if (!fileName.empty() && FileExists(ctx, path)) {
-        prices.emplace(ctx.fs(), path, kPriceRecordLength, RecordFile::Mode::ReadOnly);
+    if (!fileName.empty() && in.sys.fs->FileExists(path)) {
+        prices.emplace(*in.sys.fs, path, kPriceRecordLength, RecordFile::Mode::ReadOnly);
         count = prices->Count();
     }
     s.PriceCount = CheckRecordCount(count);
@@ -118,40 +122,40 @@ Outcome LoadBars(ChartDrawing& d, IChartView& view) {
         // Nothing of the last chart's bars stays for the panels and tools.
         s.Bars.clear();
         s.BarCount = -1;
-        ctx.messages().MsgBox("No Data for " + c.DataFile, mb::OKOnly, std::string(kCaption));
+        in.sys.messages->MsgBox("No Data for " + c.DataFile, mb::OKOnly, std::string(kCaption));
         return Outcome::NoData;
     }
 
-    const std::int16_t spacing = d.kind == ChartKind::PointFigure ? cw.Spacing : d.spacing;
-    if (cw.AnalAutoRedraw) {
+    const std::int16_t spacing = d.kind == ChartKind::PointFigure ? in.spacing : d.spacing;
+    if (in.widePicture) {
         ChooseDataWindow(d, *prices, kWidePlotWidth);
         d.plotWidth = kWidePlotWidth;
         double width = static_cast<double>(s.PriceCount - s.FirstRecord) * spacing + 120;
-        if (ctx.shell.ScreenXFactor != 1.0f) width *= ctx.shell.ScreenXFactor;
-        ToCoordinate(width);
+        if (in.screenXFactor != 1.0f) width *= in.screenXFactor;
+        Require16Bit(width);
         view.WidenChart(width);
         pic.SetScale(0, 0, width, pic.ScaleHeight());
     }
     SetChartRight(c, pic.ScaleWidth());
     if (d.kind != ChartKind::PointFigure) view.SetScrollRange(s.PriceCount);
-    if (!cw.AnalAutoRedraw) {
-        const PlotArea plot = PlotAreaOf(c.ChartLeft, c.ChartRight, ctx.chartsettings.DBlank,
-                                         cw.SwingOn, cw.SwingType);
+    if (!in.widePicture) {
+        const PlotArea plot =
+            PlotAreaOf(c.ChartLeft, c.ChartRight, in.settings.dBlank, in.swingOn, in.swingType);
         d.plotWidth = plot.width;
         d.swingStartX = plot.swingStartX;
         ChooseDataWindow(d, *prices, plot.width);
     }
 
-    const LoadRequest request{s.FirstRecord, s.PriceCount, PeriodOf(cw.PeriodCode), name.RecType,
-                              cw.VolumeWanted};
-    LoadPriceData(request, *prices, s, ctx.data.PriceRec);
-    cw.VolumeShown = s.VolumeShown;
+    const LoadRequest request{s.FirstRecord, s.PriceCount, in.period, name.RecType,
+                              in.volumeWanted};
+    LoadPriceData(request, *prices, s, d.out.priceRec);
+    d.out.volumeShown = s.VolumeShown;
 
     d.volumeBars =
-        VolumeBarsShown(d.kind, cw.VolumeWanted, s.VolumeShown, static_cast<std::int32_t>(d.pair));
+        VolumeBarsShown(d.kind, in.volumeWanted, s.VolumeShown, static_cast<std::int32_t>(d.pair));
     SetVolumeArea(c, d.volumeBars);
-    if (d.kind != ChartKind::PointFigure && cw.VolumeWanted)
-        SetVolumeUnits(ctx, name.Code, s.VolumeShown, c);
+    if (d.kind != ChartKind::PointFigure && in.volumeWanted && in.sys.lookups)
+        in.sys.lookups->SetVolumeUnits(name.Code, s.VolumeShown, c);
     prices.reset();
     return Outcome::Drawn;
 }
@@ -170,35 +174,31 @@ void PlaceFirstBar(ChartDrawing& d) {
 }
 
 Outcome Draw(ChartDrawing& d, IChartView& view) {
-    Context& ctx = d.ctx;
+    const ChartDrawInput& in = d.in;
     ChartState& c = d.chart;
-    auto& cw = ctx.chartwin;
-    const auto& cs = ctx.chartsettings;
+    const ChartDrawSettings& cs = in.settings;
     IPicture& pic = d.pic;
-    const NameRecord& name = ctx.data.NameRec;
+    const NameRecord& name = in.name;
 
-    cw.SplitScreenOn = cw.SplitScreen;
-    cw.SavedChartShown = false;
-    cw.OscHost = "CHTS";
     c.AverageNo = 0;
-    d.splitScreen = cw.SplitScreen;
-    d.half = ChartHalfOf(cw.SplitScreen, cw.SplitHalf);
-    d.pair = cw.Pair;
-    d.period = cw.ChartPeriod();
-    d.kind = DrawnKind(cw.Kind(), name.RecType);
-    d.spacing = cw.Spacing == 0 ? std::int16_t{2} : cw.Spacing;
-    d.tenBar = TenBarAverage(cs.ExponentialAverages());
+    d.splitScreen = in.splitScreen;
+    d.half = ChartHalfOf(in.splitScreen, in.splitHalf);
+    d.pair = in.pair;
+    d.period = in.period;
+    d.kind = DrawnKind(in.kind, name.RecType);
+    d.spacing = in.spacing == 0 ? std::int16_t{2} : in.spacing;
+    d.tenBar = TenBarAverage(cs.exponentialAverages);
 
     const bool append = d.half == ChartHalf::Lower || d.pair == PairMode::Second;
     d.rec = DrawingRecord::ForChart(
-        ctx, append ? DrawingRecord::Mode::Append : DrawingRecord::Mode::Create);
-    if (cw.Bands == 1) {
+        *in.sys.fs, in.chtData, in.recordingOff,
+        append ? DrawingRecord::Mode::Append : DrawingRecord::Mode::Create);
+    if (in.bands == 1) {
         d.bandAbove = BandWidth(name.PctAbove);
         d.bandBelow = BandWidth(name.PctBelow);
     }
-    d.industryClass = IndustryClassName(ctx, ClassCode(name.IndClass));
+    if (in.sys.lookups) d.industryClass = in.sys.lookups->IndustryClassName(ClassCode(name.IndClass));
     c.AvgCount = 0;
-    cw.SuperimposeOn = cw.ChartCmdCode == 20;
 
     // The picture's scale is its size; the oscillator pane shares its x scale.
     pic.SetScale(0, 0, pic.PixelWidth(), pic.PixelHeight());
@@ -209,7 +209,7 @@ Outcome Draw(ChartDrawing& d, IChartView& view) {
     d.downColour = d.ColourOf(28);
     d.thirdColour = d.ColourOf(11);
     SetChartGeometry(c, {pic.ScaleWidth(), pic.ScaleHeight(), pane != nullptr, d.half},
-                     ctx.osc.PanelTop);
+                     d.out.panelTop);
 
     // The lower half and a superimposed chart draw over what the picture holds.
     pic.SetForeColour(d.ColourOf(26));
@@ -231,20 +231,20 @@ Outcome Draw(ChartDrawing& d, IChartView& view) {
         if (d.plugins.pointFigure) d.plugins.pointFigure->DrawBars(d);
         if (d.refused != ScaleRefusal::None) {
             d.rec.Close();
-            ShowRefusal(ctx, d.refused);
+            ShowRefusal(in, d.refused);
             return Outcome::Refused;
         }
     } else {
-        cw.Spacing = d.spacing;
-        d.logScale = IsLogPriceScale(d.kind, cs.LogBarScale(), cs.LogLineScale());
-        SetChartScale(c, ScaleSourceOf(ctx));
+        d.out.spacing = d.spacing;
+        d.logScale = IsLogPriceScale(d.kind, cs.logBarScale, cs.logLineScale);
+        SetChartScale(c, {cs.autoScale, name.Base, name.Top});
         const ScaleRefusal refusal = SetPriceScale(c, d.logScale, d.scaleTop);
         if (refusal != ScaleRefusal::None) {
             d.rec.Close();
-            ShowRefusal(ctx, refusal);
+            ShowRefusal(in, refusal);
             return Outcome::Refused;
         }
-        if (d.volumeBars) SetVolumeScale(c, cs.LogVolumeScale(), cs.VolumeHeight);
+        if (d.volumeBars) SetVolumeScale(c, cs.logVolumeScale, cs.volumeHeight);
         DrawChartFrame(d);
         IChartBody* body = d.kind == ChartKind::Line ? d.plugins.line : d.plugins.barCandle;
         if (body) body->DrawBars(d);
@@ -254,19 +254,16 @@ Outcome Draw(ChartDrawing& d, IChartView& view) {
 }
 
 // The printed chart's size and the offsets that centre it on the page,
-// worked out once (until the page set-up changes them). Any failure, such as
-// having no printer, leaves them as far as they got.
+// worked out once (until the page set-up changes them): the chart and the
+// oscillator pane under it.
 void SetPrintLayout(Context& ctx, IChartView& view, const IPicture& pic) {
-    const auto& cs = ctx.chartsettings;
-    if (cs.Cw != 0 && cs.Ch != 0) return;
-    try {
-        IPrinter* printer = view.Printer();
-        if (!printer) return;
-        double height = pic.ScaleHeight();
-        if (IPicture* pane = view.OscPane()) height += pane->ScaleHeight();
-        PlacePrintedChart(ctx, *printer, pic.ScaleWidth(), height);
-    } catch (const std::exception&) {
-    }
+    PrintPlacement(
+        ctx, PlacementRule::WhileEitherUnset, [&] { return view.Printer(); },
+        [&] {
+            double height = pic.ScaleHeight();
+            if (IPicture* pane = view.OscPane()) height += pane->ScaleHeight();
+            return PrintedSize{pic.ScaleWidth(), height};
+        });
 }
 
 // A split screen goes on to its lower half, or is complete.
@@ -281,6 +278,22 @@ void NextHalf(Context& ctx, IChartView& view) {
         view.AskSecondChart();
     }
 }
+
+// The chart window's lookups: the industry class table and the volume units
+// of the download service's files.
+class ContextLookups : public IChartLookups {
+public:
+    explicit ContextLookups(const Context& ctx) : ctx_(ctx) {}
+    std::string IndustryClassName(const std::string& code) override {
+        return vorn::IndustryClassName(ctx_, code);
+    }
+    void SetVolumeUnits(const std::string& code, bool volumeShown, ChartState& chart) override {
+        vorn::SetVolumeUnits(ctx_, code, volumeShown, chart);
+    }
+
+private:
+    const Context& ctx_;
+};
 
 void CloseQuietly(DrawingRecord& rec) {
     try {
@@ -309,6 +322,21 @@ void PlacePrintedChart(Context& ctx, IPrinter& printer, double width, double hei
     }
 }
 
+void PrintPlacement(Context& ctx, PlacementRule rule, const std::function<IPrinter*()>& printer,
+                    const std::function<PrintedSize()>& size) {
+    const auto& cs = ctx.chartsettings;
+    const bool stored =
+        rule == PlacementRule::WhileEitherUnset ? cs.Cw != 0 && cs.Ch != 0 : cs.Cw != 0 || cs.Ch != 0;
+    if (stored) return;
+    try {
+        IPrinter* p = printer();
+        if (!p) return;
+        const PrintedSize s = size();
+        PlacePrintedChart(ctx, *p, s.width, s.height);
+    } catch (const std::exception&) {
+    }
+}
+
 std::string ChartErrorMessage(int number, const std::string& description,
                               const std::string& dataFile, std::int16_t recType,
                               std::int16_t recordNo, std::string_view date) {
@@ -332,26 +360,19 @@ std::string ChartErrorMessage(int number, const std::string& description,
     return text;
 }
 
-void DrawMainChart(Context& ctx, ChartState& chart, IChartView& view) {
-    DrawMainChart(ctx, chart, view, StandardChartPlugins());
-}
-
-void DrawMainChart(Context& ctx, ChartState& chart, IChartView& view, const ChartPlugins& plugins) {
+ChartDrawResult DrawChart(const ChartDrawInput& input, ChartState& chart, IChartView& view,
+                          const ChartPlugins& plugins) {
     IPicture& pic = view.ChartPicture();
-    ChartDrawing d(ctx, chart, pic, plugins);
+    ChartDrawing d(input, chart, pic, plugins);
     d.view = &view;
-    std::optional<BusyGuard> busy(std::in_place, ctx.busy());
+    std::optional<BusyGuard> busy;
+    if (input.sys.busy) busy.emplace(*input.sys.busy);
     int number = 0;
     std::string description;
     try {
-        const Outcome outcome = Draw(d, view);
+        d.out.outcome = Draw(d, view);
         d.rec.Close();
-        ctx.chartwin.PanelRecordStart = ChartRecordLength(ctx);
-        busy.reset();
-        if (outcome == Outcome::Refused) return;
-        SetPrintLayout(ctx, view, pic);
-        NextHalf(ctx, view);
-        return;
+        return d.out;
     } catch (const VbError& e) {
         number = e.number();
         description = e.description();
@@ -361,15 +382,122 @@ void DrawMainChart(Context& ctx, ChartState& chart, IChartView& view, const Char
     }
     CloseQuietly(d.rec);
     busy.reset();
+    d.out.outcome = Outcome::Failed;
     const BarSeries& s = chart.Series;
     std::string date;
     if (d.currentBar >= 0 && static_cast<size_t>(d.currentBar) < s.Bars.size())
         date = s.Bars[static_cast<size_t>(d.currentBar)].Date.str();
     else if (s.LoadRecordNo != 0)
-        date = ctx.data.PriceRec.Date;
-    ctx.messages().MsgBox(ChartErrorMessage(number, description, chart.DataFile,
-                                            ctx.data.NameRec.RecType, s.LoadRecordNo, date),
-                          mb::OKOnly, std::string(kCaption));
+        date = d.out.priceRec.Date;
+    input.sys.messages->MsgBox(ChartErrorMessage(number, description, chart.DataFile,
+                                                 input.name.RecType, s.LoadRecordNo, date),
+                               mb::OKOnly, std::string(kCaption));
+    return d.out;
+}
+
+ChartDrawInput ChartDrawInputOf(const Context& ctx) {
+    const auto& cw = ctx.chartwin;
+    const auto& cs = ctx.chartsettings;
+    ChartDrawInput in;
+    in.sys = {ctx.sys.fs, ctx.sys.messages, ctx.sys.busy, ctx.sys.host, nullptr};
+    in.name = ctx.data.NameRec;
+    in.priceRec = ctx.data.PriceRec;
+
+    in.kind = cw.Kind();
+    in.period = cw.ChartPeriod();
+    in.periodCode = cw.PeriodCode;
+    in.spacing = cw.Spacing;
+    in.bands = cw.Bands;
+    in.volumeWanted = cw.VolumeWanted;
+    in.volumeShown = cw.VolumeShown;
+    in.reversalsOn = cw.ReversalsOn;
+    in.outsideDays = cw.OutsideDays;
+    in.showMMA = cw.ShowMMA;
+    in.swingOn = cw.SwingOn;
+    in.swingType = cw.SwingType;
+    in.swingX = cw.SwingX;
+    in.pfAuto = cw.PFAuto;
+    in.pfBoxValue = cw.PFBoxValue;
+    in.oscCode = cw.OscCode;
+    in.finishDateSet = cw.FinishDateSet;
+    in.dateLimitYMD = cw.DateLimitYMD;
+    in.splitScreen = cw.SplitScreen;
+    in.splitHalf = cw.SplitHalf;
+    in.pair = cw.Pair;
+    in.recordingOff = cw.RecordingOff;
+    in.widePicture = cw.AnalAutoRedraw;
+
+    ChartDrawSettings& set = in.settings;
+    set.autoScale = cs.AutoScale();
+    set.logBarScale = cs.LogBarScale();
+    set.logLineScale = cs.LogLineScale();
+    set.logVolumeScale = cs.LogVolumeScale();
+    set.limitVolumeHeight = cs.LimitVolumeHeight();
+    set.volumeHeight = cs.VolumeHeight;
+    set.weekFactor = cs.WeekFactor;
+    set.dBlank = cs.DBlank;
+    set.gridOn = cs.GridOn();
+    set.midGrid = cs.MidGrid;
+    set.vgSpace = cs.VGSpace;
+    set.vgSpaceZero = cs.VGSpaceZero;
+    set.stopLoss = cs.StopLoss;
+    set.slPercent = cs.SLPercent;
+    set.averageOneOn = cs.AverageOneOn();
+    set.averageTwoOn = cs.AverageTwoOn();
+    set.exponentialAverages = cs.ExponentialAverages();
+    set.av1D = cs.Av1D;
+    set.av2D = cs.Av2D;
+    set.av1W = cs.Av1W;
+    set.av2W = cs.Av2W;
+    set.mmaPeriods = cs.MMAPeriods;
+    set.cFont = cs.CFont;
+    set.cFontSize = cs.CFontSize;
+    set.sFont = cs.SFont;
+    set.sFontSize = cs.SFontSize;
+
+    in.colours = ctx.shell.ChartColours;
+    in.switchN = ctx.shell.SwitchN;
+    in.chtData = ctx.shell.ChtData;
+    in.chtMiscFolder = ctx.shell.ChtMiscFolder;
+    in.screenXFactor = ctx.shell.ScreenXFactor;
+    in.panelTop = ctx.osc.PanelTop;
+    return in;
+}
+
+void StoreChartDrawResult(Context& ctx, const ChartDrawResult& result) {
+    auto& cw = ctx.chartwin;
+    cw.VolumeShown = result.volumeShown;
+    cw.Spacing = result.spacing;
+    cw.SwingX = result.swingX;
+    cw.PFAuto = result.pfAuto;
+    cw.PFBoxValue = result.pfBoxValue;
+    ctx.osc.PanelTop = result.panelTop;
+    ctx.data.PriceRec = result.priceRec;
+}
+
+void DrawMainChart(Context& ctx, ChartState& chart, IChartView& view) {
+    DrawMainChart(ctx, chart, view, StandardChartPlugins());
+}
+
+void DrawMainChart(Context& ctx, ChartState& chart, IChartView& view, const ChartPlugins& plugins) {
+    auto& cw = ctx.chartwin;
+    cw.SplitScreenOn = cw.SplitScreen;
+    cw.SavedChartShown = false;
+    cw.OscHost = "CHTS";
+    cw.SuperimposeOn = cw.ChartCmdCode == 20;
+
+    ContextLookups lookups(ctx);
+    ChartDrawInput input = ChartDrawInputOf(ctx);
+    input.sys.lookups = &lookups;
+    const ChartDrawResult result = DrawChart(input, chart, view, plugins);
+    StoreChartDrawResult(ctx, result);
+    if (result.outcome == Outcome::Failed) return;
+    // Where a panel drawn afresh starts its recorded steps.
+    ctx.chartwin.PanelRecordStart =
+        ChartRecordLength(ctx.fs(), ctx.shell.ChtData, ctx.chartwin.RecordingOff);
+    if (result.outcome == Outcome::Refused) return;
+    SetPrintLayout(ctx, view, view.ChartPicture());
+    NextHalf(ctx, view);
 }
 
 }  // namespace vorn

@@ -1,14 +1,16 @@
 #pragma once
-// The main chart drawer: draws the price chart of the current security
-// (ctx.data.NameRec) into a chart picture from the chart state
-// (ctx.chartwin), records every drawing step in the drawing record
-// "TCht.Tmp", and leaves the bar series and the geometry and scale of the
-// chart in the ChartState it is given (the chart window gives ctx.chart).
+// The main chart drawer: draws the price chart of a security into a chart
+// picture from a ChartDrawInput, records every drawing step in the drawing
+// record "TCht.Tmp", leaves the bar series and the geometry and scale of the
+// chart in the ChartState it is given and returns what the window keeps.
+// DrawMainChart is the chart window's entry point over the program's values.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "chart/ChartDrawInput.h"
 #include "platform/Picture.h"
 
 namespace vorn {
@@ -16,6 +18,12 @@ namespace vorn {
 struct Context;
 struct ChartState;
 struct ChartPlugins;
+
+// The answer to a point-and-figure chart's question for its box value.
+struct BoxValueAnswer {
+    float value = 0;
+    bool automatic = false;  // the box value is worked out from now on
+};
 
 // What the drawer needs of the window it draws for besides the chart
 // picture. Everything but the picture is optional: the defaults have no
@@ -39,10 +47,10 @@ public:
     // lower half (the dialog's OK draws it).
     virtual void AskSecondChart() {}
     // A point-and-figure chart asks for its box value (the oscillator
-    // settings box in its point-and-figure mode): the value offered is in
-    // ctx.chartwin.PFBoxValue; OK leaves the value typed there, Auto sets
-    // ctx.chartwin.PFAuto. Without the dialog the value offered stays.
-    virtual void AskBoxValue() {}
+    // settings box in its point-and-figure mode), offering `offered`: the
+    // answer is the value typed (OK) or the automatic choice (Auto). Without
+    // the dialog the value offered stays.
+    virtual BoxValueAnswer AskBoxValue(float offered) { return {offered, false}; }
 };
 
 // A view of one picture and nothing else (tools, tests, benchmarks).
@@ -55,8 +63,26 @@ private:
     IPicture& picture_;
 };
 
-// Draws the chart with the given parts (see ChartPlugins.h), or with the
-// program's own. Whatever goes wrong while it draws is reported in one
+// Draws the chart of `input` with the given parts (see ChartPlugins.h) into
+// the view's picture and leaves the bars, geometry and scale in `chart`.
+// Whatever goes wrong while it draws is reported in one message captioned
+// "Chart Display" (the outcome Failed); the price file and the drawing
+// record are closed on every way out. It asks nothing but what the chart
+// asks it to (no data, a scale that cannot be drawn, a box value).
+[[nodiscard]] ChartDrawResult DrawChart(const ChartDrawInput& input, ChartState& chart,
+                                        IChartView& view, const ChartPlugins& plugins);
+
+// The input of the chart window's chart, from the program's values (no
+// lookups: the caller that wants them sets its own).
+[[nodiscard]] ChartDrawInput ChartDrawInputOf(const Context& ctx);
+// Keeps what a drawing of the chart window's chart left (ctx.chartwin,
+// ctx.osc.PanelTop, ctx.data.PriceRec).
+void StoreChartDrawResult(Context& ctx, const ChartDrawResult& result);
+
+// The chart window's entry point: draws its chart from the program's values
+// (the chart state given), keeps the result, and then works out the print
+// layout and goes on to the lower half of a split screen. Draws with the
+// given parts (see ChartPlugins.h), or with the program's own. Whatever goes wrong while it draws is reported in one
 // message captioned "Chart Display"; the price file and the drawing record
 // are closed on every way out. It asks nothing but what the chart state
 // asks it to (no data, a scale that cannot be drawn).
@@ -68,6 +94,27 @@ void DrawMainChart(Context& ctx, ChartState& chart, IChartView& view);
 // on the printer's page (PrintPageWidth, PrintPageHeight, SW, SH, and the
 // printer's scale origin). A printer error leaves them as far as they got.
 void PlacePrintedChart(Context& ctx, IPrinter& printer, double width, double height);
+
+// When a default print placement is worked out. The drawer and the chart
+// window each keep their own rule on purpose: the drawer works it out while
+// Cw or Ch is 0 (a half-stored placement is redone), the chart window only
+// while both are 0 (nothing stored at all).
+enum class PlacementRule {
+    WhileEitherUnset,  // the drawer
+    WhileBothUnset,    // the chart window
+};
+
+// The one default print placement: while the rule finds no placement stored
+// (ctx.chartsettings Cw, Ch), PlacePrintedChart on the printer that
+// `printer` gives, for the chart size that `size` gives (the drawer counts
+// the oscillator pane under the chart, the chart window does not). No
+// printer, or any failure (no printer installed), leaves the values as far
+// as they got.
+struct PrintedSize {
+    double width = 0, height = 0;
+};
+void PrintPlacement(Context& ctx, PlacementRule rule, const std::function<IPrinter*()>& printer,
+                    const std::function<PrintedSize()>& size);
 
 // The message for an error raised while a chart is drawn: a data error (5,
 // 6) names the price file and the record or date it was at and how to mend

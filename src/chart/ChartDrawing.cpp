@@ -1,25 +1,38 @@
 #include "chart/ChartDrawing.h"
 
+#include <utility>
+
 #include "chart/ChartScale.h"
 #include "chart/ChartState.h"
 #include "chart/PriceVolumeScales.h"
-#include "common/Context.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
 namespace vorn {
 
-ChartDrawing::ChartDrawing(Context& c, ChartState& state, IPicture& picture,
+ChartDrawing::ChartDrawing(ChartDrawInput input, ChartState& state, IPicture& picture,
                            const ChartPlugins& parts)
-    : ctx(c), chart(state), pic(picture), plugins(parts) {}
+    : in(std::move(input)), out(UnchangedResult(in)), chart(state), pic(picture), plugins(parts) {}
+
+ChartDrawResult UnchangedResult(const ChartDrawInput& input) {
+    ChartDrawResult out;
+    out.volumeShown = input.volumeShown;
+    out.spacing = input.spacing;
+    out.panelTop = input.panelTop;
+    out.swingX = input.swingX;
+    out.pfAuto = input.pfAuto;
+    out.pfBoxValue = input.pfBoxValue;
+    out.priceRec = input.priceRec;
+    return out;
+}
 
 Colour ChartDrawing::ColourOf(int n) const {
-    return ctx.shell.ChartColours.at(static_cast<size_t>(n));
+    return in.colours.at(static_cast<size_t>(n));
 }
 
 DrawingRecord& ChartDrawing::RecordUnlessN() {
-    return ctx.shell.SwitchN ? none_ : rec;
+    return in.switchN ? none_ : rec;
 }
 
 std::int16_t ChartDrawing::PriceY(float price) const {
@@ -29,8 +42,7 @@ std::int16_t ChartDrawing::PriceY(float price) const {
 }
 
 std::int16_t ChartDrawing::VolumeY(std::int32_t volume) const {
-    const auto& cs = ctx.chartsettings;
-    return VolumeToY(chart, cs.LogVolumeScale(), cs.LimitVolumeHeight(), volume);
+    return VolumeToY(chart, in.settings.logVolumeScale, in.settings.limitVolumeHeight, volume);
 }
 
 void ChartDrawing::AddClose(std::int16_t y) {
@@ -51,16 +63,16 @@ bool ChartDrawing::MarkMonth(int bar, std::int16_t x) {
 }
 
 double ChartDrawing::ChartFontSize() const {
-    return Val(ctx.chartsettings.CFontSize);
+    return Val(in.settings.cFontSize);
 }
 
 double ChartDrawing::ScaleFontSize() const {
-    return Val(ctx.chartsettings.SFontSize);
+    return Val(in.settings.sFontSize);
 }
 
 FontSpec ChartDrawing::ChartFont(bool bold) const {
     FontSpec f = pic.Font();
-    const std::string name = Trim(ctx.chartsettings.CFont);
+    const std::string name = Trim(in.settings.cFont);
     if (!name.empty()) f.name = name;
     f.size = ChartFontSize();
     f.bold = bold;
@@ -70,7 +82,7 @@ FontSpec ChartDrawing::ChartFont(bool bold) const {
 
 FontSpec ChartDrawing::ScaleFont() const {
     FontSpec f = pic.Font();
-    f.name = ctx.chartsettings.SFont;
+    f.name = in.settings.sFont;
     f.size = ScaleFontSize();
     f.bold = false;
     f.italic = false;
@@ -79,7 +91,7 @@ FontSpec ChartDrawing::ScaleFont() const {
 
 bool ChartDrawing::OscIsOneOf(std::initializer_list<std::string_view> codes) const {
     for (std::string_view code : codes)
-        if (ctx.chartwin.OscCode == code) return true;
+        if (in.oscCode == code) return true;
     return false;
 }
 

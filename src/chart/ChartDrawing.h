@@ -1,12 +1,14 @@
 #pragma once
 // The working state of one drawing of a price chart: what is drawn, on what
 // and into which record, with the helpers every step and every plugged-in
-// part draws through. It lives for one call of the drawer.
+// part draws through. It lives for one call of the drawer: it reads its
+// input and leaves what the window keeps in its result.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "chart/ChartDrawInput.h"
 #include "chart/ChartGeometry.h"
 #include "chart/ChartTypes.h"
 #include "chart/DateAxis.h"
@@ -17,15 +19,17 @@
 
 namespace vorn {
 
-struct Context;
 struct ChartState;
 struct ChartPlugins;
 class IChartView;
 
 struct ChartDrawing {
-    ChartDrawing(Context& ctx, ChartState& chart, IPicture& picture, const ChartPlugins& plugins);
+    // A drawing of `input`; its result starts as the input's values.
+    ChartDrawing(ChartDrawInput input, ChartState& chart, IPicture& picture,
+                 const ChartPlugins& plugins);
 
-    Context& ctx;
+    ChartDrawInput in;
+    ChartDrawResult out;
     ChartState& chart;  // the bars drawn and the geometry and scale the drawing leaves
     IPicture& pic;      // the chart picture
     const ChartPlugins& plugins;

@@ -6,7 +6,6 @@
 #include "chart/ChartDrawing.h"
 #include "chart/ChartScale.h"
 #include "chart/ChartState.h"
-#include "common/Context.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
@@ -30,7 +29,7 @@ void DrawVolumeScale(ChartDrawing& d) {
     const std::string size = RecordNumber(static_cast<float>(d.ScaleFontSize()));
     const std::string captions[4] = {Trim(c.VolumeUnits), "L", "O", "V"};
     const std::int32_t step = CLng((c.VolumeBottom - c.VolumeTop) / 4.0);
-    const bool logVolume = d.ctx.chartsettings.LogVolumeScale();
+    const bool logVolume = d.in.settings.logVolumeScale;
     for (int k = 0; k < 4; ++k) {
         const std::int32_t y = c.VolumeBottom - k * step;
         if (k > 0) {
@@ -72,7 +71,7 @@ void DrawHeading(ChartDrawing& d) {
 
 // The display pattern of the price labels.
 std::string LabelPattern(const ChartDrawing& d) {
-    if (d.ctx.data.NameRec.RecType != 4) return "######";
+    if (d.in.name.RecType != 4) return "######";
     return d.scaleTop - d.chart.ScaleBase > 0.1f ? "###.00" : "###.00#";
 }
 
@@ -85,7 +84,7 @@ void DrawStepGrid(ChartDrawing& d, int step, std::int16_t y) {
     pic.SetDrawStyle(DrawStyle::Solid);
     const Colour saved = pic.ForeColour();
     pic.SetDrawMode(DrawMode::Copy);
-    const int lines = d.ctx.chartsettings.MidGrid ? 2 : 1;
+    const int lines = d.in.settings.midGrid ? 2 : 1;
     for (int k = 1; k <= lines; ++k) {
         pic.Line(c.ChartLeft, y, c.ChartRight, y, grid);
         d.rec.Shape('V', c.ChartLeft, y, c.ChartRight, y, grid);
@@ -101,8 +100,8 @@ void DrawPriceScale(ChartDrawing& d) {
     const ChartState& c = d.chart;
     const Colour border = d.ColourOf(16);
     const Colour scales = d.ColourOf(27);
-    const bool switchN = d.ctx.shell.SwitchN;
-    const bool grid = d.ctx.chartsettings.GridOn();
+    const bool switchN = d.in.switchN;
+    const bool grid = d.in.settings.gridOn;
     const std::string pattern = LabelPattern(d);
     const std::string size = Str(static_cast<float>(d.ChartFontSize()));
     bool labelled = false;
@@ -141,13 +140,13 @@ void DrawPriceScale(ChartDrawing& d) {
 // Vertical grid lines every VGSpace bars from the left edge (with VGSpace 0
 // the date axis draws one a month instead).
 void DrawVerticalGrid(ChartDrawing& d) {
-    const auto& cs = d.ctx.chartsettings;
-    if (!cs.GridOn() || cs.VGSpaceZero) return;
+    const ChartDrawSettings& cs = d.in.settings;
+    if (!cs.gridOn || cs.vgSpaceZero) return;
     IPicture& pic = d.pic;
     const ChartState& c = d.chart;
     pic.SetDrawStyle(DrawStyle::Solid);
-    const double pitch = cs.VGSpace * d.spacing;
-    if (cs.VGSpace > 0 && pitch > 0) {
+    const double pitch = cs.vgSpace * d.spacing;
+    if (cs.vgSpace > 0 && pitch > 0) {
         const Colour grid = d.ColourOf(35);
         for (double x = c.ChartLeft; x <= c.ChartRight; x += pitch) {
             pic.Line(x, c.PriceTop, x, c.PriceBottom, grid);
@@ -161,13 +160,13 @@ void DrawVerticalGrid(ChartDrawing& d) {
 }  // namespace
 
 std::string ChartHeadingText(const ChartDrawing& d) {
-    const std::string period = UCase(d.ctx.chartwin.PeriodCode);
+    const std::string period = UCase(d.in.periodCode);
     std::string text = period == "W" ? "WEEKLY" : period == "M" ? "MONTHLY" : "DAILY";
     if (d.logScale)
         text += d.kind == ChartKind::Line ? " - LOGARITHMIC - " : " - LOGARITHMIC -";
     else
         text += " - ARITHMETIC -";
-    if (d.ctx.chartwin.Bands == 1) {
+    if (d.in.bands == 1) {
         text += "      Percentage Bands  &" + Str(d.bandAbove) + "%    -" + Str(d.bandBelow) + "%";
     } else if (Trim(d.industryClass) != "unknown") {
         text += "      " + Trim(d.industryClass);

@@ -5,7 +5,6 @@
 #include "chart/ChartState.h"
 #include "chart/MovingAverages.h"
 #include "chart/PriceBands.h"
-#include "common/Context.h"
 #include "common/Utilities.h"
 #include "platform/Numbers.h"
 
@@ -22,15 +21,15 @@ void PrintAt(IPicture& pic, double x, double y, const std::string& text) {
 // The chart's two moving averages, of the daily or the weekly and monthly
 // periods, each when switched on.
 void DrawTwoAverages(ChartDrawing& d) {
-    const auto& cs = d.ctx.chartsettings;
+    const ChartDrawSettings& cs = d.in.settings;
     const bool daily = d.period != Period::Weekly && d.period != Period::Monthly;
-    const int first = daily ? cs.Av1D : cs.Av1W;
-    const int second = daily ? cs.Av2D : cs.Av2W;
-    const bool exponential = cs.ExponentialAverages();
+    const int first = daily ? cs.av1D : cs.av1W;
+    const int second = daily ? cs.av2D : cs.av2W;
+    const bool exponential = cs.exponentialAverages;
     d.chart.AverageNo = 1;
-    if (cs.AverageOneOn()) DrawAverageLine(d, first, d.ColourOf(20), exponential);
+    if (cs.averageOneOn) DrawAverageLine(d, first, d.ColourOf(20), exponential);
     d.chart.AverageNo = 2;
-    if (cs.AverageTwoOn()) DrawAverageLine(d, second, d.ColourOf(21), exponential);
+    if (cs.averageTwoOn) DrawAverageLine(d, second, d.ColourOf(21), exponential);
 }
 
 }  // namespace
@@ -40,7 +39,6 @@ std::string FooterPricePattern(int recType) {
 }
 
 void DrawChartFooter(ChartDrawing& d) {
-    const Context& ctx = d.ctx;
     ChartState& c = d.chart;
     const BarSeries& s = c.Series;
     if (s.BarCount < 0) return;
@@ -58,7 +56,7 @@ void DrawChartFooter(ChartDrawing& d) {
     }
     if (d.pair == PairMode::Ordinary) {
         const double y = lower ? c.PriceTop + 20 : 20;
-        const std::string pattern = FooterPricePattern(ctx.data.NameRec.RecType);
+        const std::string pattern = FooterPricePattern(d.in.name.RecType);
         const float previous =
             s.BarCount <= 1 ? last.Close : s.Bars[static_cast<size_t>(s.BarCount) - 1].Close;
         const std::string text = "Closing Price : " + FormatNumber(last.Close, pattern) + "  (" +
@@ -69,7 +67,7 @@ void DrawChartFooter(ChartDrawing& d) {
     c.LastClose = last.Close;
 
     // The maker's mark shows on printed and saved charts only.
-    if (ctx.shell.SwitchN)
+    if (d.in.switchN)
         d.rec.Text('Z', Str(static_cast<float>(d.ChartFontSize())),
                    static_cast<float>(c.ChartRight - 50), static_cast<float>(c.PriceTop - 20),
                    "VORN", colour);
@@ -81,15 +79,14 @@ void DrawChartFooter(ChartDrawing& d) {
 void ChartOverlays::Draw(ChartDrawing& d) {
     DrawChartFooter(d);
     if (d.kind == ChartKind::PointFigure || d.pair != PairMode::Ordinary) return;
-    const auto& cw = d.ctx.chartwin;
-    if (cw.ShowMMA) {
+    if (d.in.showMMA) {
         DrawChartAverages(d);
         return;
     }
     if (!d.OscIsOneOf({"MACD", "PARA"})) DrawTwoAverages(d);
-    if (cw.Bands == 1)
+    if (d.in.bands == 1)
         DrawPercentBands(d);
-    else if (cw.Bands == 2)
+    else if (d.in.bands == 2)
         DrawBollingerBands(d);
     if (!d.splitScreen) {
         DrawTrendlines(d);

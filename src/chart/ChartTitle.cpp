@@ -4,7 +4,6 @@
 
 #include "chart/ChartDrawing.h"
 #include "chart/ChartState.h"
-#include "common/Context.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
@@ -12,7 +11,7 @@ namespace vorn {
 
 void DrawChartTitle(ChartDrawing& d) {
     IPicture& pic = d.pic;
-    const NameRecord& name = d.ctx.data.NameRec;
+    const NameRecord& name = d.in.name;
     const std::string code = PadField(name.Code, 6);
     const Colour title = d.ColourOf(26);
     const std::string titleColour = CStr(static_cast<std::int32_t>(title));
@@ -52,7 +51,7 @@ void DrawChartTitle(ChartDrawing& d) {
 
     const std::string nameText = PadField(name.Name, 35);
     pic.Print(code + "    " + nameText);
-    const std::string gap = d.ctx.shell.SwitchN ? "  " : "    ";
+    const std::string gap = d.in.switchN ? "  " : "    ";
     d.rec.Text('T', fontSize, "20", "2", code + gap + nameText, titleColour);
     const std::int32_t y = CLng(pic.CurrentY());
     FontSpec f = pic.Font();

@@ -2,7 +2,6 @@
 
 #include "chart/ChartDrawing.h"
 #include "chart/ChartState.h"
-#include "common/Context.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 
@@ -14,7 +13,7 @@ constexpr std::string_view kMonthLetters = "JFMAMJJASOND";
 
 // The font size the date texts are recorded with.
 std::string DateTextSize(const ChartDrawing& d) {
-    if (!d.ctx.shell.SwitchN) return "8.25";
+    if (!d.in.switchN) return "8.25";
     return RecordNumber(static_cast<float>(d.ScaleFontSize()));
 }
 
@@ -43,13 +42,13 @@ bool DateAxis::Mark(ChartDrawing& d, std::string_view date, std::int16_t x) {
     // The first bar of the chart gets its letter only.
     if (x != c.AvgStartX) {
         tooClose = column - lastTickColumn_ < 4 && year == lastYear_;
-        const auto& cs = d.ctx.chartsettings;
-        if (!cs.GridOn() || d.period != Period::Daily || year != lastYear_ ||
+        const ChartDrawSettings& cs = d.in.settings;
+        if (!cs.gridOn || d.period != Period::Daily || year != lastYear_ ||
             d.kind == ChartKind::PointFigure) {
             pic.Line(x, bottom, x, bottom + 5, pic.ForeColour());
             lastTickColumn_ = column;
             d.rec.Shape('L', x, bottom, x, bottom + 5, scales);
-        } else if (cs.VGSpaceZero) {
+        } else if (cs.vgSpaceZero) {
             // One grid line a month in the place of the tick.
             const Colour grid = d.ColourOf(35);
             const Colour saved = pic.ForeColour();

@@ -27,21 +27,27 @@ std::string ColourText(Colour c) {
 
 }  // namespace
 
+std::string DrawingRecordPath(const std::string& dataFolder) {
+    return dataFolder + "TCht.Tmp";
+}
+
 std::string DrawingRecordPath(const Context& ctx) {
-    return ctx.shell.ChtData + "TCht.Tmp";
+    return DrawingRecordPath(ctx.shell.ChtData);
 }
 
-std::int64_t ChartRecordLength(const Context& ctx) {
-    if (ctx.chartwin.RecordingOff) return -1;
-    const std::string path = DrawingRecordPath(ctx);
-    if (!ctx.fs().FileExists(path)) return -1;
-    return ctx.fs().FileLength(path);
+std::int64_t ChartRecordLength(const FileSystem& fs, const std::string& dataFolder,
+                               bool recordingOff) {
+    if (recordingOff) return -1;
+    const std::string path = DrawingRecordPath(dataFolder);
+    if (!fs.FileExists(path)) return -1;
+    return fs.FileLength(path);
 }
 
-void DropChartStepsAfter(const Context& ctx, std::int64_t length) {
-    if (length < 0 || ChartRecordLength(ctx) <= length) return;
-    const std::string path = DrawingRecordPath(ctx);
-    ctx.fs().WriteAllAtomic(path, ctx.fs().ReadRange(path, 0, length));
+void DropChartStepsAfter(const FileSystem& fs, const std::string& dataFolder, bool recordingOff,
+                         std::int64_t length) {
+    if (length < 0 || ChartRecordLength(fs, dataFolder, recordingOff) <= length) return;
+    const std::string path = DrawingRecordPath(dataFolder);
+    fs.WriteAllAtomic(path, fs.ReadRange(path, 0, length));
 }
 
 std::string RecordNumber(float v) {
@@ -77,9 +83,14 @@ DrawingRecord::~DrawingRecord() = default;
 DrawingRecord::DrawingRecord(DrawingRecord&&) noexcept = default;
 DrawingRecord& DrawingRecord::operator=(DrawingRecord&&) noexcept = default;
 
+DrawingRecord DrawingRecord::ForChart(const FileSystem& fs, const std::string& dataFolder,
+                                      bool recordingOff, Mode mode) {
+    if (recordingOff) return DrawingRecord();
+    return DrawingRecord(fs, DrawingRecordPath(dataFolder), mode);
+}
+
 DrawingRecord DrawingRecord::ForChart(const Context& ctx, Mode mode) {
-    if (ctx.chartwin.RecordingOff) return DrawingRecord();
-    return DrawingRecord(ctx.fs(), DrawingRecordPath(ctx), mode);
+    return ForChart(ctx.fs(), ctx.shell.ChtData, ctx.chartwin.RecordingOff, mode);
 }
 
 void DrawingRecord::Text(char kind, float size, float x, float y, std::string_view text,

@@ -20,15 +20,19 @@ class FileSystem;
 class TextWriter;
 
 // "TCht.Tmp" of the chart data folder.
+std::string DrawingRecordPath(const std::string& dataFolder);
 std::string DrawingRecordPath(const Context& ctx);
 
-// The chart's record length (-1 when there is none or recording is off).
-std::int64_t ChartRecordLength(const Context& ctx);
-// Drops the chart record's steps after its first `length` bytes (nothing when
+// The length of the record "TCht.Tmp" of a data folder (-1 when there is
+// none or the recording is off).
+std::int64_t ChartRecordLength(const FileSystem& fs, const std::string& dataFolder,
+                               bool recordingOff);
+// Drops the record's steps after its first `length` bytes (nothing when the
 // recording is off, `length` is negative or the record is not longer): an
 // oscillator panel cleared on screen is cleared in the record as well, so a
 // printout shows only the panel on screen.
-void DropChartStepsAfter(const Context& ctx, std::int64_t length);
+void DropChartStepsAfter(const FileSystem& fs, const std::string& dataFolder, bool recordingOff,
+                         std::int64_t length);
 
 // A number as most drawing steps write it: the general numeric text form
 // without its leading blank ("42", "43.5", "-3", ".5").
@@ -48,8 +52,11 @@ public:
     DrawingRecord(DrawingRecord&&) noexcept;
     DrawingRecord& operator=(DrawingRecord&&) noexcept;
 
-    // The chart's own record: "TCht.Tmp" started anew or continued, or a
-    // writer that records nothing while ctx.chartwin.RecordingOff is true.
+    // The chart's own record: "TCht.Tmp" of the data folder started anew or
+    // continued, or a writer that records nothing while the recording is off
+    // (the context's form reads both from ctx.shell and ctx.chartwin).
+    static DrawingRecord ForChart(const FileSystem& fs, const std::string& dataFolder,
+                                  bool recordingOff, Mode mode);
     static DrawingRecord ForChart(const Context& ctx, Mode mode);
 
     bool IsOpen() const { return writer_ != nullptr; }

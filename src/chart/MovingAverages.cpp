@@ -2,7 +2,6 @@
 
 #include "chart/ChartDrawing.h"
 #include "chart/ChartState.h"
-#include "common/Context.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 
@@ -54,13 +53,13 @@ void DrawAverageLine(ChartDrawing& d, int period, Colour colour, bool exponentia
 }
 
 void DrawChartAverages(ChartDrawing& d) {
-    const auto& cs = d.ctx.chartsettings;
+    const ChartDrawSettings& cs = d.in.settings;
     try {
-        for (size_t k = 0; k < cs.MMAPeriods.size(); ++k) {
-            const int period = cs.MMAPeriods[k];
+        for (size_t k = 0; k < cs.mmaPeriods.size(); ++k) {
+            const int period = cs.mmaPeriods[k];
             if (period < 1 || period > 500) continue;
             d.chart.AverageNo = 1;
-            DrawAverageLine(d, period, d.ColourOf(k < 6 ? 43 : 44), cs.ExponentialAverages());
+            DrawAverageLine(d, period, d.ColourOf(k < 6 ? 43 : 44), cs.exponentialAverages);
         }
     } catch (const VbError&) {
     }

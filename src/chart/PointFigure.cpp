@@ -8,7 +8,7 @@
 #include "chart/ChartDrawing.h"
 #include "chart/ChartScale.h"
 #include "chart/ChartState.h"
-#include "common/Context.h"
+#include "platform/Host.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
@@ -99,8 +99,7 @@ private:
 };
 
 bool PointFigureDrawing::ChooseBoxValue() {
-    Context& ctx = d_.ctx;
-    auto& cw = ctx.chartwin;
+    ChartDrawResult& out = d_.out;
     const float top = c_.PricePerUnit;
     const std::int16_t boxCount = PFBoxCount(c_.VolumeBottom - c_.PriceTop, c_.PFBoxHeight);
     labelStep_ = boxCount / 12;
@@ -109,34 +108,37 @@ bool PointFigureDrawing::ChooseBoxValue() {
         box_ = kSmallestBox;
     } else {
         const float automatic = PFAutoBoxValue(c_.ScaleBase, top, boxCount);
-        if (cw.PFAuto) {
+        if (out.pfAuto) {
             box_ = automatic;
-        } else if (ctx.chartsettings.AutoScale()) {
-            cw.PFBoxValue = automatic;
-            if (d_.view) d_.view->AskBoxValue();
-            box_ = cw.PFAuto ? automatic : cw.PFBoxValue;
+        } else if (d_.in.settings.autoScale) {
+            out.pfBoxValue = automatic;
+            if (d_.view) {
+                const BoxValueAnswer answer = d_.view->AskBoxValue(automatic);
+                out.pfBoxValue = answer.value;
+                out.pfAuto = answer.automatic;
+            }
+            box_ = out.pfAuto ? automatic : out.pfBoxValue;
         } else {
-            box_ = ctx.data.NameRec.PFInc;
+            box_ = d_.in.name.PFInc;
             if (box_ == 0) box_ = automatic;
         }
         if (!(box_ >= kSmallestBox)) box_ = kSmallestBox;
     }
-    cw.PFBoxValue = box_;
+    out.pfBoxValue = box_;
     c_.PricePerUnit = box_;
     return boxCount > 0;
 }
 
 void PointFigureDrawing::Start() {
-    Context& ctx = d_.ctx;
-    if (ctx.sys.host) ctx.host().DoEvents();
-    const std::string pattern = ctx.data.NameRec.RecType == 4 ? "####.00" : "######";
+    if (d_.in.sys.host) d_.in.sys.host->DoEvents();
+    const std::string pattern = d_.in.name.RecType == 4 ? "####.00" : "######";
     c_.ScaleStep = box_;
     const Colour border = d_.ColourOf(16);
     const Colour grid = d_.ColourOf(35);
     const Colour scales = d_.ColourOf(27);
-    const bool gridOn = ctx.chartsettings.GridOn();
+    const bool gridOn = d_.in.settings.gridOn;
     const std::string size =
-        ctx.shell.SwitchN ? RecordNumber(static_cast<float>(d_.ChartFontSize())) : "8.25";
+        d_.in.switchN ? RecordNumber(static_cast<float>(d_.ChartFontSize())) : "8.25";
     pic_.SetDrawStyle(DrawStyle::Solid);
     for (int k = 0; k <= 12; ++k) {
         const float price = c_.ScaleBase + c_.ScaleStep * static_cast<float>(k * labelStep_);
@@ -179,7 +181,7 @@ void PointFigureDrawing::Restart() {
 }
 
 void PointFigureDrawing::Draw() {
-    SetChartScale(c_, ScaleSourceOf(d_.ctx));
+    SetChartScale(c_, {d_.in.settings.autoScale, d_.in.name.Base, d_.in.name.Top});
     // Only manual scaling without scales in the name file leaves no bottom.
     if (c_.ScaleBase == 0) {
         d_.refused = ScaleRefusal::NoManualScale;
@@ -191,13 +193,13 @@ void PointFigureDrawing::Draw() {
 
     const BarSeries& s = c_.Series;
     const std::span<const Bar> bars(s.Bars.data(), static_cast<size_t>(s.BarCount) + 1);
-    const int reversal = PFReversal(d_.ctx.chartwin.Spacing);
+    const int reversal = PFReversal(d_.in.spacing);
     PFColumns columns;
     const std::vector<int> starts = PFColumnStarts(bars, box_, reversal, columns);
 
     // The latest columns that fit, drawn from the bar that began the first.
     const std::int32_t fit =
-        CLng((c_.ChartRight - c_.ChartLeft - d_.ctx.chartsettings.DBlank) / c_.PFBoxHeight);
+        CLng((c_.ChartRight - c_.ChartLeft - d_.in.settings.dBlank) / c_.PFBoxHeight);
     const auto count = static_cast<std::int32_t>(starts.size());
     const std::int32_t first = std::clamp(count - (fit - 10), std::int32_t{1}, count);
     x_ = static_cast<std::int16_t>(c_.AvgStartX + 1);

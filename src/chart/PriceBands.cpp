@@ -9,7 +9,6 @@
 #include "chart/ChartDrawing.h"
 #include "chart/ChartScale.h"
 #include "chart/ChartState.h"
-#include "common/Context.h"
 #include "platform/Errors.h"
 
 namespace vorn {

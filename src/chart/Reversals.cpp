@@ -26,8 +26,7 @@ constexpr int kStrokeX = 105;
 
 }  // namespace
 
-void DrawReversalKey(const Context& ctx, IPicture& strip) {
-    const auto& colours = ctx.shell.ChartColours;
+void DrawReversalKey(const std::array<Colour, 51>& colours, IPicture& strip) {
     strip.SetScale(0, 0, 113, 77);
     strip.SetBackColour(colours[17]);
     strip.Cls();
@@ -46,7 +45,7 @@ void DrawReversals(Context& ctx, ChartPanes& panes) {
     panes.Picture4.Top = panes.ToolbarHeight;
     panes.Picture4.Left = panes.Picture1.Width - panes.Picture4.Width;
     panes.Picture4.Visible = true;
-    if (panes.Picture4Surface) DrawReversalKey(ctx, *panes.Picture4Surface);
+    if (panes.Picture4Surface) DrawReversalKey(ctx.shell.ChartColours, *panes.Picture4Surface);
 }
 
 }  // namespace vorn

@@ -14,9 +14,15 @@ namespace vorn {
 
 namespace {
 
+// The fonts and the text colour a saved chart is shown with.
+struct SavedChartLook {
+    std::string chartFont, scaleFont;
+    bool chartFontBold = false;
+    Colour text = 0;  // colour table entry 27
+};
+
 // Draws one line; false for a kind the view does not draw.
-bool DrawLine(const Context& ctx, IPicture& pic, const DrawingFields& l) {
-    const auto& cs = ctx.chartsettings;
+bool DrawLine(const SavedChartLook& look, IPicture& pic, const DrawingFields& l) {
     auto box = [&](auto draw) { draw(l.Whole(2), l.Whole(3), l.Whole(4), l.Whole(5), l.Whole(6)); };
     auto place = [&](Colour c) {
         pic.SetForeColour(c);
@@ -32,19 +38,19 @@ bool DrawLine(const Context& ctx, IPicture& pic, const DrawingFields& l) {
             // The colour is the whole field: an empty or non-numeric one fails.
             if (!IsNumeric(l.F[5])) throw VbError(err::TypeMismatch);
             place(CLng(Val(l.F[5])));
-            pic.SetForeColour(ctx.shell.ChartColours[27]);
+            pic.SetForeColour(look.text);
             return true;
         }
         case 'S':
             if (!Trim(l.F[4]).empty()) {
-                font.name = cs.SFont;
+                font.name = look.scaleFont;
                 font.bold = false;
                 font.size = l.Number(2);
                 pic.SetFont(font);
                 place(l.Whole(6));
             }
-            font.name = cs.CFont;
-            font.bold = cs.CFontBold;
+            font.name = look.chartFont;
+            font.bold = look.chartFontBold;
             pic.SetFont(font);
             pic.SetDrawStyle(DrawStyle::Solid);
             return true;
@@ -109,11 +115,13 @@ void ShowSavedChart(Context& ctx, ISavedChartView& view) {
     pic.SetDrawWidth(1);
     pic.Cls();
     const std::string contents = ctx.fs().ReadAll(cw.SavedChartFile);
+    const SavedChartLook look{ctx.chartsettings.CFont, ctx.chartsettings.SFont,
+                              ctx.chartsettings.CFontBold, ctx.shell.ChartColours[27]};
     bool failed = false;
     try {
         std::string_view rest = contents, line;
         while (NextRecordLine(rest, line))
-            if (DrawLine(ctx, pic, SplitDrawingLine(line))) found = true;
+            if (DrawLine(look, pic, SplitDrawingLine(line))) found = true;
     } catch (const VbError&) {
         failed = true;
     }

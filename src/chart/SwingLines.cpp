@@ -6,7 +6,6 @@
 #include "chart/ChartDrawing.h"
 #include "chart/ChartState.h"
 #include "chart/DrawingRecord.h"
-#include "common/Context.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
@@ -466,27 +465,26 @@ float AutoSwingPoints(const BarSeries& s, std::int16_t recType) {
 
 void PrintSwingTitle(ChartDrawing& d, int bar, bool firstBar, std::int16_t highY, std::int16_t lowY,
                      std::int16_t openY, float& highPrice, float& lowPrice) {
-    Context& ctx = d.ctx;
-    auto& cw = ctx.chartwin;
+    const std::string& swingType = d.in.swingType;
     const std::int16_t swingX = static_cast<std::int16_t>(d.swingStartX);
     if (firstBar) {
         const Colour text = d.ColourOf(27);
         d.pic.SetForeColour(text);
         d.pic.SetCurrentX(swingX);
         d.pic.SetCurrentY(d.chart.PriceTop + 4);
-        if (Trim(cw.SwingType) == "XPointAuto") {
-            cw.SwingX = Int(AutoSwingPoints(d.chart.Series, ctx.data.NameRec.RecType));
-            cw.SwingX = Int(cw.SwingX * 0.75);
+        if (Trim(swingType) == "XPointAuto") {
+            d.out.swingX = Int(AutoSwingPoints(d.chart.Series, d.in.name.RecType));
+            d.out.swingX = Int(d.out.swingX * 0.75);
         }
-        const std::string heading = SwingHeading(cw.PeriodCode, cw.SwingType, cw.SwingX);
+        const std::string heading = SwingHeading(d.in.periodCode, swingType, d.out.swingX);
         d.pic.Print(heading);
         // Recorded lower than drawn, as the printed heading has always stood.
-        d.rec.Text('T', Trim(ctx.chartsettings.CFontSize), swingX, d.chart.PriceTop + 12.0f,
+        d.rec.Text('T', Trim(d.in.settings.cFontSize), swingX, d.chart.PriceTop + 12.0f,
                    heading, text);
     }
     SwingPen pen{d.pic, d.rec};
     SwingBar b{bar, swingX, firstBar, highY, lowY, openY, 0, 0};
-    if (cw.SwingType == "NORM") {
+    if (swingType == "NORM") {
         const StandardSwingSettings set{d.spacing, d.ColourOf(38), d.ColourOf(40)};
         SwingStepStandard(d.chart.StandardSwing, pen, set, b);
         return;
@@ -496,8 +494,8 @@ void PrintSwingTitle(ChartDrawing& d, int bar, bool firstBar, std::int16_t highY
     lowPrice = prices.Low;
     b.highPrice = highPrice;
     b.lowPrice = lowPrice;
-    const VariableSwingSettings set{SwingMethodOf(cw.SwingType), cw.SwingX,
-                                    ctx.data.NameRec.RecType, d.ColourOf(20), d.ColourOf(21)};
+    const VariableSwingSettings set{SwingMethodOf(swingType), d.out.swingX, d.in.name.RecType,
+                                    d.ColourOf(20), d.ColourOf(21)};
     SwingStepVariable(d.chart.VariableSwing, pen, set, b);
 }
 

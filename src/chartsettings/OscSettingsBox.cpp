@@ -104,7 +104,7 @@ void OscSettingsBox::Load() {
     }
     code_ = ctx_.chartwin.OscCode;
     spec_ = OscBoxSpecOf(code_);
-    daily_ = DailyParameters(ctx_);
+    daily_ = DailyParameters(ctx_.chartwin.PeriodCode);
     if (!spec_) return;
     Caption = spec_->caption;
     if (HasCompareFile() && !Trim(cs.CompFile).empty()) CheckRMXFile(ctx_);

@@ -73,7 +73,7 @@ ChartWindowCore::ChartWindowCore(Context& ctx, IChartWindowControls& controls)
 
 // ---- life cycle ---------------------------------------------------------
 
-void ChartWindowCore::Form_Load() {
+void ChartWindowCore::Open() {
     auto& s = ctx_.shell;
     auto& cw = ctx_.chartwin;
     s.ActiveFormName = "Chts";
@@ -109,13 +109,13 @@ void ChartWindowCore::Form_Load() {
     GridOFF();
 }
 
-void ChartWindowCore::Form_Activate() {
+void ChartWindowCore::OnActivated() {
     if (DrawSuspended) LayOutChart();
     DrawSuspended = false;
     DefaultPrintPlacement();
 }
 
-void ChartWindowCore::Form_Resize() {
+void ChartWindowCore::OnResized() {
     if (DrawSuspended) return;
     SetStatusBar();
     if (ctx_.chartwin.MultiOscOn) return;
@@ -126,7 +126,7 @@ void ChartWindowCore::Form_Resize() {
     }
 }
 
-void ChartWindowCore::Form_QueryUnload(bool byUser) {
+void ChartWindowCore::BeforeClose(bool byUser) {
     ctx_.shell.ActiveFormName.clear();
     if (!byUser) return;
     EndChtMode();
@@ -139,7 +139,7 @@ void ChartWindowCore::Form_QueryUnload(bool byUser) {
     RestoreMainMenus(ctx_);
 }
 
-void ChartWindowCore::Form_Unload() {
+void ChartWindowCore::OnClosed() {
     auto& cw = ctx_.chartwin;
     controls_.CloseScrollDialog();
     cw.ScrollFile.clear();
@@ -152,16 +152,13 @@ void ChartWindowCore::Form_Unload() {
 // page, worked out once while none is stored; a printer error leaves the
 // values as far as they got.
 void ChartWindowCore::DefaultPrintPlacement() {
-    const auto& cs = ctx_.chartsettings;
-    if (cs.Cw != 0 || cs.Ch != 0) return;
-    try {
-        IPrinter* printer = controls_.Printer();
-        if (!printer) return;
-        // The oscillator panel is not counted here.
-        const IPicture& pic = controls_.Picture1();
-        PlacePrintedChart(ctx_, *printer, pic.PixelWidth(), pic.PixelHeight());
-    } catch (const std::exception&) {
-    }
+    // The oscillator panel is not counted here.
+    PrintPlacement(
+        ctx_, PlacementRule::WhileBothUnset, [this] { return controls_.Printer(); },
+        [this] {
+            const IPicture& pic = controls_.Picture1();
+            return PrintedSize{pic.PixelWidth(), pic.PixelHeight()};
+        });
 }
 
 // ---- showing --------------------------------------------------------------
@@ -206,7 +203,7 @@ void ChartWindowCore::Redraw() {
     });
 }
 
-void ChartWindowCore::Timer1_Timer() {
+void ChartWindowCore::OnAutoStepTick() {
     if (showing_) return;
     ShowNext();
 }
@@ -477,8 +474,10 @@ void ChartWindowCore::AskSecondChart() {
     controls_.ShowSecondChart();
 }
 
-void ChartWindowCore::AskBoxValue() {
+BoxValueAnswer ChartWindowCore::AskBoxValue(float offered) {
+    ctx_.chartwin.PFBoxValue = offered;
     controls_.ShowOscSettingsBox();
+    return {ctx_.chartwin.PFBoxValue, ctx_.chartwin.PFAuto};
 }
 
 void ChartWindowCore::SetChartLayout() {
@@ -589,16 +588,16 @@ std::string ChartWindowCore::WindowCaption() const {
 
 // ---- the controls -----------------------------------------------------------
 
-void ChartWindowCore::Command31_Click(int index) {
+void ChartWindowCore::ShiftDateLimit(int step) {
     auto& cw = ctx_.chartwin;
-    const std::string moved = ShiftedDate(cw.DateLimitYMD, index);
+    const std::string moved = ShiftedDate(cw.DateLimitYMD, step);
     cw.DateLimit = LongDate(moved);
     cw.DateLimitYMD = moved;
     DateLimitMoved = true;
     ShowAgain();
 }
 
-void ChartWindowCore::Command1_Click() {
+void ChartWindowCore::ToggleZoomBox() {
     IPicture& pic = controls_.Picture1();
     const auto& colours = ctx_.shell.ChartColours;
     if (Modes.ZoomMode == 0) {

@@ -126,14 +126,16 @@ public:
     ChartScroll Scroll;  // the scroll dialog's bar and label
 
     // ---- life cycle ------------------------------------------------------
-    void Form_Load();
-    void Form_Activate();
-    void Form_Resize();
+    // The window is loaded, made active again, resized.
+    void Open();
+    void OnActivated();
+    void OnResized();
     // Before the window closes; `byUser` when the user closed it from its
     // title bar (which also closes its companion windows and gives the main
     // window's menus back).
-    void Form_QueryUnload(bool byUser);
-    void Form_Unload();
+    void BeforeClose(bool byUser);
+    // The window has closed.
+    void OnClosed();
 
     // ---- commands of other windows -------------------------------------
     // Shows the entry after ListPos (the hidden show-next button).
@@ -143,15 +145,16 @@ public:
     void Redraw();
     // Shows the current entry again, leaving the tool modes as they are.
     void ShowAgain();
-    // A tick of the stepping timer: the next entry. A tick that comes while
+    // A tick of the stepping timer (Timer1): the next entry. A tick that comes while
     // a chart is being shown is dropped.
-    void Timer1_Timer();
+    void OnAutoStepTick();
 
     // ---- controls of the window ----------------------------------------
-    // Date-shift button `index` (0 to 5): the limit of this chart moved.
-    void Command31_Click(int index);
-    // The "Clip" button: the zoom box armed or disarmed.
-    void Command1_Click();
+    // The date-shift buttons (step 0 to 5, Command31): the limit of this
+    // chart moved by that step.
+    void ShiftDateLimit(int step);
+    // The "Clip" button (Command1): the zoom box armed or disarmed.
+    void ToggleZoomBox();
     // The date-limit frame (frameWidth by frameHeight) dropped on the price
     // chart at (x, y): its left half a width left of x, its top half a height
     // below y; the place is stored (BDFrame) and the chart shown again.
@@ -208,7 +211,7 @@ public:
     void SetScrollRange(std::int16_t last) override;
     IPrinter* Printer() override;
     void AskSecondChart() override;
-    void AskBoxValue() override;
+    BoxValueAnswer AskBoxValue(float offered) override;
 
     // ---- the saved chart's view of the window (ISavedChartView) ---------
     void SetChartLayout() override;

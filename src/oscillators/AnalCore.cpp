@@ -36,7 +36,7 @@ AnalCore::AnalCore(Context& ctx, IAnalControls& controls, IMultiOscChart& chart)
 
 // ---- life cycle ---------------------------------------------------------
 
-void AnalCore::Form_Load() {
+void AnalCore::Open() {
     auto& s = ctx_.shell;
     controls_.SetBackColour(s.ChartColours[osccolour::Background]);
     s.ActiveFormName = "Anal";
@@ -46,11 +46,11 @@ void AnalCore::Form_Load() {
     controls_.SetSwitchCaption(SwitchCaption);
 }
 
-void AnalCore::Form_Activate() {
+void AnalCore::OnActivated() {
     if (CloseOnActivate) controls_.Unload();
 }
 
-void AnalCore::Form_QueryUnload(bool byUser) {
+void AnalCore::BeforeClose(bool byUser) {
     if (!byUser) return;
     controls_.Hide();
     ctx_.chartwin.MultiOscOn = false;
@@ -58,7 +58,7 @@ void AnalCore::Form_QueryUnload(bool byUser) {
     chart_.RedrawChart();
 }
 
-void AnalCore::Form_Unload() {
+void AnalCore::OnClosed() {
     ctx_.shell.HelpContext = std::to_string(kAnalHelpTopic);
 }
 
@@ -91,7 +91,7 @@ void AnalCore::ClearPanels() {
     for (int i = 0; i < kAnalPanels; ++i) controls_.Panel(i).Cls();
 }
 
-void AnalCore::Command2_Click() {
+void AnalCore::DrawPanels() {
     if (running_) {
         runAgain_ = true;
         return;
@@ -217,15 +217,15 @@ void AnalCore::DrawPanel(const std::string& name, int index) {
 // ---- commands -----------------------------------------------------------------
 
 void AnalCore::ReturnToChart() {
-    Form_QueryUnload(true);
+    BeforeClose(true);
     controls_.Unload();
 }
 
-void AnalCore::amRet_Click() {
+void AnalCore::BackToChart() {
     ReturnToChart();
 }
 
-void AnalCore::amSAn2_Click() {
+void AnalCore::SwitchSet() {
     auto& cw = ctx_.chartwin;
     cw.MultiOscOn = true;
     if (SwitchCaption == kSwitchTo1) {
@@ -238,10 +238,10 @@ void AnalCore::amSAn2_Click() {
     controls_.SetSwitchCaption(SwitchCaption);
     ctx_.osc.OscHost = "ANAL";
     ClearPanels();
-    Command2_Click();
+    DrawPanels();
 }
 
-void AnalCore::ampnt_Click() {
+void AnalCore::PrintPanels() {
     auto& cs = ctx_.chartsettings;
     if (cs.Orient == 2) {
         const int answer = ctx_.messages().MsgBox(
@@ -269,7 +269,7 @@ void AnalCore::ampnt_Click() {
 
 // ---- the moving line ---------------------------------------------------------
 
-void AnalCore::amGrid_Click() {
+void AnalCore::StartMovingLine() {
     GridMode = 1;
     for (int i = 0; i < kAnalPanels; ++i) {
         IPicture& pic = controls_.Panel(i);
@@ -288,14 +288,14 @@ void AnalCore::GridLine(double x) {
     }
 }
 
-void AnalCore::Picture2_MouseMove(double x) {
+void AnalCore::TrackMovingLine(double x) {
     if (GridMode != 1) return;
     GridLine(GridX);  // XOR: takes the last line away
     GridLine(x);
     GridX = static_cast<float>(x);
 }
 
-void AnalCore::Picture2_Click() {
+void AnalCore::DropMovingLine() {
     if (GridMode != 1) return;
     GridLine(GridX);
     GridX = 0;

@@ -83,29 +83,35 @@ public:
     std::string SwitchCaption = "Show &Multi-Oscillator 2";
 
     // ---- life cycle ------------------------------------------------------
-    void Form_Load();
-    void Form_Activate();
+    // The window is loaded, made active again.
+    void Open();
+    void OnActivated();
     // Before the window unloads; `byUser` when by its close box, which
     // returns to the chart window as Close does.
-    void Form_QueryUnload(bool byUser);
-    void Form_Unload();
+    void BeforeClose(bool byUser);
+    void OnClosed();
 
     // ---- commands --------------------------------------------------------
     // Reads the set of MultiOscSet, the switch's caption and RecordBase.
     void FillList();
-    // The draw run (the hidden draw button). A run asked for while one runs
+    // The draw run (the hidden draw button, Command2). A run asked for while one runs
     // follows it.
-    void Command2_Click();
+    void DrawPanels();
     bool Running() const { return running_; }
     // Clears the five panels.
     void ClearPanels();
-    void amRet_Click();
-    void ampnt_Click();
-    void amSAn2_Click();
-    void amGrid_Click();
-    // The mouse over panel `index`: only its x counts.
-    void Picture2_MouseMove(double x);
-    void Picture2_Click();
+    // Return (amRet): back to the chart window.
+    void BackToChart();
+    // Print (ampnt): the panels printed, then back to the chart window.
+    void PrintPanels();
+    // The set switch (amSAn2): the other multi-oscillator set drawn.
+    void SwitchSet();
+    // Grid (amGrid): the moving line armed over the panels.
+    void StartMovingLine();
+    // The mouse over a panel (Picture2): only its x counts.
+    void TrackMovingLine(double x);
+    // A click on a panel: the moving line taken off.
+    void DropMovingLine();
 
     // IPrintingWindow
     std::string Caption() const override;

@@ -38,13 +38,13 @@ void Coppock(std::span<const Bar> bars, int period, std::vector<std::int16_t>& o
 
 void OscCoppock(Context& ctx, const OscPanelTarget& target) {
     const auto& cs = ctx.chartsettings;
-    const int period = DailyParameters(ctx) ? cs.CopD : cs.CopW;
+    const int period = DailyParameters(ctx.chartwin.PeriodCode) ? cs.CopD : cs.CopW;
     if (period == 0) return;
     const std::span<const Bar> bars = BarsInUse(target.Chart.Series);
     if (bars.size() <= 2) return;
     BusyGuard busy(ctx.busy());
 
-    OscPanel panel(ctx, target);
+    OscPanel panel(PanelInputOf(ctx), ctx.osc, target);
     panel.Frame();
     panel.Title("Coppock    " + TitleNumber(period) + " Period");
     const OscPanel::TenthBand band = panel.TenthMarginBand();

@@ -90,7 +90,7 @@ void DirectionalMovement(std::span<const Bar> bars, int p, int q, std::vector<Di
 void OscDirMove(Context& ctx, const OscPanelTarget& target) {
     BusyGuard busy(ctx.busy());
     const auto& cs = ctx.chartsettings;
-    const bool daily = DailyParameters(ctx);
+    const bool daily = DailyParameters(ctx.chartwin.PeriodCode);
     int p = daily ? cs.DMA : cs.DMW;
     int q = daily ? cs.DMXA : cs.DMXW;
     if (p == 0) p = 10;
@@ -99,7 +99,7 @@ void OscDirMove(Context& ctx, const OscPanelTarget& target) {
     const std::span<const Bar> bars = BarsInUse(target.Chart.Series);
     if (bars.size() < 2) return;
 
-    OscPanel panel(ctx, target);
+    OscPanel panel(PanelInputOf(ctx), ctx.osc, target);
     const std::string title = "Directional Movement ( " + TitleNumber(p) + " period )    ADX " +
                               TitleNumber(q) + " period";
     if (!panel.FrameAndTitle(title, std::min(p, q))) return;

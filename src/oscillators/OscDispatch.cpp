@@ -24,12 +24,11 @@ namespace vorn {
 namespace {
 
 // "R/F": the Rate of Change prepares and draws the whole panel; the FX half
-// follows over it while CallerCode is -1.
+// follows over it. CallerCode is 0 afterwards, whatever happens.
 void OscRocAndFX(Context& ctx, const OscPanelTarget& target) {
     OscROC(ctx, target);
-    ctx.shell.CallerCode = -1;
     try {
-        OscStochFX(ctx, target);
+        OscStochFX(ctx, target, FXHalf::OverRateOfChange);
     } catch (...) {
         ctx.shell.CallerCode = 0;
         throw;

@@ -53,7 +53,7 @@ void OscElderRay(Context& ctx, const OscPanelTarget& target) {
     const auto& cs = ctx.chartsettings;
     const BarSeries& series = target.Chart.Series;
     ctx.chart.AvgCount = series.BarCount;
-    const int period = DailyParameters(ctx) ? cs.ERA : cs.ERW;
+    const int period = DailyParameters(ctx.chartwin.PeriodCode) ? cs.ERA : cs.ERW;
     if (period == 0 || series.BarCount < 1) return;
 
     const std::span<const Bar> bars = BarsInUse(series);
@@ -64,7 +64,7 @@ void OscElderRay(Context& ctx, const OscPanelTarget& target) {
     SymmetricRange(powers.Bull, std::max(period, 0), bullHigh, bullLow);
     SymmetricRange(powers.Bear, std::max(period, 0), bearHigh, bearLow);
 
-    OscPanel panel(ctx, target);
+    OscPanel panel(PanelInputOf(ctx), ctx.osc, target);
     panel.Frame();
     panel.Title("Elder Ray ( " + TitleNumber(period) + "  Period )  ");
     // Measured from the panel's top edge: the dividing line halfway down,

@@ -48,10 +48,10 @@ void HolyGrail(std::span<const Bar> bars, int period, std::vector<HolyGrailBar>&
 void OscHolyGrail(Context& ctx, const OscPanelTarget& target) {
     BusyGuard busy(ctx.busy());
     const auto& cs = ctx.chartsettings;
-    const int period = DailyParameters(ctx) ? cs.HolyD : cs.HolyW;
+    const int period = DailyParameters(ctx.chartwin.PeriodCode) ? cs.HolyD : cs.HolyW;
     if (period == 0) return;
 
-    OscPanel panel(ctx, target);
+    OscPanel panel(PanelInputOf(ctx), ctx.osc, target);
     panel.Frame();
     panel.Title("Jones Holy Grail    " + TitleNumber(period) + " Period");
     const std::span<const Bar> bars = BarsInUse(target.Chart.Series);

@@ -88,7 +88,7 @@ void OscMACD(Context& ctx, const OscPanelTarget& target) {
         bottom = std::min(bottom, d);
     }
 
-    OscPanel panel(ctx, target);
+    OscPanel panel(PanelInputOf(ctx), ctx.osc, target);
     const std::string title = "MACD ( " + TitleNumber(p1) + " / " + TitleNumber(p2) + " / " +
                               TitleNumber(p3) + "  Period )  ";
     if (!panel.FrameAndTitle(title, std::min({p1, p2, p3}))) return;

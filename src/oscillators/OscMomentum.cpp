@@ -22,10 +22,10 @@ void Momentum(std::span<const Bar> bars, int period, std::vector<std::int32_t>& 
 void OscMomentum(Context& ctx, const OscPanelTarget& target) {
     BusyGuard busy(ctx.busy());
     const auto& cs = ctx.chartsettings;
-    const int period = DailyParameters(ctx) ? cs.MMA : cs.MMW;
+    const int period = DailyParameters(ctx.chartwin.PeriodCode) ? cs.MMA : cs.MMW;
     if (period == 0) return;
 
-    OscPanel panel(ctx, target);
+    OscPanel panel(PanelInputOf(ctx), ctx.osc, target);
     // The panel has no average, so its title names none.
     if (!panel.FrameAndTitle("Momentum Oscillator (" + TitleNumber(period) + " Period)  ", period))
         return;

@@ -79,7 +79,7 @@ std::string ObvLabel(double total) {
 
 void OscOBV(Context& ctx, const OscPanelTarget& target) {
     BusyGuard busy(ctx.busy());
-    OscPanel panel(ctx, target);
+    OscPanel panel(PanelInputOf(ctx), ctx.osc, target);
     panel.SetPlotX(0);
     panel.Frame();
     const std::string title = "On-Balance Volume (base 10000)";
@@ -90,7 +90,7 @@ void OscOBV(Context& ctx, const OscPanelTarget& target) {
     const std::string dataMessage =
         "There is a problem with the volume data or there is no volume data for " + file +
         "\n\nUse View/Modify Data procedure to correct.";
-    PanelFailureHandler handler(ctx, "OBV", file, [&] { return dataMessage; });
+    PanelFailureHandler handler(ctx.messages(), "OBV", file, [&] { return dataMessage; });
     const bool ended = handler.Run([&] {
         const std::span<const Bar> bars = BarsInUse(target.Chart.Series);
         if (bars.size() <= 2) return;

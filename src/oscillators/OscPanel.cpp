@@ -22,6 +22,12 @@ std::int16_t I16(std::int64_t v) {
 
 constexpr std::string_view kTextSize = "8.25";
 
+// The chart's drawing record, continued.
+DrawingRecord OpenRecord(const PanelInput& in) {
+    if (in.recordingOff || !in.fs) return DrawingRecord();
+    return DrawingRecord::ForChart(*in.fs, in.dataFolder, false, DrawingRecord::Mode::Append);
+}
+
 // A run-time failure or lack of memory: its number and description. Any
 // other exception passes on.
 struct PanelFailure {
@@ -49,31 +55,48 @@ constexpr std::string_view kMemoryText =
 
 }  // namespace
 
-bool DailyParameters(const Context& ctx) {
-    return Trim(ctx.chartwin.PeriodCode) == "A";
+bool DailyParameters(std::string_view periodCode) {
+    return Trim(periodCode) == "A";
+}
+
+PanelInput PanelInputOf(const Context& ctx) {
+    PanelInput in;
+    in.fs = ctx.sys.fs;
+    in.dataFolder = ctx.shell.ChtData;
+    in.recordingOff = ctx.chartwin.RecordingOff;
+    in.panelRecordStart = ctx.chartwin.PanelRecordStart;
+    in.spacing = ctx.chartwin.Spacing;
+    in.chartFont = ctx.chartsettings.CFont;
+    in.colours = ctx.shell.ChartColours;
+    in.multiOscOn = ctx.chartwin.MultiOscOn;
+    in.chartHost = UCase(ctx.osc.OscHost) == "CHTS";
+    in.analPanelOffset = ctx.osc.AnalPanelOffset;
+    in.screenYFactor = ctx.shell.ScreenYFactor;
+    return in;
 }
 
 std::string TitleNumber(int v) {
     return Str(static_cast<float>(v));
 }
 
-OscPanel::OscPanel(Context& ctx, const OscPanelTarget& target, PanelSetup setup)
-    : ctx_(ctx), pic_(target.Panel), price_(target.Price), spacing_(ctx.chartwin.Spacing) {
-    if (setup == PanelSetup::Standard && !Trim(ctx.chartsettings.CFont).empty()) {
+OscPanel::OscPanel(const PanelInput& input, OscState& edges, const OscPanelTarget& target,
+                   PanelSetup setup)
+    : in_(input), edges_(edges), pic_(target.Panel), price_(target.Price), spacing_(input.spacing) {
+    if (setup == PanelSetup::Standard && !Trim(in_.chartFont).empty()) {
         FontSpec font = pic_.Font();
-        font.name = ctx.chartsettings.CFont;
+        font.name = in_.chartFont;
         pic_.SetFont(font);
     }
     // A panel of the chart window drawn afresh replaces the last panel's
     // recorded steps, as it replaces its picture.
-    if (setup != PanelSetup::Overlay && UCase(ctx.osc.OscHost) == "CHTS")
-        DropChartStepsAfter(ctx, ctx.chartwin.PanelRecordStart);
-    record_ = DrawingRecord::ForChart(ctx, DrawingRecord::Mode::Append);
+    if (setup != PanelSetup::Overlay && in_.chartHost && in_.fs)
+        DropChartStepsAfter(*in_.fs, in_.dataFolder, in_.recordingOff, in_.panelRecordStart);
+    record_ = OpenRecord(in_);
     if (setup != PanelSetup::Overlay) pic_.SetBackColour(ColourOf(osccolour::Background));
-    if (setup == PanelSetup::Own && !ctx.chartwin.MultiOscOn)
+    if (setup == PanelSetup::Own && !in_.multiOscOn)
         pic_.SetScale(0, 0, price_ ? price_->ScaleWidth() : pic_.ScaleWidth(), 144);
 
-    OscState& o = ctx.osc;
+    OscState& o = edges_;
     const double height = pic_.ScaleHeight();
     if (setup == PanelSetup::Standard) {
         top_ = o.PanelTop = CInt(height * 0.02);
@@ -90,17 +113,19 @@ OscPanel::OscPanel(Context& ctx, const OscPanelTarget& target, PanelSetup setup)
     bandHeight_ = I16(bandBottom_ - bandTop_);
     o.PlotX = I16(left_ - spacing_);
 
-    if (UCase(o.OscHost) == "CHTS")
+    if (in_.chartHost)
         yOffset_ = CInt(price_ ? price_->ScaleHeight() : 0.0);
     else
-        yOffset_ = CInt(o.AnalPanelOffset);
+        yOffset_ = CInt(in_.analPanelOffset);
 }
 
-OscPanel::OscPanel(Context& ctx, IPicture& picture, const PanelLayout& layout)
-    : ctx_(ctx),
+OscPanel::OscPanel(const PanelInput& input, OscState& edges, IPicture& picture,
+                   const PanelLayout& layout)
+    : in_(input),
+      edges_(edges),
       pic_(picture),
       price_(nullptr),
-      spacing_(ctx.chartwin.Spacing),
+      spacing_(input.spacing),
       top_(layout.Top),
       bottom_(layout.Bottom),
       left_(layout.Left),
@@ -109,21 +134,21 @@ OscPanel::OscPanel(Context& ctx, IPicture& picture, const PanelLayout& layout)
       bandBottom_(I16(bottom_ - 10)),
       bandHeight_(I16(bandBottom_ - bandTop_)),
       yOffset_(layout.YOffset) {
-    OscState& o = ctx.osc;
+    OscState& o = edges_;
     o.PanelTop = top_;
     o.PanelBottom = bottom_;
     o.PanelLeft = left_;
     o.PanelRight = right_;
     o.PlotX = left_;
-    record_ = DrawingRecord::ForChart(ctx, DrawingRecord::Mode::Append);
+    record_ = OpenRecord(in_);
 }
 
 Colour OscPanel::ColourOf(int entry) const {
-    return ctx_.shell.ChartColours.at(static_cast<std::size_t>(entry));
+    return in_.colours.at(static_cast<std::size_t>(entry));
 }
 
 float OscPanel::RecordedY(double y) const {
-    return static_cast<float>(yOffset_ + y / static_cast<double>(ctx_.shell.ScreenYFactor));
+    return static_cast<float>(yOffset_ + y / static_cast<double>(in_.screenYFactor));
 }
 
 void OscPanel::Frame() {
@@ -216,10 +241,11 @@ std::int16_t OscPanel::BarX(int i) const {
 }
 
 void OscPanel::SetPlotX(int i) {
-    ctx_.osc.PlotX = BarX(i);
+    edges_.PlotX = BarX(i);
 }
 
-void RunPanelHandled(Context& ctx, const std::string& caption, const std::function<void()>& fn) {
+void RunPanelHandled(IMessages& messages, const std::string& caption,
+                     const std::function<void()>& fn) {
     PanelFailure f;
     try {
         fn();
@@ -227,14 +253,15 @@ void RunPanelHandled(Context& ctx, const std::string& caption, const std::functi
     } catch (...) {
         f = FailureOf(std::current_exception());
     }
-    ctx.messages().MsgBox(
+    messages.MsgBox(
         f.number == err::CantCreateAutoRedrawImage ? std::string(kMemoryText) : UnexpectedText(f),
         mb::OKOnly, caption);
 }
 
-PanelFailureHandler::PanelFailureHandler(Context& ctx, std::string caption, std::string dataFile,
+PanelFailureHandler::PanelFailureHandler(IMessages& messages, std::string caption,
+                                         std::string dataFile,
                                          std::function<std::string()> dataMessage)
-    : ctx_(ctx),
+    : messages_(messages),
       caption_(std::move(caption)),
       dataFile_(std::move(dataFile)),
       dataMessage_(std::move(dataMessage)) {}
@@ -249,10 +276,10 @@ bool PanelFailureHandler::RunAgain(std::exception_ptr failure) {
     } else {
         text = ErrorMessageFor(f.number, dataFile_, f.description);
         if (ClassOfError(f.number) == ErrorClass::DiskNotReady &&
-            ctx_.messages().MsgBox(text, mb::OKCancel, caption_) == mb::OK)
+            messages_.MsgBox(text, mb::OKCancel, caption_) == mb::OK)
             return true;
     }
-    ctx_.messages().MsgBox(text, mb::OKOnly, caption_);
+    messages_.MsgBox(text, mb::OKOnly, caption_);
     return false;
 }
 

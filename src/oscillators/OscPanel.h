@@ -3,10 +3,14 @@
 // the title, the reference lines with their labels and the series segments,
 // each drawn on the panel picture and appended to the drawing record.
 //
-// An oscillator's panel procedure takes the host's target and reads the
-// shared state (period code, spacing, settings, colours, recording switch);
-// the chart's bars and right edge come from the target's chart.
+// A panel takes its input (PanelInput: spacing, font, colours, recording
+// switch, host) and leaves its edges (PanelTop, PanelBottom, PanelLeft,
+// PanelRight, PlotX) in the oscillator state it is given; an oscillator's
+// panel procedure fills the input from the program's values and gives
+// ctx.osc for the edges. The chart's bars and right edge come from the
+// target's chart.
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -14,12 +18,15 @@
 #include <string_view>
 
 #include "chart/DrawingRecord.h"
+#include "oscillators/OscState.h"
 #include "platform/Picture.h"
 
 namespace vorn {
 
 struct Context;
 struct ChartState;
+class FileSystem;
+class IMessages;
 
 // Where a panel is drawn: the panel picture, the chart whose bars it follows,
 // and, under the chart window, the chart's price picture (whose height puts
@@ -60,9 +67,28 @@ inline constexpr int Line3 = 47;       // the third series
 inline constexpr int Line4 = 48;       // the fourth series
 }  // namespace osccolour
 
-// True on a daily chart (PeriodCode "A", blanks around it ignored): the
+// True on a daily chart (period code "A", blanks around it ignored): the
 // oscillators take their daily parameters, else the weekly and monthly ones.
-bool DailyParameters(const Context& ctx);
+bool DailyParameters(std::string_view periodCode);
+
+// What a panel reads.
+struct PanelInput {
+    // The drawing record: "TCht.Tmp" of the data folder, unless the recording is off.
+    const FileSystem* fs = nullptr;
+    std::string dataFolder;
+    bool recordingOff = false;
+    std::int64_t panelRecordStart = -1;  // the record's length after the price chart
+    std::int16_t spacing = 0;  // the chart's bar pitch
+    std::string chartFont;     // the chart font's name; blank keeps the picture's
+    std::array<Colour, 51> colours{};
+    bool multiOscOn = false;     // the multi-oscillator window shows the security
+    bool chartHost = true;       // drawn under the chart window (else the multi-oscillator window)
+    double analPanelOffset = 0;  // the multi-oscillator window's offset of the recorded y
+    float screenYFactor = 1;
+};
+
+// A panel's input from the program's values (the oscillator procedures' unpacking).
+[[nodiscard]] PanelInput PanelInputOf(const Context& ctx);
 
 // A number placed in a title: a leading blank when it is not negative.
 std::string TitleNumber(int v);
@@ -76,9 +102,9 @@ struct PanelLayout {
 
 // One drawing of a panel. Making it sets the panel up: the chart font (when
 // one is set), the drawing record opened for appending (unless the recording
-// is off), the background, the panel edges (ctx.osc PanelTop and
-// PanelBottom at 2 % and 98 % of the panel's height, PanelLeft 42,
-// PanelRight the chart's right edge), PlotX one spacing left of PanelLeft,
+// is off), the background, the panel edges (PanelTop and PanelBottom at 2 %
+// and 98 % of the panel's height, PanelLeft 42, PanelRight the chart's right
+// edge, left in `edges`), PlotX one spacing left of PanelLeft,
 // and the offset of the recorded y: the price picture's height under the
 // chart window, AnalPanelOffset under any other host. The record is closed
 // by Close() or, on any other way out, by the destructor. `setup` chooses a
@@ -87,12 +113,14 @@ struct PanelLayout {
 // Coordinates are 16-bit: one beyond throws VbError 6.
 class OscPanel {
 public:
-    OscPanel(Context& ctx, const OscPanelTarget& target, PanelSetup setup = PanelSetup::Standard);
+    OscPanel(const PanelInput& input, OscState& edges, const OscPanelTarget& target,
+             PanelSetup setup = PanelSetup::Standard);
     // A panel its procedure has prepared itself: nothing of the picture is
-    // changed, the edges are taken as given (and kept in ctx.osc, PlotX at
+    // changed, the edges are taken as given (and kept in `edges`, PlotX at
     // PanelLeft), and the drawing record is opened for appending unless the
     // recording is off.
-    OscPanel(Context& ctx, IPicture& picture, const PanelLayout& layout);
+    OscPanel(const PanelInput& input, OscState& edges, IPicture& picture,
+             const PanelLayout& layout);
     OscPanel(const OscPanel&) = delete;
     OscPanel& operator=(const OscPanel&) = delete;
 
@@ -162,7 +190,8 @@ public:
     void Close() { record_.Close(); }
 
 private:
-    Context& ctx_;
+    PanelInput in_;
+    OscState& edges_;
     IPicture& pic_;
     IPicture* price_;
     std::int16_t spacing_;
@@ -176,7 +205,8 @@ private:
 // "There is an unexpected error No. ", the number and its description (the
 // memory text for 480) under `caption` and ends the drawing; what is drawn
 // stays. Failures other than run-time errors and lack of memory pass on.
-void RunPanelHandled(Context& ctx, const std::string& caption, const std::function<void()>& fn);
+void RunPanelHandled(IMessages& messages, const std::string& caption,
+                     const std::function<void()>& fn);
 
 // The failure handler of the panels that sort failures by their kind: a data
 // failure (numbers 0, 5 and 6) shows the panel's own data message; lack of
@@ -186,7 +216,7 @@ void RunPanelHandled(Context& ctx, const std::string& caption, const std::functi
 // Failures other than run-time errors and lack of memory pass on.
 class PanelFailureHandler {
 public:
-    PanelFailureHandler(Context& ctx, std::string caption, std::string dataFile,
+    PanelFailureHandler(IMessages& messages, std::string caption, std::string dataFile,
                         std::function<std::string()> dataMessage);
 
     // Runs one step; false when it failed and the message has been shown
@@ -207,7 +237,7 @@ private:
     // Shows the failure's message; true when the step is to run again.
     bool RunAgain(std::exception_ptr failure);
 
-    Context& ctx_;
+    IMessages& messages_;
     std::string caption_;
     std::string dataFile_;  // the security's price file, named in file failures
     std::function<std::string()> dataMessage_;

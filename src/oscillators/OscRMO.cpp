@@ -34,12 +34,12 @@ void OscRMO(Context& ctx, const OscPanelTarget& target) {
 
     BusyGuard busy(ctx.busy());
     const auto& cs = ctx.chartsettings;
-    const bool daily = DailyParameters(ctx);
+    const bool daily = DailyParameters(ctx.chartwin.PeriodCode);
     const int period = daily ? cs.RmoP : cs.RmoPW;
     const int average = daily ? cs.RmoA : cs.RmoAW;
     if (period == 0) return;
 
-    OscPanel panel(ctx, target);
+    OscPanel panel(PanelInputOf(ctx), ctx.osc, target);
     ctx.osc.PlotX = panel.Left();
     // The average is named also when there is none.
     if (!panel.FrameAndTitle("RMO Oscillator (" + TitleNumber(period) + " Period)   Compared to " +

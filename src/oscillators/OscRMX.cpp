@@ -83,7 +83,7 @@ void OscRMX(Context& ctx, const OscPanelTarget& target) {
 
     BusyGuard busy(ctx.busy());
     const auto& cs = ctx.chartsettings;
-    const bool daily = DailyParameters(ctx);
+    const bool daily = DailyParameters(ctx.chartwin.PeriodCode);
     const int period = daily ? cs.RmxP : cs.RmxPW;
     const int average = daily ? cs.RmxA : cs.RmxAW;
     if (period == 0) return;
@@ -114,7 +114,7 @@ void OscRMX(Context& ctx, const OscPanelTarget& target) {
     }
     layout.Left = 42;
     layout.Right = target.Chart.ChartRight;
-    OscPanel panel(ctx, pic, layout);
+    OscPanel panel(PanelInputOf(ctx), ctx.osc, pic, layout);
 
     const int top = panel.Top(), bottom = panel.Bottom(), left = panel.Left();
     // The plot band: the whole frame in the multi-oscillator layout, else 20
@@ -190,7 +190,7 @@ void OscRMX(Context& ctx, const OscPanelTarget& target) {
                        CStr(static_cast<std::int32_t>(kReadOutBase - end.Before)) + ")");
     };
     if (ctx.osc.AnalAutoRedraw == -1)
-        RunPanelHandled(ctx, "Chart Display", draw);
+        RunPanelHandled(ctx.messages(), "Chart Display", draw);
     else
         draw();
     panel.Close();

@@ -83,13 +83,13 @@ void DrawChangeLines(OscPanel& panel, std::span<const std::int32_t> values,
 void OscROC(Context& ctx, const OscPanelTarget& target) {
     BusyGuard busy(ctx.busy());
     const auto& cs = ctx.chartsettings;
-    const bool daily = DailyParameters(ctx);
+    const bool daily = DailyParameters(ctx.chartwin.PeriodCode);
     const int period = daily ? cs.RocP : cs.RocPW;
     const int average = daily ? cs.RocA : cs.RocAW;
     if (period == 0) return;
     const bool averageHidden = ctx.osc.OscCode == "R/F" && !FlagIsTrue(cs.RFAve);
 
-    OscPanel panel(ctx, target);
+    OscPanel panel(PanelInputOf(ctx), ctx.osc, target);
     std::string title = "Rate of Change Oscillator (" + TitleNumber(period) + " Period)";
     if (!averageHidden) title += "  " + TitleNumber(average) + " Ave";
     if (!panel.FrameAndTitle(title, period)) return;

@@ -88,10 +88,10 @@ void RelativeStrength(std::span<const Bar> bars, int period, std::vector<OscValu
 void OscRSI(Context& ctx, const OscPanelTarget& target) {
     BusyGuard busy(ctx.busy());
     const auto& cs = ctx.chartsettings;
-    const int period = DailyParameters(ctx) ? cs.RsiP : cs.RsiPW;
+    const int period = DailyParameters(ctx.chartwin.PeriodCode) ? cs.RsiP : cs.RsiPW;
     if (period == 0) return;
 
-    OscPanel panel(ctx, target);
+    OscPanel panel(PanelInputOf(ctx), ctx.osc, target);
     if (!panel.FrameAndTitle(
             "Relative Strength Index Oscillator (" + TitleNumber(period) + " Period)", period))
         return;

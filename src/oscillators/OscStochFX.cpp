@@ -142,10 +142,14 @@ void Arrow(IPicture& price, double x, bool up, Colour c) {
 }  // namespace
 
 void OscStochFX(Context& ctx, const OscPanelTarget& target) {
+    OscStochFX(ctx, target, FXHalf::OwnPanel);
+}
+
+void OscStochFX(Context& ctx, const OscPanelTarget& target, FXHalf half) {
     BusyGuard busy(ctx.busy());
     const auto& cs = ctx.chartsettings;
     const std::string& code = ctx.osc.OscCode;
-    const bool daily = DailyParameters(ctx);
+    const bool daily = DailyParameters(ctx.chartwin.PeriodCode);
     const bool stoch = code == "STO";
     const bool rf = code == "R/F";
     if (!stoch && code != "FX" && !rf) return;
@@ -176,8 +180,8 @@ void OscStochFX(Context& ctx, const OscPanelTarget& target) {
     }
     if (p == 0) return;
 
-    const bool second = ctx.shell.CallerCode == -1;
-    OscPanel panel(ctx, target, second ? PanelSetup::Overlay : PanelSetup::Own);
+    const bool second = half == FXHalf::OverRateOfChange;
+    OscPanel panel(PanelInputOf(ctx), ctx.osc, target, second ? PanelSetup::Overlay : PanelSetup::Own);
     IPicture& pic = panel.Picture();
     if (second) {
         panel.Title(title, 290, 250);
@@ -240,7 +244,7 @@ void OscStochFX(Context& ctx, const OscPanelTarget& target) {
     std::int16_t prevX = 0;
     std::int32_t prevK = 0, prevD = 0, prevSlow = 0;  // 0: no previous point
     int current = 0;
-    PanelFailureHandler handler(ctx, "FX", target.Chart.DataFile, [&] {
+    PanelFailureHandler handler(ctx.messages(), "FX", target.Chart.DataFile, [&] {
         const std::string date(bars[static_cast<std::size_t>(current)].Date.view());
         return "There is a problem with the data for " + target.Chart.DataFile + "\n at date (" +
                date + ") " + LongDate(date) + "\nUse View/Modify Data procedure to correct.";

@@ -41,13 +41,19 @@ void Stochastic(std::span<const Bar> bars, int p, int q, bool highsAndLows,
 // The panel of OscCode "STO", "FX" or "R/F" (nothing for any other code).
 // The Stochastic takes StochK and StochD (daily) or StochKW and StochDW, and
 // is slow while the chart window's SlowStoch is set; "FX" and "R/F" take FXF
-// and FXX or FXFW and FXXW, and clear SlowStoch. While CallerCode is -1 the
-// FX line is drawn over the Rate of Change panel as its second half, upside
-// down (100 - value) while FXRev is "False". Under the "RM" and "GD"
+// and FXX or FXFW and FXXW, and clear SlowStoch. Drawn as the second half of
+// "R/F" (FXHalf::OverRateOfChange) the FX line goes over the Rate of Change
+// panel, upside down (100 - value) while FXRev is "False". Under the "RM" and "GD"
 // switches the Stochastic marks the bars where %D leaves its top or bottom
 // zone with an arrow on the price picture, and beeps when that is the last
 // bar. Failures inside the bar loop are reported under "FX" and end the
 // drawing; CallerCode is 0 at the end.
+enum class FXHalf {
+    OwnPanel,          // a panel of its own
+    OverRateOfChange,  // over the Rate of Change panel just drawn ("R/F")
+};
+void OscStochFX(Context& ctx, const OscPanelTarget& target, FXHalf half);
+// On a panel of its own (the dispatch table's entry for "STO" and "FX").
 void OscStochFX(Context& ctx, const OscPanelTarget& target);
 
 }  // namespace vorn

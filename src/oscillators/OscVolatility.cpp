@@ -47,10 +47,10 @@ VolatilityRange Volatility(std::span<const Bar> bars, int period, std::vector<Vo
 void OscVolatility(Context& ctx, const OscPanelTarget& target) {
     BusyGuard busy(ctx.busy());
     const auto& cs = ctx.chartsettings;
-    const int period = DailyParameters(ctx) ? cs.VtyD : cs.VtyW;
+    const int period = DailyParameters(ctx.chartwin.PeriodCode) ? cs.VtyD : cs.VtyW;
     if (period == 0) return;
 
-    OscPanel panel(ctx, target);
+    OscPanel panel(PanelInputOf(ctx), ctx.osc, target);
     // A negative period draws the histogram alone.
     panel.Frame();
     panel.Title("Volatility (" + TitleNumber(period) + " Period)");

@@ -60,15 +60,15 @@ void ThreePointMean::Add(std::int16_t y) {
 void OscWilliams(Context& ctx, const OscPanelTarget& target) {
     BusyGuard busy(ctx.busy());
     const auto& cs = ctx.chartsettings;
-    const int period = DailyParameters(ctx) ? cs.WmsA : cs.WmsW;
+    const int period = DailyParameters(ctx.chartwin.PeriodCode) ? cs.WmsA : cs.WmsW;
     if (period == 0) return;
 
-    OscPanel panel(ctx, target);
+    OscPanel panel(PanelInputOf(ctx), ctx.osc, target);
     if (!panel.FrameAndTitle("Williams %R Oscillator (" + TitleNumber(period) + " Period)", period))
         return;
     const int h = panel.BandHeight();
 
-    RunPanelHandled(ctx, "Chart Display", [&] {
+    RunPanelHandled(ctx.messages(), "Chart Display", [&] {
         const std::span<const Bar> bars = BarsInUse(target.Chart.Series);
         std::vector<OscValue> values;
         WilliamsR(bars, period, ClosesOnly(ctx.data.NameRec.RecType), values);

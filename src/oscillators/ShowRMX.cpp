@@ -39,7 +39,7 @@ void ShowRMX(Context& ctx, const OscPanelTarget& target) {
     layout.Left = 42;
     layout.Right = target.Chart.ChartRight;
     layout.YOffset = CInt(ctx.osc.AnalPanelOffset);
-    OscPanel panel(ctx, pic, layout);
+    OscPanel panel(PanelInputOf(ctx), ctx.osc, pic, layout);
 
     auto draw = [&] {
         std::vector<PriceRecord> compare;
@@ -80,7 +80,7 @@ void ShowRMX(Context& ctx, const OscPanelTarget& target) {
         if (last >= 0) ctx.osc.PlotX = static_cast<std::int16_t>(firstX + last * spacing);
     };
     if (ctx.osc.AnalAutoRedraw == -1)
-        RunPanelHandled(ctx, "Chart Display", draw);
+        RunPanelHandled(ctx.messages(), "Chart Display", draw);
     else
         draw();
     panel.Close();

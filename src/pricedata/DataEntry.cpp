@@ -92,7 +92,7 @@ double KeyboardEntry::ExpectedTotal() const {
 
 // ---- opening and showing a security -----------------------------------------
 
-void KeyboardEntry::Form_Load() {
+void KeyboardEntry::Open() {
     auto& s = ctx_.shell;
     s.HelpContext = std::to_string(kDataEntryHelpTopic);
     ChangeDirectoryVisible = s.DataService == 3;
@@ -315,12 +315,12 @@ void KeyboardEntry::EntryKey(EntryControl box) {
     }
 }
 
-void KeyboardEntry::Check1_Click(bool ticked) {
+void KeyboardEntry::SetAdvanceAfterSave(bool ticked) {
     AdvanceAfterSave = ticked;
     if (!ticked) {
         AutoDateEnabled = true;
         AutoDateAdvance = true;
-        Check2_Click(true);
+        SetAutoDateAdvance(true);
     } else {
         AutoDateAdvance = false;
         AutoDateEnabled = false;
@@ -328,7 +328,7 @@ void KeyboardEntry::Check1_Click(bool ticked) {
     }
 }
 
-void KeyboardEntry::Check2_Click(bool ticked) {
+void KeyboardEntry::SetAutoDateAdvance(bool ticked) {
     AutoDateAdvance = ticked;
     if (ticked) {
         ShowNextDate();

@@ -87,7 +87,7 @@ public:
 
     // ---- events ---------------------------------------------------------
     // The opening: the first security of the name file of ChtData.
-    void Form_Load();
+    void Open();
     // Enter in the code box: the code looked up from record 1.
     void CodeSearch();
     // The arrows: the previous or next name record, wrapping round.
@@ -97,9 +97,11 @@ public:
     void DateCheck();
     // Enter in one of the data boxes (Open to Volume).
     void EntryKey(EntryControl box);
-    // The check boxes, after their value changed to `ticked`.
-    void Check1_Click(bool ticked);
-    void Check2_Click(bool ticked);
+    // The check boxes, after their value changed to `ticked`: "Advance after
+    // Save" (Check1; off turns "Auto Date Advance" on) and "Auto Date
+    // Advance" (Check2).
+    void SetAdvanceAfterSave(bool ticked);
+    void SetAutoDateAdvance(bool ticked);
     // "Save": checks the boxes and appends the day; failures are reported.
     void Save();
     // "Reset": empties the data boxes.

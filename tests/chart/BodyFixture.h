@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "chart/BarSeries.h"
+#include "chart/ChartDrawer.h"
 #include "chart/ChartDrawing.h"
 #include "chart/ChartPlugins.h"
 #include "chart/ChartState.h"
@@ -104,7 +105,7 @@ protected:
         c.Series.BarCount = static_cast<std::int16_t>(bars.size()) - 1;
         c.AvgY.assign(bars.size() + 2, 0);
         c.AvgCount = 0;
-        d = std::make_unique<ChartDrawing>(ctx, c, pic, StandardChartPlugins());
+        d = std::make_unique<ChartDrawing>(ChartDrawInputOf(ctx), c, pic, StandardChartPlugins());
         d->kind = kind;
         d->period = ctx.chartwin.ChartPeriod();
         d->spacing = spacing;
@@ -117,9 +118,17 @@ protected:
         return *d;
     }
 
+    // Takes the input afresh from ctx (a test may change it after Prepare).
+    void Refresh() {
+        d->in = ChartDrawInputOf(ctx);
+        d->out = UnchangedResult(d->in);
+    }
+
     // Runs the body of the kind over the drawing (and the overlays when
-    // asked) and returns the record.
+    // asked), keeps its result in ctx as the chart window does, and returns
+    // the record.
     Lines Run(bool overlays = false) {
+        Refresh();
         const ChartPlugins& plugins = StandardChartPlugins();
         IChartBody* body = d->kind == ChartKind::Line          ? plugins.line
                            : d->kind == ChartKind::PointFigure ? plugins.pointFigure
@@ -127,6 +136,7 @@ protected:
         body->DrawBars(*d);
         if (overlays) plugins.overlays->Draw(*d);
         d->rec.Close();
+        StoreChartDrawResult(ctx, d->out);
         return Record();
     }
 

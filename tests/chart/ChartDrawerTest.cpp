@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -123,16 +124,27 @@ TEST_F(ChartDrawerTest, EveryChartTypeDrawsItsBody) {
     ctx.chartsettings.Av1D = 5;
     ctx.chartwin.Bands = 2;
     ctx.chartwin.PFAuto = true;
+    // The bodies' own records: a bar's high-low stroke stands at its x (42 to
+    // 42), a line chart's segment runs to the next bar (42 to 45), a candle
+    // is a box around its x, a point-and-figure column a box from 47.
+    const std::string stroke = "^H,42,[-0-9.]+,42,.*", segment = "^H,42,[-0-9.]+,45,.*";
+    const std::string candle = "^B,40\\.5,.*", column = "^B,47,.*";
     struct Case {
         const char* type;
-        const char* body;  // a line the body alone records
+        std::string body;   // a line the body alone records
+        std::string other;  // a line of another body, never recorded by this one
         bool overlays;
     };
     const std::vector<Case> cases = {
-        {"B", "H,42,", true},
-        {"C", "B,40.5,", true},
-        {"L", "H,42,", true},
-        {"P", "B,47,", false},
+        {"B", stroke, segment, true},
+        {"C", candle, segment, true},
+        {"L", segment, stroke, true},
+        {"P", column, candle, false},
+    };
+    auto count = [](const Lines& rec, const std::string& pattern) {
+        const std::regex re(pattern);
+        return std::count_if(rec.begin(), rec.end(),
+                             [&](const std::string& l) { return std::regex_match(l, re); });
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.type);
@@ -141,7 +153,8 @@ TEST_F(ChartDrawerTest, EveryChartTypeDrawsItsBody) {
         Draw();
         EXPECT_TRUE(tc.messages.shown.empty());
         const Lines rec = Record();
-        EXPECT_FALSE(Starting(rec, k.body).empty());
+        EXPECT_GE(count(rec, k.body), 1) << k.body;
+        EXPECT_EQ(count(rec, k.other), 0) << k.other;
         EXPECT_EQ(Starting(rec, "Z,7,").size(), 1u);
         EXPECT_EQ(Starting(rec, "T,8.25,380,20,Closing Price : ").size(), 1u) << rec.size();
         bool average = false, bands = false;
@@ -557,7 +570,7 @@ TEST(DateAxisTest, MonthMarks) {
         ctx.chartsettings.Grid = k.grid ? "True" : "False";
         ctx.chartsettings.VGSpaceZero = true;
         test::RecordingPicture pic;
-        ChartDrawing d(ctx, ctx.chart, pic, StandardChartPlugins());
+        ChartDrawing d(ChartDrawInputOf(ctx), ctx.chart, pic, StandardChartPlugins());
         d.period = PeriodOf(k.period);
         d.rec = DrawingRecord(ctx.fs(), DrawingRecordPath(ctx), DrawingRecord::Mode::Create);
         ctx.chart.AvgStartX = 42;

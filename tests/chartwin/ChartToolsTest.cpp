@@ -633,8 +633,8 @@ protected:
             days += test::PriceDay(Ymd(i), c, c + 0.05f, c - 0.05f, c, 1000 + i);
         }
         tc.WriteFile(ctx.shell.ChtData + "BHP.WDT", days);
-        core.Form_Load();
-        core.Form_Activate();
+        core.Open();
+        core.OnActivated();
         core.ShowNext();
         ASSERT_EQ(ctx.chartwin.ListPos, 1);
     }

@@ -102,8 +102,8 @@ protected:
     }
 
     void Load() {
-        core.Form_Load();
-        core.Form_Activate();
+        core.Open();
+        core.OnActivated();
     }
 
     // One step of the toolbar's back or forward button.

@@ -214,7 +214,7 @@ TEST_F(ChartWindowTest, DateShiftButtons) {
     EXPECT_TRUE(controls.frameShown);
     EXPECT_EQ(controls.status.Panel(1).Text, "Date Limit ON");
     EXPECT_EQ(cw.DateLimitYMD, "20040131");
-    core.Command31_Click(2);
+    core.ShiftDateLimit(2);
     EXPECT_EQ(cw.DateLimit, "29/02/2004");
     EXPECT_EQ(cw.DateLimitYMD, "20040229");
     EXPECT_EQ(Shown(), "AAA");
@@ -316,7 +316,7 @@ TEST_F(ChartWindowTest, AShowIsNeverStartedInsideAnother) {
     tc.host.onDoEvents = [&] {
         if (!core.Showing() || fired) return;
         fired = true;
-        core.Timer1_Timer();  // dropped
+        core.OnAutoStepTick();  // dropped
         core.Redraw();        // waits for the show to end
         core.Redraw();        // once
         EXPECT_EQ(ctx.chartwin.ListPos, 1);
@@ -367,7 +367,7 @@ TEST_F(ChartWindowTest, AutomaticSteppingInterval) {
               "Set interval between charts (0 - 60 seconds)\r\n\r\nAll charts");
 
     // The timer steps through the list; Cancel arms nothing.
-    core.Timer1_Timer();
+    core.OnAutoStepTick();
     EXPECT_EQ(Shown(), "BBB");
     tc.messages.Input("");
     core.ToolbarButtonClick("auto");
@@ -378,11 +378,11 @@ TEST_F(ChartWindowTest, AutomaticSteppingInterval) {
 TEST_F(ChartWindowTest, EndingTheToolModes) {
     WriteMarket({{"AAA"}});
     Load();
-    core.Command1_Click();  // the zoom box armed
+    core.ToggleZoomBox();  // the zoom box armed
     EXPECT_EQ(core.Modes.ZoomMode, 1);
     EXPECT_EQ(ctx.chartwin.ChartCmdCode, 10);
     EXPECT_EQ(DrawModeOf(controls.pic1), DrawMode::Xor);
-    core.Command1_Click();  // and disarmed
+    core.ToggleZoomBox();  // and disarmed
     EXPECT_EQ(core.Modes.ZoomMode, 0);
     EXPECT_EQ(DrawModeOf(controls.pic1), DrawMode::Copy);
 
@@ -436,7 +436,7 @@ TEST_F(ChartWindowTest, PrintPlacementAtTheFirstActivation) {
 
     // A stored placement stays.
     ctx.chartsettings.Cw = 100;
-    core.Form_Activate();
+    core.OnActivated();
     EXPECT_EQ(cs.Cw, 100);
 }
 

@@ -122,7 +122,7 @@ protected:
         cs.FXX = 2;
         SetCloses({1, 2, 3, 2, 4, 3, 5, 4, 6, 5});
         tc.WriteFile(DrawingRecordPath(ctx), "B,42,0,500,300,16\r\n");  // the chart's
-        core.Form_Load();
+        core.Open();
     }
 
     void StoreSet(int set, const std::string& value) { SaveSetting(ctx, MultiOscKey(set), value); }
@@ -144,7 +144,7 @@ protected:
 // 501 + 3 + 490 = 994.
 TEST_F(AnalTest, TwoPanelsOfASetUnderTheChart) {
     StoreSet(1, "None,RSI,None,MACD,None");
-    core.Command2_Click();
+    core.DrawPanels();
 
     EXPECT_EQ(core.SetNames, (Names{"RSI", "MACD"}));
     for (int i = 0; i < 2; ++i) {
@@ -175,7 +175,7 @@ TEST_F(AnalTest, WhatEachNameDraws) {
     // A name in other letters, and one beyond the fifth field, draw nothing.
     StoreSet(1, " rsi ,ROC and FX,None,None,None,RSI");
     ctx.shell.CallerCode = 5;
-    core.Command2_Click();
+    core.DrawPanels();
     ASSERT_EQ(core.SetCount, 2);
     EXPECT_TRUE(controls.placed[0].shown);
     EXPECT_TRUE(controls.panels[0].Calls("Box").empty());
@@ -194,17 +194,17 @@ TEST_F(AnalTest, WhatEachNameDraws) {
     ctx.chartsettings.StochK = 2;
     ctx.chartsettings.StochD = 2;
     StoreSet(1, "Stochastic (Slow)");
-    core.Command2_Click();
+    core.DrawPanels();
     EXPECT_EQ(controls.panels[0].Texts().at(0).substr(0, 4), "SLOW");
     StoreSet(1, "Stochastic (Fast)");
-    core.Command2_Click();
+    core.DrawPanels();
     EXPECT_FALSE(ctx.chartwin.SlowStoch);
 }
 
 TEST_F(AnalTest, AnEmptySetOpensTheSetUpInstead) {
     StoreSet(1, "None,None,None,None,None,RSI");
     ctx.shell.ActiveFormName = "Anal";
-    core.Command2_Click();
+    core.DrawPanels();
     EXPECT_EQ(tc.messages.Texts(), Names{"No oscillators have been set"});
     EXPECT_EQ(controls.events, (Names{"unload", "setup"}));
     EXPECT_EQ(ctx.shell.ActiveFormName, "Chts");
@@ -218,12 +218,12 @@ TEST_F(AnalTest, SwitchingSetsDrawsTheOtherInThePlaceOfTheFirst) {
     StoreSet(1, "RSI");
     StoreSet(2, "MACD,RSI");
     ctx.chartwin.MultiOscSet = 2;
-    core.Command2_Click();
+    core.DrawPanels();
     EXPECT_EQ(controls.caption, "BHP" + std::string(11, ' ') + "Multi-Oscillator 2");
     EXPECT_EQ(controls.switchCaption, "Show &Multi-Oscillator 1");
     EXPECT_EQ(PanelFrames().size(), 2u);
 
-    core.amSAn2_Click();
+    core.SwitchSet();
     EXPECT_EQ(ctx.chartwin.MultiOscSet, 1);
     EXPECT_EQ(controls.switchCaption, "Show &Multi-Oscillator 2");
     EXPECT_EQ(controls.caption, "BHP" + std::string(11, ' ') + "Multi-Oscillator 1");
@@ -232,21 +232,21 @@ TEST_F(AnalTest, SwitchingSetsDrawsTheOtherInThePlaceOfTheFirst) {
     EXPECT_EQ(PanelFrames(), Names{"B,42,913,500,1873,16"});
     EXPECT_EQ(Record().front(), "B,42,0,500,300,16");
 
-    core.amSAn2_Click();
+    core.SwitchSet();
     EXPECT_EQ(ctx.chartwin.MultiOscSet, 2);
     EXPECT_EQ(controls.switchCaption, "Show &Multi-Oscillator 1");
     EXPECT_EQ(PanelFrames().size(), 2u);
 
     // A chart drawn since starts a record of its own, which is kept.
     tc.WriteFile(DrawingRecordPath(ctx), "B,42,0,500,300,16\r\n");
-    core.amSAn2_Click();
+    core.SwitchSet();
     EXPECT_EQ(PanelFrames(), Names{"B,42,913,500,1873,16"});
 }
 
 TEST_F(AnalTest, CloseReturnsToTheChart) {
     StoreSet(1, "RSI");
-    core.Command2_Click();
-    core.amRet_Click();
+    core.DrawPanels();
+    core.BackToChart();
     EXPECT_EQ(controls.events, (Names{"hide", "unload"}));
     EXPECT_FALSE(ctx.chartwin.MultiOscOn);
     EXPECT_EQ(ctx.shell.ActiveFormName, "Chts");
@@ -254,8 +254,8 @@ TEST_F(AnalTest, CloseReturnsToTheChart) {
 
     // Unloaded by the chart window or the program's end: nothing of this.
     ctx.chartwin.MultiOscOn = true;
-    core.Form_QueryUnload(false);
-    core.Form_Unload();
+    core.BeforeClose(false);
+    core.OnClosed();
     EXPECT_TRUE(ctx.chartwin.MultiOscOn);
     EXPECT_EQ(chart.redraws, 1);
     EXPECT_EQ(ctx.shell.HelpContext, "410");
@@ -264,13 +264,13 @@ TEST_F(AnalTest, CloseReturnsToTheChart) {
 TEST_F(AnalTest, Printing) {
     StoreSet(1, "RSI");
     StoreSet(2, "MACD");
-    core.Command2_Click();
+    core.DrawPanels();
     auto& cs = ctx.chartsettings;
 
     // Landscape, and No: nothing happens.
     cs.Orient = 2;
     tc.messages.Answer(mb::No);
-    core.ampnt_Click();
+    core.PrintPanels();
     EXPECT_EQ(tc.messages.shown.at(0).title, "Print Chart");
     EXPECT_TRUE(controls.events.empty());
     EXPECT_FALSE(ctx.chartwin.RecordingOff);
@@ -279,12 +279,12 @@ TEST_F(AnalTest, Printing) {
     // a set switch appends nothing.
     cs.Orient = 0;
     controls.onPrintDialog = [&] { ctx.shell.CancelRequested = true; };
-    core.ampnt_Click();
+    core.PrintPanels();
     EXPECT_EQ(cs.Orient, 1);
     EXPECT_EQ(controls.events, Names{"print dialog"});
     EXPECT_TRUE(ctx.chartwin.RecordingOff);
     const Names before = Record();
-    core.amSAn2_Click();
+    core.SwitchSet();
     EXPECT_EQ(Record(), before);
 
     // Two copies, then back to the chart.
@@ -294,7 +294,7 @@ TEST_F(AnalTest, Printing) {
         ctx.shell.PrintCopies = 2;
     };
     controls.caption = "BHP";
-    core.ampnt_Click();
+    core.PrintPanels();
     EXPECT_EQ(controls.events, (Names{"print dialog", "printer", "printer", "hide", "unload"}));
     EXPECT_EQ(controls.caption, "BHP");  // given back after "PRINTING - WAIT"
     EXPECT_EQ(chart.redraws, 1);
@@ -303,8 +303,8 @@ TEST_F(AnalTest, Printing) {
 
 TEST_F(AnalTest, MovingLine) {
     StoreSet(1, "RSI,MACD");
-    core.Command2_Click();
-    core.amGrid_Click();
+    core.DrawPanels();
+    core.StartMovingLine();
     EXPECT_EQ(controls.panels[4].ForeColour(), 25);
     for (auto& p : controls.panels) p.Forget();
 
@@ -319,26 +319,26 @@ TEST_F(AnalTest, MovingLine) {
         }
         return xs;
     };
-    core.Picture2_MouseMove(100);
-    core.Picture2_MouseMove(150);
+    core.TrackMovingLine(100);
+    core.TrackMovingLine(150);
     EXPECT_EQ(lines(0), (std::vector<double>{100, 100, 150}));
     EXPECT_EQ(lines(1), lines(0));
     EXPECT_TRUE(lines(2).empty());  // only the panels shown
 
     // Left of the frame: the last line goes, none is drawn, the x is kept.
     controls.panels[0].Forget();
-    core.Picture2_MouseMove(30);
+    core.TrackMovingLine(30);
     EXPECT_EQ(lines(0), std::vector<double>{150});
     EXPECT_FLOAT_EQ(core.GridX, 30);
 
     // A click takes the line away and ends the mode.
-    core.Picture2_MouseMove(120);
+    core.TrackMovingLine(120);
     controls.panels[0].Forget();
-    core.Picture2_Click();
+    core.DropMovingLine();
     EXPECT_EQ(lines(0), std::vector<double>{120});
     EXPECT_EQ(core.GridMode, 0);
     EXPECT_EQ(core.GridX, 0);
-    core.Picture2_MouseMove(200);
+    core.TrackMovingLine(200);
     EXPECT_EQ(lines(0), std::vector<double>{120});
 }
 

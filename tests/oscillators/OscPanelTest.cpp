@@ -42,7 +42,7 @@ TEST_F(PanelTest, SetUpEdgesAndRecordedY) {
     // 2.5 and 122.5 round to even.
     for (const Case& k : {Case{125, 2, 122}, Case{175, 4, 172}}) {
         test::RecordingPicture pic(600, k.height);
-        OscPanel p(ctx, {pic, ctx.chart, &price});
+        OscPanel p(PanelInputOf(ctx), ctx.osc, {pic, ctx.chart, &price});
         EXPECT_EQ(ctx.osc.PanelTop, k.top);
         EXPECT_EQ(ctx.osc.PanelBottom, k.bottom);
         EXPECT_EQ(ctx.osc.PanelLeft, 42);
@@ -54,18 +54,18 @@ TEST_F(PanelTest, SetUpEdgesAndRecordedY) {
     // puts the panel under the chart; y is divided by the screen factor.
     ctx.shell.ScreenYFactor = 2;
     ctx.osc.OscHost = "chts";
-    EXPECT_FLOAT_EQ(OscPanel(ctx, Target()).RecordedY(101), 350.5f);
+    EXPECT_FLOAT_EQ(OscPanel(PanelInputOf(ctx), ctx.osc, Target()).RecordedY(101), 350.5f);
     ctx.osc.OscHost = "ANAL";
     ctx.osc.AnalPanelOffset = 40.5;  // rounded to even
-    EXPECT_FLOAT_EQ(OscPanel(ctx, Target()).RecordedY(101), 90.5f);
+    EXPECT_FLOAT_EQ(OscPanel(PanelInputOf(ctx), ctx.osc, Target()).RecordedY(101), 90.5f);
 }
 
 TEST_F(PanelTest, ChartFontAndBackground) {
     ctx.chartsettings.CFont = "   ";
-    { OscPanel p(ctx, Target()); }
+    { OscPanel p(PanelInputOf(ctx), ctx.osc, Target()); }
     EXPECT_EQ(panel.Font().name, "MS Sans Serif");
     ctx.chartsettings.CFont = "Arial";
-    { OscPanel p(ctx, Target()); }
+    { OscPanel p(PanelInputOf(ctx), ctx.osc, Target()); }
     EXPECT_EQ(panel.Font().name, "Arial");
     EXPECT_EQ(panel.BackColour(), 17);
 }

@@ -278,7 +278,7 @@ TEST_F(StochPanelTest, FailureNamesTheBar) {
 
 TEST(PanelFailureHandler, MessagesByKind) {
     test::TestContext tc;
-    PanelFailureHandler handler(tc.ctx, "FX", "ABC.WDT", [] { return std::string("data"); });
+    PanelFailureHandler handler(tc.ctx.messages(), "FX", "ABC.WDT", [] { return std::string("data"); });
     const std::string memory =
         "Out of memory\nThere appears to be a memory problem\nExit Windows then retry";
     const std::string file = "There is a problem with ABC.WDT Cannot find or open";

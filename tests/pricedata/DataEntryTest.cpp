@@ -94,7 +94,7 @@ TEST_F(DataEntryTest, RecordTypesSetBoxesCaptionsFirstBoxAndTheSaveCheck) {
         Names({{"AAA", c.type}});
         Prices("AAA", Day("19950407", 10, 5, 40));
         KeyboardEntry e(ctx);
-        e.Form_Load();
+        e.Open();
         EXPECT_EQ(e.BoxEnabled, c.enabled);
         EXPECT_EQ(e.HighCaption, c.high);
         EXPECT_EQ(e.LowCaption, c.low);
@@ -123,7 +123,7 @@ TEST_F(DataEntryTest, NextDateAndDateCheck) {
     EXPECT_EQ(NextEntryDate("19950405"), "19950406");  // Wednesday: Thursday
 
     Names({{"AAA", 4}});
-    w.Form_Load();
+    w.Open();
     struct Case {
         const char* typed;
         const char* after;
@@ -155,7 +155,7 @@ TEST_F(DataEntryTest, EnterKeysFillFromThePreviousCloseAndCheckTheTotal) {
     Names({{"SHR", 4}, {"XAD", 3}});
     Prices("SHR", Day("19950407", 1.5f, 1.0f, 1.25f));
     Prices("XAD", Day("19950407", 120, 80, 500));
-    w.Form_Load();
+    w.Open();
     w.EntryKey(C::Open);
     for (C c : {C::Open, C::High, C::Low, C::Close}) EXPECT_EQ(BoxText(c), "1.25");
     EXPECT_EQ(w.Focus, C::Volume);
@@ -183,7 +183,7 @@ TEST_F(DataEntryTest, EnterKeysFillFromThePreviousCloseAndCheckTheTotal) {
     EXPECT_EQ(w.Focus, C::None);
 
     // Day after day for the series: the next total counts from the last saved.
-    w.Check1_Click(false);
+    w.SetAdvanceAfterSave(false);
     EXPECT_TRUE(w.AutoDateAdvance);
     EXPECT_EQ(BoxText(C::Date), "10/4/95");
     Type(C::Close, "680");
@@ -199,7 +199,7 @@ TEST_F(DataEntryTest, SaveAppendsTheDayAfterTheLastRecord) {
     Names({{"AAA", 4}, {"BBB", 1}});
     Prices("AAA", Day("19950407", 2, 1, 1.5f));
     Prices("BBB", Day("19950407", 0, 0, 3));
-    w.Form_Load();
+    w.Open();
     w.Box = {"10/4/95", "1.5", "1.75", "1.25", "1.5", "1234.5"};
     w.Save();
     const std::string bytes = File("AAA");
@@ -244,7 +244,7 @@ TEST_F(DataEntryTest, AFullPriceFileIsRefusedUnchanged) {
     std::string bytes;
     for (int i = 0; i < 32767; ++i) bytes += Day("19950407", 1, 1, 1);
     Prices("AAA", bytes);
-    w.Form_Load();
+    w.Open();
     w.Box = {"10/4/95", "1", "1", "1", "1", "1"};
     w.Save();
     EXPECT_EQ(LastMessage(), "There is a problem with the data entered ");
@@ -255,7 +255,7 @@ TEST_F(DataEntryTest, AFullPriceFileIsRefusedUnchanged) {
 TEST_F(DataEntryTest, ArrowsWrapAndCodesAreFoundPaddedInUpperCase) {
     Names({{"ABC", 4}, {"DEF", 4}, {"GHI", 4}});
     for (const char* c : {"ABC", "DEF", "GHI"}) Prices(c, Day("19950407", 1, 1, 1));
-    w.Form_Load();
+    w.Open();
     w.StepUp();
     EXPECT_EQ(w.Code, "GHI   ");
     w.StepDown();
@@ -285,13 +285,13 @@ TEST_F(DataEntryTest, ArrowsWrapAndCodesAreFoundPaddedInUpperCase) {
 }
 
 TEST_F(DataEntryTest, ViewingCreatesNoFile) {
-    w.Form_Load();
+    w.Open();
     EXPECT_EQ(LastMessage(), "No Records in Name File");
     EXPECT_FALSE(t.Exists(data + "Names.dat"));
 
     Names({{"NEW", 4}});
     KeyboardEntry e(ctx);
-    e.Form_Load();
+    e.Open();
     EXPECT_EQ(LastMessage(), "No previous data for NEW   ");
     EXPECT_FALSE(t.Exists(data + "NEW.WDT"));
     e.Box = {"3/1/25", "1", "2", "0.5", "1.5", "10"};

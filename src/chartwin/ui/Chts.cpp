@@ -291,7 +291,7 @@ Chts::Chts(Context& ctx, ChartWindowLinks links, QWidget* parent)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->hide();
     connect(Command1, &QPushButton::clicked, this,
-            [this] { Run([this] { core_.Command1_Click(); }); });
+            [this] { Run([this] { core_.ToggleZoomBox(); }); });
 
     BuildMenus();
     BuildToolbar();
@@ -301,7 +301,7 @@ Chts::Chts(Context& ctx, ChartWindowLinks links, QWidget* parent)
     ConnectPicture(Picture2, ChartPane::Panel);
 
     Timer1 = new Timer(this);
-    Timer1->onTimer = [this] { Run([this] { core_.Timer1_Timer(); }); };
+    Timer1->onTimer = [this] { Run([this] { core_.OnAutoStepTick(); }); };
     ScrollDialog = new VornScroll(ctx_, core_.Scroll, this);
     ScrollDialog->hide();
     runModal = [](QDialog& dialog) { dialog.exec(); };
@@ -405,7 +405,7 @@ void Chts::BuildDateLimitFrame() {
         b->setToolTip(QString::fromLatin1(kShiftTips[i]));
         b->setEnabled(false);
         connect(b, &QToolButton::clicked, this,
-                [this, i] { Run([this, i] { core_.Command31_Click(i); }); });
+                [this, i] { Run([this, i] { core_.ShiftDateLimit(i); }); });
         row->addWidget(b);
         Command31[static_cast<size_t>(i)] = b;
     }
@@ -540,11 +540,11 @@ void Chts::Form_Load() {
     show();
     PlaceFixedControls();
     ctx_.chartwin.Window = this;
-    Run([this] { core_.Form_Load(); });
-    Run([this] { core_.Form_Activate(); });
+    Run([this] { core_.Open(); });
+    Run([this] { core_.OnActivated(); });
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea()) {
         connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* w) {
-            if (w == sub && !unloaded_) Run([this] { core_.Form_Activate(); });
+            if (w == sub && !unloaded_) Run([this] { core_.OnActivated(); });
         });
     }
 }
@@ -559,8 +559,8 @@ void Chts::closeEvent(QCloseEvent* e) {
         // The title bar's close box is the user's; a command or the main
         // window's orderly close is not.
         const bool byUser = !closingByCommand_ && !ctx_.shell.Closing;
-        Run([&] { core_.Form_QueryUnload(byUser); });
-        Run([this] { core_.Form_Unload(); });
+        Run([&] { core_.BeforeClose(byUser); });
+        Run([this] { core_.OnClosed(); });
         if (ctx_.chartwin.Window == this) ctx_.chartwin.Window = nullptr;
         Timer1->SetEnabled(false);
         unloaded_ = true;
@@ -621,7 +621,7 @@ bool Chts::eventFilter(QObject* watched, QEvent* e) {
             QTimer::singleShot(0, this, [this] {
                 resizePending_ = false;
                 // A chart shown meanwhile was laid out for this size already.
-                if (!unloaded_ && client_->size() != laidOut_) Run([this] { core_.Form_Resize(); });
+                if (!unloaded_ && client_->size() != laidOut_) Run([this] { core_.OnResized(); });
             });
         }
     }

@@ -126,13 +126,13 @@ Anal::Anal(Context& ctx, IMenuHost& host, IMultiOscChart& chart, QWidget* parent
     ampnt->setObjectName(QStringLiteral("ampnt"));
     amSAn2->setObjectName(QStringLiteral("amSAn2"));
     amGrid->setObjectName(QStringLiteral("amGrid"));
-    connect(amRet, &QAction::triggered, this, [this] { Run([this] { core_.amRet_Click(); }); });
-    connect(ampnt, &QAction::triggered, this, [this] { Run([this] { core_.ampnt_Click(); }); });
+    connect(amRet, &QAction::triggered, this, [this] { Run([this] { core_.BackToChart(); }); });
+    connect(ampnt, &QAction::triggered, this, [this] { Run([this] { core_.PrintPanels(); }); });
     connect(amSAn2, &QAction::triggered, this, [this] {
-        Run([this] { core_.amSAn2_Click(); });
+        Run([this] { core_.SwitchSet(); });
         ClosePending();
     });
-    connect(amGrid, &QAction::triggered, this, [this] { Run([this] { core_.amGrid_Click(); }); });
+    connect(amGrid, &QAction::triggered, this, [this] { Run([this] { core_.StartMovingLine(); }); });
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("Client"));
@@ -151,9 +151,9 @@ Anal::Anal(Context& ctx, IMenuHost& host, IMultiOscChart& chart, QWidget* parent
         box->setObjectName(QStringLiteral("Picture2_%1").arg(i));
         box->hide();
         connect(box, &PictureBox::MouseMove, this,
-                [this](int, int, double x, double) { Run([&] { core_.Picture2_MouseMove(x); }); });
+                [this](int, int, double x, double) { Run([&] { core_.TrackMovingLine(x); }); });
         connect(box, &PictureBox::MouseUp, this,
-                [this](int, int, double, double) { Run([this] { core_.Picture2_Click(); }); });
+                [this](int, int, double, double) { Run([this] { core_.DropMovingLine(); }); });
         box->setMouseTracking(true);
         Picture2[static_cast<std::size_t>(i)] = box;
     }
@@ -173,19 +173,19 @@ void Anal::Form_Load() {
     show();
     // The panels are placed in the client area's size from the first run on.
     layout()->activate();
-    Run([this] { core_.Form_Load(); });
+    Run([this] { core_.Open(); });
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         sub->installEventFilter(this);
         if (QMdiArea* area = sub->mdiArea()) {
             connect(area, &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* w) {
-                if (w == sub && !unloaded_) Run([this] { core_.Form_Activate(); });
+                if (w == sub && !unloaded_) Run([this] { core_.OnActivated(); });
             });
         }
     }
 }
 
 void Anal::Command2_Click() {
-    Run([this] { core_.Command2_Click(); });
+    Run([this] { core_.DrawPanels(); });
     ClosePending();
 }
 
@@ -230,8 +230,8 @@ void Anal::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    Run([&] { core_.Form_QueryUnload(byUser); });
-    Run([this] { core_.Form_Unload(); });
+    Run([&] { core_.BeforeClose(byUser); });
+    Run([this] { core_.OnClosed(); });
     unloaded_ = true;
     e->accept();
 }

@@ -154,9 +154,9 @@ DataEntry::DataEntry(Context& ctx, QWidget* parent)
                 [this, c] { Run([this, c] { entry_->EntryKey(c); }); });
     }
     connect(Check1, &QCheckBox::toggled, this,
-            [this](bool on) { Run([this, on] { entry_->Check1_Click(on); }); });
+            [this](bool on) { Run([this, on] { entry_->SetAdvanceAfterSave(on); }); });
     connect(Check2, &QCheckBox::toggled, this,
-            [this](bool on) { Run([this, on] { entry_->Check2_Click(on); }); });
+            [this](bool on) { Run([this, on] { entry_->SetAutoDateAdvance(on); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { Run([this] { entry_->Save(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { Run([this] { entry_->Reset(); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { close(); });
@@ -169,7 +169,7 @@ DataEntry::DataEntry(Context& ctx, QWidget* parent)
 }
 
 void DataEntry::Form_Load() {
-    Run([this] { entry_->Form_Load(); });
+    Run([this] { entry_->Open(); });
 }
 
 void DataEntry::Run(const std::function<void()>& event) {
@@ -242,7 +242,7 @@ void DataEntry::Command4_Click() {
         if (!chooseDataFolder || !chooseDataFolder()) return;
         // Starts again on the new folder's first security, the menus still locked.
         entry_ = std::make_unique<KeyboardEntry>(ctx_);
-        entry_->Form_Load();
+        entry_->Open();
     });
     Push();
 }
