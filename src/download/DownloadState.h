@@ -15,6 +15,9 @@ struct DownloadState {
     // Set by the bulletin step for every maintenance item it appends; the
     // update window clears it when it opens and reads it at its Close.
     bool AdjustItemsAdded = false;
+    // Why the last details import failed ("" when it did not): the update
+    // run's final line repeats it.
+    std::string DetailsImportProblem;
 };
 
 }  // namespace vorn
