@@ -12,6 +12,7 @@
 #include "datafiles/ui/ChartListMenu.h"
 #include "datafiles/ui/DataFilesMenu.h"
 #include "details/ui/DetailsMenu.h"
+#include "download/SecurityDetailsImport.h"
 #include "download/UpdateLinks.h"
 #include "download/ui/DLList.h"
 #include "names/ui/NamesMenu.h"
@@ -33,6 +34,9 @@ UpdateLinks UpdateLinksOf(Context& ctx, Main& main) {
     (void)ctx;
     (void)main;
     UpdateLinks links;
+    links.ImportSecurityDetails = [](Context& c, IUpdateStatus& status) {
+        ImportSecurityDetails(c, status);
+    };
     return links;
 }
 
@@ -84,6 +88,7 @@ ChartWindowLinks ChartWindowLinksOf(Context& ctx, Main& main) {
     links.OscSettings = window(ShowOscSettings);
     links.Colours = window(ShowChartColours);
     links.Fonts = window(ShowChartFonts);
+    links.StockDetails = [&ctx, &main](QWidget*) { return ShowStockDetails(ctx, main); };
     links.PageSetup = [&ctx, &main](QWidget* chartWindow) {
         ShowPageSetup(ctx, main, ChartPicturesOf(chartWindow));
         return false;
@@ -130,6 +135,7 @@ void WireMainMenu(Context& ctx, Main& main) {
     // The chart list editor shows the code selection of the price data area.
     WireChartListMenu(ctx, main, [&ctx, &main] { ShowCodeSelection(ctx, main); });
     WireAdjustMenu(ctx, main);
+    WireDetailsMenu(ctx, main);
 }
 
 }  // namespace vorn
