@@ -139,6 +139,8 @@ void Fundmnt::Form_Load() {
     show();
     ctx_.host().DoEvents();
     FillGrid();
+    // No widths kept yet: each column is fitted to its texts.
+    if (widths.empty()) SS1->resizeColumnsToContents();
     if (s.Zoom >= 80 && s.Zoom <= 200) SS1->SetZoom(s.Zoom);
     SS1->viewport()->update();
     SS1->setFocus();

@@ -95,6 +95,7 @@ void StockInf::Form_Load() {
                      std::max(1, TwipsToPixelsY((*layout)[1]) - (outer.height() - inner.height())));
     }
     ListView1->clear();
+    layoutApplied_ = layout.has_value();
     if (layout) {
         ListView1->setColumnWidth(0, TwipsToPixelsX((*layout)[2]));
         ListView1->setColumnWidth(1, TwipsToPixelsX((*layout)[3]));
@@ -159,6 +160,13 @@ void StockInf::GetStockDetails() {
         for (const auto& [label, value] : v.rows)
             items.push_back(new QTreeWidgetItem({ToQString(label), ToQString(value)}));
         ListView1->addTopLevelItems(items);
+        // "NO DATA FOR " and the code stands across the list.
+        if (!v.found && items.size() == 1) items[0]->setFirstColumnSpanned(true);
+        // Without a kept layout the labels set the first column's width.
+        if (!layoutApplied_ && v.found) {
+            ListView1->resizeColumnToContents(0);
+            layoutApplied_ = true;
+        }
         ListView1->setUpdatesEnabled(true);
     }
     Label2[0]->setText(ToQString(v.nameLine));
@@ -181,6 +189,10 @@ void StockInf::ListView1_ItemClick(QTreeWidgetItem* item) {
 }
 
 // ---- layout and closing ------------------------------------------------------------
+
+QSize StockInf::sizeHint() const {
+    return {TwipsToPixelsX(kInnerWidth), TwipsToPixelsY(kInnerHeight)};
+}
 
 void StockInf::LayOut() {
     Label1->setGeometry(Pixels(kLabel1));

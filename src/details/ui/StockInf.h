@@ -46,6 +46,9 @@ public:
     void GetStockDetails();
     void ListView1_ItemClick(QTreeWidgetItem* item);
 
+    // The design size of the inner area, which a new frame takes.
+    QSize sizeHint() const override;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void done(int r) override;
@@ -63,6 +66,7 @@ private:
     float lastClose_ = 0;
     bool unloaded_ = false;
     bool activating_ = false;
+    bool layoutApplied_ = false;  // column widths kept or fitted
 };
 
 }  // namespace vorn
