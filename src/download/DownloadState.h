@@ -20,6 +20,9 @@ struct DownloadState {
     // the program runs, also while the window is closed; empty until the
     // first choice.
     std::optional<int> LastListIndex;
+    // Why the last details import failed ("" when it did not): the update
+    // run's final line repeats it.
+    std::string DetailsImportProblem;
 };
 
 }  // namespace vorn

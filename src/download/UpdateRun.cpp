@@ -398,7 +398,11 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
     if (result.finished) {
         status.ShowProgress(false);
         result.removeEntry = last != MergeMode::Abandoned;
-        status.Show(StatusLine::Step, abandoned ? "" : FinalText(d.DLFile, tally));
+        std::string text = abandoned ? "" : FinalText(d.DLFile, tally);
+        // A details import that failed stays named after the run.
+        if (!d.DetailsImportProblem.empty())
+            text += (text.empty() ? " " : "; ") + d.DetailsImportProblem;
+        status.Show(StatusLine::Step, text);
         status.Show(StatusLine::Stage, "FINISHED");
     }
     return result;

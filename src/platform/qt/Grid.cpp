@@ -91,6 +91,9 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent), delegate_(new GridDelegate(t
             [this](int logical, int, int newSize) {
                 if (applying_ || logical < 0 || static_cast<size_t>(logical) >= widths_.size())
                     return;
+                // Hiding a column sizes it to 0 (a drag stops at the header's
+                // smallest size): it keeps its width for when it is shown again.
+                if (newSize == 0) return;
                 widths_[static_cast<size_t>(logical)] = PixelsToTwipsX(newSize) * 100.0 / zoom_;
             });
     connect(model(), &QAbstractItemModel::columnsInserted, this,

@@ -13,6 +13,7 @@
 #include "datafiles/ui/DataFilesMenu.h"
 #include "details/ui/DetailsMenu.h"
 #include "download/Bulletins.h"
+#include "download/SecurityDetailsImport.h"
 #include "download/UpdateLinks.h"
 #include "download/ui/DLList.h"
 #include "download/ui/DownloadMenu.h"
@@ -35,6 +36,9 @@ UpdateLinks UpdateLinksOf(Context& ctx, Main& main) {
     UpdateLinks links;
     links.UpdateAdjustmentsList = UpdateAdjustmentsList;
     links.ShowAdjList = [&ctx, &main] { ShowAdjList(ctx, main); };
+    links.ImportSecurityDetails = [](Context& c, IUpdateStatus& status) {
+        ImportSecurityDetails(c, status);
+    };
     return links;
 }
 
@@ -86,6 +90,7 @@ ChartWindowLinks ChartWindowLinksOf(Context& ctx, Main& main) {
     links.OscSettings = window(ShowOscSettings);
     links.Colours = window(ShowChartColours);
     links.Fonts = window(ShowChartFonts);
+    links.StockDetails = [&ctx, &main](QWidget*) { return ShowStockDetails(ctx, main); };
     links.PageSetup = [&ctx, &main](QWidget* chartWindow) {
         ShowPageSetup(ctx, main, ChartPicturesOf(chartWindow));
         return false;
@@ -133,6 +138,7 @@ void WireMainMenu(Context& ctx, Main& main) {
     WireChartListMenu(ctx, main, [&ctx, &main] { ShowCodeSelection(ctx, main); });
     WireAdjustMenu(ctx, main);
     WireDownloadMenu(ctx, main);
+    WireDetailsMenu(ctx, main);
 }
 
 }  // namespace vorn

@@ -1,0 +1,248 @@
+#include "details/ui/StockInf.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTreeWidget>
+
+#include "chartwin/ChartWindow.h"
+#include "common/Context.h"
+#include "common/Guarded.h"
+#include "common/ui/QtWindowPlacement.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+#include "platform/qt/QtConvert.h"
+
+namespace vorn {
+
+namespace {
+
+const char* const kCaption = "Security Details";
+
+// Design positions (twips): left, top, width, height.
+struct Twips {
+    double left, top, width, height;
+};
+constexpr Twips kLabel1{90, 90, 555, 240};
+constexpr Twips kText1{675, 45, 1185, 285};
+constexpr Twips kNameLine{90, 360, 3750, 195};
+constexpr Twips kClassLine{90, 585, 3750, 195};
+constexpr double kInnerWidth = 3915, kInnerHeight = 6480;
+
+QRect Pixels(const Twips& t) {
+    return {TwipsToPixelsX(t.left), TwipsToPixelsY(t.top), TwipsToPixelsX(t.width),
+            TwipsToPixelsY(t.height)};
+}
+
+// The widget that carries the window's frame in the child area.
+QMdiSubWindow* SubWindowOf(QWidget& w) {
+    return qobject_cast<QMdiSubWindow*>(w.parentWidget());
+}
+
+}  // namespace
+
+StockInf::StockInf(Context& ctx, const IDetailsTable* table, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), table_(table) {
+    setObjectName(QStringLiteral("StockInf"));
+    setWindowTitle(QString());
+    setSizeGripEnabled(false);
+
+    Label1 = new QLabel(QStringLiteral("Code"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    for (int i = 0; i < 2; ++i) {
+        Label2[i] = new QLabel(this);
+        Label2[i]->setObjectName(QStringLiteral("Label2_%1").arg(i));
+    }
+    ListView1 = new QTreeWidget(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setRootIsDecorated(false);
+    ListView1->setUniformRowHeights(true);
+    ListView1->setColumnCount(2);
+    ListView1->setHeaderLabels({QStringLiteral("Description"), QStringLiteral("Value")});
+    ListView1->header()->setStretchLastSection(true);
+
+    setTabOrder(Text1, ListView1);
+    resize(TwipsToPixelsX(kInnerWidth), TwipsToPixelsY(kInnerHeight));
+    LayOut();
+
+    connect(Text1, &QLineEdit::returnPressed, this,
+            Guarded(ctx_, kCaption, [this] { GetStockDetails(); }));
+    connect(ListView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
+        RunGuarded(ctx_, kCaption, [this, item] { ListView1_ItemClick(item); });
+    });
+}
+
+StockInf::~StockInf() = default;
+
+// ---- loading and activation --------------------------------------------------------
+
+void StockInf::Form_Load() {
+    ctx_.shell.HelpContext = std::to_string(kHelpTopic);
+    if (QMdiSubWindow* sub = SubWindowOf(*this)) sub->move(0, 0);
+
+    const std::optional<DetailsLayout> layout = ReadDetailsLayout(ctx_);
+    if (layout) {
+        QWidget& frame = OuterFrame(*this);
+        const QSize outer = frame.frameGeometry().size();
+        const QSize inner = frame.size();
+        // The stored size is the outer one: the frame's own edges come off.
+        frame.resize(std::max(1, TwipsToPixelsX((*layout)[0]) - (outer.width() - inner.width())),
+                     std::max(1, TwipsToPixelsY((*layout)[1]) - (outer.height() - inner.height())));
+    }
+    ListView1->clear();
+    layoutApplied_ = layout.has_value();
+    if (layout) {
+        ListView1->setColumnWidth(0, TwipsToPixelsX((*layout)[2]));
+        ListView1->setColumnWidth(1, TwipsToPixelsX((*layout)[3]));
+    }
+
+    labels_ = ReadDetailLabels(ctx_.fs(), ctx_.shell.DownloadSystemFolder);
+    if (labels_.status == DetailLabels::Status::Missing) {
+        ctx_.shell.CallerCode = stockmode::CloseAtOnce;
+        return;
+    }
+    Text1->clear();
+}
+
+void StockInf::Form_Activate() {
+    if (unloaded_ || activating_) return;
+    activating_ = true;
+    RunGuarded(ctx_, kCaption, [this] {
+        switch (ctx_.shell.CallerCode) {
+            case stockmode::Chart:
+                Text1->setText(ToQString(Trim(ctx_.data.NameRec.Code)));
+                GetStockDetails();
+                break;
+            case stockmode::Transfer:
+                if (table_) {
+                    const std::string code = table_->ActiveCode();
+                    Text1->setText(ToQString(Trim(code)));
+                    if (!code.empty()) GetStockDetails();
+                }
+                break;
+            case stockmode::CloseAtOnce:
+                close();
+                ctx_.shell.CallerCode = 0;
+                break;
+            default:
+                break;
+        }
+    });
+    activating_ = false;
+}
+
+bool StockInf::event(QEvent* e) {
+    // A window of its own (shown modally) is activated by the window system;
+    // in the child area the main window's wiring reports the activation.
+    if (e->type() == QEvent::WindowActivate && isWindow()) {
+        const bool handled = QDialog::event(e);
+        Form_Activate();
+        return handled;
+    }
+    return QDialog::event(e);
+}
+
+// ---- the look-up -------------------------------------------------------------------
+
+void StockInf::GetStockDetails() {
+    const StockDetailsView v = LookUpStockDetails(ctx_, labels_, FromQString(Text1->text()));
+    Text1->setText(ToQString(v.code));
+    if (!v.code.empty()) lastClose_ = v.lastClose;
+    if (!v.keepList) {
+        ListView1->setUpdatesEnabled(false);
+        ListView1->clear();
+        QList<QTreeWidgetItem*> items;
+        for (const auto& [label, value] : v.rows)
+            items.push_back(new QTreeWidgetItem({ToQString(label), ToQString(value)}));
+        ListView1->addTopLevelItems(items);
+        // "NO DATA FOR " and the code stands across the list.
+        if (!v.found && items.size() == 1) items[0]->setFirstColumnSpanned(true);
+        // Without a kept layout the labels set the first column's width.
+        if (!layoutApplied_ && v.found) {
+            ListView1->resizeColumnToContents(0);
+            layoutApplied_ = true;
+        }
+        ListView1->setUpdatesEnabled(true);
+    }
+    Label2[0]->setText(ToQString(v.nameLine));
+    Label2[1]->setText(ToQString(v.classLine));
+    // The next code typed replaces this one.
+    Text1->setCursorPosition(0);
+    Text1->selectAll();
+}
+
+void StockInf::ListView1_ItemClick(QTreeWidgetItem* item) {
+    if (ctx_.shell.CallerCode != stockmode::Transfer || !item || !table_) return;
+    ctx_.details.TransferColumn = 0;
+    const std::string label = Trim(FromQString(item->text(0)));
+    const int col = TransferColumnFor(*table_, label);
+    if (col == 0) return;
+    const int answer = ctx_.messages().MsgBox(TransferQuestion(label), mb::YesNo,
+                                              std::string("Copy to Name file"));
+    if (answer == mb::Yes) ctx_.details.TransferColumn = col;
+    close();
+}
+
+// ---- layout and closing ------------------------------------------------------------
+
+QSize StockInf::sizeHint() const {
+    return {TwipsToPixelsX(kInnerWidth), TwipsToPixelsY(kInnerHeight)};
+}
+
+void StockInf::LayOut() {
+    Label1->setGeometry(Pixels(kLabel1));
+    Text1->setGeometry(Pixels(kText1));
+    Label2[0]->setGeometry(Pixels(kNameLine));
+    Label2[1]->setGeometry(Pixels(kClassLine));
+    const int top = TwipsToPixelsY(kClassLine.top + kClassLine.height + 10);
+    ListView1->setGeometry(0, top, width(), std::max(0, height() - top));
+}
+
+void StockInf::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    LayOut();
+}
+
+void StockInf::Form_QueryUnload() {
+    const QtWindowPlacement outer(*this);
+    WriteDetailsLayout(ctx_, {outer.Width(), outer.Height(),
+                              PixelsToTwipsX(ListView1->columnWidth(0)),
+                              PixelsToTwipsX(ListView1->columnWidth(1))});
+}
+
+void StockInf::Form_Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    RunGuarded(ctx_, kCaption, [this] {
+        Form_QueryUnload();
+        auto& s = ctx_.shell;
+        const bool redraw =
+            s.CallerCode == stockmode::Chart || s.CallerCode == stockmode::CloseAtOnce;
+        s.CallerCode = 0;
+        // Only a chart window that is open is asked; none is loaded for it.
+        if (redraw && ctx_.chartwin.Window) ctx_.chartwin.Window->Redraw();
+        s.HelpContext = "410";
+    });
+}
+
+void StockInf::closeEvent(QCloseEvent* e) {
+    Form_Unload();
+    e->accept();
+}
+
+void StockInf::done(int r) {
+    Form_Unload();
+    // In the child area the window closes with its frame.
+    if (SubWindowOf(*this)) {
+        close();
+        return;
+    }
+    QDialog::done(r);
+}
+
+}  // namespace vorn

@@ -1,0 +1,43 @@
+#pragma once
+// The security details import: turns the own data service's download
+// "SecurityDetails.Asx.Stk" (download In folder) into the details file, its
+// index and its column labels in the download service's System folder, then
+// renames the download "SecurityDetails.Asx.Bak" so that it is imported once.
+// The three files are replaced together or not at all: a download that
+// cannot be imported leaves the old files and the download as they were.
+
+#include <string>
+#include <string_view>
+
+namespace vorn {
+
+struct Context;
+class IUpdateStatus;
+
+inline const char* const kDetailsDownloadName = "SecurityDetails.Asx.Stk";
+inline const char* const kDetailsDownloadDone = "SecurityDetails.Asx.Bak";
+
+// The label of a download column: the table's label when the name, trimmed
+// and in capitals, is one the data service uses; otherwise the name as written.
+std::string DetailsColumnLabel(std::string_view name);
+
+// The three files' contents built from the download's bytes.
+struct SecurityDetailsFiles {
+    std::string header;   // "STKHeader.txt"
+    std::string details;  // "SecurityDetails.Vnx"
+    std::string index;    // "Sdix1.inx"
+    int records = 0;
+    // Why the download cannot be imported ("" when it can), and the line.
+    std::string problem;
+    int line = 0;
+};
+SecurityDetailsFiles BuildSecurityDetailsFiles(std::string_view download);
+
+// The import at the end of an update run of the own data service. Nothing
+// happens without a download. A failure names the file (and line) on the
+// update window's detail line and in ctx.download.DetailsImportProblem,
+// which the run's final line repeats. Afterwards the main window's
+// "&ASX Company Details" is shown when the details are present.
+void ImportSecurityDetails(Context& ctx, IUpdateStatus& status);
+
+}  // namespace vorn
