@@ -384,7 +384,8 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
     if (service == 1 || service == 3) {
         const std::string folder = service == 1 ? s.ChtData : wm.lines[0];
         if (links.UpdateAdjustmentsList)
-            links.UpdateAdjustmentsList(ctx, status, folder, Right(DayStemOf(listed), 7));
+            tally.unusableCodes +=
+                links.UpdateAdjustmentsList(ctx, status, folder, Right(DayStemOf(listed), 7));
         if (links.ImportSecurityDetails) links.ImportSecurityDetails(ctx, status);
     }
 

@@ -268,6 +268,7 @@ TEST_F(UpdateRunTest, OwnServiceMergesEveryLineAndCallsTheLinks) {
     links.UpdateAdjustmentsList = [&](Context&, IUpdateStatus&, const std::string& folder,
                                       const std::string& stem) {
         calls.push_back("bulletins " + folder + " " + stem);
+        return 0;
     };
     links.ImportSecurityDetails = [&](Context&, IUpdateStatus&) { calls.push_back("details"); };
     t.WriteFile(data + "BHP.WDT", test::PriceDay("19980914", 1, 1, 1, 1, 10));
