@@ -26,25 +26,13 @@ bool SearchMainFile(const Context& ctx, ChartState& c, const std::string& fileNa
     return true;
 }
 
-// The volume code of record 1 (equities) or 2 (indices) of "WMDef.Lst":
-// the third of the record's three comma-separated numbers. The fields run
-// on across line ends, as the file is read field by field.
+// The volume code of record 1 (equities) or 2 (indices) of "WMDef.Lst"; a
+// file too short for the record is an error the chart reports.
 std::int16_t WMDefVolumeCode(const Context& ctx, int record) {
-    const std::string contents = ctx.fs().ReadAll(ctx.shell.DownloadSystemFolder + "WMDef.Lst");
-    std::vector<std::string> fields;
-    std::string field;
-    for (char c : contents) {
-        if (c == ',' || c == '\n') {
-            fields.push_back(field);
-            field.clear();
-        } else if (c != '\r') {
-            field += c;
-        }
-    }
-    if (!Trim(field).empty()) fields.push_back(field);
-    const size_t wanted = static_cast<size_t>(record) * 3 - 1;
-    if (wanted >= fields.size()) throw VbError(err::InputPastEnd);
-    return CInt(Val(fields[wanted]));
+    const auto rec =
+        WMDefRecordOf(ctx.fs().ReadAll(ctx.shell.DownloadSystemFolder + "WMDef.Lst"), record);
+    if (!rec) throw VbError(err::InputPastEnd);
+    return rec->volumeCode;
 }
 
 // Service 3: the folder list line that is the current data folder decides

@@ -1,5 +1,7 @@
 #include "datafiles/MainFile.h"
 
+#include <vector>
+
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -56,6 +58,23 @@ std::string ReadMainFile(const FileSystem& fs, const std::string& path) {
 std::optional<MainFileRecord> SearchMainFile(const FileSystem& fs, const std::string& path,
                                              std::string_view code, MainFileMatch how) {
     return FindMainFileRecord(ReadMainFile(fs, path), code, how);
+}
+
+std::optional<WMDefRecord> WMDefRecordOf(std::string_view text, int record) {
+    std::vector<std::string> fields;
+    std::string field;
+    for (char c : text) {
+        if (c == ',' || c == '\n') {
+            fields.push_back(field);
+            field.clear();
+        } else if (c != '\r') {
+            field += c;
+        }
+    }
+    if (!Trim(field).empty()) fields.push_back(field);
+    const std::size_t last = static_cast<std::size_t>(record) * 3;
+    if (record < 1 || last > fields.size()) return std::nullopt;
+    return WMDefRecord{CInt(Val(fields[last - 3])), CInt(Val(fields[last - 1]))};
 }
 
 }  // namespace vorn

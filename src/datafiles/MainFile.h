@@ -50,4 +50,15 @@ std::string ReadMainFile(const FileSystem& fs, const std::string& path);
 std::optional<MainFileRecord> SearchMainFile(const FileSystem& fs, const std::string& path,
                                              std::string_view code, MainFileMatch how);
 
+// "WMDef.Lst": records of three whole numbers (flag, a value not used here,
+// volume power code), the fields separated by commas and line ends alike.
+// Record 1 belongs to the equities folder, record 2 to the indices folder.
+struct WMDefRecord {
+    std::int16_t flag = 0;
+    std::int16_t volumeCode = 0;
+};
+// Record `record` (from 1) of the file's text; none when the text holds fewer
+// fields.
+std::optional<WMDefRecord> WMDefRecordOf(std::string_view text, int record);
+
 }  // namespace vorn

@@ -1,0 +1,50 @@
+#pragma once
+// MAKE ADJUSTMENTS: the maintenance list applied in one run, headless. Every
+// row flagged Y is applied in its market folder: new and renamed securities,
+// code changes with merged histories, removals, bonus issues, splits,
+// dividends and price corrections. After each row the list file is rewritten
+// with the row marked D (applied) or N (skipped, the reason in field 10), so
+// that a run cut short never applies a row twice; at the end the applied rows
+// leave the list, every name file that lost entries is rebuilt and its chart
+// lists are renumbered.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "adjust/AdjListRows.h"
+
+namespace vorn {
+
+struct Context;
+
+// The download volume factors of the whole-market service from "WMDef.Lst"
+// in the download service's folder: record 1 the equities', record 2 the
+// indices'; 10 to the record's volume code when its flag is 1, else 0. A
+// missing file (or a record it lacks) leaves a factor as it is.
+void GetDLVolFactors(const Context& ctx, float& equities, float& indices);
+
+struct BulkRunResult {
+    bool ran = false;       // false: nothing to do (no rows, another data service)
+    int applied = 0;        // rows marked D
+    int skipped = 0;        // rows marked N, the reason in field 10
+    int waiting = 0;        // NI/NL rows that found neither entry nor price file: kept Y
+    bool cancelled = false;  // the task box's Cancel stopped the run between rows
+    std::vector<std::string> rebuilt;  // folders whose name file was rebuilt
+    std::vector<std::string> failed;   // name files that could not be rebuilt
+};
+
+// The status line of a run's end.
+std::string BulkRunSummary(const BulkRunResult& r);
+
+// Applies the rows (the window's list, saved through `file`). `status` shows
+// the progress line (the window's Label1), `showRow` the row being applied
+// (1-based). Only the data services 1 and 3 are served. A row whose work
+// meets a file error is marked N with the error and the run goes on; a list
+// file that cannot be rewritten stops the run (the error is thrown). On return
+// `rows` holds what the list holds.
+BulkRunResult MakeAdjustments(Context& ctx, AdjListFile& file, std::vector<MaintenanceItem>& rows,
+                              const std::function<void(const std::string&)>& status,
+                              const std::function<void(int)>& showRow = {});
+
+}  // namespace vorn
