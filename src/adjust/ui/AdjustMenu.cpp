@@ -1,5 +1,6 @@
 #include "adjust/ui/AdjustMenu.h"
 
+#include "adjust/ui/ASXChg.h"
 #include "adjust/ui/Adjust.h"
 #include "common/Context.h"
 #include "common/ui/MenuHost.h"
@@ -13,6 +14,18 @@ void WireAdjustMenu(Context& ctx, IMenuHost& host) {
                 host.ShowForm(name, [w] { return w; }, IMenuHost::Place::Child);
             });
         });
+    });
+    // Tools > ASX Code Changed: the code change window, the menus left free.
+    host.SetHandler("mnuCodeChanged", [&ctx, &host] {
+        bool made = false;
+        QWidget* w = host.ShowForm(
+            "ASXChg",
+            [&] {
+                made = true;
+                return new ASXChg(ctx);
+            },
+            IMenuHost::Place::Child);
+        if (made && w && w->parentWidget()) w->parentWidget()->move(0, 0);
     });
 }
 
