@@ -310,7 +310,7 @@ private:
 
     Context& ctx_;
     const FileSystem& fs_;
-    const std::function<void(const std::string&)>& status_;
+    std::function<void(const std::string&)> status_;
     CorrectionScale scale_;
     WMPathsList paths_;
     std::string folder_;
@@ -360,9 +360,8 @@ std::string BulkRunSummary(const BulkRunResult& r) {
     return s;
 }
 
-BulkRunResult MakeAdjustments(Context& ctx, AdjListFile& file, std::vector<MaintenanceItem>& rows,
-                              const std::function<void(const std::string&)>& status,
-                              const std::function<void(int)>& showRow) {
+BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& rows,
+                                   const BulkRunHooks& hooks) {
     BulkRunResult result;
     if (rows.empty() || (rows.size() == 1 && (Trim(rows[0].Field(kFieldCode)).empty() ||
                                               IsPlaceholderRow(rows[0]))))
@@ -370,10 +369,9 @@ BulkRunResult MakeAdjustments(Context& ctx, AdjListFile& file, std::vector<Maint
     const int service = ctx.shell.DataService;
     if (service != 1 && service != 3) return result;
     result.ran = true;
-
-    // Lines an update appended since the list was loaded join it first, so
-    // that the rewrites after each row keep them.
-    SaveAdjustments(ctx.fs(), file, rows);
+    const auto status = [&hooks](const std::string& s) {
+        if (hooks.status) hooks.status(s);
+    };
 
     ctx.busy().SetBusy(true);
     ITaskBox& box = ctx.taskBox();
@@ -398,7 +396,7 @@ BulkRunResult MakeAdjustments(Context& ctx, AdjListFile& file, std::vector<Maint
         status("");
         status("Checking " + UCase(row.Field(kFieldCode)));
         if (row.Flag() != "Y") continue;
-        if (showRow) showRow(static_cast<int>(i + 1));
+        if (hooks.showRow) hooks.showRow(static_cast<int>(i + 1));
 
         RowOutcome outcome;
         const std::string key = RowKey(row);
@@ -427,7 +425,7 @@ BulkRunResult MakeAdjustments(Context& ctx, AdjListFile& file, std::vector<Maint
                 continue;
         }
         // The list records the row before the next one starts.
-        file.Write(ctx.fs(), rows);
+        if (hooks.recordRow) hooks.recordRow(static_cast<int>(i + 1), rows);
     }
     status("");
 
@@ -447,7 +445,6 @@ BulkRunResult MakeAdjustments(Context& ctx, AdjListFile& file, std::vector<Maint
         }
     }
     box.Close();
-    DeleteAdjustedItems(ctx.fs(), file, rows);
 
     // Rebuilt name files have new record numbers: their folders' chart lists
     // follow, and the current data folder's as the list window shows it.
@@ -458,6 +455,25 @@ BulkRunResult MakeAdjustments(Context& ctx, AdjListFile& file, std::vector<Maint
     if (renumbered.insert(UCase(Trim(ctx.shell.ChtData))).second) CheckSubLists(ctx);
     ctx.busy().SetBusy(false);
     status(BulkRunSummary(result));
+    return result;
+}
+
+BulkRunResult MakeAdjustments(Context& ctx, AdjListFile& file, std::vector<MaintenanceItem>& rows,
+                              const std::function<void(const std::string&)>& status,
+                              const std::function<void(int)>& showRow) {
+    if (rows.empty() || (rows.size() == 1 && IsPlaceholderRow(rows[0]))) return {};
+    if (ctx.shell.DataService != 1 && ctx.shell.DataService != 3) return {};
+    // Lines an update appended since the list was loaded join it first, so
+    // that the rewrites after each row keep them.
+    SaveAdjustments(ctx.fs(), file, rows);
+    BulkRunHooks hooks;
+    hooks.status = status;
+    hooks.showRow = showRow;
+    hooks.recordRow = [&ctx, &file](int, const std::vector<MaintenanceItem>& all) {
+        file.Write(ctx.fs(), all);
+    };
+    const BulkRunResult result = ApplyMaintenanceRows(ctx, rows, hooks);
+    if (result.ran) DeleteAdjustedItems(ctx.fs(), file, rows);
     return result;
 }
 

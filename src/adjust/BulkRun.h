@@ -37,12 +37,28 @@ struct BulkRunResult {
 // The status line of a run's end.
 std::string BulkRunSummary(const BulkRunResult& r);
 
-// Applies the rows (the window's list, saved through `file`). `status` shows
-// the progress line (the window's Label1), `showRow` the row being applied
-// (1-based). Only the data services 1 and 3 are served. A row whose work
-// meets a file error is marked N with the error and the run goes on; a list
-// file that cannot be rewritten stops the run (the error is thrown). On return
-// `rows` holds what the list holds.
+// What the run reports to the list it works through.
+struct BulkRunHooks {
+    // The progress line (the list window's status label).
+    std::function<void(const std::string&)> status;
+    // The row (from 1) about to be applied.
+    std::function<void(int row)> showRow;
+    // A row (from 1) has been marked D or N: the list file is to record it
+    // (an atomic rewrite) before the run goes on. An error stops the run.
+    std::function<void(int row, const std::vector<MaintenanceItem>& rows)> recordRow;
+};
+
+// Applies the rows flagged Y, marking them in `rows`; rebuilds the name files
+// that lost entries and renumbers chart lists. Removing the rows marked D is
+// the caller's. Only the data services 1 and 3 are served. A row whose work
+// meets a file error is marked N with the error and the run goes on.
+BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& rows,
+                                   const BulkRunHooks& hooks);
+
+// The run on a list held by `file`: lines appended to the file since it was
+// loaded join the rows first, every marked row is written at once, and at the
+// end the applied rows leave the file. On return `rows` holds what the list
+// holds. A list file that cannot be rewritten stops the run (thrown).
 BulkRunResult MakeAdjustments(Context& ctx, AdjListFile& file, std::vector<MaintenanceItem>& rows,
                               const std::function<void(const std::string&)>& status,
                               const std::function<void(int)>& showRow = {});
