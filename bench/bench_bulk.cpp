@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -59,12 +60,21 @@ struct BulkBench {
                                      ymd.substr(2, 2);
             const std::string code = vorn::WinFileNameOf(market.paths[i]).substr(
                 0, vorn::WinFileNameOf(market.paths[i]).size() - 4);
-            list += chosen.size() % 2 == 0 ? "BI," + code + ",SUM,,Y," + date + ",1,4,,\r\n"
-                                            : "DI," + code + ",SUM,,Y," + date + ",,,5,\r\n";
+            // A dividend of 5 cents where the event record closes above 1.
+            float close;
+            std::memcpy(&close,
+                        bytes.data() + (count - 101) * vorn::kPriceRecordLength + vorn::pricefield::Close,
+                        sizeof close);
+            const bool dividend = chosen.size() % 2 == 1 && close > 1;
+            list += dividend ? "DI," + code + ",SUM,,Y," + date + ",,,5,\r\n"
+                             : "BI," + code + ",SUM,,Y," + date + ",1,4,,\r\n";
             chosen.push_back(i);
             originals.push_back(std::move(bytes));
         }
     }
+
+    // The market stays as it was made for the next start.
+    ~BulkBench() { Restore(); }
 
     // Puts the chosen files and the list back as they were (not timed).
     void Restore() {

@@ -458,6 +458,15 @@ BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& r
     return result;
 }
 
+void RecordMarkedRows(const FileSystem& fs, const std::string& listPath,
+                      const std::vector<MaintenanceItem>& rows) {
+    std::vector<MaintenanceItem> items;
+    items.reserve(rows.size());
+    for (const MaintenanceItem& r : rows)
+        if (!IsPlaceholderRow(r)) items.push_back(r);
+    fs.WriteAllAtomicRenameLater(listPath, FormatAdjustList(items));
+}
+
 BulkRunResult MakeAdjustments(Context& ctx, AdjListFile& file, std::vector<MaintenanceItem>& rows,
                               const std::function<void(const std::string&)>& status,
                               const std::function<void(int)>& showRow) {
@@ -470,7 +479,7 @@ BulkRunResult MakeAdjustments(Context& ctx, AdjListFile& file, std::vector<Maint
     hooks.status = status;
     hooks.showRow = showRow;
     hooks.recordRow = [&ctx, &file](int, const std::vector<MaintenanceItem>& all) {
-        file.Write(ctx.fs(), all);
+        RecordMarkedRows(ctx.fs(), file.path(), all);
     };
     const BulkRunResult result = ApplyMaintenanceRows(ctx, rows, hooks);
     if (result.ran) DeleteAdjustedItems(ctx.fs(), file, rows);

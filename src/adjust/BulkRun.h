@@ -16,6 +16,7 @@
 
 namespace vorn {
 
+class FileSystem;
 struct Context;
 
 // The download volume factors of the whole-market service from "WMDef.Lst"
@@ -54,6 +55,14 @@ struct BulkRunHooks {
 // meets a file error is marked N with the error and the run goes on.
 BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& rows,
                                    const BulkRunHooks& hooks);
+
+// Writes the rows (the placeholder row left out) as the list at `listPath`
+// after a row was marked: the new content is flushed before it replaces the
+// old in one rename, the rename left to the disk. A crash leaves the list as
+// it was after this or an earlier row, whole; a row met again finds its work
+// done (its mark on the event record, its file renamed, its entry changed).
+void RecordMarkedRows(const FileSystem& fs, const std::string& listPath,
+                      const std::vector<MaintenanceItem>& rows);
 
 // The run on a list held by `file`: lines appended to the file since it was
 // loaded join the rows first, every marked row is written at once, and at the
