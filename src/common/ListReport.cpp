@@ -52,7 +52,8 @@ void PrintListReport(Context& ctx, IPrinter& printer, const ListReport& report) 
             if (page > 1) printer.NewPage();
             setFont(true, font.italic);
             put(0, 0, report.title);
-            put(std::min<size_t>(5, columns - 1), 0, "Page  " + Str(static_cast<float>(page)));
+            put(std::min<size_t>(5, columns - 1), report.pageLine,
+                "Page  " + Str(static_cast<float>(page)));
             setFont(true, true);
             for (size_t c = 0; c < columns && c < report.headings.size(); ++c)
                 put(c, 3, report.headings[c]);

@@ -22,6 +22,8 @@ struct ListReport {
     std::vector<double> fractions;  // where each column starts, of the usable width
     std::vector<std::string> headings;
     std::vector<std::vector<std::string>> rows;
+    // The line of "Page  n": beside the title, or the line below it.
+    int pageLine = 0;
 };
 
 // Positions in twips from the margins' corner: column c at the usable width
@@ -37,7 +39,8 @@ ListReportLayout ListReportLayoutOf(const std::vector<double>& fractions, std::i
 
 // Prints the report once, as one document, in the print font and
 // orientation, under the notice "PRINTING" held up until the end. Each page
-// has the title and "Page  n" (at the sixth column) on line 0, the headings
+// has the title on line 0 and "Page  n" (at the sixth column) on its
+// pageLine, the headings
 // on line 3 and rows from line 4 while a line starts above the usable
 // height. The position of every text is set afresh, and the rows are the
 // report's own, so events that run between pages change nothing. A failure

@@ -12,6 +12,7 @@
 #include "datafiles/ui/ChartListMenu.h"
 #include "datafiles/ui/DataFilesMenu.h"
 #include "details/ui/DetailsMenu.h"
+#include "download/Bulletins.h"
 #include "download/UpdateLinks.h"
 #include "download/ui/DLList.h"
 #include "names/ui/NamesMenu.h"
@@ -30,9 +31,9 @@ namespace {
 // the bulletin step and the details import at the end of its run, and the
 // maintenance list its Close opens. Empty links are passed over.
 UpdateLinks UpdateLinksOf(Context& ctx, Main& main) {
-    (void)ctx;
-    (void)main;
     UpdateLinks links;
+    links.UpdateAdjustmentsList = UpdateAdjustmentsList;
+    links.ShowAdjList = [&ctx, &main] { ShowAdjList(ctx, main); };
     return links;
 }
 
