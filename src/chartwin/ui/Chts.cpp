@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -714,14 +713,10 @@ std::string Chts::SaveFileDialog(const std::string& caption, const std::string& 
 std::string Chts::OpenFileDialog(const std::string& title, const std::string& folder,
                                  const std::string& filter) {
     if (openFileDialog) return openFileDialog(title, folder, filter);
-    const auto start = ctx_.fs().mounts().ToHost(folder);
-    // "Saved charts (*.cht)|*.cht": the part before the bar names the files.
-    const std::string shown = filter.substr(0, filter.find('|'));
-    const QString chosen = QFileDialog::getOpenFileName(
-        this, ToQString(title), start ? QString::fromStdString(start->string()) : QString(),
-        ToQString(shown));
-    if (chosen.isEmpty()) return "";
-    return ctx_.fs().mounts().ToWindows(std::filesystem::path(chosen.toStdString()));
+    // "Saved charts (*.cht)|*.cht": the part after the bar is the pattern.
+    const auto bar = filter.find('|');
+    const std::string pattern = bar == std::string::npos ? filter : filter.substr(bar + 1);
+    return ShowOpenVorn(ctx_, this, title, folder, pattern, runModal);
 }
 
 void Chts::PrintDialog() {

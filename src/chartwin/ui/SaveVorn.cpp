@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -90,6 +91,99 @@ void SaveVorn::Command1_Click() {
 void SaveVorn::Command2_Click() {
     answer_ = kSaveCancelled;
     reject();
+}
+
+OpenVorn::OpenVorn(Context& ctx, const std::string& pattern, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), pattern_(pattern) {
+    setObjectName(QStringLiteral("OpenVorn"));
+    setModal(true);
+    Dir1 = new FolderList(ctx_, this);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setMinimumSize(240, 180);
+    File1 = new QListWidget(this);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setMinimumSize(160, 180);
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Command1 = new QPushButton(QStringLiteral("Open"), this);
+    Command2 = new QPushButton(QStringLiteral("Close"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command1->setAutoDefault(false);
+    Command2->setAutoDefault(false);
+
+    auto* lists = new QGridLayout;
+    lists->addWidget(new QLabel(QStringLiteral("Folder"), this), 0, 0);
+    lists->addWidget(new QLabel(ToQString("Files (" + pattern_ + ")"), this), 0, 1);
+    lists->addWidget(Dir1, 1, 0);
+    lists->addWidget(File1, 1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(lists, 1);
+    layout->addWidget(new QLabel(QStringLiteral("File Name"), this));
+    layout->addWidget(Text1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Command1);
+    buttons->addStretch(1);
+    buttons->addWidget(Command2);
+    layout->addLayout(buttons);
+
+    Dir1->onChange = [this] { FillFiles(); };
+    connect(File1, &QListWidget::currentTextChanged, this,
+            [this](const QString& name) { Text1->setText(name); });
+    connect(File1, &QListWidget::itemActivated, this,
+            Guarded(ctx_, "Open File", [this] { Command1_Click(); }));
+    connect(Command1, &QPushButton::clicked, this,
+            Guarded(ctx_, "Open File", [this] { Command1_Click(); }));
+    connect(Command2, &QPushButton::clicked, this,
+            Guarded(ctx_, "Open File", [this] { Command2_Click(); }));
+    adjustSize();
+    CentreForm(ctx_, *this);
+}
+
+void OpenVorn::SetFolder(const std::string& folder) {
+    try {
+        Dir1->SetPath(folder);
+    } catch (const VbError&) {
+        try {
+            Dir1->OpenDrive(Left(folder, 2));
+        } catch (const VbError&) {
+        }
+    }
+    FillFiles();
+}
+
+void OpenVorn::FillFiles() {
+    File1->clear();
+    if (Dir1->Path().empty()) return;
+    std::string folder = Dir1->Path();
+    if (folder.back() != '\\') folder += '\\';
+    for (const std::string& name : ctx_.fs().ListFiles(folder + pattern_))
+        File1->addItem(ToQString(name));
+}
+
+void OpenVorn::Command1_Click() {
+    const std::string name = Trim(FromQString(Text1->text()));
+    if (name.empty() || Dir1->Path().empty()) return;  // nothing chosen: the dialog stays
+    answer_ = SaveFilePath(Dir1->Path(), name);
+    accept();
+}
+
+void OpenVorn::Command2_Click() {
+    answer_.clear();
+    reject();
+}
+
+std::string ShowOpenVorn(Context& ctx, QWidget* parent, const std::string& caption,
+                         const std::string& folder, const std::string& pattern,
+                         const std::function<void(QDialog&)>& runModal) {
+    OpenVorn dialog(ctx, pattern, parent);
+    dialog.setWindowTitle(ToQString(caption));
+    dialog.SetFolder(folder);
+    if (runModal)
+        runModal(dialog);
+    else
+        dialog.exec();
+    return dialog.Answer();
 }
 
 std::string ShowSaveVorn(Context& ctx, QWidget* parent, const std::string& caption,

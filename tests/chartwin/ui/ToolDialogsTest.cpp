@@ -96,5 +96,33 @@ TEST_F(ToolDialogs, SaveFileHandsBackTheFolderAndTheName) {
               "CANCEL");
 }
 
+TEST_F(ToolDialogs, OpenFileListsTheFolderFilesAndHandsBackAProgramPath) {
+    const std::string folder = ctx.shell.ChtSaveFolder;
+    tc.WriteFile(folder + "BHP.cht", "");
+    tc.WriteFile(folder + "anz.CHT", "");
+    tc.WriteFile(folder + "notes.txt", "");
+    auto show = [&](const std::function<void(OpenVorn&)>& user) {
+        return ShowOpenVorn(ctx, nullptr, "Display Saved Chart", folder, "*.cht", [&](QDialog& d) {
+            auto& w = dynamic_cast<OpenVorn&>(d);
+            EXPECT_EQ(w.windowTitle(), "Display Saved Chart");
+            user(w);
+        });
+    };
+    EXPECT_EQ(show([](OpenVorn& w) {
+                  ASSERT_EQ(w.File1->count(), 2);
+                  EXPECT_EQ(w.File1->item(0)->text(), "anz.CHT");
+                  w.File1->setCurrentRow(1);
+                  w.Command1->click();
+              }),
+              "C:\\vornwin\\chtsave\\BHP.cht");
+    // No name chosen: the dialog stays; Close hands back nothing.
+    EXPECT_EQ(show([](OpenVorn& w) {
+                  w.Command1->click();
+                  EXPECT_TRUE(w.Answer().empty());
+                  w.Command2->click();
+              }),
+              "");
+}
+
 }  // namespace
 }  // namespace vorn
