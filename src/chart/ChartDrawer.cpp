@@ -346,6 +346,7 @@ void DrawMainChart(Context& ctx, ChartState& chart, IChartView& view, const Char
     try {
         const Outcome outcome = Draw(d, view);
         d.rec.Close();
+        ctx.chartwin.PanelRecordStart = ChartRecordLength(ctx);
         busy.reset();
         if (outcome == Outcome::Refused) return;
         SetPrintLayout(ctx, view, pic);

@@ -31,6 +31,19 @@ std::string DrawingRecordPath(const Context& ctx) {
     return ctx.shell.ChtData + "TCht.Tmp";
 }
 
+std::int64_t ChartRecordLength(const Context& ctx) {
+    if (ctx.chartwin.RecordingOff) return -1;
+    const std::string path = DrawingRecordPath(ctx);
+    if (!ctx.fs().FileExists(path)) return -1;
+    return ctx.fs().FileLength(path);
+}
+
+void DropChartStepsAfter(const Context& ctx, std::int64_t length) {
+    if (length < 0 || ChartRecordLength(ctx) <= length) return;
+    const std::string path = DrawingRecordPath(ctx);
+    ctx.fs().WriteAllAtomic(path, ctx.fs().ReadRange(path, 0, length));
+}
+
 std::string RecordNumber(float v) {
     return CStr(v);
 }

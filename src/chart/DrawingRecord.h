@@ -22,6 +22,14 @@ class TextWriter;
 // "TCht.Tmp" of the chart data folder.
 std::string DrawingRecordPath(const Context& ctx);
 
+// The chart's record length (-1 when there is none or recording is off).
+std::int64_t ChartRecordLength(const Context& ctx);
+// Drops the chart record's steps after its first `length` bytes (nothing when
+// recording is off, `length` is negative or the record is not longer): an
+// oscillator panel cleared on screen is cleared in the record as well, so a
+// printout shows only the panel on screen.
+void DropChartStepsAfter(const Context& ctx, std::int64_t length);
+
 // A number as most drawing steps write it: the general numeric text form
 // without its leading blank ("42", "43.5", "-3", ".5").
 std::string RecordNumber(float v);

@@ -88,6 +88,9 @@ struct ChartWinState {
     // Commands and modes
     std::int16_t ChartCmdCode = 0;  // the chart window's last command (20 superimpose)
     bool RecordingOff = false;      // nothing is appended to the drawing record while true
+    // The drawing record's length when the price chart was last recorded
+    // (-1: none): an oscillator panel drawn afresh replaces the steps after it.
+    std::int64_t PanelRecordStart = -1;
     bool AnalAutoRedraw = false;    // the multi-oscillator window is drawing (wide picture)
     bool SavedChartShown = false;   // the picture shows a saved chart
     std::string SavedChartFile;     // the saved chart (".cht") last chosen or saved

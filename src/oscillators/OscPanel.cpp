@@ -64,6 +64,10 @@ OscPanel::OscPanel(Context& ctx, const OscPanelTarget& target, PanelSetup setup)
         font.name = ctx.chartsettings.CFont;
         pic_.SetFont(font);
     }
+    // A panel of the chart window drawn afresh replaces the last panel's
+    // recorded steps, as it replaces its picture.
+    if (setup != PanelSetup::Overlay && UCase(ctx.osc.OscHost) == "CHTS")
+        DropChartStepsAfter(ctx, ctx.chartwin.PanelRecordStart);
     record_ = DrawingRecord::ForChart(ctx, DrawingRecord::Mode::Append);
     if (setup != PanelSetup::Overlay) pic_.SetBackColour(ColourOf(osccolour::Background));
     if (setup == PanelSetup::Own && !ctx.chartwin.MultiOscOn)

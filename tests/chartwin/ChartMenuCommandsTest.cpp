@@ -218,6 +218,16 @@ TEST_F(ChartMenuCommandsTest, EachOscillatorPickedInTurnShowsOnlyItsOwnPanel) {
         for (const std::string& earlier : titles)
             EXPECT_EQ(std::count(texts.begin(), texts.end(), earlier), 0) << earlier;
         titles.push_back(texts.front());
+        // The drawing record, which the printout replays, holds the new
+        // panel's steps and none of the panels before it.
+        std::string recorded = tc.ReadFile(DrawingRecordPath(ctx));
+        auto holds = [&](std::string text) {
+            std::erase(text, ',');
+            return recorded.find(text) != std::string::npos;
+        };
+        EXPECT_TRUE(holds(titles.back()));
+        for (std::size_t i = 0; i + 1 < titles.size(); ++i)
+            EXPECT_FALSE(holds(titles[i])) << titles[i];
     }
 }
 

@@ -85,7 +85,7 @@ AdjList::AdjList(Context& ctx, AdjListLinks links, QWidget* parent)
     layout->setMenuBar(MenuBar);
     layout->addWidget(Label1);
     layout->addWidget(SS1, 1);
-    resize(TwipsToPixelsX(8760), TwipsToPixelsY(4920) + MenuBar->sizeHint().height());
+    resize(sizeHint());
 
     auto on = [this](QAction* a, std::function<void()> handler) {
         connect(a, &QAction::triggered, this, [this, handler] { Guard(handler); });
@@ -129,6 +129,10 @@ AdjList::AdjList(Context& ctx, AdjListLinks links, QWidget* parent)
     ChooseFont = [this](int minSize, int maxSize) {
         return QtPrintSetupHost(ctx_, this).ChoosePrinterFont(minSize, maxSize);
     };
+}
+
+QSize AdjList::sizeHint() const {
+    return {TwipsToPixelsX(8760), TwipsToPixelsY(4920) + MenuBar->sizeHint().height()};
 }
 
 AdjList::~AdjList() {
@@ -427,8 +431,21 @@ void AdjList::SS1_RClick(int row, int col) {
 }
 
 bool AdjList::eventFilter(QObject* watched, QEvent* e) {
+    // F2 is also the main window's shortcut: while the grid has the focus it
+    // is this window's Sort List.
+    if (watched == SS1 && e->type() == QEvent::ShortcutOverride && !SS1->IsEditing()) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier) {
+            e->accept();
+            return true;
+        }
+    }
     if (watched == SS1 && e->type() == QEvent::KeyPress && !SS1->IsEditing()) {
         const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier) {
+            alSort->trigger();
+            return true;
+        }
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && SS1->ActiveCol() >= 2 &&
             SS1->ActiveRow() >= 1) {
             SS1->StartEdit();

@@ -92,6 +92,10 @@ public:
     void SS1_Click(int row, int col);
     void SS1_RClick(int row, int col);
 
+    // The window's designed size: an inner area of 8760 by 4920 twips below
+    // its menu bar.
+    QSize sizeHint() const override;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

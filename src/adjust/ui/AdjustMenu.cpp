@@ -62,7 +62,11 @@ void ShowAdjList(Context& ctx, IMenuHost& host) {
             return made;
         },
         IMenuHost::Place::Child);
-    if (made && w && w->parentWidget()) w->parentWidget()->move(0, 0);
+    if (made && w && w->parentWidget()) {
+        QWidget* frame = w->parentWidget();
+        frame->resize(frame->sizeHint());
+        frame->move(0, 0);
+    }
     if (made) made->Form_Load();
 }
 

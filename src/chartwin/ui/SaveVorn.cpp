@@ -23,6 +23,18 @@ namespace {
 
 const char* const kCaption = "Save File";
 
+// Opens the caller's folder; a folder that is gone opens its drive, when it can.
+void OpenFolderOrDrive(FolderList& list, const std::string& folder) {
+    try {
+        list.SetPath(folder);
+    } catch (const VbError&) {
+        try {
+            list.OpenDrive(Left(folder, 2));
+        } catch (const VbError&) {
+        }
+    }
+}
+
 }  // namespace
 
 SaveVorn::SaveVorn(Context& ctx, QWidget* parent)
@@ -64,15 +76,7 @@ SaveVorn::SaveVorn(Context& ctx, QWidget* parent)
 }
 
 void SaveVorn::SetFolder(const std::string& folder) {
-    try {
-        Dir1->SetPath(folder);
-    } catch (const VbError&) {
-        // A folder that is gone: the list opens on its drive, when it can.
-        try {
-            Dir1->OpenDrive(Left(folder, 2));
-        } catch (const VbError&) {
-        }
-    }
+    OpenFolderOrDrive(*Dir1, folder);
 }
 
 void SaveVorn::SetFileName(const std::string& name) {
@@ -141,14 +145,7 @@ OpenVorn::OpenVorn(Context& ctx, const std::string& pattern, QWidget* parent)
 }
 
 void OpenVorn::SetFolder(const std::string& folder) {
-    try {
-        Dir1->SetPath(folder);
-    } catch (const VbError&) {
-        try {
-            Dir1->OpenDrive(Left(folder, 2));
-        } catch (const VbError&) {
-        }
-    }
+    OpenFolderOrDrive(*Dir1, folder);
     FillFiles();
 }
 

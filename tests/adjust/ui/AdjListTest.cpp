@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <filesystem>
+#include <fstream>
 
 #include "adjust/ui/AdjList.h"
 #include "adjust/ui/AdjOpts.h"
@@ -16,6 +18,7 @@
 #include "common/MenuLocking.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtConvert.h"
+#include "platform/qt/QtPrinter.h"
 #include "settings/ChartSettingsLoad.h"
 #include "settings/Settings.h"
 #include "support/FakeMainWindow.h"
@@ -284,6 +287,31 @@ TEST(AdjListMenu, TheMenuItemShowsTheList) {
     auto* w = qobject_cast<AdjList*>(host.shown.get());
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->SS1->Text(1, 2), "There is no bulletin data");
+}
+
+}  // namespace
+}  // namespace vorn
+
+namespace vorn {
+namespace {
+
+TEST_F(AdjListFixture, PrintsToAPdfFile) {
+    t.WriteFile(list, "BI,ABC,15SEP98,,Y,05MAR04,1,4,,,\r\nDI,XYZ,15SEP98,,N,05MAR04,,,5,,\r\n");
+    ctx.chartsettings.CFont = "DejaVu Sans";
+    ctx.chartsettings.CFontSize = "10";
+    Open();
+    const std::filesystem::path pdf = t.root() / "Adjustments List.pdf";
+    w->ShowPrintDialog = [] {};
+    w->MakePrinter = [&](int) -> std::unique_ptr<IPrinter> {
+        return QtPrinter::ToPdf(QString::fromStdString(pdf.string()));
+    };
+    w->alPrint->trigger();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    std::ifstream in(pdf, std::ios::binary);
+    std::string head(4, '\0');
+    in.read(head.data(), 4);
+    EXPECT_EQ(head, "%PDF");
+    EXPECT_TRUE(t.messages.shown.empty());
 }
 
 }  // namespace
