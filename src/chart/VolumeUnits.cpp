@@ -14,63 +14,25 @@ namespace vorn {
 
 namespace {
 
-// How a main-file record's code is compared with the wanted code.
-enum class Match { WholeCode, First2, First3 };
-
-// Searches a main file of the download service's folder from its first
-// record; true at the first matching record, whose volume code then sets
-// VolumeUnits. A missing file or one without a record is skipped.
+// Looks the code up in a main file of the download service's folder by the
+// one main-file rule; true at a match, whose volume code then sets
+// VolumeUnits. A missing file or one without a record finds nothing.
 bool SearchMainFile(const Context& ctx, ChartState& c, const std::string& fileName,
-                    const std::string& code, Match how) {
-    const std::string path = ctx.shell.DownloadSystemFolder + fileName;
-    if (!FileExists(ctx, path)) return false;
-    const std::string bytes = ctx.fs().ReadAll(path);
-    const size_t count = bytes.size() / kMainFileRecordLength;
-    if (count == 0) return false;
-
-    c.VolumeUnits.clear();
-    MainFileRecord rec;
-    for (size_t i = 0; i < count; ++i) {
-        DecodeMainFileRecord(bytes.data() + i * kMainFileRecordLength, rec);
-        bool match = false;
-        switch (how) {
-            case Match::WholeCode:
-                match = UCase(Trim(rec.Code)) == code;
-                break;
-            case Match::First2:
-                match = UCase(Left(rec.Code, 2)) == Left(code, 2);
-                break;
-            case Match::First3:
-                match = UCase(Left(rec.Code, 3)) == Left(code, 3);
-                break;
-        }
-        if (match) {
-            c.VolumeUnits = VolumeUnitLabel(VolumeCodeValue(rec.VolumeCode));
-            return true;
-        }
-    }
-    return false;
+                    const std::string& code, MainFileMatch how) {
+    const auto rec =
+        vorn::SearchMainFile(ctx.fs(), ctx.shell.DownloadSystemFolder + fileName, code, how);
+    if (!rec) return false;
+    c.VolumeUnits = VolumeUnitLabel(VolumeCodeValue(rec->VolumeCode));
+    return true;
 }
 
-// The volume code of record 1 (equities) or 2 (indices) of "WMDef.Lst":
-// the third of the record's three comma-separated numbers. The fields run
-// on across line ends, as the file is read field by field.
+// The volume code of record 1 (equities) or 2 (indices) of "WMDef.Lst"; a
+// file too short for the record is an error the chart reports.
 std::int16_t WMDefVolumeCode(const Context& ctx, int record) {
-    const std::string contents = ctx.fs().ReadAll(ctx.shell.DownloadSystemFolder + "WMDef.Lst");
-    std::vector<std::string> fields;
-    std::string field;
-    for (char c : contents) {
-        if (c == ',' || c == '\n') {
-            fields.push_back(field);
-            field.clear();
-        } else if (c != '\r') {
-            field += c;
-        }
-    }
-    if (!Trim(field).empty()) fields.push_back(field);
-    const size_t wanted = static_cast<size_t>(record) * 3 - 1;
-    if (wanted >= fields.size()) throw VbError(err::InputPastEnd);
-    return CInt(Val(fields[wanted]));
+    const auto rec =
+        WMDefRecordOf(ctx.fs().ReadAll(ctx.shell.DownloadSystemFolder + "WMDef.Lst"), record);
+    if (!rec) throw VbError(err::InputPastEnd);
+    return rec->volumeCode;
 }
 
 // Service 3: the folder list line that is the current data folder decides
@@ -88,10 +50,10 @@ bool FindWholeMarketUnit(const Context& ctx, ChartState& c, const std::string& c
     };
     if (is(1)) return fromWMDef(1);
     if (is(2)) return fromWMDef(2);
-    if (is(3)) return SearchMainFile(ctx, c, "WMMain.SFE", code, Match::First2);
-    if (is(4)) return SearchMainFile(ctx, c, "WMMain.OVS", code, Match::WholeCode);
-    if (is(5)) return SearchMainFile(ctx, c, "WMMain.OPT", code, Match::First3);
-    if (is(7)) return SearchMainFile(ctx, c, "Mainfile.ASX", code, Match::WholeCode);
+    if (is(3)) return SearchMainFile(ctx, c, "WMMain.SFE", code, MainFileMatch::First2);
+    if (is(4)) return SearchMainFile(ctx, c, "WMMain.OVS", code, MainFileMatch::WholeCode);
+    if (is(5)) return SearchMainFile(ctx, c, "WMMain.OPT", code, MainFileMatch::First3);
+    if (is(7)) return SearchMainFile(ctx, c, "Mainfile.ASX", code, MainFileMatch::WholeCode);
     return false;
 }
 
@@ -136,7 +98,7 @@ void SetVolumeUnits(const Context& ctx, const std::string& securityCode, bool vo
     switch (ctx.shell.DataService) {
         case 1:
             for (const char* file : {"Mainfile.ASX", "Mainfile.OVS", "Mainfile.SFE"}) {
-                if (SearchMainFile(ctx, c, file, code, Match::WholeCode)) {
+                if (SearchMainFile(ctx, c, file, code, MainFileMatch::WholeCode)) {
                     found = true;
                     break;
                 }

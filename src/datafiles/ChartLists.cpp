@@ -35,9 +35,9 @@ CodeIndex IndexNameCodes(const std::string& nameBytes, std::int16_t count) {
 
 // Renumbers one list; a list that cannot be read is left as it is and named
 // in `refused`.
-void RenumberList(Context& ctx, int list, const CodeIndex& codes,
+void RenumberList(Context& ctx, const std::string& folder, int list, const CodeIndex& codes,
                   std::vector<std::string>& refused) {
-    const std::string path = ctx.shell.ChtData + Trim(ChartListFileName(list));
+    const std::string path = folder + Trim(ChartListFileName(list));
     ITaskBox& box = ctx.taskBox();
     box.SetLabel(1, path);
     if (!ctx.fs().FileExists(path)) return;
@@ -121,13 +121,17 @@ void SaveChartListTitle(Context& ctx, int index, const std::string& title) {
 }
 
 void CheckSubLists(Context& ctx) {
+    CheckSubLists(ctx, ctx.shell.ChtData);
+}
+
+void CheckSubLists(Context& ctx, const std::string& folder) {
     ITaskBox& box = ctx.taskBox();
     TaskBoxGuard closeBox(box);
     box.Show("Checking SubLists");
 
     // The name file is read once, read-only; a missing one holds no records.
     const std::string nameBytes =
-        ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData), kNameRecordLength);
+        ReadFileOrEmpty(ctx.fs(), NameFilePath(folder), kNameRecordLength);
     const std::int16_t nameCount = CheckRecordCount(nameBytes.size() / kNameRecordLength);
     ctx.data.NameCount = nameCount;
     if (nameCount < 2) {
@@ -138,10 +142,10 @@ void CheckSubLists(Context& ctx) {
 
     ctx.shell.CancelRequested = false;
     std::vector<std::string> refused;
-    RenumberList(ctx, 0, codes, refused);
+    RenumberList(ctx, folder, 0, codes, refused);
     for (int list = 1; list < kUserListCount; ++list) {
         if (ctx.shell.CancelRequested) break;
-        RenumberList(ctx, list, codes, refused);
+        RenumberList(ctx, folder, list, codes, refused);
         ctx.host().DoEvents();
     }
 

@@ -65,6 +65,9 @@ std::string ChartListRefusal(const std::string& path, const VbError& e);
 // read (more entries than a 16-bit count holds, not a regular file) is left
 // as it is, the others are renumbered, and one message at the end names it.
 void CheckSubLists(Context& ctx);
+// The same for the lists and the name file of another data folder (ending in
+// ""), such as a whole-market folder whose name file a bulk run rebuilt.
+void CheckSubLists(Context& ctx, const std::string& folder);
 
 // Renumbers list Z against the current name file of ChtData the same way,
 // but writes it also when none of its codes is left (an empty list), so that

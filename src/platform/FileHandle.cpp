@@ -158,7 +158,8 @@ fs::path FollowLinks(const fs::path& start) {
     Fail(ELOOP);
 }
 
-fs::path ReplaceFile(const fs::path& path, std::string_view bytes, bool sync, mode_t createMode) {
+fs::path ReplaceFile(const fs::path& path, std::string_view bytes, bool sync, mode_t createMode,
+                     bool syncFolder) {
     const fs::path target = FollowLinks(path);
     const fs::path folder = target.parent_path();
     if (!IsFolder(folder)) throw VbError(err::PathNotFound);
@@ -183,7 +184,7 @@ fs::path ReplaceFile(const fs::path& path, std::string_view bytes, bool sync, mo
     f.Close();
     if (::rename(tmp.c_str(), target.c_str()) != 0) FailOpen(errno, target);
     tmp.Keep();
-    if (sync) SyncFolder(folder);
+    if (sync && syncFolder) SyncFolder(folder);
     return target;
 }
 

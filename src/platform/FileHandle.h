@@ -83,8 +83,11 @@ std::filesystem::path FollowLinks(const std::filesystem::path& p);
 // with 70, a target that is not a normal file with 75. With `sync` the
 // temporary file is flushed before the rename and the folder after it;
 // without, its writing to the disk only starts and the caller flushes both
-// later (RewriteBatch). Returns the path replaced.
+// later (RewriteBatch). With `sync` but not `syncFolder` the folder is not
+// flushed: the rename reaches the disk in its own time. Returns the path
+// replaced.
 std::filesystem::path ReplaceFile(const std::filesystem::path& target, std::string_view bytes,
-                                  bool sync = true, mode_t createMode = 0644);
+                                  bool sync = true, mode_t createMode = 0644,
+                                  bool syncFolder = true);
 
 }  // namespace vorn

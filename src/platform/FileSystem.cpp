@@ -203,6 +203,15 @@ void FileSystem::WriteAllAtomic(const std::string& winPath, std::string_view byt
     }
 }
 
+void FileSystem::WriteAllAtomicRenameLater(const std::string& winPath,
+                                           std::string_view bytes) const {
+    if (batch_) {
+        WriteAllAtomic(winPath, bytes);
+        return;
+    }
+    ReplaceFile(Resolve(winPath), bytes, true, 0644, false);
+}
+
 void FileSystem::Remove(const std::string& winPath) const {
     fs::path p = Resolve(winPath);
     if (IsFolder(p)) throw VbError(err::PathFileAccessError);

@@ -65,6 +65,13 @@ public:
     // failure leaves the old file whole. A read-only file is not replaced
     // (70); a symbolic link keeps pointing at the file, which is replaced.
     void WriteAllAtomic(const std::string& winPath, std::string_view bytes) const;
+    // The same with the new content flushed before the rename, but the
+    // folder not flushed after it: after a crash the file is the old or the
+    // new one, each whole, and the rename may be lost. For a small file
+    // rewritten after every step of a run whose steps are safe to meet again
+    // (a list marking its rows as they are done); the run's last rewrite is
+    // the flushed one above.
+    void WriteAllAtomicRenameLater(const std::string& winPath, std::string_view bytes) const;
 
     void Remove(const std::string& winPath) const;                    // 53 when missing
     // Renames, replacing an existing target atomically (never delete-then-rename).

@@ -104,6 +104,13 @@ TEST_F(VolumeUnitsTest, ServiceOneSearchesTheMainFilesInOrder) {
     EXPECT_EQ(Units(), "");
 }
 
+TEST_F(VolumeUnitsTest, ServiceOneTakesTheAsxFileBeforeTheOverseasOne) {
+    ctx.shell.DataService = 1;
+    Put("Mainfile.ASX", MainFile({{"BHP", "3"}}));
+    Put("Mainfile.OVS", MainFile({{"BHP", "-1"}}));
+    EXPECT_EQ(Units(), "x000");
+}
+
 TEST_F(VolumeUnitsTest, ServiceOneSkipsMissingAndEmptyFilesAndOddCodes) {
     ctx.shell.DataService = 1;
     Put("Mainfile.OVS", std::string(60, ' '));  // no whole record

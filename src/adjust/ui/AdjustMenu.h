@@ -10,7 +10,8 @@ class IMenuHost;
 
 // Tools > Adjust Data for Issues > Manual Adjustment: the adjustment window,
 // with the main menus locked while it is open; > Auto Adjustments from
-// Downloaded Bulletin Files: the maintenance list window.
+// Downloaded Bulletin Files: the maintenance list window. Tools > ASX Code
+// Changed: the code change window.
 void WireAdjustMenu(Context& ctx, IMenuHost& host);
 
 // Shows the maintenance list window "AdjList" in the child area (brought
@@ -18,8 +19,7 @@ void WireAdjustMenu(Context& ctx, IMenuHost& host);
 // window's Close opens it too.
 void ShowAdjList(Context& ctx, IMenuHost& host);
 
-// The bulk application the list window's "&MAKE ADJUSTMENTS" runs; empty
-// while it is not built.
+// The bulk application the list window's "&MAKE ADJUSTMENTS" runs.
 MakeAdjustmentsRun BulkApplication(Context& ctx);
 
 }  // namespace vorn

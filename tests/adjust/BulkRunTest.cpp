@@ -1,0 +1,395 @@
+// MAKE ADJUSTMENTS over small data folders: the price events, the name events
+// with the rebuild of the name file, the list rewritten after every row, and
+// a run cut short.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "adjust/BulkRun.h"
+#include "datafiles/Records.h"
+#include "platform/Errors.h"
+#include "support/Faults.h"
+#include "support/RecordBytes.h"
+#include "support/TestContext.h"
+
+namespace vorn {
+namespace {
+
+using test::PriceRecordAt;
+
+// Days 1 .. count of March 2004 (dates as numbers), every price `price`.
+std::string March(int first, int last, float price) {
+    std::string b;
+    for (int d = first; d <= last; ++d)
+        b += test::PriceDay(std::to_string(20040300 + d), price, price, price, price, 1000 + d);
+    return b;
+}
+
+NameRecord EntryAt(const std::string& names, int n) {
+    NameRecord r;
+    DecodeNameRecord(names.data() + (n - 1) * 96, r);
+    return r;
+}
+
+struct BulkRunTest : ::testing::Test {
+    std::unique_ptr<test::RefusingFolder> refusing;
+    test::TestContext t;
+    Context& ctx = t.ctx;
+    std::string data;
+    std::vector<std::string> status;
+
+    BulkRunTest() {
+        t.UseDefaultFolders();
+        ctx.shell.DataService = 1;
+        data = ctx.shell.ChtData;
+        t.WriteFile(data + "Names.dat", test::NameFileBytes({"ABC", "DEF", "XYZ", "OLD"}));
+    }
+    void List(const std::vector<std::string>& lines, const std::string& folder = "") {
+        std::string text;
+        for (const auto& l : lines) text += l + "\r\n";
+        t.WriteFile((folder.empty() ? data : folder) + "Adjust.Lst", text);
+    }
+    // Loads the list as the window does and runs it.
+    BulkRunResult Run(std::vector<MaintenanceItem>* left = nullptr, const std::string& folder = "") {
+        AdjListFile file(AdjustListPath(folder.empty() ? data : folder));
+        std::vector<MaintenanceItem> rows = RowsToShow(file.Load(ctx.fs()));
+        status.clear();
+        const BulkRunResult r =
+            MakeAdjustments(ctx, file, rows, [this](const std::string& s) { status.push_back(s); });
+        if (left) *left = rows;
+        return r;
+    }
+    bool Shown(const std::string& s) const {
+        return std::find(status.begin(), status.end(), s) != status.end();
+    }
+    std::string ListText(const std::string& folder = "") {
+        return t.ReadFile((folder.empty() ? data : folder) + "Adjust.Lst");
+    }
+};
+
+TEST_F(BulkRunTest, PriceEventsRescaleAndMarkTheEventRecord) {
+    t.WriteFile(data + "ABC.WDT", March(1, 10, 2));
+    t.WriteFile(data + "DEF.WDT", March(1, 10, 5));
+    t.WriteFile(data + "XYZ.WDT", March(1, 10, 1));
+    t.WriteFile(data + "OLD.WDT", March(1, 10, 1));
+    t.WriteFile(ctx.shell.ChtMiscFolder + "DEF.txt", "T,8.25,20040301,5.00,note,1\r\n");
+    List({"BI,ABC,SUM,,Y,05MAR04,1,3,,",  // 1 for 3: 0.75 on the 4th
+          "DI,DEF,SUM,,Y,06MAR04,,,25,",  // a weekend date: the 5th
+          "SP,XYZ,SUM,,y,05MAR04,-9,10,,", "SP,OLD,SUM,,Y,08MAR04,1,1,,",
+          "BI,ABC,SUM,,N,05MAR04,1,3,,", "EN,ABC,SUM,,Y,05MAR04,,,,"});
+    std::vector<MaintenanceItem> left;
+    const BulkRunResult r = Run(&left);
+    EXPECT_EQ(r.applied, 5);
+    EXPECT_EQ(r.skipped, 0);
+
+    const std::string abc = t.ReadFile(data + "ABC.WDT");
+    EXPECT_EQ(PriceRecordAt(abc, 4).AdjFactor, 0.75f);
+    EXPECT_EQ(PriceRecordAt(abc, 4).AdjDesc, "bi            ");
+    EXPECT_EQ(PriceRecordAt(abc, 1).Close, 1.5f);
+    EXPECT_EQ(PriceRecordAt(abc, 5).Close, 2.0f);
+    EXPECT_EQ(PriceRecordAt(abc, 1).Volume, 1001);
+    const std::string def = t.ReadFile(data + "DEF.WDT");
+    EXPECT_EQ(PriceRecordAt(def, 5).AdjFactor, 0.95f);
+    EXPECT_EQ(PriceRecordAt(def, 5).AdjDesc.substr(0, 5), "dv.25");
+    EXPECT_EQ(PriceRecordAt(def, 6).Close, 5.0f);
+    EXPECT_EQ(t.ReadFile(ctx.shell.ChtMiscFolder + "DEF.txt").substr(0, 22), "T,8.25,20040301,4.75,n");
+    const std::string xyz = t.ReadFile(data + "XYZ.WDT");
+    EXPECT_EQ(PriceRecordAt(xyz, 4).AdjFactor, 10.0f);
+    EXPECT_EQ(PriceRecordAt(xyz, 4).AdjDesc.substr(0, 2), "ss");
+    EXPECT_EQ(PriceRecordAt(t.ReadFile(data + "OLD.WDT"), 7).AdjDesc.substr(0, 2), "bi");
+    EXPECT_EQ(PriceRecordAt(t.ReadFile(data + "OLD.WDT"), 1).Close, 0.5f);
+
+    EXPECT_TRUE(Shown("Adjustment :ABC  bi"));
+    EXPECT_TRUE(Shown("Adjustment :DEF  dv.25"));
+    EXPECT_TRUE(Shown("Checking ABC"));
+    // Only the row flagged N is left.
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(ListText(), "BI,ABC,SUM,,N,05MAR04,1,3,,,\r\n");
+}
+
+TEST_F(BulkRunTest, SkippedRowsStayFlaggedNWithTheirReason) {
+    t.WriteFile(data + "ABC.WDT", March(1, 10, 2));
+    t.WriteFile(data + "DEF.WDT", March(1, 10, 0));
+    const std::string abc = t.ReadFile(data + "ABC.WDT");
+    List({"BI,ABC,SUM,,Y,05MAR04,2,0,,",      // zero term
+          "BI,ABC,SUM,,Y,02MAR04,1,4,,",      // only one record before the date
+          "BI,ABC,SUM,,Y,31FEB04,1,4,,",      // no such day
+          "BI,QQQ,SUM,,Y,05MAR04,1,4,,",      // no price file
+          "DI,DEF,SUM,,Y,05MAR04,,,25,",      // close 0
+          "BI,A/B,SUM,,Y,05MAR04,1,4,,",      // not a file name
+          "BI,ABC,SUM,,Y,05MAR04,-11,10,,",   // a negative factor
+          "BI,ABC,SUM,,Y,05MAR04,1,4,,",      // applied
+          "BI,abc,SUM,,Y,05MAR04,1,4,,"});    // the same row again
+    std::vector<MaintenanceItem> left;
+    const BulkRunResult r = Run(&left);
+    EXPECT_EQ(r.applied, 1);
+    EXPECT_EQ(r.skipped, 8);
+    ASSERT_EQ(left.size(), 8u);
+    const char* reasons[] = {"terms of 0",        "no record before the date",
+                             "date not DDMMMYY",  "no price file",
+                             "no close or no dividend", "code not usable as a file name",
+                             "no factor above 0", "same as an item applied in this run"};
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        EXPECT_EQ(left[i].Flag(), "N") << i;
+        EXPECT_EQ(left[i].Field(10), reasons[i]) << i;
+    }
+    EXPECT_EQ(PriceRecordAt(t.ReadFile(data + "ABC.WDT"), 1).Close, 1.6f);  // applied once
+    EXPECT_NE(status.back().find("1 applied; 8 skipped"), std::string::npos);
+}
+
+TEST_F(BulkRunTest, ARowAppliedBeforeIsNotAppliedAgain) {
+    t.WriteFile(data + "ABC.WDT", March(1, 10, 2));
+    List({"BI,ABC,SUM,,Y,05MAR04,1,4,,", "DI,ABC,SUM,,Y,05MAR04,,,10,"});
+    const std::string list = ListText();
+    Run();
+    const std::string once = t.ReadFile(data + "ABC.WDT");
+    EXPECT_EQ(PriceRecordAt(once, 4).AdjDesc.substr(0, 8), "bi+dv.1 ");  // both on one record
+    // The work was done but the list not yet marked (a run cut short there).
+    t.WriteFile(data + "Adjust.Lst", list);
+    std::vector<MaintenanceItem> left;
+    const BulkRunResult r = Run(&left);
+    EXPECT_EQ(r.applied, 0);
+    EXPECT_EQ(t.ReadFile(data + "ABC.WDT"), once);
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0].Field(10), "already applied on 20040304");
+}
+
+TEST_F(BulkRunTest, ARunCutShortAfterRowTwoNeverAppliesARowTwice) {
+    for (const char* c : {"ABC", "DEF", "XYZ"}) t.WriteFile(data + c + ".WDT", March(1, 10, 2));
+    List({"BI,ABC,SUM,,Y,05MAR04,1,4,,", "DI,DEF,SUM,,Y,05MAR04,,,10,",
+          "BI,XYZ,SUM,,Y,05MAR04,1,4,,", "DC,OLD,SUM,,Y,05MAR04,,,,"});
+    // The run dies as row 3 starts.
+    t.taskBox.onValue = [](int row) {
+        if (row == 3) throw std::runtime_error("power cut");
+    };
+    EXPECT_THROW(Run(), std::runtime_error);
+    const std::string cut = ListText();
+    EXPECT_EQ(cut.substr(0, cut.find("\r\n")), "BI,ABC,SUM,,D,05MAR04,1,4,,,");
+    EXPECT_EQ(PriceRecordAt(t.ReadFile(data + "XYZ.WDT"), 1).Close, 2.0f);
+
+    t.taskBox.onValue = nullptr;
+    const BulkRunResult r = Run();
+    EXPECT_EQ(r.applied, 2);  // rows 3 and 4 only
+    EXPECT_EQ(r.skipped, 0);
+    for (const char* c : {"ABC", "DEF", "XYZ"})
+        EXPECT_NEAR(PriceRecordAt(t.ReadFile(data + c + ".WDT"), 1).Close,
+                    std::string(c) == "DEF" ? 1.9f : 1.6f, 1e-6)
+            << c;
+    EXPECT_EQ(ListText(), "");
+}
+
+TEST_F(BulkRunTest, AListThatCannotBeRewrittenStopsTheRun) {
+    for (const char* c : {"ABC", "DEF"}) t.WriteFile(data + c + ".WDT", March(1, 10, 2));
+    t.MapDrive('D');
+    ctx.shell.ChtData = "D:\\list\\";
+    t.WriteFile("D:\\list\\Names.dat", "");
+    // The list lives apart from the prices (service 3: the equities folder
+    // line differs from the folder the rows work in).
+    ctx.shell.DataService = 3;
+    t.WriteFile("C:\\vornwin\\WMPaths.lst", data + "\r\n" + data + "\r\n" + data + "\r\n" + data +
+                                                "\r\n" + data + "\r\n 0\r\n" + data + "\r\n");
+    List({"BI,ABC,SUM,,Y,05MAR04,1,4,,", "BI,DEF,SUM,,Y,05MAR04,1,4,,"}, "D:\\list\\");
+    t.taskBox.onValue = [this](int row) {
+        if (row == 2) refusing = std::make_unique<test::RefusingFolder>(t.Host("D:\\list\\"));
+    };
+    EXPECT_THROW(Run(nullptr, "D:\\list\\"), VbError);
+    if (!refusing || !refusing->active()) GTEST_SKIP() << "folders cannot refuse writes here";
+    refusing.reset();
+    t.taskBox.onValue = nullptr;
+    // Row 2's work was done but not recorded: the next run knows it by its mark.
+    std::vector<MaintenanceItem> left;
+    const BulkRunResult r = Run(&left, "D:\\list\\");
+    EXPECT_EQ(r.applied, 0);
+    EXPECT_EQ(PriceRecordAt(t.ReadFile(data + "DEF.WDT"), 1).Close, 1.6f);
+    EXPECT_EQ(PriceRecordAt(t.ReadFile(data + "ABC.WDT"), 1).Close, 1.6f);
+}
+
+TEST_F(BulkRunTest, CancelStopsBetweenRows) {
+    for (const char* c : {"ABC", "DEF"}) t.WriteFile(data + c + ".WDT", March(1, 10, 2));
+    List({"BI,ABC,SUM,,Y,05MAR04,1,4,,", "BI,DEF,SUM,,Y,05MAR04,1,4,,"});
+    t.taskBox.onValue = [this](int row) {
+        if (row == 1) ctx.shell.CancelRequested = true;  // pressed while row 1 works
+    };
+    std::vector<MaintenanceItem> left;
+    const BulkRunResult r = Run(&left);
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_EQ(r.applied, 1);
+    EXPECT_EQ(ListText(), "BI,DEF,SUM,,Y,05MAR04,1,4,,,\r\n");
+    EXPECT_EQ(PriceRecordAt(t.ReadFile(data + "DEF.WDT"), 1).Close, 2.0f);
+    EXPECT_EQ(status.back().rfind("Stopped by Cancel", 0), 0u);
+}
+
+TEST_F(BulkRunTest, PriceCorrections) {
+    ctx.shell.DataService = 3;
+    ctx.shell.DownloadSystemFolder = "C:\\derbo\\";
+    const std::string ovs = "C:\\wm\\ovs\\";
+    t.WriteFile("C:\\vornwin\\WMPaths.lst", data + "\r\nC:\\wm\\idx\\\r\nC:\\wm\\sfe\\\r\n" + ovs +
+                                                "\r\nC:\\wm\\opt\\\r\n 0\r\nC:\\wm\\asx\\\r\n");
+    t.WriteFile(data + "ABC.WDT", March(1, 10, 2));
+    t.WriteFile(ovs + "GM.WDT", March(1, 10, 2));
+    t.WriteFile(ovs + "IBM.WDT", March(1, 10, 2));
+    std::string main(61, 'x');
+    main.replace(22, 6, "IBM   ");
+    t.WriteFile("C:\\derbo\\WMMain.OVS", main);
+    List({"PC,ABC,SUM,,Y,05MAR04,C:128,,,", "PC,ABC,SUM,,Y,11MAR04,O:0C:128,,,",
+          "PC,GM,OVS,,Y,05MAR04,C:128,,,"});
+    const std::string abc = t.ReadFile(data + "ABC.WDT");
+    std::vector<MaintenanceItem> left;
+    Run(&left);
+    const std::string now = t.ReadFile(data + "ABC.WDT");
+    EXPECT_EQ(PriceRecordAt(now, 5).Close, 1.28f);
+    EXPECT_EQ(now.substr(0, 200) + now.substr(250), abc.substr(0, 200) + abc.substr(250));
+    EXPECT_EQ(PriceRecordAt(now, 5).Open, 2.0f);
+    EXPECT_TRUE(Shown("Price Changes for ABC"));
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0].Field(10), "date not in the price file");
+    EXPECT_EQ(left[1].Field(10), "code not in WMMAIN.OVS");
+    EXPECT_EQ(t.ReadFile(ovs + "GM.WDT"), March(1, 10, 2));
+
+    // An empty main file: prices times 0.01; a missing one is not created.
+    t.WriteFile("C:\\derbo\\WMMain.OVS", "");
+    List({"PC,GM,OVS,,Y,05MAR04,C:128V:7,,,"});
+    Run();
+    EXPECT_EQ(PriceRecordAt(t.ReadFile(ovs + "GM.WDT"), 5).Close, 1.28f);
+    EXPECT_EQ(PriceRecordAt(t.ReadFile(ovs + "GM.WDT"), 5).Volume, 7);
+    std::remove(t.Host("C:\\derbo\\WMMain.OVS").c_str());
+    List({"PC,GM,OVS,,Y,05MAR04,C:200,,,"});
+    Run();
+    EXPECT_EQ(PriceRecordAt(t.ReadFile(ovs + "GM.WDT"), 5).Close, 2.0f);
+    EXPECT_FALSE(t.Exists("C:\\derbo\\WMMain.OVS"));
+}
+
+TEST_F(BulkRunTest, CodeChangeMergesTheHistoriesAndKeepsBoth) {
+    t.WriteFile(data + "OLD.WDT", March(1, 10, 1));
+    t.WriteFile(data + "NEW.WDT", March(8, 12, 2));
+    t.WriteFile(data + "OLD.OLD", "earlier");
+    t.WriteFile(data + "SubListA.Dat", test::ChartListBytes({{3, "XYZ"}, {1, "ABC"}}));
+    t.WriteFile(data + "Names.dat", test::NameFileBytes({"ABC", "OLD", "XYZ"}));
+    List({"NC,OLD,SUM,,Y,08MAR04,NEW,,,"});
+    Run();
+    const std::string merged = t.ReadFile(data + "NEW.WDT");
+    ASSERT_EQ(merged.size(), 12u * 50);
+    for (int n = 1; n <= 12; ++n) EXPECT_EQ(PriceRecordAt(merged, n).Close, n < 8 ? 1.0f : 2.0f) << n;
+    EXPECT_EQ(t.ReadFile(data + "OLD.OLD"), "earlier");
+    EXPECT_EQ(t.ReadFile(data + "OLD.OLD1"), March(1, 10, 1));
+    EXPECT_EQ(t.ReadFile(data + "NEW.OLD"), March(8, 12, 2));
+    EXPECT_FALSE(t.Exists(data + "OLD.WDT"));
+    // Only the old code had an entry: it takes the new code, so the merged file is reached.
+    EXPECT_EQ(EntryAt(t.ReadFile(data + "Names.dat"), 2).Code, "NEW   ");
+    EXPECT_TRUE(Shown("Name Change :OLDto  NEW"));
+
+    // The same change again: its message, the row leaves, no file is touched.
+    const std::string names = t.ReadFile(data + "Names.dat");
+    List({"NC,OLD,SUM,,Y,08MAR04,NEW,,,"});
+    const BulkRunResult again = Run();
+    EXPECT_EQ(again.applied, 1);
+    EXPECT_TRUE(Shown("Name Change :OLDto  NEW"));
+    EXPECT_EQ(t.ReadFile(data + "NEW.WDT"), merged);
+    EXPECT_EQ(t.ReadFile(data + "Names.dat"), names);
+    EXPECT_EQ(ListText(), "");
+}
+
+TEST_F(BulkRunTest, CodeChangeWithoutANewFileRenames) {
+    t.WriteFile(data + "OLD.WDT", March(1, 10, 1));
+    t.WriteFile(data + "Names.dat", test::NameFileBytes({"ABC", "OLD", "XYZ", "TWIN", "TWIN"}));
+    t.WriteFile(data + "SubListB.Dat", test::ChartListBytes({{3, "XYZ"}}));
+    t.WriteFile(data + "TWIN.WDT", March(1, 10, 1));
+    List({"NC,OLD,SUM,,Y,08MAR04,NEW,,,", "NC,TWIN,SUM,,Y,08MAR04,TWIN,,,",
+          "NC,XYZ,SUM,,Y,8MAR04,QQQ,,,"});
+    std::vector<MaintenanceItem> left;
+    Run(&left);
+    EXPECT_EQ(t.ReadFile(data + "NEW.WDT"), March(1, 10, 1));
+    EXPECT_FALSE(t.Exists(data + "OLD.OLD"));
+    const std::string names = t.ReadFile(data + "Names.dat");
+    ASSERT_EQ(names.size(), 5u * 96);  // nothing dropped
+    EXPECT_EQ(EntryAt(names, 2).Code, "NEW   ");
+    EXPECT_EQ(EntryAt(names, 4).Code, "TWIN  ");
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0].Field(10), "old and new code the same");
+    EXPECT_EQ(left[1].Field(10), "date not DDMMMYY");
+}
+
+TEST_F(BulkRunTest, RemovalSetsTheFileAsideAndRebuildsEveryFolderTouched) {
+    ctx.shell.DataService = 3;
+    const std::string idx = "C:\\wm\\idx\\";
+    t.WriteFile("C:\\vornwin\\WMPaths.lst", data + "\r\n" + idx + "\r\nC:\\wm\\sfe\\\r\nC:\\wm\\ovs\\\r\n"
+                                                "C:\\wm\\opt\\\r\n 0\r\nC:\\wm\\asx\\\r\n");
+    t.WriteFile(data + "DEF.WDT", March(1, 10, 1));
+    t.WriteFile(idx + "Names.dat", test::NameFileBytes({"XAO", "XJO", "XAI"}));
+    t.WriteFile(idx + "SubListA.Dat", test::ChartListBytes({{3, "XAI"}}));
+    t.WriteFile(data + "SubListA.Dat", test::ChartListBytes({{3, "XYZ"}}));
+    List({"DC,DEF,SUM,,Y,05MAR04,,,,", "DC,XJO,IDX,,Y,05MAR04,,,,", "NI,GHI,SUM,,Y,Ghi Mining,123,,,"});
+    t.WriteFile(data + "GHI.WDT", March(1, 10, 1));
+    Run();
+    EXPECT_EQ(t.ReadFile(data + "DEF.OLD"), March(1, 10, 1));
+    EXPECT_FALSE(t.Exists(data + "DEF.WDT"));
+    const std::string bak = t.ReadFile(data + "Names.bak");
+    EXPECT_EQ(EntryAt(bak, 2).Code, "DEF   ");
+    EXPECT_EQ(EntryAt(bak, 2).Flag, 9);
+    const std::string names = t.ReadFile(data + "Names.dat");
+    ASSERT_EQ(names.size(), 4u * 96);
+    EXPECT_EQ(EntryAt(names, 2).Code, "XYZ   ");
+    // The new entry: flag 0, bands 0, Id and spare blank.
+    const NameRecord ghi = EntryAt(names, 4);
+    EXPECT_EQ(ghi.Code, "GHI   ");
+    EXPECT_EQ(ghi.Name.substr(0, 10), "GHI MINING");
+    EXPECT_EQ(ghi.IndClass, "123");
+    EXPECT_EQ(ghi.Flag, 0);
+    EXPECT_EQ(ghi.PctAbove + ghi.PctBelow + ghi.BollAbove + ghi.BollBelow + ghi.Category, 0);
+    EXPECT_EQ(ghi.Id, " ");
+    EXPECT_EQ(ghi.RecType, 4);
+    EXPECT_EQ(names.substr(3 * 96 + 90, 6), "      ");
+    EXPECT_TRUE(Shown("Removal :DEF"));
+    EXPECT_TRUE(Shown("Adding GHI GHI MINING to Name File"));
+    // Both folders rebuilt, and the chart lists of both renumbered.
+    EXPECT_EQ(t.ReadFile(idx + "Names.dat").size(), 2u * 96);
+    EXPECT_EQ(t.ReadFile(idx + "SubListA.Dat"), test::ChartListBytes({{2, "XAI"}}));
+    EXPECT_EQ(t.ReadFile(data + "SubListA.Dat"), test::ChartListBytes({{2, "XYZ"}}));
+}
+
+TEST_F(BulkRunTest, NameEvents) {
+    t.WriteFile(data + "Names.dat", test::NameFileBytes({"ABC", "ABC"}));
+    List({"NL,ABC,SUM,,Y,A Very Long Name Of More Than Thirty Five Letters,1234,,,",
+          "NI,QQQ,SUM,,Y,No File Yet,,,,", "NI,RRR,SUM,,Y,,,,,"});
+    std::vector<MaintenanceItem> left;
+    const BulkRunResult r = Run(&left);
+    const std::string names = t.ReadFile(data + "Names.dat");
+    ASSERT_EQ(names.size(), 2u * 96);
+    EXPECT_EQ(EntryAt(names, 1).Name, "A VERY LONG NAME OF MORE THAN THIRT");
+    EXPECT_EQ(EntryAt(names, 1).IndClass, "123");
+    EXPECT_EQ(EntryAt(names, 2).Name, std::string(35, ' '));
+    EXPECT_EQ(r.waiting, 1);
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0].Flag(), "Y");  // waits for its price file
+    EXPECT_EQ(left[1].Field(10), "no name");
+}
+
+TEST_F(BulkRunTest, NothingRunsWithoutRowsOrUnderOtherServices) {
+    t.WriteFile(data + "ABC.WDT", March(1, 10, 2));
+    List({"BI,ABC,SUM,,Y,05MAR04,1,4,,"});
+    ctx.shell.DataService = 2;
+    EXPECT_FALSE(Run().ran);
+    EXPECT_EQ(ListText(), "BI,ABC,SUM,,Y,05MAR04,1,4,,\r\n");
+    ctx.shell.DataService = 1;
+    std::remove(t.Host(data + "Adjust.Lst").c_str());
+    EXPECT_FALSE(Run().ran);  // the placeholder row
+    EXPECT_FALSE(t.Exists(data + "Adjust.Lst"));
+}
+
+TEST(GetDLVolFactors, FromTheDefinitionFile) {
+    test::TestContext t;
+    t.ctx.shell.DownloadSystemFolder = "C:\\derbo\\";
+    float eq = 5, ix = 5;
+    GetDLVolFactors(t.ctx, eq, ix);
+    EXPECT_EQ(eq, 5.0f);  // no file: kept
+    t.WriteFile("C:\\derbo\\WMDef.Lst", "1,0,-2\r\n0,0,3\r\n");
+    GetDLVolFactors(t.ctx, eq, ix);
+    EXPECT_EQ(eq, 0.01f);
+    EXPECT_EQ(ix, 0.0f);  // flag not 1
+}
+
+}  // namespace
+}  // namespace vorn
