@@ -83,4 +83,14 @@ void PrintListReport(Context& ctx, IPrinter& printer, const ListReport& report) 
     }
 }
 
+void PrintEachCopy(double copies, const PrinterForCopy& makePrinter,
+                   const std::function<void(IPrinter&)>& printOne) {
+    const double rounded = RoundHalfEven(copies);
+    for (int copy = 1; copy <= rounded; ++copy) {
+        const std::unique_ptr<IPrinter> printer = makePrinter(copy);
+        if (!printer) return;
+        printOne(*printer);
+    }
+}
+
 }  // namespace vorn

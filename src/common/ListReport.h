@@ -51,4 +51,10 @@ void PrintListReport(Context& ctx, IPrinter& printer, const ListReport& report);
 // Nothing when the user gave up choosing one.
 using PrinterForCopy = std::function<std::unique_ptr<IPrinter>(int copy)>;
 
+// Prints the copies asked for (rounded, halves to even), each by `printOne`
+// on its own document from `makePrinter`; a copy without a printer ends the
+// run.
+void PrintEachCopy(double copies, const PrinterForCopy& makePrinter,
+                   const std::function<void(IPrinter&)>& printOne);
+
 }  // namespace vorn

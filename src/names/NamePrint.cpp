@@ -48,12 +48,8 @@ void PrintNameList(Context& ctx, IPrintSetupHost& host, const INameGrid& grid, i
         if (!ConfirmListPrint(ctx, host, true)) return;
         const ListReport report = TakeNameReport(grid, first, last, TodayYmd());
         ctx.chartwin.ChtSelLoaded = 0;
-        const double copies = RoundHalfEven(s.PrintCopies);
-        for (int copy = 1; copy <= copies; ++copy) {
-            const std::unique_ptr<IPrinter> printer = makePrinter(copy);
-            if (!printer) return;
-            PrintListReport(ctx, *printer, report);
-        }
+        PrintEachCopy(s.PrintCopies, makePrinter,
+                      [&](IPrinter& printer) { PrintListReport(ctx, printer, report); });
     } catch (const EndProgram&) {
         throw;
     } catch (const std::exception&) {

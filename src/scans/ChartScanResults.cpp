@@ -5,6 +5,7 @@
 
 #include "common/Context.h"
 #include "common/GapSort.h"
+#include "common/ListReport.h"
 #include "datafiles/ChartLists.h"
 #include "datafiles/NameFile.h"
 #include "platform/Errors.h"
@@ -176,12 +177,8 @@ void PrintScanResults(Context& ctx, IPrintSetupHost& host, const ScanReport& rep
     }
     try {
         if (!ConfirmListPrint(ctx, host, false)) return;
-        const double copies = RoundHalfEven(s.PrintCopies);
-        for (int copy = 1; copy <= copies; ++copy) {
-            const std::unique_ptr<IPrinter> printer = makePrinter(copy);
-            if (!printer) return;
-            PrintScanReport(ctx, *printer, report);
-        }
+        PrintEachCopy(s.PrintCopies, makePrinter,
+                      [&](IPrinter& printer) { PrintScanReport(ctx, printer, report); });
     } catch (const EndProgram&) {
         throw;
     } catch (const std::exception&) {

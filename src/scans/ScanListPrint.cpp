@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/Context.h"
+#include "common/ListReport.h"
 #include "common/PrintMargins.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
@@ -123,12 +124,8 @@ void PrintScanLists(Context& ctx, IPrintSetupHost& host, const ScanListLayout& l
             cs.CFontBold = f->bold;
             cs.CFontItalic = f->italic;
         }
-        const double copies = RoundHalfEven(s.PrintCopies);
-        for (int copy = 1; copy <= copies; ++copy) {
-            const std::unique_ptr<IPrinter> printer = makePrinter(copy);
-            if (!printer) return;
-            PrintScanList(ctx, *printer, layout, lines);
-        }
+        PrintEachCopy(s.PrintCopies, makePrinter,
+                      [&](IPrinter& printer) { PrintScanList(ctx, printer, layout, lines); });
     } catch (const EndProgram&) {
         throw;
     } catch (const std::exception&) {
