@@ -157,7 +157,8 @@ void ChartWindowCore::DefaultPrintPlacement() {
         ctx_, PlacementRule::WhileBothUnset, [this] { return controls_.Printer(); },
         [this] {
             const IPicture& pic = controls_.Picture1();
-            return PrintedSize{pic.PixelWidth(), pic.PixelHeight()};
+            return PrintedSize{static_cast<double>(pic.PixelWidth()),
+                               static_cast<double>(pic.PixelHeight())};
         });
 }
 
