@@ -76,6 +76,13 @@ inline BenchMarket MakeBenchMarket(const std::string& prefix, int securities = k
     return m;
 }
 
+// The sample market the reading benchmarks share ("vorn-bench-market"),
+// made on first use.
+inline const BenchMarket& SharedMarket() {
+    static const BenchMarket market = MakeBenchMarket("vorn-bench-market");
+    return market;
+}
+
 // Services that answer nothing, for procedures run without a screen.
 class NullMessages : public vorn::IMessages {
 public:

@@ -32,20 +32,11 @@ struct BulkBench {
     std::vector<std::size_t> chosen;     // indices into market.paths
     std::vector<std::string> originals;  // their bytes before any run
     std::string list;                    // "Adjust.Lst" of the 200 rows
-    bench::NullMessages messages;
-    bench::NullHost host;
-    bench::NullBusy busy;
-    bench::NullTaskBox taskBox;
-    vorn::Context ctx;
+    bench::MarketContext mc{market};
+    vorn::Context& ctx = mc.ctx;
 
     BulkBench() {
-        ctx.sys.fs = market.fs.get();
-        ctx.sys.messages = &messages;
-        ctx.sys.host = &host;
-        ctx.sys.busy = &busy;
-        ctx.sys.taskBox = &taskBox;
         ctx.shell.System = "S:\\";
-        ctx.shell.ChtData = "S:\\";
         ctx.shell.ChtMiscFolder = "S:\\misc\\";
         ctx.shell.DataService = 1;
         const std::size_t step = market.paths.size() / kRows;

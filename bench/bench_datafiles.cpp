@@ -32,14 +32,9 @@ namespace {
 using bench::BenchMarket;
 using bench::Finish;
 
-const BenchMarket& Market() {
-    static const BenchMarket market = bench::MakeBenchMarket("vorn-bench-market");
-    return market;
-}
-
 // Every price file into records, one vector reused from file to file.
 void BM_ReadPriceFiles(benchmark::State& state) {
-    const BenchMarket& m = Market();
+    const BenchMarket& m = bench::SharedMarket();
     std::vector<vorn::PriceRecord> recs;
     for (auto _ : state) {
         std::int64_t total = 0;
@@ -56,7 +51,7 @@ BENCHMARK(BM_ReadPriceFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same bytes through the same file layer into one buffer, not decoded.
 void BM_RawRead(benchmark::State& state) {
-    const BenchMarket& m = Market();
+    const BenchMarket& m = bench::SharedMarket();
     std::string bytes;
     for (auto _ : state) {
         std::int64_t total = 0;
@@ -73,7 +68,7 @@ BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same with a new buffer for every file (FileSystem::ReadAll).
 void BM_RawRead_NewBuffer(benchmark::State& state) {
-    const BenchMarket& m = Market();
+    const BenchMarket& m = bench::SharedMarket();
     for (auto _ : state) {
         std::int64_t total = 0;
         for (const std::string& path : m.paths) {
@@ -89,7 +84,7 @@ BENCHMARK(BM_RawRead_NewBuffer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: one open, one read into a reused buffer and one close per file.
 void BM_RawRead_Posix(benchmark::State& state) {
-    const BenchMarket& m = Market();
+    const BenchMarket& m = bench::SharedMarket();
     std::vector<char> buffer(static_cast<std::size_t>(bench::kDays) * vorn::kPriceRecordLength + 1);
     for (auto _ : state) {
         std::int64_t total = 0;
@@ -121,7 +116,7 @@ constexpr int kRewriteFiles = 200;
 
 void BM_RewritePriceFiles(benchmark::State& state) {
     namespace fsys = std::filesystem;
-    const BenchMarket& m = Market();
+    const BenchMarket& m = bench::SharedMarket();
     const fsys::path host = fsys::temp_directory_path() / "vorn-bench-rewrite";
     fsys::create_directories(host);
     vorn::MountTable table;

@@ -22,15 +22,10 @@ namespace {
 
 using bench::BenchMarket;
 
-const BenchMarket& Market() {
-    static const BenchMarket market = bench::MakeBenchMarket("vorn-bench-market");
-    return market;
-}
-
 // The codes of the market's price files.
 std::vector<std::string> Codes() {
     std::vector<std::string> codes;
-    for (const std::string& path : Market().paths) {
+    for (const std::string& path : bench::SharedMarket().paths) {
         const std::string name = vorn::WinFileNameOf(path);
         codes.push_back(name.substr(0, name.find('.')));
     }
@@ -84,7 +79,7 @@ void BM_DetailsTableRows(benchmark::State& state) {
 BENCHMARK(BM_DetailsTableRows)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DetailsTailRead(benchmark::State& state) {
-    const BenchMarket& m = Market();
+    const BenchMarket& m = bench::SharedMarket();
     for (auto _ : state) {
         for (const std::string& path : m.paths) {
             const vorn::RecordFile f(*m.fs, path, vorn::kPriceRecordLength,
@@ -96,7 +91,7 @@ void BM_DetailsTailRead(benchmark::State& state) {
 BENCHMARK(BM_DetailsTailRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DetailsLastCloses(benchmark::State& state) {
-    const BenchMarket& m = Market();
+    const BenchMarket& m = bench::SharedMarket();
     const std::vector<std::string> codes = Codes();
     for (auto _ : state)
         for (const std::string& code : codes)

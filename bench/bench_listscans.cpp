@@ -22,14 +22,9 @@ namespace {
 using bench::BenchMarket;
 using bench::Finish;
 
-const BenchMarket& Market() {
-    static const BenchMarket market = bench::MakeBenchMarket("vorn-bench-market");
-    return market;
-}
-
 // Opens each price file and reads its last `range(0)` records in one read.
 void BM_TailRead(benchmark::State& state) {
-    const BenchMarket& m = Market();
+    const BenchMarket& m = bench::SharedMarket();
     for (auto _ : state) bench::ReadTails(m, static_cast<std::int32_t>(state.range(0)));
     Finish(state, m);
 }
@@ -37,7 +32,7 @@ BENCHMARK(BM_TailRead)->Arg(26)->Arg(101)->Unit(benchmark::kMillisecond)->UseRea
 
 // Volume up 50 % on its 25-day average, or a close moved 5 % either way.
 void BM_VolumeScan(benchmark::State& state) {
-    const BenchMarket& m = Market();
+    const BenchMarket& m = bench::SharedMarket();
     bench::MarketContext s(m);
     vorn::Scan2Selections sel;
     sel.volume = true;
@@ -55,7 +50,7 @@ BENCHMARK(BM_VolumeScan)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Breaks either way.
 void BM_ParabolicScan(benchmark::State& state) {
-    const BenchMarket& m = Market();
+    const BenchMarket& m = bench::SharedMarket();
     bench::MarketContext s(m);
     vorn::Scan3Selections sel;
     sel.up = sel.down = true;

@@ -26,16 +26,6 @@ const BenchMarket& Market() {
     return market;
 }
 
-class NullTaskBox : public vorn::ITaskBox {
-public:
-    void Show(const std::string&) override {}
-    void SetLabel(int, const std::string&) override {}
-    void SetRange(int, int) override {}
-    void SetValue(int) override {}
-    void Close() override {}
-    bool IsShown() const override { return false; }
-};
-
 void BM_TailRead(benchmark::State& state) {
     const BenchMarket& m = Market();
     std::string bytes;
@@ -53,20 +43,12 @@ BENCHMARK(BM_TailRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TopMovers(benchmark::State& state) {
     const BenchMarket& m = Market();
-    bench::NullMessages messages;
-    bench::NullBusy busy;
-    bench::NullHost host;
-    NullTaskBox bar;
-    vorn::Context ctx;
-    ctx.sys.fs = m.fs.get();
-    ctx.sys.messages = &messages;
-    ctx.sys.busy = &busy;
-    ctx.sys.host = &host;
-    ctx.shell.ChtData = "S:\\";
+    bench::MarketContext mc(m);
+    vorn::Context& ctx = mc.ctx;
     std::size_t movers = 0;
     for (auto _ : state) {
         vorn::MoverPass pass;
-        vorn::RunMoverPass(ctx, vorn::StatsFilter::All, bar, pass);
+        vorn::RunMoverPass(ctx, vorn::StatsFilter::All, mc.taskBox, pass);
         const vorn::MoverTable table = vorn::LayOutMovers(pass, 20, vorn::NameFileNames(ctx));
         benchmark::DoNotOptimize(table.cells.data());
         movers = pass.movers.size();

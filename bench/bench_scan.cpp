@@ -20,21 +20,16 @@ namespace {
 using bench::BenchMarket;
 using bench::Finish;
 
-const BenchMarket& Market() {
-    static const BenchMarket market = bench::MakeBenchMarket("vorn-bench-market");
-    return market;
-}
-
 // Opens each price file and reads its last 261 records in one read.
 void BM_TailRead(benchmark::State& state) {
-    const BenchMarket& m = Market();
+    const BenchMarket& m = bench::SharedMarket();
     for (auto _ : state) bench::ReadTails(m, 261);
     Finish(state, m);
 }
 BENCHMARK(BM_TailRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void RunScan(benchmark::State& state, bool oscillators) {
-    const BenchMarket& m = Market();
+    const BenchMarket& m = bench::SharedMarket();
     bench::MarketContext s(m);
     vorn::ScanCriteria c;
     c.RiseOn = c.FallOn = true;

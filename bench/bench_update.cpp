@@ -41,22 +41,15 @@ constexpr int kInsertLines = 200;
 struct UpdateBench {
     BenchMarket market = bench::MakeBenchMarket("vorn-bench-update");
     std::vector<std::string> codes;  // every code of the name file
-    bench::NullMessages messages;
-    bench::NullHost host;
-    bench::NullBusy busy;
-    vorn::Context ctx;
+    bench::MarketContext mc{market};
+    vorn::Context& ctx = mc.ctx;
     vorn::NoUpdateStatus status;
     vorn::UpdateLinks links;
 
     UpdateBench() {
         namespace fsys = std::filesystem;
         fsys::create_directories(market.fs->Resolve("S:\\") / "download");
-        ctx.sys.fs = market.fs.get();
-        ctx.sys.messages = &messages;
-        ctx.sys.host = &host;
-        ctx.sys.busy = &busy;
         ctx.shell.System = "S:\\";
-        ctx.shell.ChtData = "S:\\";
         ctx.shell.DLPath = "S:\\download\\";
         ctx.shell.DataService = 2;
         for (const auto& r : vorn::ReadNameFile(*market.fs, "S:\\Names.dat"))
