@@ -74,9 +74,10 @@ protected:
                 QPointer<QWidget> window(w);
                 QTimer::singleShot(0, this, [this, window] {
                     QTimer::singleShot(0, this, [window] {
-                        if (window && window->isVisible() && window->screen())
+                        if (window && window->isVisible() && window->screen()) {
                             EXPECT_TRUE(
                                 FrameWithin(*window, window->screen()->availableGeometry()));
+                        }
                     });
                 });
             }
