@@ -93,7 +93,7 @@ bool OscSettingsBox::HasCompareFile() const {
     return code_ == "RMX" || code_ == "RMO";
 }
 
-void OscSettingsBox::Load() {
+void OscSettingsBox::Open() {
     auto& cs = ctx_.chartsettings;
     PointFigure = UCase(ctx_.chartwin.ChartType) == "P";
     if (PointFigure) {
