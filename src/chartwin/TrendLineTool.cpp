@@ -190,12 +190,12 @@ void TrendLineTool::Pick(double x, double y) {
     }
 }
 
-void TrendLineTool::smMove_Click() {
+void TrendLineTool::ChooseMove() {
     moveChosen_ = true;
     deleteChosen_ = false;
 }
 
-void TrendLineTool::smDelete_Click() {
+void TrendLineTool::ChooseDelete() {
     deleteChosen_ = true;
     moveChosen_ = false;
 }

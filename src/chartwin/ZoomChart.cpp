@@ -95,7 +95,7 @@ bool ZoomChart::LogScale() const {
     return ctx_.chartsettings.LogBarScale();
 }
 
-void ZoomChart::Form_Activate() {
+void ZoomChart::OnActivated() {
     if (clipped_) {
         Draw();
     } else {
