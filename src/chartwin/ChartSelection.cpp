@@ -281,7 +281,7 @@ void ChartSelection::ReloadList() {
         ListTitleText = kFullListTitle;
         cw.ListTitle = ListTitleText;
         ClassShown = true;
-        windows_.UnloadListChooser();
+        windows_.CloseListChooser();
     } else {
         // The filter walks the name file: it goes with the full list.
         SetClassTicked(false);
@@ -416,7 +416,7 @@ void ChartSelection::ShowChart() {
     }
     WriteOnOk();
 
-    windows_.Unload();
+    windows_.CloseSelection();
     ctx_.host().DoEvents();
     cw.ChtSelShowing = false;
     ctx_.shell.HelpContext = std::to_string(kChartWindowHelpTopic);
@@ -440,9 +440,9 @@ void ChartSelection::WriteOnOk() {
 }
 
 void ChartSelection::Close() {
-    windows_.Unload();
+    windows_.CloseSelection();
     windows_.CloseChartWindow();
-    windows_.UnloadListChooser();
+    windows_.CloseListChooser();
     WriteOnClose();
     ctx_.chartwin.ChtSelShowing = false;
     ctx_.shell.HelpContext = "99";

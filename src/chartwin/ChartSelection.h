@@ -59,12 +59,12 @@ class IChartSelectionWindows {
 public:
     virtual ~IChartSelectionWindows() = default;
     // The selection's own window goes (SHOW CHART, Close).
-    virtual void Unload() = 0;
+    virtual void CloseSelection() = 0;
     virtual void BringMainWindowToTop() = 0;
     // Close: the chart window goes too (by command, not as the user's close).
     virtual void CloseChartWindow() = 0;
     virtual void ShowListChooser() = 0;
-    virtual void UnloadListChooser() = 0;
+    virtual void CloseListChooser() = 0;
     // The chart defaults dialog for the selection (777).
     virtual void ShowChartDefaults() = 0;
     // The band values of the current security; false when there is no such

@@ -36,14 +36,14 @@ struct FakeSelectionWindows : IChartSelectionWindows {
     std::function<bool(NameSearch&)> onNameSearch;
     std::optional<std::string> pickedClass;
 
-    void Unload() override { ++unloads; }
+    void CloseSelection() override { ++unloads; }
     void BringMainWindowToTop() override {}
     void CloseChartWindow() override { ++chartCloses; }
     void ShowListChooser() override {
         ++chooserShows;
         if (onListChooser) onListChooser();
     }
-    void UnloadListChooser() override { ++chooserUnloads; }
+    void CloseListChooser() override { ++chooserUnloads; }
     void ShowChartDefaults() override { ++defaults; }
     bool ShowBands() override {
         ++bands;

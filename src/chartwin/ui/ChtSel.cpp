@@ -447,7 +447,7 @@ void ChtSel::keyPressEvent(QKeyEvent* e) {
 
 // ---- the windows around it --------------------------------------------------------
 
-void ChtSel::Unload() {
+void ChtSel::CloseSelection() {
     unloading_ = true;
     done(QDialog::Accepted);
 }
@@ -467,7 +467,7 @@ void ChtSel::ShowListChooser() {
     run_.host.ShowModal("ChtOptions", run_.ListChooser());
 }
 
-void ChtSel::UnloadListChooser() {
+void ChtSel::CloseListChooser() {
     run_.UnloadListChooser();
 }
 
