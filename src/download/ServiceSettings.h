@@ -47,8 +47,8 @@ struct ServiceForm {
     std::string DownloadFolder;        // the download folder
     std::string ChartDataFolder;       // the chart data folder
     std::string DivisorText = "100";   // the volume divisor
-    bool FormatShown = false;    // Combo2 with Label6, Label7 and Text2
-    bool EditListShown = false;  // Command1 "Edit Update List"
+    bool FormatShown = false;          // the format list, its labels and the divisor box
+    bool EditListShown = false;        // the "Edit Update List" button
     bool LoadingForm = false;
 
     // Shows the package settings modally (a user's choice of service 3).
