@@ -176,8 +176,6 @@ void DirectionalMovement(std::span<const Bar> bars, int p, int q, std::vector<Di
     std::int16_t* const plusDI = di;
     std::int16_t* const minusDI = di + size;
     std::int16_t* const dx = di + 2 * size;
-    float* const smoothed = windows::Scratch<float, 14>(size);
-    std::int16_t* const adx = windows::Scratch<std::int16_t, 15>(size);
     for (int i = 0; i < n; ++i) {
         highs[i] = bars[i].High;
         lows[i] = bars[i].Low;
@@ -187,7 +185,7 @@ void DirectionalMovement(std::span<const Bar> bars, int p, int q, std::vector<Di
     // The window of bar i: bars i - p + 1 to i, from bar p on.
     const int count = n - p;
     const int firstAdx = p + q + 1;  // the first bar with an ADX
-    int bad = windows::Run([=]() VORN_INLINE {
+    const int bad = windows::Run([=]() VORN_INLINE {
         Ratios(n, highs, lows, closes, upRatios, downRatios);
         for (int i = 0; i < n; ++i) {
             ups[i] = upRatios[i];
@@ -204,31 +202,28 @@ void DirectionalMovement(std::span<const Bar> bars, int p, int q, std::vector<Di
     }
 
     // The ADX starts from the mean DX of the q bars after bar p, then
-    // smooths bar by bar; the smoothed value runs unrounded.
-    for (int i = 0; i < n && i < firstAdx; ++i) adx[i] = 0;
+    // smooths bar by bar; the smoothed value runs unrounded. Each step of the
+    // smoothing waits for the one before: the rest of each bar's work (its
+    // entry, the rounding) takes place meanwhile.
+    out.resize(size);
+    DirMoveBar* const o = out.data();
+    const int before = std::min(n, firstAdx);
+    for (int i = 0; i < before; ++i)
+        o[i] = {upRatios[i], downRatios[i], plusDI[i], minusDI[i], dx[i], 0};
     if (firstAdx < n) {
         double sum = 0;
         for (int j = p + 1; j < firstAdx; ++j) sum += dx[j];
         float s = static_cast<float>(sum / q);
         const float a = static_cast<float>(2.0 / (q + 1));
         const double rest = 1.0 - a;
+        int refused = 0;
         for (int i = firstAdx; i < n; ++i) {
             s = static_cast<float>(a * static_cast<double>(dx[i]) + rest * s);
-            smoothed[i] = s;
+            o[i] = {upRatios[i], downRatios[i], plusDI[i],
+                    minusDI[i],  dx[i],         windows::RoundedInt(s, refused)};
         }
-        bad = windows::Run([=]() VORN_INLINE {
-            int refused = 0;
-            for (int i = firstAdx; i < n; ++i) adx[i] = windows::RoundedInt(smoothed[i], refused);
-            return refused;
-        });
-        if (bad) {
-            DirectionalMovementByBar(bars, p, q, out);
-            return;
-        }
+        if (refused) DirectionalMovementByBar(bars, p, q, out);
     }
-    out.resize(size);
-    for (int i = 0; i < n; ++i)
-        out[i] = {upRatios[i], downRatios[i], plusDI[i], minusDI[i], dx[i], adx[i]};
 }
 
 void OscDirMove(Context& ctx, const OscPanelTarget& target) {
