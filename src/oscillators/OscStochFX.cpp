@@ -96,18 +96,22 @@ void StochasticBar(std::span<const Bar> bars, int i, int p, int q, bool highsAnd
 
 void Stochastic(std::span<const Bar> bars, int p, int q, bool highsAndLows,
                 std::vector<StochValue>& out) {
-    out.assign(bars.size(), StochValue{});
     const int n = static_cast<int>(bars.size());
-    if (p < 0 || p + 1 >= n) return;
+    if (p < 0 || p + 1 >= n) {
+        out.assign(bars.size(), StochValue{});
+        return;
+    }
     // The extremes do not depend on the order a window is taken in, so
     // several windows are taken at once.
     float* const highs = windows::Scratch<float, 0>(bars.size());
     float* const lows = windows::Scratch<float, 1>(bars.size());
+    float* const allCloses = windows::Scratch<float, 19>(bars.size());
     for (int j = 0; j < n; ++j) {
         const Bar& b = bars[static_cast<std::size_t>(j)];
         const float l = OfferedLow(b, highsAndLows);
         highs[j] = OfferedHigh(b, highsAndLows);
         lows[j] = l != 0 ? l : kLoStart;
+        allCloses[j] = b.Close;
     }
     // The window of bar i: bars i - p to i, from bar p + 1 on.
     const int count = n - p - 1;
@@ -121,18 +125,30 @@ void Stochastic(std::span<const Bar> bars, int p, int q, bool highsAndLows,
     // of them, so that each is a window over this list. q - 1 places of 0
     // before the first let the first windows take fewer bars (a sum from 0
     // that adds 0 stays 0).
-    float* const closes = windows::Scratch<float, 4>(size);
-    float* const his = windows::Scratch<float, 5>(size);
-    float* const los = windows::Scratch<float, 6>(size);
-    int* const barOf = windows::Scratch<int, 7>(size);
-    const Bar* const windowEnds = bars.data() + p + 1;
+    // Mostly every window offers a price: then the list is the bars.
+    const float* const windowCloses = allCloses + p + 1;
     int m = 0;
-    for (int w = 0; w < count; ++w) {
-        closes[m] = windowEnds[w].Close;
-        his[m] = hi[w];
-        los[m] = lo[w];
-        barOf[m] = p + 1 + w;
-        m += Offered(hi[w], lo[w]) ? 1 : 0;
+    for (int w = 0; w < count; ++w) m += Offered(hi[w], lo[w]) ? 1 : 0;
+    const bool everyBar = m == count;
+    const float* closes = windowCloses;
+    const float* his = hi;
+    const float* los = lo;
+    int* const barOf = windows::Scratch<int, 7>(size);
+    if (!everyBar) {
+        float* const listCloses = windows::Scratch<float, 4>(size);
+        float* const listHis = windows::Scratch<float, 5>(size);
+        float* const listLos = windows::Scratch<float, 6>(size);
+        m = 0;
+        for (int w = 0; w < count; ++w) {
+            listCloses[m] = windowCloses[w];
+            listHis[m] = hi[w];
+            listLos[m] = lo[w];
+            barOf[m] = p + 1 + w;
+            m += Offered(hi[w], lo[w]) ? 1 : 0;
+        }
+        closes = listCloses;
+        his = listHis;
+        los = listLos;
     }
     const int pad = q > 1 ? q - 1 : 0;
     const std::size_t padded = size + static_cast<std::size_t>(pad);
@@ -181,18 +197,21 @@ void Stochastic(std::span<const Bar> bars, int p, int q, bool highsAndLows,
         out.assign(bars.size(), StochValue{});
         for (int w = 0; w < count; ++w)
             FinishBar(p + 1 + w, q, Offered(hi[w], lo[w]),
-                      PositionOf(windowEnds[w].Close, hi[w], lo[w]), out);
+                      PositionOf(windowCloses[w], hi[w], lo[w]), out);
         return;
     }
-    for (int t = 0; t < m; ++t) {
-        StochValue& v = out[static_cast<std::size_t>(barOf[t])];
-        v.Computed = true;
-        v.K = ks[t];
-        v.Num = nums[t];
-        v.Range = ranges[t];
-        if (q < 1) continue;
-        v.D = ds[t];
-        v.SlowD = slows[t];
+    const bool averaged = q >= 1;
+    auto valuesOf = [&](int t) {
+        return StochValue{true,    ks[t],    averaged ? ds[t] : 0, averaged ? slows[t] : 0,
+                          nums[t], ranges[t]};
+    };
+    if (everyBar) {
+        out.resize(bars.size());
+        for (int i = 0; i <= p; ++i) out[static_cast<std::size_t>(i)] = {};
+        for (int t = 0; t < m; ++t) out[static_cast<std::size_t>(p + 1 + t)] = valuesOf(t);
+    } else {
+        out.assign(bars.size(), StochValue{});
+        for (int t = 0; t < m; ++t) out[static_cast<std::size_t>(barOf[t])] = valuesOf(t);
     }
 }
 

@@ -317,6 +317,36 @@ TEST(WindowFolds, EveryWindowAsThePlainLoopGivesIt) {
     }
 }
 
+// Windows without any price (a stretch of days without a trade longer than
+// the window) get no values, and %D and slow %D reach back over them to the
+// last computed bars.
+TEST(WindowFolds, StochasticReachesBackOverWindowsWithoutPrices) {
+    std::mt19937 rng(48);
+    std::vector<Bar> bars = RandomBars(rng, 400);
+    for (int stretch : {20, 100, 101, 102, 103, 104, 250, 251, 252, 253, 254, 255, 256, 257})
+        bars[static_cast<std::size_t>(stretch)] = Bar{};
+    for (bool wide : {true, false}) {
+        const WideLanes lanes(wide);
+        for (int p : {0, 1, 2})
+            for (int q : {0, 1, 3, 5})
+                for (bool highsAndLows : {true, false}) {
+                    std::vector<StochValue> got;
+                    Stochastic(bars, p, q, highsAndLows, got);
+                    const auto want = PlainStochastic(bars, p, q, highsAndLows);
+                    ASSERT_EQ(got.size(), want.size());
+                    for (std::size_t i = 0; i < want.size(); ++i) {
+                        const StochValue &g = got[i], &w = want[i];
+                        ASSERT_TRUE(g.Computed == w.Computed && g.K == w.K && g.D == w.D &&
+                                    g.SlowD == w.SlowD && Bits(g.Num) == Bits(w.Num) &&
+                                    Bits(g.Range) == Bits(w.Range))
+                            << "p " << p << " q " << q << " bar " << i;
+                    }
+                    // Some windows had no price.
+                    EXPECT_FALSE(got[103].Computed);
+                }
+    }
+}
+
 // A value CLng refuses (a close far above its bar's high, in a window without
 // a range) throws as the plain loop does, from the same bar.
 TEST(WindowFolds, StochasticThrowsWhereThePlainLoopThrows) {
