@@ -1,5 +1,6 @@
 #include "oscillators/OscStochFX.h"
 
+#include <exception>
 #include <string>
 
 #include "chart/ChartTypes.h"
@@ -334,7 +335,17 @@ void OscStochFX(Context& ctx, const OscPanelTarget& target, FXHalf half) {
 
     const bool highsAndLows = ctx.data.NameRec.RecType > 3;
     const bool averageShown = q > 0 && !(rf && !FlagIsTrue(cs.RFAve));
-    std::vector<StochValue> values(bars.size());
+    // Every bar's values at once; a series on which that fails (a value
+    // beyond 32 bits) is taken bar by bar below, so that the failure is met,
+    // and reported, at its bar, after the bars before it are drawn.
+    std::vector<StochValue> values;
+    bool allAtOnce = true;
+    try {
+        Stochastic(bars, p, q, highsAndLows, values);
+    } catch (const std::exception&) {
+        allAtOnce = false;
+        values.assign(bars.size(), StochValue{});
+    }
     std::int16_t prevX = 0;
     std::int32_t prevK = 0, prevD = 0, prevSlow = 0;  // 0: no previous point
     int current = 0;
@@ -350,7 +361,7 @@ void OscStochFX(Context& ctx, const OscPanelTarget& target, FXHalf half) {
         const bool carryOn = handler.Run([&] {
             panel.SetPlotX(i);
             if (i <= p) return;
-            StochasticBar(bars, i, p, q, highsAndLows, values);
+            if (!allAtOnce) StochasticBar(bars, i, p, q, highsAndLows, values);
             const StochValue& v = values[static_cast<std::size_t>(i)];
             if (!v.Computed) return;
             const std::int16_t x = panel.BarX(i);
