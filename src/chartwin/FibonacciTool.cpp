@@ -56,7 +56,7 @@ float FibonacciTool::PriceAt(double y) const {
     const Context& ctx = env_.ctx;
     if (ctx.chartwin.ChartType == "P") return GridBoxPrice(ctx.chart, ctx.chartwin.PFBoxValue, y);
     float price = 0;
-    YToPrice(ctx, CInt(y), price);
+    YToPrice(ctx.chart.Price, ctx.chartwin.Kind(), CInt(y), price);
     return price;
 }
 
@@ -70,7 +70,7 @@ std::int16_t FibonacciTool::LevelY(float level) const {
             y = 0;
         }
     } else {
-        PriceToY(ctx, level, y);
+        PriceToY(ctx.chart.Price, ctx.chartwin.Kind(), level, y);
     }
     return y;
 }
