@@ -185,7 +185,7 @@ protected:
 TEST_F(PriceMappingTest, ArithmeticRoundTrip) {
     SetArithPriceScale(c, range);
     EXPECT_FLOAT_EQ(c.Price.perUnit, 0.8f / 340);
-    ctx.chartwin.ChartType = "B";
+    ctx.chartwin.ChartType = ChartKind::Bar;
     ctx.chartsettings.BCCalTp = "False";
     std::int16_t y = -1;
     PriceToY(c.Price, ctx.chartwin.Kind(), 1.9f, y);
@@ -203,7 +203,7 @@ TEST_F(PriceMappingTest, LogarithmicRoundTrip) {
     EXPECT_FLOAT_EQ(c.Price.logFactor, -340 / std::log(2.7f / 1.9f));
     EXPECT_LT(c.Price.logFactor, 0);
     EXPECT_FLOAT_EQ(range.top, 2.7f);  // keeps the top
-    ctx.chartwin.ChartType = "L";
+    ctx.chartwin.ChartType = ChartKind::Line;
     ctx.chartsettings.LCalTp = "True";
     std::int16_t y = -1;
     PriceToY(c.Price, ctx.chartwin.Kind(), 1.9f, y);
@@ -248,7 +248,7 @@ TEST_F(PriceMappingTest, PointAndFigure) {
     EXPECT_EQ(PFPriceToY(c, ctx.chartwin.PFBoxValue, 2.4f), 380 - 6 * 10);
     EXPECT_FLOAT_EQ(PFYToPrice(c, ctx.chartwin.PFBoxValue, 320), 2.4f);
     // The chart window's mappings leave a point-and-figure chart alone.
-    ctx.chartwin.ChartType = "P";
+    ctx.chartwin.ChartType = ChartKind::PointFigure;
     std::int16_t y = 77;
     float p = 1.5f;
     PriceToY(c.Price, ctx.chartwin.Kind(), 2.4f, y);
@@ -260,7 +260,7 @@ TEST_F(PriceMappingTest, PointAndFigure) {
 }
 
 TEST_F(ChartScaleTest, YToPriceRoundsToCentsOrTenthsOfACent) {
-    ctx.chartwin.ChartType = "C";
+    ctx.chartwin.ChartType = ChartKind::Candlestick;
     ctx.chartsettings.BCCalTp = "False";
     c.Price = {.base = 0, .perUnit = 0.0001f};
     float p = 0;
