@@ -41,7 +41,7 @@ double RoundThrough(double v, const char* pattern) {
     return Val(FormatNumber(v, pattern));
 }
 
-// Logarithms are taken in single precision, as LogScaleBase is kept, so that
+// Logarithms are taken in single precision, as the mapping keeps ln(base), so that
 // the scale's bottom price lands exactly on PriceBottom.
 float LnSingle(float v) {
     return static_cast<float>(std::log(static_cast<double>(v)));
