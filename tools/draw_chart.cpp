@@ -299,8 +299,10 @@ int main(int argc, char** argv) {
             cw.Pair = vorn::PairMode::Second;
             vorn::DrawMainChart(ctx, ctx.chart, view);
         }
-        if (parabolic == "PARA") vorn::ParabolicStops(ctx, picture);
-        if (parabolic == "PARAV") vorn::ParabolicAve(ctx, picture);
+        if (parabolic == "PARA")
+            vorn::ParabolicStops(vorn::ParabolicLookOf(ctx), ctx.chart, picture);
+        if (parabolic == "PARAV")
+            vorn::ParabolicAve(vorn::ParabolicLookOf(ctx), ctx.chart, picture);
         if (!picture.Image().save(QString::fromStdString(out), "PNG")) {
             std::cerr << "draw_chart: cannot write " << out << "\n";
             return 1;

@@ -15,8 +15,8 @@ class FileSystem;
 
 // The annotation file of a code: the folder, the trimmed code and the
 // extension (".TND", ".Txt"); "" when the code cannot be a file name.
-std::string AnnotationPath(const std::string& folder, std::string_view code,
-                           std::string_view extension);
+[[nodiscard]] std::string AnnotationPath(const std::string& folder, std::string_view code,
+                                         std::string_view extension);
 
 // One trend line: 27 bytes, numbers little-endian, texts blank-filled.
 struct TrendLineRecord {
@@ -34,8 +34,8 @@ struct TrendLineRecord {
 
 inline constexpr int kTrendLineRecordLength = 27;
 
-TrendLineRecord DecodeTrendLine(const char* bytes);
-std::string EncodeTrendLine(const TrendLineRecord& r);
+[[nodiscard]] TrendLineRecord DecodeTrendLine(const char* bytes);
+[[nodiscard]] std::string EncodeTrendLine(const TrendLineRecord& r);
 
 // Every whole record of a trend-line file, read in one read (the remainder of
 // a part record is dropped); none when the file is missing.
@@ -55,6 +55,6 @@ struct TextNoteRecord {
 // commas.
 bool ParseTextNote(std::string_view line, TextNoteRecord& out);
 // The line of a note: its fields joined by commas.
-std::string FormatTextNote(const TextNoteRecord& note);
+[[nodiscard]] std::string FormatTextNote(const TextNoteRecord& note);
 
 }  // namespace vorn

@@ -35,8 +35,8 @@ struct BarPositions {
 // positions and those of the two bars before it (smaller y is a higher
 // price): 30 key reversal, 29 reversal, 31 hook reversal, 32 open-close
 // reversal, 33 pivot point; a later rule wins. 18 (chart lines) when none.
-int ReversalColourEntry(const BarPositions& bar, const BarPositions& previous,
-                        const BarPositions& beforePrevious);
+[[nodiscard]] int ReversalColourEntry(const BarPositions& bar, const BarPositions& previous,
+                                      const BarPositions& beforePrevious);
 
 // Outside days and the stop loss of a bar chart, bar by bar. An outside day
 // (a range beyond the previous bar's at both ends) takes the outside-day

@@ -23,11 +23,10 @@ namespace {
 // Trend lines work in single precision, notes in double.
 template <typename Real>
 Real AnnotationRow(const ChartDrawing& d, Real price) {
-    const ChartState& c = d.chart;
-    if (d.logScale) return LogPriceToY(c, static_cast<float>(price));
-    if (c.PricePerUnit == 0) throw VbError(err::DivisionByZero);
-    const Real y = c.PriceBottom -
-                   (price - static_cast<Real>(c.ScaleBase)) / static_cast<Real>(c.PricePerUnit);
+    const PriceMapping& m = d.chart.Price;
+    if (m.IsLogarithmic()) return m.ToY(static_cast<float>(price));
+    if (m.perUnit == 0) throw VbError(err::DivisionByZero);
+    const Real y = m.bottomY - (price - static_cast<Real>(m.base)) / static_cast<Real>(m.perUnit);
     if (!std::isfinite(static_cast<double>(y))) throw VbError(err::Overflow);
     return y;
 }

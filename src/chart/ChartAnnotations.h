@@ -14,8 +14,8 @@ struct ChartDrawing;
 // The x of the bar of a date: the first bar from index 1 on (bar 0 is never
 // matched) whose date is the date or, with `orLater`, sorts after it; x =
 // `chartLeft` + 1 + index x `spacing`. None when no bar matches.
-std::optional<double> BarXOfDate(const BarSeries& s, std::string_view date, bool orLater,
-                                 int chartLeft, int spacing);
+[[nodiscard]] std::optional<double> BarXOfDate(const BarSeries& s, std::string_view date,
+                                               bool orLater, int chartLeft, int spacing);
 
 // Draws and records (as "H" lines in colour 23) the trend lines of the
 // security saved on a chart of this period, and leaves where each was drawn

@@ -137,6 +137,6 @@ struct ChartDrawResult {
 };
 
 // The result of a drawing that changed nothing: the input's values.
-ChartDrawResult UnchangedResult(const ChartDrawInput& input);
+[[nodiscard]] ChartDrawResult UnchangedResult(const ChartDrawInput& input);
 
 }  // namespace vorn

@@ -236,13 +236,14 @@ Outcome Draw(ChartDrawing& d, IChartView& view) {
     } else {
         d.out.spacing = d.spacing;
         d.logScale = IsLogPriceScale(d.kind, cs.logBarScale, cs.logLineScale);
-        SetChartScale(c, {cs.autoScale, name.Base, name.Top});
-        const ScaleRefusal refusal = SetPriceScale(c, d.logScale, d.scaleTop);
+        const PriceRange range = SetChartScale(c, ScaleSourceOf(cs.autoScale, name));
+        const ScaleRefusal refusal = SetPriceScale(c, range, d.logScale);
         if (refusal != ScaleRefusal::None) {
             d.rec.Close();
             ShowRefusal(in, refusal);
             return Outcome::Refused;
         }
+        d.scaleTop = range.top;
         if (d.volumeBars) SetVolumeScale(c, cs.logVolumeScale, cs.volumeHeight);
         DrawChartFrame(d);
         IChartBody* body = d.kind == ChartKind::Line ? d.plugins.line : d.plugins.barCandle;
@@ -255,27 +256,15 @@ Outcome Draw(ChartDrawing& d, IChartView& view) {
 // The printed chart's size and the offsets that centre it on the page,
 // worked out once (until the page set-up changes them): the chart and the
 // oscillator pane under it.
-void SetPrintLayout(Context& ctx, IChartView& view, const IPicture& pic) {
-    PrintPlacement(
-        ctx, PlacementRule::WhileEitherUnset, [&] { return view.Printer(); },
+PrintedPlacement SetPrintLayout(const PrintedPlacement& from, IChartView& view,
+                                const IPicture& pic) {
+    return PrintPlacement(
+        from, PlacementRule::WhileEitherUnset, [&] { return view.Printer(); },
         [&] {
             double height = pic.ScaleHeight();
             if (IPicture* pane = view.OscPane()) height += pane->ScaleHeight();
             return PrintedSize{pic.ScaleWidth(), height};
         });
-}
-
-// A split screen goes on to its lower half, or is complete.
-void NextHalf(Context& ctx, IChartView& view) {
-    auto& cw = ctx.chartwin;
-    if (!cw.SplitScreen) return;
-    if (cw.SplitHalf == 2) {
-        cw.SplitScreen = false;
-        cw.SplitHalf = 0;
-    } else if (cw.SplitHalf == 1) {
-        cw.SplitHalf = 2;
-        view.AskSecondChart();
-    }
 }
 
 // The chart window's lookups: the industry class table and the volume units
@@ -303,8 +292,22 @@ void CloseQuietly(DrawingRecord& rec) {
 
 }  // namespace
 
-void PlacePrintedChart(Context& ctx, IPrinter& printer, double width, double height) {
-    auto& cs = ctx.chartsettings;
+PrintedPlacement PrintedPlacementOf(const ChartSettingsState& cs) {
+    return {cs.Efact, cs.Cw, cs.Ch, cs.PrintPageWidth, cs.PrintPageHeight, cs.SW, cs.SH};
+}
+
+void KeepPrintedPlacement(ChartSettingsState& cs, const PrintedPlacement& p) {
+    cs.Efact = p.Efact;
+    cs.Cw = p.Cw;
+    cs.Ch = p.Ch;
+    cs.PrintPageWidth = p.PrintPageWidth;
+    cs.PrintPageHeight = p.PrintPageHeight;
+    cs.SW = p.SW;
+    cs.SH = p.SH;
+}
+
+PrintedPlacement PlacePrintedChart(PrintedPlacement cs, IPrinter& printer, double width,
+                                   double height) {
     try {
         const double pageWidth = printer.ScaleWidth(), pageHeight = printer.ScaleHeight();
         cs.Efact = DefaultEfact(width, height, pageWidth, pageHeight);
@@ -319,21 +322,30 @@ void PlacePrintedChart(Context& ctx, IPrinter& printer, double width, double hei
         cs.SH = cs.PrintPageHeight;
     } catch (const std::exception&) {
     }
+    return cs;
 }
 
-void PrintPlacement(Context& ctx, PlacementRule rule, const std::function<IPrinter*()>& printer,
-                    const std::function<PrintedSize()>& size) {
-    const auto& cs = ctx.chartsettings;
-    const bool stored =
-        rule == PlacementRule::WhileEitherUnset ? cs.Cw != 0 && cs.Ch != 0 : cs.Cw != 0 || cs.Ch != 0;
-    if (stored) return;
+PrintedPlacement PrintPlacement(PrintedPlacement from, PlacementRule rule,
+                                const std::function<IPrinter*()>& printer,
+                                const std::function<PrintedSize()>& size) {
+    const bool stored = rule == PlacementRule::WhileEitherUnset ? from.Cw != 0 && from.Ch != 0
+                                                                : from.Cw != 0 || from.Ch != 0;
+    if (stored) return from;
     try {
         IPrinter* p = printer();
-        if (!p) return;
+        if (!p) return from;
         const PrintedSize s = size();
-        PlacePrintedChart(ctx, *p, s.width, s.height);
+        return PlacePrintedChart(from, *p, s.width, s.height);
     } catch (const std::exception&) {
     }
+    return from;
+}
+
+SplitScreenStep NextHalf(bool splitScreen, std::int16_t splitHalf) {
+    if (!splitScreen) return {splitScreen, splitHalf, false};
+    if (splitHalf == 2) return {false, 0, false};
+    if (splitHalf == 1) return {true, 2, true};
+    return {splitScreen, splitHalf, false};
 }
 
 std::string ChartErrorMessage(int number, const std::string& description,
@@ -495,8 +507,12 @@ void DrawMainChart(Context& ctx, ChartState& chart, IChartView& view, const Char
     ctx.chartwin.PanelRecordStart =
         ChartRecordLength(ctx.fs(), ctx.shell.ChtData, ctx.chartwin.RecordingOff);
     if (result.outcome == Outcome::Refused) return;
-    SetPrintLayout(ctx, view, view.ChartPicture());
-    NextHalf(ctx, view);
+    KeepPrintedPlacement(ctx.chartsettings, SetPrintLayout(PrintedPlacementOf(ctx.chartsettings),
+                                                           view, view.ChartPicture()));
+    const SplitScreenStep next = NextHalf(cw.SplitScreen, cw.SplitHalf);
+    cw.SplitScreen = next.splitScreen;
+    cw.SplitHalf = next.splitHalf;
+    if (next.askSecondChart) view.AskSecondChart();
 }
 
 }  // namespace vorn

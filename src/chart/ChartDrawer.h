@@ -18,6 +18,7 @@ namespace vorn {
 struct Context;
 struct ChartState;
 struct ChartPlugins;
+struct ChartSettingsState;
 
 // The answer to a point-and-figure chart's question for its box value.
 struct BoxValueAnswer {
@@ -89,11 +90,27 @@ void StoreChartDrawResult(Context& ctx, const ChartDrawResult& result);
 void DrawMainChart(Context& ctx, ChartState& chart, IChartView& view, const ChartPlugins& plugins);
 void DrawMainChart(Context& ctx, ChartState& chart, IChartView& view);
 
+// The placement of the printed chart as the chart settings keep it: its
+// printed size (Efact, Cw, Ch) and the offsets that centre it on the page
+// (PrintPageWidth, PrintPageHeight, SW, SH).
+struct PrintedPlacement {
+    float Efact = 0;
+    std::int32_t Cw = 0, Ch = 0;
+    std::int32_t PrintPageWidth = 0, PrintPageHeight = 0;
+    std::int32_t SW = 0, SH = 0;
+
+    bool operator==(const PrintedPlacement&) const = default;
+};
+[[nodiscard]] PrintedPlacement PrintedPlacementOf(const ChartSettingsState& cs);
+void KeepPrintedPlacement(ChartSettingsState& cs, const PrintedPlacement& placement);
+
 // Works out the printed size of a chart of `width` by `height` picture
 // pixels (1.5 times as large: Efact, Cw, Ch) and the offsets that centre it
 // on the printer's page (PrintPageWidth, PrintPageHeight, SW, SH, and the
-// printer's scale origin). A printer error leaves them as far as they got.
-void PlacePrintedChart(Context& ctx, IPrinter& printer, double width, double height);
+// printer's scale origin), from the placement `from`. A printer error leaves
+// the values as far as they got.
+[[nodiscard]] PrintedPlacement PlacePrintedChart(PrintedPlacement from, IPrinter& printer,
+                                                 double width, double height);
 
 // When a default print placement is worked out. The drawer and the chart
 // window each keep their own rule on purpose: the drawer works it out while
@@ -105,22 +122,32 @@ enum class PlacementRule {
 };
 
 // The one default print placement: while the rule finds no placement stored
-// (ctx.chartsettings Cw, Ch), PlacePrintedChart on the printer that
-// `printer` gives, for the chart size that `size` gives (the drawer counts
-// the oscillator pane under the chart, the chart window does not). No
-// printer, or any failure (no printer installed), leaves the values as far
-// as they got.
+// in `from` (Cw, Ch), PlacePrintedChart on the printer that `printer` gives,
+// for the chart size that `size` gives (the drawer counts the oscillator
+// pane under the chart, the chart window does not). No printer, or any
+// failure (no printer installed), leaves the values as far as they got.
 struct PrintedSize {
     double width = 0, height = 0;
 };
-void PrintPlacement(Context& ctx, PlacementRule rule, const std::function<IPrinter*()>& printer,
-                    const std::function<PrintedSize()>& size);
+[[nodiscard]] PrintedPlacement PrintPlacement(PrintedPlacement from, PlacementRule rule,
+                                              const std::function<IPrinter*()>& printer,
+                                              const std::function<PrintedSize()>& size);
+
+// A split screen after one of its halves is drawn: the lower half comes next
+// (`askSecondChart`: its security is asked for) or the split screen is
+// complete. Anything but a split screen stays as it is.
+struct SplitScreenStep {
+    bool splitScreen = false;
+    std::int16_t splitHalf = 0;  // 0 none, 1 upper, 2 lower
+    bool askSecondChart = false;
+};
+[[nodiscard]] SplitScreenStep NextHalf(bool splitScreen, std::int16_t splitHalf);
 
 // The message for an error raised while a chart is drawn: a data error (5,
 // 6) names the price file and the record or date it was at and how to mend
 // it; any other names the error.
-std::string ChartErrorMessage(int number, const std::string& description,
-                              const std::string& dataFile, std::int16_t recType,
-                              std::int16_t recordNo, std::string_view date);
+[[nodiscard]] std::string ChartErrorMessage(int number, const std::string& description,
+                                            const std::string& dataFile, std::int16_t recType,
+                                            std::int16_t recordNo, std::string_view date);
 
 }  // namespace vorn

@@ -37,7 +37,7 @@ DrawingRecord& ChartDrawing::RecordUnlessN() {
 
 std::int16_t ChartDrawing::PriceY(float price) const {
     std::int16_t y = 0;
-    PriceToY(chart, kind, logScale, price, y);
+    PriceToY(chart.Price, kind, price, y);
     return y;
 }
 

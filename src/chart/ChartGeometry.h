@@ -16,7 +16,7 @@ enum class ChartHalf { Whole, Upper, Lower };
 
 // The half of a split screen being drawn (SplitScreen, SplitHalf 1 upper,
 // 2 lower); a half is only a half on a split screen.
-ChartHalf ChartHalfOf(bool splitScreen, int splitHalf);
+[[nodiscard]] ChartHalf ChartHalfOf(bool splitScreen, int splitHalf);
 
 // The picture a chart is laid out on.
 struct ChartFrame {
@@ -39,7 +39,8 @@ void SetChartRight(ChartState& c, double scaleWidth);
 // True when a chart draws volume bars: not point and figure, volume wanted
 // and shown (the loaded bars carry volume), and an ordinary chart (neither
 // chart of a superimposed pair).
-bool VolumeBarsShown(ChartKind kind, bool volumeWanted, bool volumeShown, PairMode pair);
+[[nodiscard]] bool VolumeBarsShown(ChartKind kind, bool volumeWanted, bool volumeShown,
+                                   PairMode pair);
 
 // Splits the volume area off the bottom of the price area once the bars are
 // loaded: with volume bars, VolumeBottom is the old PriceBottom and

@@ -15,9 +15,10 @@ float Size(double v) {
     return static_cast<float>(v);
 }
 
-void ShowReversalKey(Context& ctx, ChartPanes& panes) {
-    if (ctx.chartwin.Kind() == ChartKind::Bar && ctx.chartwin.ReversalsOn) {
-        DrawReversals(ctx, panes);
+void ShowReversalKey(ChartKind kind, bool reversalsOn, const std::array<Colour, 51>& colours,
+                     ChartPanes& panes) {
+    if (kind == ChartKind::Bar && reversalsOn) {
+        DrawReversals(kind, colours, panes);
     } else {
         if (panes.Picture4Surface) panes.Picture4Surface->Cls();
         panes.Picture4.Visible = false;
@@ -37,7 +38,8 @@ void SetChartLayout(Context& ctx, ChartPanes& panes) {
         if (ctx.shell.CallerCode == Caller::None && panes.Picture2Surface)
             panes.Picture2Surface->Cls();
         panes.Picture2.Visible = false;
-        ShowReversalKey(ctx, panes);
+        ShowReversalKey(ctx.chartwin.Kind(), ctx.chartwin.ReversalsOn, ctx.shell.ChartColours,
+                        panes);
         ctx.host().DoEvents();
     } catch (const VbError&) {
         // The panes stay as far as the layout got.
@@ -54,7 +56,7 @@ void SetOscLayout(Context& ctx, ChartPanes& panes) {
     p2.Width = p1.Width;
     p2.Top = p1.Top + p1.Height + 2;
     p2.Visible = true;
-    ShowReversalKey(ctx, panes);
+    ShowReversalKey(ctx.chartwin.Kind(), ctx.chartwin.ReversalsOn, ctx.shell.ChartColours, panes);
 }
 
 }  // namespace vorn

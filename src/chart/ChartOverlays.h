@@ -21,6 +21,6 @@ void DrawChartFooter(ChartDrawing& d);
 
 // The pattern of the footer's closes: cents for shares and series of closes
 // (record types 1, 2 and 4), whole numbers for the rest.
-std::string FooterPricePattern(int recType);
+[[nodiscard]] std::string FooterPricePattern(int recType);
 
 }  // namespace vorn

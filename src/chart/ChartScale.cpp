@@ -3,7 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "common/Context.h"
+#include "chart/ChartState.h"
+#include "datafiles/Records.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -40,7 +41,7 @@ double RoundThrough(double v, const char* pattern) {
     return Val(FormatNumber(v, pattern));
 }
 
-// Logarithms are taken in single precision, as LogScaleBase is kept, so that
+// Logarithms are taken in single precision, as the mapping keeps ln(base), so that
 // the scale's bottom price lands exactly on PriceBottom.
 float LnSingle(float v) {
     return static_cast<float>(std::log(static_cast<double>(v)));
@@ -97,16 +98,16 @@ void SetScaleStep(ChartState& c, float bottom, float top) {
     SetStep(c, DecimalOf(bottom), DecimalOf(top));
 }
 
-void SetChartScale(ChartState& c, const ScaleSource& source) {
+PriceRange SetChartScale(ChartState& c, const ScaleSource& source) {
     if (!source.automatic) {
         // A base or top of 0, or one that is no finite number (a damaged
         // name record), is no scale definition.
         const bool defined = source.base != 0 && source.top != 0 && std::isfinite(source.base) &&
                              std::isfinite(source.top);
-        c.ScaleBase = defined ? source.base : 0;
-        c.PricePerUnit = defined ? source.top : 0;
-        if (defined) SetScaleStep(c, c.ScaleBase, c.PricePerUnit);
-        return;
+        const PriceRange range = defined ? PriceRange{source.base, source.top} : PriceRange{};
+        c.ScaleBase = range.base;
+        if (defined) SetScaleStep(c, range.base, range.top);
+        return range;
     }
 
     BarSeries& series = c.Series;
@@ -205,12 +206,12 @@ void SetChartScale(ChartState& c, const ScaleSource& source) {
     series.PriceHigh = static_cast<float>(ph);
     series.PriceLow = static_cast<float>(pl);
     c.ScaleBase = series.PriceLow;
-    c.PricePerUnit = series.PriceHigh;
     SetStep(c, pl, ph);
+    return {series.PriceLow, series.PriceHigh};
 }
 
-ScaleSource ScaleSourceOf(const Context& ctx) {
-    return {ctx.chartsettings.AutoScale(), ctx.data.NameRec.Base, ctx.data.NameRec.Top};
+ScaleSource ScaleSourceOf(bool automatic, const NameRecord& name) {
+    return {automatic, name.Base, name.Top};
 }
 
 bool IsLogPriceScale(ChartKind kind, bool logBarScale, bool logLineScale) {
@@ -219,49 +220,64 @@ bool IsLogPriceScale(ChartKind kind, bool logBarScale, bool logLineScale) {
     return false;
 }
 
-bool SetLogPriceScale(ChartState& c) {
-    if (c.ScaleBase <= 0) return false;
-    if (c.PricePerUnit <= 0) throw VbError(err::InvalidProcedureCall);
-    const float base = LnSingle(c.ScaleBase);
-    const float span = LnSingle(c.PricePerUnit) - base;
+bool SetLogPriceScale(ChartState& c, const PriceRange& range) {
+    if (range.base <= 0) return false;
+    if (range.top <= 0) throw VbError(err::InvalidProcedureCall);
+    const float base = LnSingle(range.base);
+    const float span = LnSingle(range.top) - base;
     if (span == 0) throw VbError(err::DivisionByZero);
-    c.LogScaleBase = base;
-    c.LogScaleFactor = static_cast<float>(static_cast<double>(c.PriceTop - c.PriceBottom) / span);
+    c.Price = {
+        .scale = PriceScale::Logarithmic,
+        .base = range.base,
+        .bottomY = c.PriceBottom,
+        .logBase = base,
+        .logFactor = static_cast<float>(static_cast<double>(c.PriceTop - c.PriceBottom) / span)};
     return true;
 }
 
-void SetArithPriceScale(ChartState& c) {
+void SetArithPriceScale(ChartState& c, const PriceRange& range) {
     const int height = c.PriceBottom - c.PriceTop;
     if (height == 0) throw VbError(err::DivisionByZero);
-    c.PricePerUnit = (c.PricePerUnit - c.ScaleBase) / static_cast<float>(height);
+    c.Price = {.scale = PriceScale::Arithmetic,
+               .base = range.base,
+               .bottomY = c.PriceBottom,
+               .perUnit = (range.top - range.base) / static_cast<float>(height)};
 }
 
-std::int16_t ArithPriceToY(const ChartState& c, float price) {
-    if (c.PricePerUnit == 0) throw VbError(err::DivisionByZero);
-    const float y = c.PriceBottom - (price - c.ScaleBase) / c.PricePerUnit;
+std::int16_t ArithPriceToY(const PriceMapping& m, float price) {
+    if (m.perUnit == 0) throw VbError(err::DivisionByZero);
+    const float y = m.bottomY - (price - m.base) / m.perUnit;
     return ToY(y);
 }
 
-float ArithYToPrice(const ChartState& c, double y) {
-    return c.PricePerUnit * static_cast<float>(c.PriceBottom - y) + c.ScaleBase;
+float ArithYToPrice(const PriceMapping& m, double y) {
+    return m.perUnit * static_cast<float>(m.bottomY - y) + m.base;
 }
 
-std::int16_t LogPriceToY(const ChartState& c, float price) {
+std::int16_t LogPriceToY(const PriceMapping& m, float price) {
     if (price <= 0) throw VbError(err::InvalidProcedureCall);
-    const double rise = static_cast<double>(c.LogScaleFactor) * (LnSingle(price) - c.LogScaleBase);
-    const double y = rise + c.PriceBottom;
+    const double rise = static_cast<double>(m.logFactor) * (LnSingle(price) - m.logBase);
+    const double y = rise + m.bottomY;
     if (!std::isfinite(y)) throw VbError(err::Overflow);
     // Rounded down, allowing a millionth of the rise for the single-precision
     // constants, so that the scale's top lands on PriceTop.
     return ToY(Int(y + std::abs(rise) * 1e-6));
 }
 
-double LogYToPrice(const ChartState& c, double y) {
-    if (c.LogScaleFactor == 0) throw VbError(err::DivisionByZero);
-    const float e = static_cast<float>(y - c.PriceBottom) / c.LogScaleFactor;
-    const double p = c.ScaleBase * std::exp(static_cast<double>(e));
+double LogYToPrice(const PriceMapping& m, double y) {
+    if (m.logFactor == 0) throw VbError(err::DivisionByZero);
+    const float e = static_cast<float>(y - m.bottomY) / m.logFactor;
+    const double p = m.base * std::exp(static_cast<double>(e));
     if (!std::isfinite(p)) throw VbError(err::Overflow);
     return p;
+}
+
+std::int16_t PriceMapping::ToY(float price) const {
+    return IsLogarithmic() ? LogPriceToY(*this, price) : ArithPriceToY(*this, price);
+}
+
+double PriceMapping::FromY(double y) const {
+    return IsLogarithmic() ? LogYToPrice(*this, y) : ArithYToPrice(*this, y);
 }
 
 std::int16_t PFPriceToY(const ChartState& c, float boxValue, float price) {
@@ -277,19 +293,19 @@ float PFYToPrice(const ChartState& c, float boxValue, double y) {
     return boxes * boxValue + c.ScaleBase;
 }
 
-void PriceToY(const ChartState& c, ChartKind kind, bool logScale, float price, std::int16_t& y) {
+void PriceToY(const PriceMapping& m, ChartKind kind, float price, std::int16_t& y) {
     if (!HasPriceScale(kind)) return;
     try {
-        y = logScale ? LogPriceToY(c, price) : ArithPriceToY(c, price);
+        y = m.ToY(price);
     } catch (const VbError&) {
         y = 0;
     }
 }
 
-void YToPrice(const ChartState& c, ChartKind kind, bool logScale, std::int16_t y, float& price) {
+void YToPrice(const PriceMapping& m, ChartKind kind, std::int16_t y, float& price) {
     if (!HasPriceScale(kind)) return;
     try {
-        const double p = logScale ? LogYToPrice(c, y) : ArithYToPrice(c, y);
+        const double p = m.FromY(y);
         price = static_cast<float>(Val(FormatNumber(p, p < 0.3 ? "0.00#" : "0.00")));
     } catch (const VbError&) {
         price = 0;
@@ -320,24 +336,6 @@ std::string YToVolume(const ChartState& c, bool logVolumeScale, std::int16_t y) 
     } catch (const VbError&) {
         return " ";
     }
-}
-
-bool IsLogPriceScale(const Context& ctx) {
-    const auto& cs = ctx.chartsettings;
-    return IsLogPriceScale(DrawnKind(ctx.chartwin.Kind(), ctx.data.NameRec.RecType),
-                           cs.LogBarScale(), cs.LogLineScale());
-}
-
-void PriceToY(const Context& ctx, float price, std::int16_t& y) {
-    PriceToY(ctx.chart, ctx.chartwin.Kind(), IsLogPriceScale(ctx), price, y);
-}
-
-void YToPrice(const Context& ctx, std::int16_t y, float& price) {
-    YToPrice(ctx.chart, ctx.chartwin.Kind(), IsLogPriceScale(ctx), y, price);
-}
-
-std::string YToVolume(const Context& ctx, std::int16_t y) {
-    return YToVolume(ctx.chart, ctx.chartsettings.LogVolumeScale(), y);
 }
 
 }  // namespace vorn

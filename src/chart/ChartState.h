@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart/BarSeries.h"
+#include "chart/PriceMapping.h"
 #include "chart/SwingState.h"
 
 namespace vorn {
@@ -31,13 +32,11 @@ struct ChartState {
     std::int16_t VolumeTop = 0;
     std::int16_t VolumeBottom = 0;
 
-    // Price scale: bottom price, and top price (from SetChartScale) or price
-    // per y unit (arithmetic scale once set up).
+    // Price scale: the bottom price the scale step chose (SetChartScale) and
+    // the mapping of prices to y the chart was drawn with.
     float ScaleBase = 0;
-    float PricePerUnit = 0;
-    float LogScaleBase = 0;
-    float LogScaleFactor = 0;  // y units per unit of ln(price); negative
-    float ScaleStep = 0;       // price step between scale labels
+    PriceMapping Price;
+    float ScaleStep = 0;  // price step between scale labels
     std::int16_t ScaleSteps = 0;
 
     // Volume scale.

@@ -36,7 +36,7 @@ void DropChartStepsAfter(const FileSystem& fs, const std::string& dataFolder, bo
 
 // A number as most drawing steps write it: the general numeric text form
 // without its leading blank ("42", "43.5", "-3", ".5").
-std::string RecordNumber(float v);
+[[nodiscard]] std::string RecordNumber(float v);
 
 // Writer of drawing-record lines, buffered, each line ended by CR LF. The
 // file is closed by Close() or, on any other way out (an error included), by
@@ -110,6 +110,6 @@ bool NextRecordLine(std::string_view& rest, std::string_view& line);
 // Splits a line at its commas into six fields. Blanks are dropped from every
 // field except field 5 of a line whose first character is an upper-case "T"
 // (a text keeps its blanks). A line of more than six fields throws VbError 9.
-DrawingFields SplitDrawingLine(std::string_view line);
+[[nodiscard]] DrawingFields SplitDrawingLine(std::string_view line);
 
 }  // namespace vorn

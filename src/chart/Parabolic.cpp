@@ -1,6 +1,7 @@
 #include "chart/Parabolic.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "chart/ChartScale.h"
@@ -9,6 +10,7 @@
 #include "common/Context.h"
 #include "platform/Numbers.h"
 #include "platform/Picture.h"
+#include "platform/Progress.h"
 
 namespace vorn {
 
@@ -173,13 +175,19 @@ void ParabolicAverageInput(std::span<const std::int16_t> values, std::int32_t co
     }
 }
 
-void ParabolicStops(Context& ctx, IPicture& pic) {
-    BusyGuard busy(ctx.busy());
-    DrawingRecord rec = DrawingRecord::ForChart(ctx, DrawingRecord::Mode::Append);
+ParabolicLook ParabolicLookOf(const Context& ctx) {
+    return {ctx.chartwin.Kind(), ctx.chartwin.Spacing, ctx.shell.ChartColours,   &ctx.busy(),
+            &ctx.fs(),           ctx.shell.ChtData,    ctx.chartwin.RecordingOff};
+}
+
+void ParabolicStops(const ParabolicLook& look, const ChartState& c, IPicture& pic) {
+    std::optional<BusyGuard> busy;
+    if (look.busy) busy.emplace(*look.busy);
+    DrawingRecord rec = DrawingRecord::ForChart(*look.fs, look.dataFolder, look.recordingOff,
+                                                DrawingRecord::Mode::Append);
     DotWidth width(pic);
-    const ChartState& c = ctx.chart;
     const BarSeries& s = c.Series;
-    if (s.BarCount >= 0 && ctx.chartwin.Kind() != ChartKind::PointFigure) {
+    if (s.BarCount >= 0 && look.kind != ChartKind::PointFigure) {
         std::vector<float> highs, lows;
         for (int i = 0; i <= s.BarCount; ++i) {
             highs.push_back(s.Bars[static_cast<size_t>(i)].High);
@@ -187,14 +195,14 @@ void ParabolicStops(Context& ctx, IPicture& pic) {
         }
         std::vector<ParabolicPoint> points;
         ParabolicSeries(highs, lows, ParabolicWalk{}, points);
-        const auto& colours = ctx.shell.ChartColours;
+        const auto& colours = look.colours;
         double plotX = c.ChartLeft;
         for (int i = 0; i <= s.BarCount; ++i) {
-            plotX += ctx.chartwin.Spacing;
+            plotX += look.spacing;
             const ParabolicPoint& p = points[static_cast<size_t>(i)];
             if (!p.dot) continue;
             std::int16_t y = 0;
-            PriceToY(ctx, p.stop, y);
+            PriceToY(c.Price, look.kind, p.stop, y);
             if (y == 0) continue;
             const bool rising = p.trend == 'U';
             const Colour colour = colours[rising ? 38 : 40];
@@ -215,11 +223,12 @@ void ParabolicStops(Context& ctx, IPicture& pic) {
     rec.Close();
 }
 
-void ParabolicAve(Context& ctx, IPicture& pic) {
-    BusyGuard busy(ctx.busy());
-    DrawingRecord rec = DrawingRecord::ForChart(ctx, DrawingRecord::Mode::Append);
+void ParabolicAve(const ParabolicLook& look, const ChartState& c, IPicture& pic) {
+    std::optional<BusyGuard> busy;
+    if (look.busy) busy.emplace(*look.busy);
+    DrawingRecord rec = DrawingRecord::ForChart(*look.fs, look.dataFolder, look.recordingOff,
+                                                DrawingRecord::Mode::Append);
     DotWidth width(pic);
-    const ChartState& c = ctx.chart;
     const std::int32_t count =
         std::min<std::int32_t>(c.AvgCount, static_cast<std::int32_t>(c.AvgY.size()) - 1);
     std::vector<float> averages;
@@ -231,10 +240,10 @@ void ParabolicAve(Context& ctx, IPicture& pic) {
                              .stopAtDetection = true,
                              .noDotsUpTo = 21};
     ParabolicSeries(averages, averages, walk, points);
-    const Colour colour = ctx.shell.ChartColours[45];
+    const Colour colour = look.colours[45];
     double plotX = c.ChartLeft;
     for (std::int32_t i = 1; i <= count; ++i) {
-        plotX += ctx.chartwin.Spacing;
+        plotX += look.spacing;
         const ParabolicPoint& p = points[static_cast<size_t>(i)];
         if (!p.dot) continue;
         pic.PSet(plotX, p.stop, colour);

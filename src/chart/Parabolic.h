@@ -6,14 +6,21 @@
 // close positions (ParabolicAve), one bar slot right of the bar they come
 // from, and appended to the drawing record.
 
+#include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
+
+#include "chart/ChartTypes.h"
+#include "platform/Picture.h"
 
 namespace vorn {
 
 struct Context;
-class IPicture;
+struct ChartState;
+class FileSystem;
+class IBusy;
 
 // The stop at one index of the series.
 struct ParabolicPoint {
@@ -39,14 +46,29 @@ struct ParabolicWalk {
 void ParabolicSeries(std::span<const float> highs, std::span<const float> lows,
                      const ParabolicWalk& walk, std::vector<ParabolicPoint>& out);
 
-// The stops of the chart on screen (ctx.chart) from its bars' highs and lows,
-// in colour 38 rising and 40 falling, with the last stop as a text at the top
-// right ("Parabolic last stop : "). Nothing on a point-and-figure chart.
-void ParabolicStops(Context& ctx, IPicture& pic);
+// What the dots are drawn with besides the chart: its kind and bar pitch,
+// the chart colours, the busy pointer and the drawing record they are
+// appended to.
+struct ParabolicLook {
+    ChartKind kind = ChartKind::Bar;
+    std::int16_t spacing = 0;
+    std::array<Colour, 51> colours{};
+    IBusy* busy = nullptr;  // may be null
+    const FileSystem* fs = nullptr;
+    std::string dataFolder;  // where the drawing record is
+    bool recordingOff = false;
+};
+// The chart window's: its chart type and spacing, the program's colours and record.
+[[nodiscard]] ParabolicLook ParabolicLookOf(const Context& ctx);
+
+// The stops of the chart from its bars' highs and lows, in colour 38 rising
+// and 40 falling, with the last stop as a text at the top right ("Parabolic
+// last stop : "). Nothing on a point-and-figure chart.
+void ParabolicStops(const ParabolicLook& look, const ChartState& chart, IPicture& pic);
 
 // The same rules on the 21-slot simple average of the chart's close positions
 // (AvgY), drawn in colour 45 from the 22nd slot on.
-void ParabolicAve(Context& ctx, IPicture& pic);
+void ParabolicAve(const ParabolicLook& look, const ChartState& chart, IPicture& pic);
 
 // The 21-slot average of close positions: S[i] for i from 21 to `count` (the
 // mean of values[i - 20] to values[i], halves to even), 0 below; values are

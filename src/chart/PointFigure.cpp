@@ -92,6 +92,7 @@ private:
     ChartDrawing& d_;
     ChartState& c_;
     IPicture& pic_;
+    PriceRange range_;  // the scale step's bottom and top
     float box_ = 0;
     std::int32_t labelStep_ = 0;
     std::int16_t x_ = 0;  // the centre of the current column
@@ -100,7 +101,7 @@ private:
 
 bool PointFigureDrawing::ChooseBoxValue() {
     ChartDrawResult& out = d_.out;
-    const float top = c_.PricePerUnit;
+    const float top = range_.top;
     const std::int16_t boxCount = PFBoxCount(c_.VolumeBottom - c_.PriceTop, c_.PFBoxHeight);
     labelStep_ = boxCount / 12;
     if (boxCount <= 0) {
@@ -125,7 +126,6 @@ bool PointFigureDrawing::ChooseBoxValue() {
         if (!(box_ >= kSmallestBox)) box_ = kSmallestBox;
     }
     out.pfBoxValue = box_;
-    c_.PricePerUnit = box_;
     return boxCount > 0;
 }
 
@@ -181,9 +181,9 @@ void PointFigureDrawing::Restart() {
 }
 
 void PointFigureDrawing::Draw() {
-    SetChartScale(c_, {d_.in.settings.autoScale, d_.in.name.Base, d_.in.name.Top});
+    range_ = SetChartScale(c_, ScaleSourceOf(d_.in.settings.autoScale, d_.in.name));
     // Only manual scaling without scales in the name file leaves no bottom.
-    if (c_.ScaleBase == 0) {
+    if (range_.base == 0) {
         d_.refused = ScaleRefusal::NoManualScale;
         return;
     }

@@ -22,12 +22,12 @@ public:
 
 // The boxes that fit a price area `height` units high at `boxHeight` units a
 // box (halves to even).
-std::int16_t PFBoxCount(double height, std::int16_t boxHeight);
+[[nodiscard]] std::int16_t PFBoxCount(double height, std::int16_t boxHeight);
 // The automatic box value: the scale's range over the box count, to three
 // decimals (halves to even); 0 when no box fits.
-float PFAutoBoxValue(float scaleBase, float scaleTop, std::int32_t boxCount);
+[[nodiscard]] float PFAutoBoxValue(float scaleBase, float scaleTop, std::int32_t boxCount);
 // The reversal count of a spacing setting: 2 to 6 as they are, else 2.
-int PFReversal(std::int32_t spacing);
+[[nodiscard]] int PFReversal(std::int32_t spacing);
 
 // Receives the boxes the column rules place.
 class IPFBoxSink {

@@ -47,7 +47,7 @@ private:
 // The row of a band value on the chart's scale; none for a value of 0.
 std::optional<std::int16_t> BandRow(const ChartDrawing& d, float value) {
     if (value == 0) return std::nullopt;
-    return d.logScale ? LogPriceToY(d.chart, value) : ArithPriceToY(d.chart, value);
+    return d.chart.Price.ToY(value);
 }
 
 void DrawBands(ChartDrawing& d, const std::vector<BandValues>& bands, int window, DrawStyle style) {

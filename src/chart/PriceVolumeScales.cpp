@@ -24,18 +24,16 @@ std::int16_t ClampY(double y) {
 
 }  // namespace
 
-ScaleRefusal SetPriceScale(ChartState& c, bool logScale, float& scaleTop) {
-    const float top = c.PricePerUnit;
-    if (c.ScaleBase != 0 && top != 0 && logScale) {
-        if (c.ScaleBase < 0) return ScaleRefusal::NegativeValues;
-    } else if (c.ScaleBase == 0 && top == 0) {
+ScaleRefusal SetPriceScale(ChartState& c, const PriceRange& range, bool logScale) {
+    if (range.base != 0 && range.top != 0 && logScale) {
+        if (range.base < 0) return ScaleRefusal::NegativeValues;
+    } else if (range.base == 0 && range.top == 0) {
         return ScaleRefusal::NoManualScale;
     }
-    scaleTop = top;
     if (logScale)
-        SetLogPriceScale(c);
+        SetLogPriceScale(c, range);
     else
-        SetArithPriceScale(c);
+        SetArithPriceScale(c, range);
     return ScaleRefusal::None;
 }
 

@@ -7,6 +7,7 @@
 namespace vorn {
 
 struct ChartState;
+struct PriceRange;
 
 // Why a chart cannot be drawn on its scale.
 enum class ScaleRefusal {
@@ -15,12 +16,10 @@ enum class ScaleRefusal {
     NoManualScale,   // manual scaling without a base and top in the name file
 };
 
-// Turns the bottom (ScaleBase) and top (PricePerUnit) that SetChartScale
-// left into the mapping of the price area between PriceTop and PriceBottom:
-// logarithmic (LogScaleBase, LogScaleFactor; PricePerUnit keeps the top) or
-// arithmetic (PricePerUnit the price per y unit). `scaleTop` gets the top.
-// A refusal changes nothing.
-ScaleRefusal SetPriceScale(ChartState& c, bool logScale, float& scaleTop);
+// Turns the range SetChartScale chose into the chart's price mapping between
+// PriceTop and PriceBottom, logarithmic or arithmetic. A refusal changes
+// nothing.
+[[nodiscard]] ScaleRefusal SetPriceScale(ChartState& c, const PriceRange& range, bool logScale);
 
 // The volume scale between VolumeTop and VolumeBottom from VolScaleMin,
 // VolScaleMax and VolScaleAvg: linear with the mean volume times the volume
@@ -30,6 +29,7 @@ void SetVolumeScale(ChartState& c, bool logVolume, std::int16_t volumeHeight);
 
 // The y of the top of a volume bar; 0 (no bar) for a volume of 0 or below.
 // With `limitHeight` a bar reaching above the volume area ends at VolumeTop.
-std::int16_t VolumeToY(const ChartState& c, bool logVolume, bool limitHeight, std::int32_t volume);
+[[nodiscard]] std::int16_t VolumeToY(const ChartState& c, bool logVolume, bool limitHeight,
+                                     std::int32_t volume);
 
 }  // namespace vorn

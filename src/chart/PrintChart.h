@@ -41,12 +41,12 @@ inline constexpr double kScreenTwipsPerUnit = 15;
 struct PrintFactors {
     double x = 0, y = 0;
 };
-PrintFactors ChartPrintFactors(float efact);
+[[nodiscard]] PrintFactors ChartPrintFactors(float efact);
 
 // The page factor of a placement worked out while none is stored: 1.5, or,
 // for a chart of `width` by `height` units larger than the printable area
 // (twips) at that size, the largest tenth that fits (0.1 at the least).
-float DefaultEfact(double width, double height, double pageWidth, double pageHeight);
+[[nodiscard]] float DefaultEfact(double width, double height, double pageWidth, double pageHeight);
 
 // Prints the record "TCht.Tmp" of the data folder, or SavedChartFile while
 // SavedChartShown, as one document of one page. Sets the orientation from

@@ -1,7 +1,6 @@
 #include "chart/Reversals.h"
 
 #include "chart/ChartLayout.h"
-#include "common/Context.h"
 #include "platform/Picture.h"
 
 namespace vorn {
@@ -40,12 +39,12 @@ void DrawReversalKey(const std::array<Colour, 51>& colours, IPicture& strip) {
     }
 }
 
-void DrawReversals(Context& ctx, ChartPanes& panes) {
-    if (ctx.chartwin.Kind() != ChartKind::Bar) return;
+void DrawReversals(ChartKind kind, const std::array<Colour, 51>& colours, ChartPanes& panes) {
+    if (kind != ChartKind::Bar) return;
     panes.Picture4.Top = panes.ToolbarHeight;
     panes.Picture4.Left = panes.Picture1.Width - panes.Picture4.Width;
     panes.Picture4.Visible = true;
-    if (panes.Picture4Surface) DrawReversalKey(ctx.shell.ChartColours, *panes.Picture4Surface);
+    if (panes.Picture4Surface) DrawReversalKey(colours, *panes.Picture4Surface);
 }
 
 }  // namespace vorn

@@ -54,7 +54,7 @@ struct StandardSwingSettings {
 
 // The method of a SwingType text ("XDay"; "XPoint" and "XPointAuto"; any
 // other draws nothing).
-SwingMethod SwingMethodOf(std::string_view swingType);
+[[nodiscard]] SwingMethod SwingMethodOf(std::string_view swingType);
 
 // One step of each engine for one bar, in bar order.
 void SwingStepVariable(VariableSwingState& st, SwingPen& pen, const VariableSwingSettings& set,
@@ -63,12 +63,13 @@ void SwingStepStandard(StandardSwingState& st, SwingPen& pen, const StandardSwin
                        const SwingBar& bar);
 
 // The heading of a swing chart: "Daily Swing 3 - DAY", "Weekly Swing  -  Standard".
-std::string SwingHeading(std::string_view periodCode, std::string_view swingType, double swingX);
+[[nodiscard]] std::string SwingHeading(std::string_view periodCode, std::string_view swingType,
+                                       double swingX);
 
 // The typical size of a swing of bars 0 to BarCount: the mean of the closed
 // swings, in cents for a share (record type 4), in points for an index (5);
 // 5 for any other record type and when no swing closed.
-float AutoSwingPoints(const BarSeries& series, std::int16_t recType);
+[[nodiscard]] float AutoSwingPoints(const BarSeries& series, std::int16_t recType);
 
 // The swing driver the bar body calls for every bar it draws while swing is
 // on: the heading on the first bar (for "XPointAuto" after working out X

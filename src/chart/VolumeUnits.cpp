@@ -17,10 +17,9 @@ namespace {
 // Looks the code up in a main file of the download service's folder by the
 // one main-file rule; true at a match, whose volume code then sets
 // VolumeUnits. A missing file or one without a record finds nothing.
-bool SearchMainFile(const Context& ctx, ChartState& c, const std::string& fileName,
+bool SearchMainFile(const VolumeUnitFiles& files, ChartState& c, const std::string& fileName,
                     const std::string& code, MainFileMatch how) {
-    const auto rec =
-        vorn::SearchMainFile(ctx.fs(), ctx.shell.DownloadSystemFolder + fileName, code, how);
+    const auto rec = vorn::SearchMainFile(*files.fs, files.downloadFolder + fileName, code, how);
     if (!rec) return false;
     c.VolumeUnits = VolumeUnitLabel(VolumeCodeValue(rec->VolumeCode));
     return true;
@@ -28,32 +27,34 @@ bool SearchMainFile(const Context& ctx, ChartState& c, const std::string& fileNa
 
 // The volume code of record 1 (equities) or 2 (indices) of "WMDef.Lst"; a
 // file too short for the record is an error the chart reports.
-std::int16_t WMDefVolumeCode(const Context& ctx, int record) {
-    const auto rec =
-        WMDefRecordOf(ctx.fs().ReadAll(ctx.shell.DownloadSystemFolder + "WMDef.Lst"), record);
+std::int16_t WMDefVolumeCode(const VolumeUnitFiles& files, int record) {
+    const auto rec = WMDefRecordOf(files.fs->ReadAll(files.downloadFolder + "WMDef.Lst"), record);
     if (!rec) throw VbError(err::InputPastEnd);
     return rec->volumeCode;
 }
 
 // Service 3: the folder list line that is the current data folder decides
 // which file gives the unit.
-bool FindWholeMarketUnit(const Context& ctx, ChartState& c, const std::string& code) {
-    if (!FileExists(ctx, WMPathsFile(ctx))) return false;
-    const WMPathsList list = ReadWMPaths(ctx);
-    const std::string data = UCase(Trim(ctx.shell.ChtData));
+bool FindWholeMarketUnit(const VolumeUnitFiles& files, ChartState& c, const std::string& code) {
+    auto exists = [&](const std::string& path) {
+        return !path.empty() && files.fs->FileExists(path);
+    };
+    if (!exists(files.wmPathsFile)) return false;
+    const WMPathsList list = ReadWMPaths(*files.fs, files.wmPathsFile);
+    const std::string data = UCase(Trim(files.dataFolder));
     auto is = [&](int line) { return UCase(Trim(list.lines[line - 1])) == data; };
 
     auto fromWMDef = [&](int record) {
-        if (!FileExists(ctx, ctx.shell.DownloadSystemFolder + "WMDef.Lst")) return false;
-        c.VolumeUnits = VolumeUnitLabel(WMDefVolumeCode(ctx, record));
+        if (!exists(files.downloadFolder + "WMDef.Lst")) return false;
+        c.VolumeUnits = VolumeUnitLabel(WMDefVolumeCode(files, record));
         return true;
     };
     if (is(1)) return fromWMDef(1);
     if (is(2)) return fromWMDef(2);
-    if (is(3)) return SearchMainFile(ctx, c, "WMMain.SFE", code, MainFileMatch::First2);
-    if (is(4)) return SearchMainFile(ctx, c, "WMMain.OVS", code, MainFileMatch::WholeCode);
-    if (is(5)) return SearchMainFile(ctx, c, "WMMain.OPT", code, MainFileMatch::First3);
-    if (is(7)) return SearchMainFile(ctx, c, "Mainfile.ASX", code, MainFileMatch::WholeCode);
+    if (is(3)) return SearchMainFile(files, c, "WMMain.SFE", code, MainFileMatch::First2);
+    if (is(4)) return SearchMainFile(files, c, "WMMain.OVS", code, MainFileMatch::WholeCode);
+    if (is(5)) return SearchMainFile(files, c, "WMMain.OPT", code, MainFileMatch::First3);
+    if (is(7)) return SearchMainFile(files, c, "Mainfile.ASX", code, MainFileMatch::WholeCode);
     return false;
 }
 
@@ -86,26 +87,33 @@ std::string VolumeUnitLabel(int volumeCode) {
 
 void SetVolumeUnits(const Context& ctx, const std::string& securityCode, bool volumeShown,
                     ChartState& c) {
+    SetVolumeUnits({&ctx.fs(), ctx.shell.DataService, ctx.shell.DownloadSystemFolder,
+                    WMPathsFile(ctx), ctx.shell.ChtData},
+                   securityCode, volumeShown, c);
+}
+
+void SetVolumeUnits(const VolumeUnitFiles& files, const std::string& securityCode, bool volumeShown,
+                    ChartState& c) {
     if (!volumeShown) return;
     c.VolScaleMin = c.Series.VolMin;
     c.VolScaleMax = c.Series.VolMax;
     c.VolScaleAvg = c.Series.VolAvg;
     c.VolumeUnits.clear();
 
-    if (Trim(ctx.shell.DownloadSystemFolder).empty()) return;
+    if (Trim(files.downloadFolder).empty()) return;
     const std::string code = Trim(securityCode);
     bool found = false;
-    switch (ctx.shell.DataService) {
+    switch (files.dataService) {
         case 1:
             for (const char* file : {"Mainfile.ASX", "Mainfile.OVS", "Mainfile.SFE"}) {
-                if (SearchMainFile(ctx, c, file, code, MainFileMatch::WholeCode)) {
+                if (SearchMainFile(files, c, file, code, MainFileMatch::WholeCode)) {
                     found = true;
                     break;
                 }
             }
             break;
         case 3:
-            found = FindWholeMarketUnit(ctx, c, code);
+            found = FindWholeMarketUnit(files, c, code);
             break;
         default:
             break;

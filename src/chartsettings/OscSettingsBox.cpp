@@ -71,6 +71,11 @@ constexpr int kPeriodBoxChars = 4;
 constexpr int kBoxValueChars = 5;
 constexpr int kCompareChars = 100;
 
+// The compare file's name for the chart, or the message that it is invalid.
+void CheckCompareFile(Context& ctx) {
+    ctx.chart.CompName = CheckRMXFile(ctx.fs(), ctx.messages(), ctx.chartsettings.CompFile);
+}
+
 }  // namespace
 
 const OscBoxSpec* OscBoxSpecOf(std::string_view code) {
@@ -107,7 +112,7 @@ void OscSettingsBox::Open() {
     daily_ = DailyParameters(ctx_.chartwin.ChartPeriod);
     if (!spec_) return;
     Caption = spec_->caption;
-    if (HasCompareFile() && !Trim(cs.CompFile).empty()) CheckRMXFile(ctx_);
+    if (HasCompareFile() && !Trim(cs.CompFile).empty()) CheckCompareFile(ctx_);
     for (size_t i = 0; i < Rows.size(); ++i) {
         const OscRowSpec& r = spec_->rows[i];
         Row& row = Rows[i];
@@ -171,7 +176,7 @@ OscSettingsBox::Ending OscSettingsBox::OscillatorOk() {
         }
     }
     if (HasCompareFile()) {
-        CheckRMXFile(ctx_);
+        CheckCompareFile(ctx_);
         if (!FileExists(ctx_, cs.CompFile)) {
             const int answer = ctx_.messages().MsgBox(
                 Rows[3].text + " is not available. Use your code for the All Ordinaries Index",
@@ -204,7 +209,7 @@ bool OscSettingsBox::OkOnEnterInSecondBox() const {
 OscSettingsBox::Ending OscSettingsBox::EnterInCompareBox() {
     if (PointFigure || !HasCompareFile()) return Ending::Stay;
     ctx_.chartsettings.CompFile = Trim(Rows[3].text);
-    CheckRMXFile(ctx_);
+    CheckCompareFile(ctx_);
     if (!ctx_.chart.CompName.empty()) return Ok();
     ctx_.messages().Beep();
     const int answer =
@@ -217,7 +222,7 @@ void OscSettingsBox::CompareBoxLeft() {
     const std::string path = Trim(Rows[3].text);
     if (path.empty()) return;
     ctx_.chartsettings.CompFile = path;
-    CheckRMXFile(ctx_);
+    CheckCompareFile(ctx_);
 }
 
 void DrawOscPanelAfterBox(Context& ctx) {

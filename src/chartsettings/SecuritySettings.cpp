@@ -30,9 +30,9 @@ bool IsBandWidth(std::int16_t w) {
 
 }  // namespace
 
-PriceRange ScanPriceRange(std::string_view priceBytes, bool closesOnly) {
+PriceExtremes ScanPriceRange(std::string_view priceBytes, bool closesOnly) {
     namespace f = pricefield;
-    PriceRange r;
+    PriceExtremes r;
     const std::size_t count = priceBytes.size() / kPriceRecordLength;
     for (std::size_t i = 0; i < count; ++i) {
         const char* p = priceBytes.data() + i * kPriceRecordLength;
@@ -92,7 +92,7 @@ void ScalesEditor::Open() {
     IncrementText = Str(r.PFInc);
     const std::string prices =
         ReadFileOrEmpty(ctx_.fs(), PriceFilePath(ctx_.shell.ChtData, r.Code), kPriceRecordLength);
-    const PriceRange range = ScanPriceRange(prices, r.RecType == 3);
+    const PriceExtremes range = ScanPriceRange(prices, r.RecType == 3);
     HighLowText = "HIGH " + Str(range.High) + "    LOW " + Str(range.Low);
 }
 

@@ -24,11 +24,11 @@ struct Context;
 // values -100000 and 100000 (compared as singles). A record whose High (or
 // Low) is 0, and every record when `closesOnly` (an advance/decline
 // series), counts its Close instead; a Close of 0 never counts as a low.
-struct PriceRange {
+struct PriceExtremes {
     float High = -100000.0f;
     float Low = 100000.0f;
 };
-PriceRange ScanPriceRange(std::string_view priceBytes, bool closesOnly);
+PriceExtremes ScanPriceRange(std::string_view priceBytes, bool closesOnly);
 
 // Writes fields of the current security's name record in the name file of
 // ChtData. The record is the one the chosen list points at (ListPos of the

@@ -417,9 +417,9 @@ void ChartMenuCommands::Parabolic(bool onAverage) {
     DrawPriceChart();
     IPicture& pic = core_.Controls().Picture1();
     if (onAverage)
-        ParabolicAve(ctx_, pic);
+        ParabolicAve(ParabolicLookOf(ctx_), ctx_.chart, pic);
     else
-        ParabolicStops(ctx_, pic);
+        ParabolicStops(ParabolicLookOf(ctx_), ctx_.chart, pic);
 }
 
 void ChartMenuCommands::Swing() {

@@ -154,13 +154,15 @@ void ChartWindowCore::OnClosed() {
 // values as far as they got.
 void ChartWindowCore::DefaultPrintPlacement() {
     // The oscillator panel is not counted here.
-    PrintPlacement(
-        ctx_, PlacementRule::WhileBothUnset, [this] { return controls_.Printer(); },
-        [this] {
-            const IPicture& pic = controls_.Picture1();
-            return PrintedSize{static_cast<double>(pic.PixelWidth()),
-                               static_cast<double>(pic.PixelHeight())};
-        });
+    KeepPrintedPlacement(ctx_.chartsettings,
+                         PrintPlacement(
+                             PrintedPlacementOf(ctx_.chartsettings), PlacementRule::WhileBothUnset,
+                             [this] { return controls_.Printer(); },
+                             [this] {
+                                 const IPicture& pic = controls_.Picture1();
+                                 return PrintedSize{static_cast<double>(pic.PixelWidth()),
+                                                    static_cast<double>(pic.PixelHeight())};
+                             }));
 }
 
 // ---- showing --------------------------------------------------------------
@@ -425,7 +427,7 @@ void ChartWindowCore::DrawChtOsc() {
     // The parabolic stops go on the price chart; "PARAV" and codes without a
     // panel draw nothing further.
     if (cw.OscCode == "PARA")
-        ParabolicStops(ctx_, controls_.Picture1());
+        ParabolicStops(ParabolicLookOf(ctx_), ctx_.chart, controls_.Picture1());
     else if (cw.OscCode != "PARAV")
         DrawPanel();
 }
@@ -489,7 +491,7 @@ void ChartWindowCore::SetChartLayout() {
 
 void ChartWindowCore::ShowReversalKey(bool shown) {
     if (shown) {
-        DrawReversals(ctx_, panes_);
+        DrawReversals(ctx_.chartwin.Kind(), ctx_.shell.ChartColours, panes_);
     } else {
         panes_.Picture4.Visible = false;
     }

@@ -57,7 +57,7 @@ float FibonacciTool::PriceAt(double y) const {
     if (ctx.chartwin.ChartType == ChartKind::PointFigure)
         return GridBoxPrice(ctx.chart, ctx.chartwin.PFBoxValue, y);
     float price = 0;
-    YToPrice(ctx, CInt(y), price);
+    YToPrice(ctx.chart.Price, ctx.chartwin.Kind(), CInt(y), price);
     return price;
 }
 
@@ -71,7 +71,7 @@ std::int16_t FibonacciTool::LevelY(float level) const {
             y = 0;
         }
     } else {
-        PriceToY(ctx, level, y);
+        PriceToY(ctx.chart.Price, ctx.chartwin.Kind(), level, y);
     }
     return y;
 }

@@ -19,15 +19,15 @@ constexpr int kStoredColour = 27;  // scales and texts
 
 }  // namespace
 
-std::optional<std::string> NoteLineFor(const ChartState& c, bool logScale, std::int16_t spacing,
-                                       double x, double y, const std::string& text, Colour colour) {
+std::optional<std::string> NoteLineFor(const ChartState& c, std::int16_t spacing, double x,
+                                       double y, const std::string& text, Colour colour) {
     const std::int32_t last = c.Series.BarCount;
     if (last < 0) return std::nullopt;
     std::int32_t i = CLng((x - c.ChartLeft) / spacing);
     if (i > last) i = last;
     if (i < 0) i = 0;
     const std::string date = Trim(c.Series.Bars[static_cast<size_t>(i)].Date.view());
-    const double price = logScale ? LogYToPrice(c, y) : ArithYToPrice(c, y);
+    const double price = c.Price.FromY(y);
     return "T,8.25," + date + "," + FormatNumber(price, "#.00") + "," + Trim(text) + "," +
            CStr(static_cast<std::int32_t>(colour));
 }
@@ -79,9 +79,8 @@ bool TextNoteTool::Key(int key) {
 void TextNoteTool::Store() {
     Context& ctx = env_.ctx;
     auto& m = env_.core.Modes;
-    const std::optional<std::string> line =
-        NoteLineFor(ctx.chart, IsLogPriceScale(ctx), env_.Spacing(), noteX_, noteY_, m.NoteText,
-                    env_.ColourOf(kStoredColour));
+    const std::optional<std::string> line = NoteLineFor(ctx.chart, env_.Spacing(), noteX_, noteY_,
+                                                        m.NoteText, env_.ColourOf(kStoredColour));
     const std::string path = AnnotationPath(ctx.shell.ChtMiscFolder, ctx.data.NameRec.Code, ".Txt");
     if (line && !path.empty()) {
         TextWriter out(ctx.fs(), path, TextWriter::Mode::Append);

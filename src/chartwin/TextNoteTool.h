@@ -16,11 +16,12 @@ struct ChartState;
 
 // The notes-file line of a note placed at (x, y) of the chart on screen:
 // "T,8.25," the date of the bar under x (the last bar right of the chart, the
-// first left of it), the price at y by the chart's mapping (logarithmic when
-// `logScale`) as "#.00", the text without its outer blanks and the colour
-// value. None while no bars are loaded.
-std::optional<std::string> NoteLineFor(const ChartState& c, bool logScale, std::int16_t spacing,
-                                       double x, double y, const std::string& text, Colour colour);
+// first left of it), the price at y by the chart's mapping (Price) as "#.00",
+// the text without its outer blanks and the colour value. None while no bars
+// are loaded.
+[[nodiscard]] std::optional<std::string> NoteLineFor(const ChartState& c, std::int16_t spacing,
+                                                     double x, double y, const std::string& text,
+                                                     Colour colour);
 
 class TextNoteTool {
 public:

@@ -12,8 +12,8 @@ namespace vorn {
 
 namespace {
 
-float PriceAt(const ChartState& c, bool logScale, double y) {
-    return logScale ? static_cast<float>(LogYToPrice(c, y)) : ArithYToPrice(c, y);
+float PriceAt(const ChartState& c, double y) {
+    return static_cast<float>(c.Price.FromY(y));
 }
 
 std::int32_t BarAt(const ChartState& c, std::int16_t spacing, double x) {
@@ -26,16 +26,16 @@ bool IsFree(const TrendLineRecord& r) {
 
 }  // namespace
 
-std::optional<TrendLineRecord> TrendLineFor(const ChartState& c, bool logScale,
-                                            std::int16_t spacing, const std::string& periodCode,
-                                            double x1, double y1, double x2, double y2) {
+std::optional<TrendLineRecord> TrendLineFor(const ChartState& c, std::int16_t spacing,
+                                            const std::string& periodCode, double x1, double y1,
+                                            double x2, double y2) {
     const bool startLeft = x1 < x2;
     const double lx = startLeft ? x1 : x2, ly = startLeft ? y1 : y2;
     const double rx = startLeft ? x2 : x1, ry = startLeft ? y2 : y1;
 
     TrendLineRecord r;
-    r.StartPrice = PriceAt(c, logScale, ly);
-    r.EndPrice = PriceAt(c, logScale, ry);
+    r.StartPrice = PriceAt(c, ly);
+    r.EndPrice = PriceAt(c, ry);
     const std::int32_t left = BarAt(c, spacing, lx), right = BarAt(c, spacing, rx);
     const std::int32_t last = c.Series.BarCount;
     if (left > last || left < 1) return std::nullopt;

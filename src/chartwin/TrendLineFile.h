@@ -17,14 +17,14 @@ struct ChartState;
 class FileSystem;
 
 // The record of a line drawn between two points of the chart on screen:
-// the left end first; each end's price by the chart's mapping (logarithmic
-// when `logScale`), not rounded; the bar of each end (x less ChartLeft, over
-// `spacing`, rounded halves to even). A right end past the last bar is "X"
-// and the number of bar slots from the left end. None when the left end
-// lies outside bars 1 to BarCount (bar 0 is never a start).
-std::optional<TrendLineRecord> TrendLineFor(const ChartState& c, bool logScale,
-                                            std::int16_t spacing, const std::string& periodCode,
-                                            double x1, double y1, double x2, double y2);
+// the left end first; each end's price by the chart's mapping (Price), not
+// rounded; the bar of each end (x less ChartLeft, over `spacing`, rounded
+// halves to even). A right end past the last bar is "X" and the number of bar
+// slots from the left end. None when the left end lies outside bars 1 to
+// BarCount (bar 0 is never a start).
+[[nodiscard]] std::optional<TrendLineRecord> TrendLineFor(const ChartState& c, std::int16_t spacing,
+                                                          const std::string& periodCode, double x1,
+                                                          double y1, double x2, double y2);
 
 // Writes the record into the first free record of the file (mark 0, blank
 // period and start date) or, when none is free, after the last; the file is

@@ -131,9 +131,8 @@ bool TrendLineTool::SaveTrendline() {
         return false;
     const auto& m = env_.core.Modes;
     const std::optional<TrendLineRecord> record =
-        TrendLineFor(ctx.chart, IsLogPriceScale(ctx), env_.Spacing(),
-                     std::string(CodeOf(ctx.chartwin.ChartPeriod)), m.ToolStartX, m.ToolStartY,
-                     m.ToolEndX, m.ToolEndY);
+        TrendLineFor(ctx.chart, env_.Spacing(), std::string(CodeOf(ctx.chartwin.ChartPeriod)),
+                     m.ToolStartX, m.ToolStartY, m.ToolEndX, m.ToolEndY);
     if (!record) return false;
     const std::string path = AnnotationPath(ctx.shell.ChtMiscFolder, ctx.data.NameRec.Code, ".TND");
     if (path.empty()) return false;

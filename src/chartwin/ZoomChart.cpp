@@ -118,11 +118,9 @@ void ZoomChart::ShowClip() {
     TopPrice = BottomPrice = 0;
     const ChartKind type = cw.ChartType;
     if (type == ChartKind::Bar || type == ChartKind::Candlestick || type == ChartKind::Line) {
-        const auto& cs = ctx_.chartsettings;
-        const bool log = type == ChartKind::Line ? cs.LogLineScale() : cs.LogBarScale();
         auto priceAt = [&](double y) -> float {
             try {
-                return static_cast<float>(log ? LogYToPrice(c, y) : ArithYToPrice(c, y));
+                return static_cast<float>(c.Price.FromY(y));
             } catch (const VbError&) {
                 return 0;
             }
@@ -187,9 +185,8 @@ void ZoomChart::Draw() {
         pic_.SetFont(font);
         pic_.SetForeColour(colours[27]);
 
-        ChartState& c = ctx_.chart;
-        c.ScaleBase = BottomPrice;
-        c.PricePerUnit = TopPrice;
+        // The zoom keeps its scale to itself: the chart window's mapping
+        // still reads the chart on screen.
         if (LogScale()) {
             if (TopPrice != 0 && BottomPrice != 0 && BottomPrice <= 0) return;
             if (BottomPrice <= 0 || TopPrice <= 0) throw VbError(err::InvalidProcedureCall);
@@ -197,7 +194,6 @@ void ZoomChart::Draw() {
             const double range = std::log(TopPrice) - LogBottom;
             if (range == 0) throw VbError(err::DivisionByZero);
             logFactor_ = static_cast<float>((AreaTop - AreaBottom) / range);
-            c.LogScaleFactor = logFactor_;
         } else {
             const double rows = RoundHalfEven(AreaBottom - AreaTop);
             if (rows == 0) throw VbError(err::DivisionByZero);

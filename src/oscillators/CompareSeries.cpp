@@ -49,7 +49,7 @@ void Pair(std::span<const Dated> items, std::span<const PriceRecord> compare,
 }  // namespace
 
 std::string CheckedCompareName(Context& ctx) {
-    CheckRMXFile(ctx);
+    ctx.chart.CompName = CheckRMXFile(ctx.fs(), ctx.messages(), ctx.chartsettings.CompFile);
     return Trim(ctx.chart.CompName);
 }
 

@@ -41,8 +41,8 @@ void PairByDate(std::span<const PriceRecord> records, std::span<const PriceRecor
 // The ratio of the compare close paired with a close to that close:
 // compare close / (close x 100), as a single; none without a compare record
 // (pair -1) or without a close.
-std::optional<float> PairedRatio(float close, std::int32_t pair,
-                                 std::span<const PriceRecord> compare);
+[[nodiscard]] std::optional<float> PairedRatio(float close, std::int32_t pair,
+                                               std::span<const PriceRecord> compare);
 
 // The mean of the last `period` ratios fed, the current one included, kept
 // as a single: a running sum in double, or (`sumAfresh`) the slots summed

@@ -15,7 +15,7 @@ namespace vorn {
 struct Context;
 
 // The user store's value of set 1 or 2.
-std::string MultiOscKey(int set);
+[[nodiscard]] std::string MultiOscKey(int set);
 
 // One display name of a set and what it draws: the oscillator code, and for
 // the two stochastics whether it is the slow one.
@@ -33,11 +33,11 @@ const MultiOscName* FindMultiOscName(std::string_view name);
 
 // The fields of a stored set, as typed (not trimmed): every "," starts the
 // next field; at most the first 20 are kept. None for a value that is blank.
-std::vector<std::string> MultiOscFields(std::string_view stored);
+[[nodiscard]] std::vector<std::string> MultiOscFields(std::string_view stored);
 
 // The panels a stored set asks for: its first five fields, trimmed, less the
 // empty ones and "None" (exact case).
-std::vector<std::string> MultiOscPanels(std::string_view stored);
+[[nodiscard]] std::vector<std::string> MultiOscPanels(std::string_view stored);
 
 // The set-up dialog ("MultiOsc Setup"): five boxes per set and the list of
 // names. A box is chosen by a click; a double click on the list puts the

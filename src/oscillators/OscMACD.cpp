@@ -122,9 +122,9 @@ void OscMACD(Context& ctx, const OscPanelTarget& target) {
     auto priceY = [&](float v) -> std::optional<std::int16_t> {
         if (logScale) {
             if (v <= 0) return std::nullopt;
-            return LogPriceToY(target.Chart, v);
+            return LogPriceToY(target.Chart.Price, v);
         }
-        return ArithPriceToY(target.Chart, v);
+        return ArithPriceToY(target.Chart.Price, v);
     };
     std::vector<std::optional<std::int16_t>> firstY(bars.size()), secondY(bars.size());
     if (onPrice) {

@@ -35,8 +35,8 @@ struct SignalKinds {
 // or above OBr) with OB; "Cut OS DN" (R < OSr <= L) with OS or CutOS; "OS"
 // with OS; then, leaving a zone, "Cut OB DN" with CutOB and "Cut OS UP" with
 // CutOS. A pair whose signal was not asked for gives None.
-ScanSignal ClassifySignal(std::int32_t L, std::int32_t R, std::int32_t OBr, std::int32_t OSr,
-                          SignalKinds kinds);
+[[nodiscard]] ScanSignal ClassifySignal(std::int32_t L, std::int32_t R, std::int32_t OBr,
+                                        std::int32_t OSr, SignalKinds kinds);
 
 // Each works on bars 0 to BarCount (bar 0 is never read) and gives None when
 // no kind is asked for, for a period below 1, and when the bars are too few
@@ -47,12 +47,12 @@ ScanSignal ClassifySignal(std::int32_t L, std::int32_t R, std::int32_t OBr, std:
 // %K 75 is row 47 (overbought) and 25 row 96 (oversold). Needs BarCount >=
 // k + 2. A window whose highs and lows are all 0 (a close-only series) gives
 // no signal.
-ScanSignal StochasticSignal(std::span<const Bar> bars, int k, SignalKinds kinds);
+[[nodiscard]] ScanSignal StochasticSignal(std::span<const Bar> bars, int k, SignalKinds kinds);
 
 // Williams %R on closes over n bars (WilliamsR), rows %R x 1.18 + 13 smoothed
 // over three rows; L the smoothed row after the last bar, R before it.
 // Levels 25 and 119. Needs three rows before the last bar.
-ScanSignal WilliamsSignal(std::span<const Bar> bars, int n, SignalKinds kinds);
+[[nodiscard]] ScanSignal WilliamsSignal(std::span<const Bar> bars, int n, SignalKinds kinds);
 
 // Rate of Change (d / newer close x 100) or Momentum (d x 100) of the close
 // over p bars, unrounded, on a scale of -M to M (M the largest magnitude,
@@ -61,10 +61,11 @@ ScanSignal WilliamsSignal(std::span<const Bar> bars, int n, SignalKinds kinds);
 // so that a security with a small range still has two zones. Needs BarCount
 // > p; no signal when M is 0 or 0.8 M is above 32766.
 enum class ChangeKind { RateOfChange, Momentum };
-ScanSignal ChangeSignal(std::span<const Bar> bars, int p, ChangeKind kind, SignalKinds kinds);
+[[nodiscard]] ScanSignal ChangeSignal(std::span<const Bar> bars, int p, ChangeKind kind,
+                                      SignalKinds kinds);
 
 // RSI over p bars (RelativeStrength), rows 131 - RSI x 1.19; levels 48 and
 // 95 (the 70 and 30 lines). Needs BarCount >= p + 2.
-ScanSignal RsiSignal(std::span<const Bar> bars, int p, SignalKinds kinds);
+[[nodiscard]] ScanSignal RsiSignal(std::span<const Bar> bars, int p, SignalKinds kinds);
 
 }  // namespace vorn

@@ -33,9 +33,13 @@ std::string WMPathsFile(const Context& ctx) {
 }
 
 WMPathsList ReadWMPaths(const Context& ctx) {
+    return ReadWMPaths(ctx.fs(), WMPathsFile(ctx));
+}
+
+WMPathsList ReadWMPaths(const FileSystem& fs, const std::string& file) {
     WMPathsList list;
     try {
-        const std::vector<std::string> read = ReadTextLines(ctx.fs(), WMPathsFile(ctx));
+        const std::vector<std::string> read = ReadTextLines(fs, file);
         for (size_t i = 0; i < read.size() && i < list.lines.size(); ++i)
             list.lines[i] = Trim(read[i]);
     } catch (const std::exception&) {

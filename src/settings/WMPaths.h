@@ -12,6 +12,7 @@
 namespace vorn {
 
 struct Context;
+class FileSystem;
 
 inline constexpr int kWMRows = 6;
 
@@ -37,6 +38,7 @@ std::string WMPathsFile(const Context& ctx);
 
 // Reads the file; any failure leaves the lines not read empty.
 WMPathsList ReadWMPaths(const Context& ctx);
+WMPathsList ReadWMPaths(const FileSystem& fs, const std::string& file);
 
 // Writes the seven lines anew (atomically). Throws VbError on failure.
 void WriteWMPaths(const Context& ctx, const WMPathsList& list);

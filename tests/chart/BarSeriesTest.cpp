@@ -331,8 +331,8 @@ TEST_F(BarSeriesTest, PricesThatAreNoNumberReadAsZero) {
     }
     // So the scale stays finite.
     ctx.chart.Series = s;
-    SetChartScale(ctx.chart, {});
-    EXPECT_FLOAT_EQ(ctx.chart.PricePerUnit, 2.7f);
+    const PriceRange range = SetChartScale(ctx.chart, {});
+    EXPECT_FLOAT_EQ(range.top, 2.7f);
     EXPECT_FLOAT_EQ(ctx.chart.ScaleBase, 1.9f);
 }
 

@@ -93,7 +93,7 @@ protected:
         c.VolumeBottom = 340;
         c.AvgStartX = 42;
         c.ScaleBase = 0;
-        c.PricePerUnit = 0.01f;
+        c.Price = {.base = 0, .bottomY = c.PriceBottom, .perUnit = 0.01f};
     }
 
     // A drawing of `bars` ready for a body: the kind and spacing given, an

@@ -164,7 +164,7 @@ TEST_F(ChartLayoutTest, ReversalKey) {
     ctx.chartwin.ChartType = ChartKind::Bar;
     panes.Picture1.Width = 8998;
     ctx.shell.ChartColours[31] = 0x00FF00;
-    DrawReversals(ctx, panes);
+    DrawReversals(ctx.chartwin.Kind(), ctx.shell.ChartColours, panes);
     EXPECT_TRUE(panes.Picture4.Visible);
     EXPECT_FLOAT_EQ(panes.Picture4.Top, 420);
     EXPECT_FLOAT_EQ(panes.Picture4.Left, 8998 - 1700);
@@ -206,7 +206,7 @@ TEST_F(ChartLayoutTest, ReversalKeyLeavesOtherChartTypesAlone) {
         ctx.chartwin.ChartType = ChartKindOf(type);
         panes.Picture4.Visible = true;
         panes.Picture4.Left = 5;
-        DrawReversals(ctx, panes);
+        DrawReversals(ctx.chartwin.Kind(), ctx.shell.ChartColours, panes);
         EXPECT_TRUE(panes.Picture4.Visible);
         EXPECT_FLOAT_EQ(panes.Picture4.Left, 5);
         EXPECT_TRUE(strip.calls.empty());

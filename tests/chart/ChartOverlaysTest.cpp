@@ -146,7 +146,7 @@ protected:
         cs.Av1D = 5;
         cs.MMAPeriods = {3, 0, 0, 0, 0, 0, 501, 0, 0, 0, 0, 8};
         ctx.chartwin.Bands = 2;
-        ctx.chart.PricePerUnit = 0.015625f;  // 2.00 at y 212
+        ctx.chart.Price.perUnit = 0.015625f;  // 2.00 at y 212
         tc.WriteFile(ctx.shell.ChtMiscFolder + "xyz.txt", "T,8.25,20240110,2.00,Note,27\r\n");
     }
 };
@@ -220,8 +220,8 @@ TEST_F(OverlayTest, PercentageBandsOfAWholeChart) {
     PictureView view(pic);
     DrawMainChart(ctx, ctx.chart, view);
     ASSERT_TRUE(tc.messages.shown.empty());
-    const std::string up = std::to_string(ArithPriceToY(ctx.chart, 1.05f));
-    const std::string down = std::to_string(ArithPriceToY(ctx.chart, 0.95f));
+    const std::string up = std::to_string(ArithPriceToY(ctx.chart.Price, 1.05f));
+    const std::string down = std::to_string(ArithPriceToY(ctx.chart.Price, 0.95f));
     EXPECT_EQ(InColour(Record(), "L", 41),
               (Lines{"L,68," + up + ",69," + up + ",41", "L,68," + down + ",69," + down + ",41"}));
     const auto dashed = CallsIn("Line", 41);
@@ -234,7 +234,7 @@ protected:
     void SetUp() override {
         BodyTest::SetUp();
         // y = 340 - 64 x price: 2.10 at 205.6, 1.90 at 218.4.
-        ctx.chart.PricePerUnit = 0.015625f;
+        ctx.chart.Price.perUnit = 0.015625f;
         days = test::Weekdays("20240102", 30);
     }
 

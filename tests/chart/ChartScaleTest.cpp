@@ -20,6 +20,11 @@ protected:
     test::TestContext tc;
     Context& ctx = tc.ctx;
     ChartState& c = ctx.chart;
+
+    // The chart window's scale source: ScMethod and the current name record.
+    ScaleSource Source() const {
+        return ScaleSourceOf(ctx.chartsettings.AutoScale(), ctx.data.NameRec);
+    }
 };
 
 TEST(ChartTypes, StoredCodesAndFlags) {
@@ -71,9 +76,9 @@ TEST_F(ChartScaleTest, AutomaticScale) {
         SCOPED_TRACE(::testing::Message() << k.high << " to " << k.low);
         c.Series.PriceHigh = k.high;
         c.Series.PriceLow = k.low;
-        SetChartScale(c, ScaleSourceOf(ctx));
+        const PriceRange range = SetChartScale(c, Source());
         EXPECT_FLOAT_EQ(c.ScaleBase, k.base);
-        EXPECT_FLOAT_EQ(c.PricePerUnit, k.top);
+        EXPECT_FLOAT_EQ(range.top, k.top);
         EXPECT_FLOAT_EQ(c.ScaleStep, k.step);
         EXPECT_EQ(c.ScaleSteps, k.steps);
         // The extremes are rewritten in place.
@@ -127,9 +132,9 @@ TEST_F(ChartScaleTest, ManualScaleFromTheNameRecord) {
     ctx.data.NameRec.Top = 3.0f;
     c.Series.PriceHigh = 9;
     c.Series.PriceLow = 8;
-    SetChartScale(c, ScaleSourceOf(ctx));
+    const PriceRange range = SetChartScale(c, Source());
     EXPECT_FLOAT_EQ(c.ScaleBase, 1.5f);
-    EXPECT_FLOAT_EQ(c.PricePerUnit, 3.0f);
+    EXPECT_FLOAT_EQ(range.top, 3.0f);
     EXPECT_FLOAT_EQ(c.ScaleStep, 0.1f);
     EXPECT_EQ(c.ScaleSteps, 15);
     EXPECT_FLOAT_EQ(c.Series.PriceHigh, 9);  // untouched
@@ -143,9 +148,9 @@ TEST_F(ChartScaleTest, ManualScaleFromTheNameRecord) {
         SCOPED_TRACE(::testing::Message() << base << " to " << top);
         ctx.data.NameRec.Base = base;
         ctx.data.NameRec.Top = top;
-        SetChartScale(c, ScaleSourceOf(ctx));
+        const PriceRange none = SetChartScale(c, Source());
         EXPECT_EQ(c.ScaleBase, 0);
-        EXPECT_EQ(c.PricePerUnit, 0);
+        EXPECT_EQ(none.top, 0);
         EXPECT_FLOAT_EQ(c.ScaleStep, 0.1f);
         EXPECT_EQ(c.ScaleSteps, 15);
     }
@@ -157,8 +162,9 @@ protected:
     PriceMappingTest() {
         SetChartGeometry(c, {600, 400}, ctx.osc.PanelTop);
         c.ScaleBase = 1.9f;
-        c.PricePerUnit = 2.7f;
     }
+
+    const PriceRange range{1.9f, 2.7f};
 
     // The chart window's pair: a price read back from its y lies within one
     // y unit of it, give or take the read-out's rounding to the cent.
@@ -166,55 +172,53 @@ protected:
         for (float price = 1.90f; price <= 2.70f; price += 0.01f) {
             std::int16_t y = 0;
             float back = 0;
-            PriceToY(ctx, price, y);
-            YToPrice(ctx, y, back);
+            PriceToY(c.Price, ctx.chartwin.Kind(), price, y);
+            YToPrice(c.Price, ctx.chartwin.Kind(), y, back);
             const double unit = std::abs(YToPriceRaw(y + 1) - YToPriceRaw(y));
             EXPECT_LE(std::abs(back - price), unit + 0.005 + 1e-6) << price;
         }
     }
 
-    double YToPriceRaw(int y) const {
-        return IsLogPriceScale(ctx) ? LogYToPrice(c, y) : ArithYToPrice(c, y);
-    }
+    double YToPriceRaw(int y) const { return c.Price.FromY(y); }
 };
 
 TEST_F(PriceMappingTest, ArithmeticRoundTrip) {
-    SetArithPriceScale(c);
-    EXPECT_FLOAT_EQ(c.PricePerUnit, 0.8f / 340);
+    SetArithPriceScale(c, range);
+    EXPECT_FLOAT_EQ(c.Price.perUnit, 0.8f / 340);
     ctx.chartwin.ChartType = ChartKind::Bar;
     ctx.chartsettings.BCCalTp = "False";
     std::int16_t y = -1;
-    PriceToY(ctx, 1.9f, y);
+    PriceToY(c.Price, ctx.chartwin.Kind(), 1.9f, y);
     EXPECT_EQ(y, 380);
-    PriceToY(ctx, 2.7f, y);
+    PriceToY(c.Price, ctx.chartwin.Kind(), 2.7f, y);
     EXPECT_EQ(y, 40);
     for (int y0 = c.PriceTop; y0 <= c.PriceBottom; ++y0)
-        EXPECT_LE(std::abs(ArithPriceToY(c, ArithYToPrice(c, y0)) - y0), 1) << y0;
+        EXPECT_LE(std::abs(ArithPriceToY(c.Price, ArithYToPrice(c.Price, y0)) - y0), 1) << y0;
     ExpectReadOutRoundTrip();
 }
 
 TEST_F(PriceMappingTest, LogarithmicRoundTrip) {
-    ASSERT_TRUE(SetLogPriceScale(c));
-    EXPECT_FLOAT_EQ(c.LogScaleBase, std::log(1.9f));
-    EXPECT_FLOAT_EQ(c.LogScaleFactor, -340 / std::log(2.7f / 1.9f));
-    EXPECT_LT(c.LogScaleFactor, 0);
-    EXPECT_FLOAT_EQ(c.PricePerUnit, 2.7f);  // keeps the top
+    ASSERT_TRUE(SetLogPriceScale(c, range));
+    EXPECT_FLOAT_EQ(c.Price.logBase, std::log(1.9f));
+    EXPECT_FLOAT_EQ(c.Price.logFactor, -340 / std::log(2.7f / 1.9f));
+    EXPECT_LT(c.Price.logFactor, 0);
+    EXPECT_FLOAT_EQ(range.top, 2.7f);  // keeps the top
     ctx.chartwin.ChartType = ChartKind::Line;
     ctx.chartsettings.LCalTp = "True";
     std::int16_t y = -1;
-    PriceToY(ctx, 1.9f, y);
+    PriceToY(c.Price, ctx.chartwin.Kind(), 1.9f, y);
     EXPECT_EQ(y, 380);
-    PriceToY(ctx, 2.7f, y);
+    PriceToY(c.Price, ctx.chartwin.Kind(), 2.7f, y);
     EXPECT_EQ(y, 40);
     for (int y0 = c.PriceTop; y0 <= c.PriceBottom; ++y0) {
-        const auto p = static_cast<float>(LogYToPrice(c, y0));
-        EXPECT_LE(std::abs(LogPriceToY(c, p) - y0), 1) << y0;
+        const auto p = static_cast<float>(LogYToPrice(c.Price, y0));
+        EXPECT_LE(std::abs(LogPriceToY(c.Price, p) - y0), 1) << y0;
     }
     ExpectReadOutRoundTrip();
     // A price of 0 has no place on the scale.
-    EXPECT_THROW(LogPriceToY(c, 0), VbError);
+    EXPECT_THROW((void)LogPriceToY(c.Price, 0), VbError);
     y = 123;
-    PriceToY(ctx, 0, y);
+    PriceToY(c.Price, ctx.chartwin.Kind(), 0, y);
     EXPECT_EQ(y, 0);
 }
 
@@ -225,20 +229,17 @@ TEST_F(PriceMappingTest, LogarithmicScaleEndsOnItsEdges) {
     for (const auto& k : std::vector<Case>{
              {1.9f, 2.7f}, {0.035f, 0.063f}, {92.9f, 95.1f}, {1000, 1000.5f}, {0.001f, 2000}}) {
         SCOPED_TRACE(::testing::Message() << k.base << " to " << k.top);
-        c.ScaleBase = k.base;
-        c.PricePerUnit = k.top;
-        ASSERT_TRUE(SetLogPriceScale(c));
-        EXPECT_EQ(LogPriceToY(c, k.base), c.PriceBottom);
-        EXPECT_EQ(LogPriceToY(c, k.top), c.PriceTop);
+        ASSERT_TRUE(SetLogPriceScale(c, {k.base, k.top}));
+        EXPECT_EQ(LogPriceToY(c.Price, k.base), c.PriceBottom);
+        EXPECT_EQ(LogPriceToY(c.Price, k.top), c.PriceTop);
     }
 }
 
 TEST_F(PriceMappingTest, LogarithmicScaleRefusesABaseOfZeroOrBelow) {
     for (float base : {0.0f, -0.5f}) {
-        c.ScaleBase = base;
-        c.LogScaleBase = 7;
-        EXPECT_FALSE(SetLogPriceScale(c));
-        EXPECT_EQ(c.LogScaleBase, 7);
+        c.Price.logBase = 7;
+        EXPECT_FALSE(SetLogPriceScale(c, {base, range.top}));
+        EXPECT_EQ(c.Price.logBase, 7);
     }
 }
 
@@ -250,30 +251,29 @@ TEST_F(PriceMappingTest, PointAndFigure) {
     ctx.chartwin.ChartType = ChartKind::PointFigure;
     std::int16_t y = 77;
     float p = 1.5f;
-    PriceToY(ctx, 2.4f, y);
-    YToPrice(ctx, 100, p);
+    PriceToY(c.Price, ctx.chartwin.Kind(), 2.4f, y);
+    YToPrice(c.Price, ctx.chartwin.Kind(), 100, p);
     EXPECT_EQ(y, 77);
     EXPECT_FLOAT_EQ(p, 1.5f);
     ctx.chartwin.PFBoxValue = 0;
-    EXPECT_THROW(PFPriceToY(c, ctx.chartwin.PFBoxValue, 2.4f), VbError);
+    EXPECT_THROW((void)PFPriceToY(c, ctx.chartwin.PFBoxValue, 2.4f), VbError);
 }
 
 TEST_F(ChartScaleTest, YToPriceRoundsToCentsOrTenthsOfACent) {
     ctx.chartwin.ChartType = ChartKind::Candlestick;
     ctx.chartsettings.BCCalTp = "False";
-    c.ScaleBase = 0;
-    c.PricePerUnit = 0.0001f;
+    c.Price = {.base = 0, .perUnit = 0.0001f};
     float p = 0;
-    c.PriceBottom = 3000;
-    YToPrice(ctx, 3000 - 2567, p);
+    c.Price.bottomY = 3000;
+    YToPrice(c.Price, ctx.chartwin.Kind(), 3000 - 2567, p);
     EXPECT_FLOAT_EQ(p, 0.257f);
-    c.PriceBottom = 13000;
-    YToPrice(ctx, 13000 - 12345, p);
+    c.Price.bottomY = 13000;
+    YToPrice(c.Price, ctx.chartwin.Kind(), 13000 - 12345, p);
     EXPECT_FLOAT_EQ(p, 1.23f);
     // A y beyond 16 bits gives 0.
     std::int16_t y = 5;
-    c.PricePerUnit = 1e-6f;
-    PriceToY(ctx, 1.0f, y);
+    c.Price.perUnit = 1e-6f;
+    PriceToY(c.Price, ctx.chartwin.Kind(), 1.0f, y);
     EXPECT_EQ(y, 0);
 }
 
@@ -288,7 +288,9 @@ TEST_F(ChartScaleTest, YToVolumeLabels) {
     };
     for (const auto& k : std::vector<Case>{
              {12345, " 12300"}, {567, " 570"}, {42, " 42"}, {1050, " 1000"}, {-5, "-5"}}) {
-        EXPECT_EQ(YToVolume(ctx, static_cast<std::int16_t>(20000 - k.volume)), k.text);
+        EXPECT_EQ(YToVolume(c, ctx.chartsettings.LogVolumeScale(),
+                            static_cast<std::int16_t>(20000 - k.volume)),
+                  k.text);
     }
 
     // Logarithmic: from VolScaleMin at the bottom to VolScaleMax at the top.
@@ -299,10 +301,10 @@ TEST_F(ChartScaleTest, YToVolumeLabels) {
     c.VolumeBottom = 380;
     c.VolumeLogBase = static_cast<float>(std::log(100.0));
     c.VolumeLogFactor = static_cast<float>((342 - 380) / (std::log(100000.0) - c.VolumeLogBase));
-    EXPECT_EQ(YToVolume(ctx, 380), " 100");
-    EXPECT_EQ(YToVolume(ctx, 342), " 100000");
+    EXPECT_EQ(YToVolume(c, ctx.chartsettings.LogVolumeScale(), 380), " 100");
+    EXPECT_EQ(YToVolume(c, ctx.chartsettings.LogVolumeScale(), 342), " 100000");
     c.VolumeLogFactor = 0;
-    EXPECT_EQ(YToVolume(ctx, 342), " ");
+    EXPECT_EQ(YToVolume(c, ctx.chartsettings.LogVolumeScale(), 342), " ");
 }
 
 }  // namespace

@@ -127,9 +127,9 @@ TEST(SplitDrawingLineTest, BlankRules) {
 }
 
 TEST(SplitDrawingLineTest, SevenFieldsAreRefused) {
-    EXPECT_NO_THROW(SplitDrawingLine("T,8.25,20,2,TEXT,255"));
+    EXPECT_NO_THROW((void)SplitDrawingLine("T,8.25,20,2,TEXT,255"));
     try {
-        SplitDrawingLine("T,8.25,20,2,TEXT, WITH COMMA,255");
+        (void)SplitDrawingLine("T,8.25,20,2,TEXT, WITH COMMA,255");
         FAIL() << "seven fields accepted";
     } catch (const VbError& e) {
         EXPECT_EQ(e.number(), err::SubscriptOutOfRange);

@@ -109,7 +109,7 @@ TEST_F(ParabolicDrawingTest, DotsAndTheLastStop) {
         Prepare(bars);
         d->rec.Close();
         tc.WriteFile(DrawingRecordPath(ctx), "");
-        ParabolicStops(ctx, pic);
+        ParabolicStops(ParabolicLookOf(ctx), ctx.chart, pic);
         const Lines rec = Record();
         const Lines dots = Starting(rec, "K,");
         ASSERT_FALSE(dots.empty());
@@ -152,7 +152,7 @@ TEST_F(ParabolicDrawingTest, AverageVersionStartsAfterTwentyOneSlots) {
             closes.push_back(2.0f + 0.02f * static_cast<float>(std::abs(i - 35)));
         Draw(test::BarsOfCloses(closes));
         tc.WriteFile(DrawingRecordPath(ctx), "");
-        ParabolicAve(ctx, pic);
+        ParabolicAve(ParabolicLookOf(ctx), ctx.chart, pic);
         const Lines dots = Starting(Record(), "K,");
         EXPECT_EQ(!dots.empty(), k.dots);
         for (const auto& dot : dots) {

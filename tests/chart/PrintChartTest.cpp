@@ -103,7 +103,8 @@ TEST_F(PrintChartTest, TheDefaultPlacementCentresTheChartAtEfactTimesItsScreenSi
         auto& cs = ctx.chartsettings;
         cs.Cw = cs.Ch = cs.SW = cs.SH = 0;
         cs.Efact = 1.5f;
-        if (byTheDrawer) PlacePrintedChart(ctx, printer, 300, 200);
+        if (byTheDrawer)
+            KeepPrintedPlacement(cs, PlacePrintedChart(PrintedPlacementOf(cs), printer, 300, 200));
         printer.Forget();
         PrintChart(ctx, window, printer, {300, 200});
         const auto boxes = printer.Calls("Box");

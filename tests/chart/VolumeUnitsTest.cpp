@@ -175,11 +175,11 @@ TEST(CheckRMXFile, NameOfAValidFileElseTheMessage) {
     t.WriteFile("C:\\vornwin\\data\\empty.WDT", "");
 
     ctx.chartsettings.CompFile = "C:\\vornwin\\data\\xao.wdt";
-    CheckRMXFile(ctx);
+    ctx.chart.CompName = CheckRMXFile(ctx.fs(), ctx.messages(), ctx.chartsettings.CompFile);
     EXPECT_EQ(ctx.chart.CompName, "XAO");
     ctx.chartsettings.CompFile =
         "C:\\VORNWIN\\DATA\\Empty.WDT";  // any case; an empty file is a file
-    CheckRMXFile(ctx);
+    ctx.chart.CompName = CheckRMXFile(ctx.fs(), ctx.messages(), ctx.chartsettings.CompFile);
     EXPECT_EQ(ctx.chart.CompName, "EMPTY");
     EXPECT_TRUE(t.messages.shown.empty());
 
@@ -187,7 +187,7 @@ TEST(CheckRMXFile, NameOfAValidFileElseTheMessage) {
                             "xao.wdt", "unknown", "", "   "}) {
         ctx.chart.CompName = "OLD";
         ctx.chartsettings.CompFile = bad;
-        CheckRMXFile(ctx);
+        ctx.chart.CompName = CheckRMXFile(ctx.fs(), ctx.messages(), ctx.chartsettings.CompFile);
         EXPECT_EQ(ctx.chart.CompName, "") << bad;
     }
     ASSERT_EQ(t.messages.shown.size(), 6u);  // every failed call shows the message again

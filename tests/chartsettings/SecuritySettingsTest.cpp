@@ -103,7 +103,7 @@ TEST(ScanPriceRange, HighsLowsAndClosesAsTheRecordsHoldThem) {
     for (const Case& c : cases) {
         std::string bytes;
         for (const std::string& d : c.days) bytes += d;
-        const PriceRange r = ScanPriceRange(bytes, c.closesOnly);
+        const PriceExtremes r = ScanPriceRange(bytes, c.closesOnly);
         EXPECT_EQ(r.High, c.high) << c.what;
         EXPECT_EQ(r.Low, c.low) << c.what;
     }

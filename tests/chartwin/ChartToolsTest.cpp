@@ -87,7 +87,7 @@ protected:
         c.VolumeTop = 230;
         c.VolumeBottom = 300;
         c.ScaleBase = 1;
-        c.PricePerUnit = 0.03125f;
+        c.Price = {.base = 1, .bottomY = c.PriceBottom, .perUnit = 0.03125f};
         c.Series.Bars.resize(101);
         for (int i = 0; i <= 100; ++i) c.Series.Bars[static_cast<size_t>(i)].Date = Ymd(i);
         c.Series.BarCount = 100;
@@ -189,7 +189,7 @@ TEST_F(ChartToolsTest, TrendLineRecordsFromTheirEnds) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        const auto r = TrendLineFor(ctx.chart, false, 5, "A ", k.x1, k.y1, k.x2, k.y2);
+        const auto r = TrendLineFor(ctx.chart, 5, "A ", k.x1, k.y1, k.x2, k.y2);
         ASSERT_EQ(r.has_value(), k.dates.has_value());
         if (!r) continue;
         EXPECT_EQ(r->Mark, 6);
@@ -601,11 +601,14 @@ TEST_F(ChartToolsTest, NoteLinesTakeTheBarAndPriceUnderThem) {
          "T,8.25,20240110,10.00,a,27"},
     };
     ChartState& c = ctx.chart;
-    c.LogScaleFactor = -43.4294482f;  // 100 units a factor of 10
-    for (const Case& k : cases)
-        EXPECT_EQ(NoteLineFor(c, k.log, 5, k.x, k.y, k.text, 27), k.line) << k.what;
+    c.Price.logFactor = -43.4294482f;  // 100 units a factor of 10
+    for (const Case& k : cases) {
+        c.Price.scale = k.log ? PriceScale::Logarithmic : PriceScale::Arithmetic;
+        EXPECT_EQ(NoteLineFor(c, 5, k.x, k.y, k.text, 27), k.line) << k.what;
+    }
     c.Series.BarCount = -1;
-    EXPECT_EQ(NoteLineFor(c, false, 5, 87, 124, "a", 27), std::nullopt);
+    c.Price.scale = PriceScale::Arithmetic;
+    EXPECT_EQ(NoteLineFor(c, 5, 87, 124, "a", 27), std::nullopt);
 }
 
 TEST_F(ChartToolsTest, SavePathAlwaysNamesTheFolder) {

@@ -98,7 +98,7 @@ protected:
         c.ChartLeft = 40;
         c.PriceBottom = 300;
         c.ScaleBase = 1;
-        c.PricePerUnit = 0.01f;
+        c.Price = {.base = 1, .bottomY = c.PriceBottom, .perUnit = 0.01f};
         c.ScaleStep = 0.5f;
         c.ScaleSteps = 4;
     }

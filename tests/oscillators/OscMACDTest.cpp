@@ -84,7 +84,7 @@ protected:
         ctx.osc.OscCode = "MACD";
         ctx.chart.PriceBottom = 250;
         ctx.chart.ScaleBase = 0;
-        ctx.chart.PricePerUnit = 0.3375f;
+        ctx.chart.Price = {.base = 0, .bottomY = 250, .perUnit = 0.3375f};
         SetCloses(Closes());
     }
 };
@@ -151,8 +151,8 @@ TEST_F(MacdPanelTest, PriceLinesOnlyOnAPriceScaleUnderTheChartWindow) {
     ctx.osc.OscHost = OscHost::ChartWindow;
     ctx.chartwin.ChartType = ChartKind::Bar;
     ctx.chartsettings.BCCalTp = "True";
-    ctx.chart.LogScaleBase = 0;
-    ctx.chart.LogScaleFactor = -50;
+    ctx.chart.Price.logBase = 0;
+    ctx.chart.Price.logFactor = -50;
     auto closes = Closes();
     closes[5] = -20 * 6.75f;
     SetCloses(closes);
@@ -171,7 +171,7 @@ TEST_F(MacdPanelTest, StartsOfTheLinesWith12_26_9) {
     std::vector<float> closes;
     for (int i = 0; i < 60; ++i) closes.push_back(10 + static_cast<float>(std::sin(i * 0.3)));
     SetCloses(closes);
-    ctx.chart.PricePerUnit = 0.05f;
+    ctx.chart.Price.perUnit = 0.05f;
     DrawOscillator(ctx, Target());
     // The first price line from bar 37 (x 412), the second and its strokes
     // from bar 46 (x 502), the histogram from bar 47.
