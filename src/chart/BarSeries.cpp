@@ -1,4 +1,5 @@
 #include "chart/BarSeries.h"
+#include "chart/BarLoops.h"
 
 #include <algorithm>
 #include <array>
@@ -13,6 +14,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 #include "datafiles/RecordIO.h"
@@ -172,24 +176,8 @@ private:
     int year_ = 0, month_ = 0, firstWeekday_ = 0, length_ = 0;
 };
 
-// Running volume statistics of a load.
-struct VolumeStats {
-    std::int64_t sum = 0;
-    std::int32_t count = 0;
-    std::int32_t min = kVolMinStart, max = 0;
-
-    void Add(std::int32_t v) {
-        ++count;
-        if (v < min) min = v;
-        if (v > max) max = v;
-        sum += v;
-    }
-};
-
-// Running price extremes of a load.
-struct Extremes {
-    float high = -100000, low = 100000;
-};
+using barloops::Extremes;
+using barloops::VolumeStats;
 
 // Empties bars [from, to): blank date, zero prices and volume.
 void ClearBars(std::vector<Bar>& bars, size_t from, size_t to) {
@@ -199,10 +187,12 @@ void ClearBars(std::vector<Bar>& bars, size_t from, size_t to) {
                   bars.begin() + static_cast<std::ptrdiff_t>(to), Bar());
 }
 
+}  // namespace
+
 // One bar per record. Cannot fail. Volume statistics are counted whether
 // or not they are wanted (the caller drops them).
-void LoadDays(const char* bytes, int n, std::int16_t first, std::int16_t recType, Bar* bars,
-              Extremes& ext, VolumeStats& stats) {
+void barloops::LoadDaysPlain(const char* bytes, int n, std::int16_t first, std::int16_t recType,
+                             Bar* bars, Extremes& ext, VolumeStats& stats) {
     const bool closeOnly = recType == 3;   // the extremes come from the closes
     const bool spanOfClose = recType > 3;  // shares and indices without a high stand at the close
     // Extremes of the full records (all four prices finite, high, low and
@@ -290,6 +280,193 @@ void LoadDays(const char* bytes, int n, std::int16_t first, std::int16_t recType
     stats.max = vmax;
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+
+bool barloops::WideDaysRun() {
+    static const bool runs = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return runs;
+}
+
+// Lanes whose doubled bits, moved by `flipped`, lie below `limit` (signed).
+static __attribute__((target("avx2"), always_inline)) inline __m256i InRange8(__m256i x, __m256i flipped,
+                                                                       __m256i limit) {
+    return _mm256_cmpgt_epi32(limit, _mm256_add_epi32(_mm256_slli_epi32(x, 1), flipped));
+}
+
+// Eight records at a time: each record's first 32 bytes are copied to its
+// bar and turned, eight records together, into one vector per field (open,
+// high, low, close, volume, factor). Extremes of the full records and the
+// volume statistics are kept lane by lane, which gives what the plain loop
+// gives: a maximum or minimum of numbers that are neither zero nor NaN, and
+// sums of whole numbers, do not depend on the order they are taken in. The
+// records that are not full go through the plain loop's steps one by one, in
+// file order, after their block is stored. No multiply-add is used, so no
+// rounding can differ.
+__attribute__((target("avx2"))) void barloops::LoadDaysWide(const char* bytes, int n,
+                                                            std::int16_t first,
+                                                            std::int16_t recType, Bar* bars,
+                                                            Extremes& ext, VolumeStats& stats) {
+    const bool closeOnly = recType == 3;
+    const bool spanOfClose = recType > 3;
+    static_assert(std::is_trivially_copyable_v<Bar> && sizeof(Bar) == 32);
+    static_assert(offsetof(Bar, Date) == pricefield::Date && offsetof(Bar, Open) == pricefield::Open &&
+                  offsetof(Bar, Close) == pricefield::Close &&
+                  offsetof(Bar, Volume) == pricefield::Volume &&
+                  offsetof(Bar, AdjRecord) == pricefield::AdjFactor);
+    const __m256i zero = _mm256_setzero_si256();
+    // The full test of the plain loop, lane by lane: doubled bits less the
+    // lowest allowed, moved by 2^31 for a signed compare.
+    constexpr std::uint32_t kTop = 0x80000000u, kInfinity2 = 0xff000000u;
+    const __m256i flippedOpen = _mm256_set1_epi32(static_cast<int>(kTop));
+    const __m256i limitOpen = _mm256_set1_epi32(static_cast<int>(kInfinity2 ^ kTop));
+    const __m256i flippedPrice = _mm256_set1_epi32(static_cast<int>(kTop - 1));
+    const __m256i limitPrice = _mm256_set1_epi32(static_cast<int>((kInfinity2 - 1) ^ kTop));
+    const __m256 highStart = _mm256_set1_ps(-100000.0f), lowStart = _mm256_set1_ps(kLowStart);
+    const __m256i noVolume = _mm256_set1_epi32(std::numeric_limits<std::int32_t>::max());
+
+    __m256 highs = highStart, lows = lowStart;
+    __m256i vmax = _mm256_set1_epi32(stats.max), vmin = _mm256_set1_epi32(stats.min);
+    __m256i zeros = zero;  // less the count of zero volumes, lane by lane
+    __m256i sumLow = zero, sumHigh = zero;
+    float high = ext.high, low = ext.low;  // of the records that are not full
+
+    alignas(32) char tail[8 * kPriceRecordLength];
+    for (int j0 = 0; j0 < n; j0 += 8) {
+        const int live = std::min(8, n - j0);
+        const char* src = bytes + static_cast<size_t>(j0) * kPriceRecordLength;
+        if (live < 8) {
+            // The last records, padded with empty ones that count for nothing.
+            std::memset(tail, 0, sizeof tail);
+            std::memcpy(tail, src, static_cast<size_t>(live) * kPriceRecordLength);
+            src = tail;
+        }
+        __m256i r[8];
+        for (int i = 0; i < 8; ++i)
+            r[i] = _mm256_loadu_si256(
+                reinterpret_cast<const __m256i*>(src + i * kPriceRecordLength));
+        Bar* const out = bars + j0;
+        if (live == 8) {
+            for (int i = 0; i < 8; ++i) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), r[i]);
+        } else {
+            for (int i = 0; i < live; ++i)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), r[i]);
+        }
+
+        // Fields 2 to 7 (open, high, low, close, volume, factor) of the eight.
+        const __m256i t0 = _mm256_unpacklo_epi32(r[0], r[1]), t1 = _mm256_unpackhi_epi32(r[0], r[1]);
+        const __m256i t2 = _mm256_unpacklo_epi32(r[2], r[3]), t3 = _mm256_unpackhi_epi32(r[2], r[3]);
+        const __m256i t4 = _mm256_unpacklo_epi32(r[4], r[5]), t5 = _mm256_unpackhi_epi32(r[4], r[5]);
+        const __m256i t6 = _mm256_unpacklo_epi32(r[6], r[7]), t7 = _mm256_unpackhi_epi32(r[6], r[7]);
+        const __m256i f26a = _mm256_unpacklo_epi64(t1, t3), f26b = _mm256_unpacklo_epi64(t5, t7);
+        const __m256i f37a = _mm256_unpackhi_epi64(t1, t3), f37b = _mm256_unpackhi_epi64(t5, t7);
+        const __m256i f04a = _mm256_unpacklo_epi64(t0, t2), f04b = _mm256_unpacklo_epi64(t4, t6);
+        const __m256i f15a = _mm256_unpackhi_epi64(t0, t2), f15b = _mm256_unpackhi_epi64(t4, t6);
+        const __m256i open = _mm256_permute2x128_si256(f26a, f26b, 0x20);
+        const __m256i volume = _mm256_permute2x128_si256(f26a, f26b, 0x31);
+        const __m256i hi = _mm256_permute2x128_si256(f37a, f37b, 0x20);
+        const __m256i factor = _mm256_permute2x128_si256(f37a, f37b, 0x31);
+        const __m256i lo = _mm256_permute2x128_si256(f04a, f04b, 0x31);
+        const __m256i close = _mm256_permute2x128_si256(f15a, f15b, 0x31);
+
+        const __m256i full = _mm256_and_si256(
+            _mm256_and_si256(InRange8(open, flippedOpen, limitOpen),
+                             InRange8(hi, flippedPrice, limitPrice)),
+            _mm256_and_si256(InRange8(lo, flippedPrice, limitPrice),
+                             InRange8(close, flippedPrice, limitPrice)));
+        const __m256 fullMask = _mm256_castsi256_ps(full);
+        const __m256 h = _mm256_castsi256_ps(closeOnly ? close : hi);
+        const __m256 l = _mm256_castsi256_ps(closeOnly ? close : lo);
+        highs = _mm256_max_ps(_mm256_blendv_ps(highStart, h, fullMask), highs);
+        lows = _mm256_min_ps(_mm256_blendv_ps(lowStart, l, fullMask), lows);
+
+        const __m256i none = _mm256_cmpeq_epi32(volume, zero);
+        zeros = _mm256_add_epi32(zeros, none);
+        vmax = _mm256_max_epi32(vmax, volume);
+        vmin = _mm256_min_epi32(vmin, _mm256_or_si256(volume, _mm256_and_si256(none, noVolume)));
+        sumLow = _mm256_add_epi64(sumLow, _mm256_cvtepi32_epi64(_mm256_castsi256_si128(volume)));
+        sumHigh = _mm256_add_epi64(sumHigh, _mm256_cvtepi32_epi64(_mm256_extracti128_si256(volume, 1)));
+
+        // A factor of 0 leaves its low half, the bar's AdjRecord, 0.
+        const unsigned liveBits = (1u << live) - 1;
+        unsigned withFactor = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(
+                                  _mm256_cmpeq_epi32(_mm256_slli_epi32(factor, 1), zero)))) &
+                              liveBits;
+        while (withFactor != 0) {
+            const int i = std::countr_zero(withFactor);
+            withFactor &= withFactor - 1;
+            out[i].AdjRecord = static_cast<std::int16_t>(first + j0 + i);
+        }
+        unsigned partial = ~static_cast<unsigned>(_mm256_movemask_ps(fullMask)) & liveBits;
+        while (partial != 0) {
+            const int i = std::countr_zero(partial);
+            partial &= partial - 1;
+            const int j = j0 + i;
+            const char* const p = bytes + static_cast<size_t>(j) * kPriceRecordLength;
+            Bar& b = bars[j];
+            float rh = PriceAt(p, pricefield::High), rl = PriceAt(p, pricefield::Low);
+            const float c = PriceAt(p, pricefield::Close);
+            float o = PriceAt(p, pricefield::Open), bh = rh, bl = rl, bc = c;
+            // No trade: the bar stands at the previous bar's close.
+            if (c == 0 && j > 0) o = bh = bl = bc = bars[j - 1].Close;
+            if (rh == 0 && spanOfClose) o = bh = bl = bc;
+            b.Open = o;
+            b.High = bh;
+            b.Low = bl;
+            b.Close = bc;
+            if (rh == 0 || closeOnly) rh = c;
+            if (rl == 0 || closeOnly) rl = c;
+            if (rh > high) high = rh;
+            if (rl != 0 && rl < low) low = rl;
+        }
+    }
+
+    // Lane reductions: none depends on the order of the lanes.
+    alignas(32) float hl[8], ll[8];
+    alignas(32) std::int32_t maxl[8], minl[8], zl[8];
+    alignas(32) std::int64_t sl[8];
+    _mm256_store_ps(hl, highs);
+    _mm256_store_ps(ll, lows);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(maxl), vmax);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(minl), vmin);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(zl), zeros);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(sl), sumLow);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(sl + 4), sumHigh);
+    float fullHigh = -100000, fullLow = kLowStart;
+    std::int32_t vmaxAll = stats.max, vminAll = stats.min;
+    std::int64_t sum = 0, zeroCount = 0;
+    for (int i = 0; i < 8; ++i) {
+        fullHigh = hl[i] > fullHigh ? hl[i] : fullHigh;
+        fullLow = ll[i] < fullLow ? ll[i] : fullLow;
+        vmaxAll = std::max(vmaxAll, maxl[i]);
+        vminAll = std::min(vminAll, minl[i]);
+        zeroCount -= zl[i];
+        sum += sl[i];
+    }
+    const std::int64_t lanes = (static_cast<std::int64_t>(n) + 7) / 8 * 8;
+    ext.high = std::max(high, fullHigh);
+    ext.low = std::min(low, fullLow);
+    stats.sum += sum;
+    stats.count += static_cast<std::int32_t>(lanes - zeroCount);
+    stats.min = vminAll;
+    stats.max = vmaxAll;
+}
+
+#else
+
+bool barloops::WideDaysRun() { return false; }
+
+void barloops::LoadDaysWide(const char* bytes, int n, std::int16_t first, std::int16_t recType,
+                            Bar* bars, Extremes& ext, VolumeStats& stats) {
+    LoadDaysPlain(bytes, n, first, recType, bars, ext, stats);
+}
+
+#endif
+
+namespace {
+
 // A failure of a weekly or monthly load: the index of the record being
 // handled and the number of bars written.
 struct Stop {
@@ -301,14 +478,16 @@ struct Stop {
 // (a date that is no day, a weekly volume beyond 32 bits) throws VbError with
 // `stop` telling where, and leaves only the bars written before it.
 //
-// Each record is gathered into the period's totals, kept in registers (the
-// calendar calls out only at a change of month), and the bar is written when
-// a record opens the next period. Weekly: a record opens a bar when its
-// weekday is lower than the remembered one, which is the previous record's
-// weekday, or 0 after a bar: the record that opens a bar leaves no weekday
-// behind, so a week of one record joins the next week's bar. Monthly: a
-// record opens a bar when its "yyyymm" is greater, as text, than the previous
-// record's, unless that is blank.
+// Weekly: a record opens a bar when its weekday is lower than the remembered
+// one, which is the previous record's weekday, or 0 after a bar: the record
+// that opens a bar leaves no weekday behind, so a week of one record joins
+// the next week's bar. Monthly: a record opens a bar when its "yyyymm" is
+// greater, as text, than the previous record's, unless that is blank.
+//
+// The records are taken a block at a time: a first pass over the block
+// finds the records that open a bar (without a branch per record), a second
+// gathers each period that has ended and writes its bar. The period still
+// open at the end of a block goes on into the next.
 template <bool Monthly>
 int LoadPeriods(const char* bytes, int n, std::int16_t first, std::int16_t recType, Bar* bars,
                 Stop& stop) {
@@ -319,19 +498,14 @@ int LoadPeriods(const char* bytes, int n, std::int16_t first, std::int16_t recTy
         return Monthly ? v / 100 : v;  // a monthly bar's volume is in hundreds
     };
 
-    // The period's totals: highs from 0, non-zero lows from 100000 and the
-    // last non-zero prices (kept across periods), lane by lane; the volume,
-    // with every sum so far moved up by 2^31 and or-ed into `beyond`, whose
-    // upper half so shows a sum beyond 32 bits.
     const Prices zero = {0, 0, 0, 0};
     const Prices lowStart = {kLowStart, kLowStart, kLowStart, kLowStart};
-    Prices highs = zero, lows = lowStart, lastNonZero = zero;
-    std::int64_t volume = 0;
-    std::uint64_t beyond = 0;
-    int periodStart = 0;  // index of the period's first record
+    float carried = 0;    // the last non-zero close so far
+    int periodStart = 0;  // index of the open period's first record
     int k = 0;            // bars written
 
-    // Fails at the record whose volume takes the period's sum beyond 32 bits.
+    // Fails at the record whose volume takes the sum of records periodStart
+    // to end - 1 beyond 32 bits, if there is one.
     auto volumeFailure = [&](int end) {
         std::int64_t sum = 0;
         for (int j = periodStart; j < end; ++j) {
@@ -344,16 +518,38 @@ int LoadPeriods(const char* bytes, int n, std::int16_t first, std::int16_t recTy
         }
     };
 
-    // Writes the period's bar, records periodStart to end - 1.
+    // Gathers records periodStart to end - 1 and writes their bar: highs from
+    // 0 and non-zero lows from 100000, lane by lane (neither depends on the
+    // order the records are taken in), and the volume.
     auto write = [&](int end) __attribute__((always_inline)) {
-        if (beyond >> 32 != 0) volumeFailure(end);
+        Prices highs = zero, lows = lowStart;
+        std::int64_t volume = 0;
+        std::int32_t signs = 0;  // a negative volume was met
+        for (int j = periodStart; j < end; ++j) {
+            const Prices px = Finite(PriceBitsAt(recordAt(j)));
+            highs = px > highs ? px : highs;
+            const Prices nonZero = px != zero ? px : lowStart;
+            lows = nonZero < lows ? nonZero : lows;
+            const std::int32_t v = volumeAt(j);
+            volume += v;
+            signs |= v;
+        }
+        // Without a negative volume the sums only grow: the last is the largest.
+        if (signs < 0 || volume > std::numeric_limits<std::int32_t>::max()) volumeFailure(end);
         // The bar's open is the first non-zero open.
         float open = 0;
         for (int j = periodStart; j < end && open == 0; ++j)
             open = PriceAt(recordAt(j), pricefield::Open);
+        // The close carried on is the period's last non-zero one, else the one before.
+        for (int j = end - 1; j >= periodStart; --j) {
+            const float c = PriceAt(recordAt(j), pricefield::Close);
+            if (c != 0) {
+                carried = c;
+                break;
+            }
+        }
         const char* const last = recordAt(end - 1);
         const float lastClose = PriceAt(last, pricefield::Close);
-        const float carried = lastNonZero[kClose];
         const float high = spansPrices ? highs[kHigh] : highs[kClose];
         const float low = spansPrices ? lows[kLow] : lows[kClose];
         const bool lowFound = low < kLowStart;  // a non-zero low (or close) was found
@@ -382,42 +578,44 @@ int LoadPeriods(const char* bytes, int n, std::int16_t first, std::int16_t recTy
         // Only the period's last record counts.
         b.AdjRecord =
             HasFactor(last) ? static_cast<std::int16_t>(first + end - 1) : std::int16_t{0};
-        highs = zero;
-        lows = lowStart;
-        volume = 0;
-        beyond = 0;
         periodStart = end;
     };
 
+    constexpr int kBlock = 256;
+    int opening[kBlock];  // records of the block that open a bar
     Weekdays weekdays;
     int rememberedDay = 0;
     std::uint64_t rememberedMonth = kBlankMonth;
-    for (int j = 0; j < n; ++j) {
-        const char* const p = recordAt(j);
-        bool opens;
-        if constexpr (Monthly) {
-            const std::uint64_t month = MonthKey(DateKey(p));
-            opens = rememberedMonth != kBlankMonth && month > rememberedMonth;
-            rememberedMonth = month;
-        } else {
-            const int day = weekdays.Of(p);
-            if (day == 0) {
-                // The records before it were gathered first.
-                if (beyond >> 32 != 0) volumeFailure(j);
-                stop = {j, k};
-                throw VbError(err::TypeMismatch);
+    for (int from = 0; from < n; from += kBlock) {
+        const int to = std::min(n, from + kBlock);
+        int opens = 0;
+        int failed = -1;  // a record whose date is no day
+        for (int j = from; j < to; ++j) {
+            const char* const p = recordAt(j);
+            bool opensBar;
+            if constexpr (Monthly) {
+                const std::uint64_t month = MonthKey(DateKey(p));
+                opensBar = (rememberedMonth != kBlankMonth) & (month > rememberedMonth);
+                rememberedMonth = month;
+            } else {
+                const int day = weekdays.Of(p);
+                if (day == 0) [[unlikely]] {
+                    failed = j;
+                    break;
+                }
+                opensBar = day < rememberedDay;
+                rememberedDay = opensBar ? 0 : day;
             }
-            opens = day < rememberedDay;
-            rememberedDay = opens ? 0 : day;
+            opening[opens] = j;  // never the first record
+            opens += opensBar;
         }
-        if (opens) write(j);  // never at the first record
-        const Prices px = Finite(PriceBitsAt(p));
-        highs = px > highs ? px : highs;
-        const Prices nonZero = px != zero ? px : lowStart;
-        lows = nonZero < lows ? nonZero : lows;
-        lastNonZero = px != zero ? px : lastNonZero;
-        volume += volumeAt(j);
-        beyond |= static_cast<std::uint64_t>(volume) + 0x80000000u;
+        for (int i = 0; i < opens; ++i) write(opening[i]);
+        if (failed >= 0) {
+            // The records before it were gathered first.
+            volumeFailure(failed);
+            stop = {failed, k};
+            throw VbError(err::TypeMismatch);
+        }
     }
     write(n);
     return k;
@@ -507,7 +705,10 @@ void LoadRecords(const LoadRequest& request, std::int64_t recordCount, ReadRange
         Bar* const bars = c.Bars.data();
 
         if (period == Period::Daily) {
-            LoadDays(bytes, n, first, recType, bars, ext, stats);
+            if (barloops::WideDaysRun())
+                barloops::LoadDaysWide(bytes, n, first, recType, bars, ext, stats);
+            else
+                barloops::LoadDaysPlain(bytes, n, first, recType, bars, ext, stats);
             filled = static_cast<size_t>(n);
         } else {
             Stop stopped;
