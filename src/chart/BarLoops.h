@@ -1,7 +1,7 @@
 #pragma once
-// The inner loops of the bar series' load, open to tests: the daily loop
-// has a plain form and, on processors with 256-bit vectors, a wide one that
-// takes eight records at a time; both give the same bars bit for bit.
+// The inner loops of the bar series' load, open to tests: each has a plain
+// form and, on processors with 256-bit vectors, a wide one that takes eight
+// records at a time; both give the same bars bit for bit.
 
 #include <cstdint>
 
@@ -33,10 +33,27 @@ struct VolumeStats {
 // them. Cannot fail.
 void LoadDaysPlain(const char* bytes, int n, std::int16_t first, std::int16_t recType, Bar* bars,
                    Extremes& ext, VolumeStats& stats);
-// The same, eight records at a time. Only where WideDaysRun().
+// The same, eight records at a time. Only where WideLoopsRun().
 void LoadDaysWide(const char* bytes, int n, std::int16_t first, std::int16_t recType, Bar* bars,
                   Extremes& ext, VolumeStats& stats);
-// This processor runs LoadDaysWide.
-bool WideDaysRun();
+// This processor runs the wide loops.
+bool WideLoopsRun();
+
+// Where a weekly or monthly load failed: the index of the record being
+// handled and the number of bars written.
+struct PeriodStop {
+    int record = 0;
+    int bars = 0;
+};
+
+// One bar per week (monthly false) or month of the n records of `bytes`.
+// Returns the number of bars written; a failure (a date that is no day, a
+// weekly volume beyond 32 bits) throws VbError with `stop` telling where, and
+// leaves only the bars written before it.
+int LoadPeriodsPlain(bool monthly, const char* bytes, int n, std::int16_t first,
+                     std::int16_t recType, Bar* bars, PeriodStop& stop);
+// The same, eight records at a time. Only where WideLoopsRun().
+int LoadPeriodsWide(bool monthly, const char* bytes, int n, std::int16_t first,
+                    std::int16_t recType, Bar* bars, PeriodStop& stop);
 
 }  // namespace vorn::barloops

@@ -280,9 +280,195 @@ void barloops::LoadDaysPlain(const char* bytes, int n, std::int16_t first, std::
     stats.max = vmax;
 }
 
+namespace {
+
+using Stop = barloops::PeriodStop;
+
+// Weekly and monthly loads.
+//
+// Weekly: a record opens a bar when its weekday is lower than the remembered
+// one, which is the previous record's weekday, or 0 after a bar: the record
+// that opens a bar leaves no weekday behind, so a week of one record joins
+// the next week's bar. Monthly: a record opens a bar when its "yyyymm" is
+// greater, as text, than the previous record's, unless that is blank.
+//
+// The records are taken a block at a time: a first pass over the block finds
+// the records that open a bar (without a branch per record), a second
+// gathers each period that has ended and writes its bar. The period still
+// open at the end of a block goes on into the next. A period's highs (from 0)
+// and non-zero lows (from 100000) do not depend on the order its records are
+// taken in: no NaN takes part, and a zero never replaces the start value.
+template <bool Monthly>
+struct PeriodWriter {
+    const char* bytes;
+    std::int16_t first;
+    std::int16_t recType;
+    Bar* bars;
+    Stop& stop;
+    float carried = 0;    // the last non-zero close so far
+    int periodStart = 0;  // index of the open period's first record
+    int k = 0;            // bars written
+
+    const char* RecordAt(int j) const { return bytes + static_cast<size_t>(j) * kPriceRecordLength; }
+    std::int32_t VolumeAt(int j) const {
+        const std::int32_t v = rec::GetI32(RecordAt(j), pricefield::Volume);
+        return Monthly ? v / 100 : v;  // a monthly bar's volume is in hundreds
+    }
+
+    // Fails at the record whose volume takes the sum of records periodStart
+    // to end - 1 beyond 32 bits, if there is one.
+    void VolumeFailure(int end) {
+        std::int64_t sum = 0;
+        for (int j = periodStart; j < end; ++j) {
+            sum += VolumeAt(j);
+            if (sum > std::numeric_limits<std::int32_t>::max() ||
+                sum < std::numeric_limits<std::int32_t>::min()) {
+                stop = {j, k};
+                throw VbError(err::Overflow);
+            }
+        }
+    }
+
+    // The records before the one at `failed`, whose date is no day, were
+    // gathered first.
+    [[noreturn]] void DateFailure(int failed) {
+        VolumeFailure(failed);
+        stop = {failed, k};
+        throw VbError(err::TypeMismatch);
+    }
+
+    // Writes the bar of records periodStart to end - 1, of the given highest
+    // and lowest prices, volume and whether a volume was negative.
+    void Write(int end, float high, float low, std::int64_t volume, bool negative) {
+        // Without a negative volume the sums only grow: the last is the largest.
+        if (negative || volume > std::numeric_limits<std::int32_t>::max()) VolumeFailure(end);
+        // The bar's open is the first non-zero open.
+        float open = 0;
+        for (int j = periodStart; j < end && open == 0; ++j)
+            open = PriceAt(RecordAt(j), pricefield::Open);
+        // The close carried on is the period's last non-zero one, else the one before.
+        for (int j = end - 1; j >= periodStart; --j) {
+            const float c = PriceAt(RecordAt(j), pricefield::Close);
+            if (c != 0) {
+                carried = c;
+                break;
+            }
+        }
+        const char* const last = RecordAt(end - 1);
+        const float lastClose = PriceAt(last, pricefield::Close);
+        const bool lowFound = low < kLowStart;  // a non-zero low (or close) was found
+        Bar& b = bars[k++];
+        SetDate(b, last);
+        if (lastClose != 0) {
+            if (recType == 3) {
+                b.Open = b.High = b.Low = b.Close = lastClose;
+            } else {
+                // A period without a non-zero high keeps the high of 0 (the bar
+                // is not drawn, as a daily bar without a high is not); one
+                // without a non-zero low takes the last non-zero close rather
+                // than the search's start value.
+                b.Open = open;
+                b.High = high;
+                b.Low = lowFound ? low : carried;
+                b.Close = lastClose;
+            }
+        } else {
+            b.Open = open != 0 ? open : carried;
+            b.High = high != 0 ? high : carried;
+            b.Low = lowFound ? low : carried;
+            b.Close = carried;
+        }
+        b.Volume = static_cast<std::int32_t>(volume);
+        // Only the period's last record counts.
+        b.AdjRecord =
+            HasFactor(last) ? static_cast<std::int16_t>(first + end - 1) : std::int16_t{0};
+        periodStart = end;
+    }
+};
+
+// Finds the records that open a bar, from `from` up to below `to`, in
+// `opening`; returns how many there are, and in `failed` a record whose date
+// is no day (weekly), else -1.
+template <bool Monthly>
+struct PeriodFinder {
+    Weekdays weekdays;
+    int rememberedDay = 0;
+    std::uint64_t rememberedMonth = kBlankMonth;
+
+    int Find(const char* bytes, int from, int to, int* opening, int& failed) {
+        int opens = 0;
+        failed = -1;
+        for (int j = from; j < to; ++j) {
+            const char* const p = bytes + static_cast<size_t>(j) * kPriceRecordLength;
+            bool opensBar;
+            if constexpr (Monthly) {
+                const std::uint64_t month = MonthKey(DateKey(p));
+                opensBar = (rememberedMonth != kBlankMonth) & (month > rememberedMonth);
+                rememberedMonth = month;
+            } else {
+                const int day = weekdays.Of(p);
+                if (day == 0) [[unlikely]] {
+                    failed = j;
+                    break;
+                }
+                opensBar = day < rememberedDay;
+                rememberedDay = opensBar ? 0 : day;
+            }
+            opening[opens] = j;  // never the first record
+            opens += opensBar;
+        }
+        return opens;
+    }
+};
+
+template <bool Monthly>
+int LoadPeriods(const char* bytes, int n, std::int16_t first, std::int16_t recType, Bar* bars,
+                Stop& stop) {
+    const bool spansPrices = recType > 3;  // shares and indices span highs and lows, others closes
+    PeriodWriter<Monthly> out{bytes, first, recType, bars, stop};
+    const Prices zero = {0, 0, 0, 0};
+    const Prices lowStart = {kLowStart, kLowStart, kLowStart, kLowStart};
+    auto write = [&](int end) {
+        Prices highs = zero, lows = lowStart;
+        std::int64_t volume = 0;
+        std::int32_t signs = 0;  // a negative volume was met
+        for (int j = out.periodStart; j < end; ++j) {
+            const Prices px = Finite(PriceBitsAt(out.RecordAt(j)));
+            highs = px > highs ? px : highs;
+            const Prices nonZero = px != zero ? px : lowStart;
+            lows = nonZero < lows ? nonZero : lows;
+            const std::int32_t v = out.VolumeAt(j);
+            volume += v;
+            signs |= v;
+        }
+        out.Write(end, spansPrices ? highs[kHigh] : highs[kClose],
+                  spansPrices ? lows[kLow] : lows[kClose], volume, signs < 0);
+    };
+
+    constexpr int kBlock = 256;
+    int opening[kBlock];  // records of the block that open a bar
+    PeriodFinder<Monthly> finder;
+    for (int from = 0; from < n; from += kBlock) {
+        int failed;
+        const int opens = finder.Find(bytes, from, std::min(n, from + kBlock), opening, failed);
+        for (int i = 0; i < opens; ++i) write(opening[i]);
+        if (failed >= 0) out.DateFailure(failed);
+    }
+    write(n);
+    return out.k;
+}
+
+}  // namespace
+
+int barloops::LoadPeriodsPlain(bool monthly, const char* bytes, int n, std::int16_t first,
+                               std::int16_t recType, Bar* bars, PeriodStop& stop) {
+    return monthly ? LoadPeriods<true>(bytes, n, first, recType, bars, stop)
+                   : LoadPeriods<false>(bytes, n, first, recType, bars, stop);
+}
+
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 
-bool barloops::WideDaysRun() {
+bool barloops::WideLoopsRun() {
     static const bool runs = [] {
         __builtin_cpu_init();
         return __builtin_cpu_supports("avx2") != 0;
@@ -454,172 +640,188 @@ __attribute__((target("avx2"))) void barloops::LoadDaysWide(const char* bytes, i
     stats.max = vmaxAll;
 }
 
+namespace {
+
+// The greatest and least of eight lanes, and the sum of four: none of them
+// depends on the order the lanes are taken in (lanes hold no NaN, and no
+// zero but the start value).
+__attribute__((target("avx2"), always_inline)) inline float Max8(__m256 v) {
+    __m128 m = _mm_max_ps(_mm256_castps256_ps128(v), _mm256_extractf128_ps(v, 1));
+    m = _mm_max_ps(m, _mm_movehl_ps(m, m));
+    return _mm_cvtss_f32(_mm_max_ps(m, _mm_shuffle_ps(m, m, 1)));
+}
+__attribute__((target("avx2"), always_inline)) inline float Min8(__m256 v) {
+    __m128 m = _mm_min_ps(_mm256_castps256_ps128(v), _mm256_extractf128_ps(v, 1));
+    m = _mm_min_ps(m, _mm_movehl_ps(m, m));
+    return _mm_cvtss_f32(_mm_min_ps(m, _mm_shuffle_ps(m, m, 1)));
+}
+__attribute__((target("avx2"), always_inline)) inline std::int64_t Sum4(__m256i v) {
+    const __m128i s = _mm_add_epi64(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+    return _mm_cvtsi128_si64(_mm_add_epi64(s, _mm_unpackhi_epi64(s, s)));
+}
+
+// v / 100 lane by lane, rounded toward zero as the language's division is:
+// the high half of v times 2^37 / 100 (rounded up), shifted by 5, plus 1
+// for a negative v.
+__attribute__((target("avx2"), always_inline)) inline __m256i Div100(__m256i v) {
+    const __m256i m = _mm256_set1_epi32(0x51EB851F);
+    const __m256i even = _mm256_mul_epi32(v, m);
+    const __m256i odd = _mm256_mul_epi32(_mm256_srli_epi64(v, 32), m);
+    const __m256i high = _mm256_blend_epi32(_mm256_srli_epi64(even, 32), odd, 0xAA);
+    return _mm256_sub_epi32(_mm256_srai_epi32(high, 5), _mm256_srai_epi32(v, 31));
+}
+
+// The open period's highs, non-zero lows, volume and whether a volume was
+// negative, lane by lane.
+struct PeriodLanes {
+    __m256 highs, lows;
+    __m256i volumeLow, volumeHigh, signs;
+
+    __attribute__((target("avx2"))) PeriodLanes()
+        : highs(_mm256_setzero_ps()),
+          lows(_mm256_set1_ps(kLowStart)),
+          volumeLow(_mm256_setzero_si256()),
+          volumeHigh(_mm256_setzero_si256()),
+          signs(_mm256_setzero_si256()) {}
+
+    // Lanes from..to - 1 of a block's highs, lows and volumes join.
+    __attribute__((target("avx2"), always_inline)) void Gather(__m256 h, __m256 l, __m256i v,
+                                                               int from, int to) {
+        if (from != 0 || to != 8) {
+            const __m256i laneNo = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+            const __m256i in =
+                _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(to), laneNo),
+                                 _mm256_cmpgt_epi32(laneNo, _mm256_set1_epi32(from - 1)));
+            h = _mm256_and_ps(h, _mm256_castsi256_ps(in));
+            l = _mm256_blendv_ps(_mm256_set1_ps(kLowStart), l, _mm256_castsi256_ps(in));
+            v = _mm256_and_si256(v, in);
+        }
+        highs = _mm256_max_ps(h, highs);
+        lows = _mm256_min_ps(l, lows);
+        volumeLow = _mm256_add_epi64(volumeLow, _mm256_cvtepi32_epi64(_mm256_castsi256_si128(v)));
+        volumeHigh =
+            _mm256_add_epi64(volumeHigh, _mm256_cvtepi32_epi64(_mm256_extracti128_si256(v, 1)));
+        signs = _mm256_or_si256(signs, v);
+    }
+    __attribute__((target("avx2"), always_inline)) std::int64_t Volume() const {
+        return Sum4(_mm256_add_epi64(volumeLow, volumeHigh));
+    }
+    __attribute__((target("avx2"), always_inline)) bool Negative() const {
+        return _mm256_movemask_ps(_mm256_castsi256_ps(signs)) != 0;
+    }
+    // The period ends before record `end`: its bar is written, and the
+    // lanes start afresh.
+    template <class Writer>
+    __attribute__((target("avx2"), always_inline)) void WriteTo(Writer& out, int end) {
+        out.Write(end, Max8(highs), Min8(lows), Volume(), Negative());
+        *this = PeriodLanes();
+    }
+};
+
+// The plain loop's blocks, with each period gathered eight records at a
+// time: the records' high (or close), non-zero low (or close) and volume
+// are turned into one vector each, and the lanes of the period kept, lane
+// by lane, until a record opens the next one.
+template <bool Monthly>
+__attribute__((target("avx2"))) int LoadPeriodsWideT(const char* bytes, int n, std::int16_t first,
+                                                     std::int16_t recType, Bar* bars, Stop& stop) {
+    const bool spansPrices = recType > 3;
+    PeriodWriter<Monthly> out{bytes, first, recType, bars, stop};
+    PeriodFinder<Monthly> finder;
+    const __m256 lowStart = _mm256_set1_ps(kLowStart);
+    const __m256i exponent = _mm256_set1_epi32(0x7f800000);
+    // Finite and not zero: doubled bits less one below those of infinity less one.
+    constexpr std::uint32_t kTop = 0x80000000u, kInfinity2 = 0xff000000u;
+    const __m256i flipped = _mm256_set1_epi32(static_cast<int>(kTop - 1));
+    const __m256i limit = _mm256_set1_epi32(static_cast<int>((kInfinity2 - 1) ^ kTop));
+
+    PeriodLanes lanes;
+    __m256 hi, lo;
+    __m256i volume;
+    constexpr int kBlock = 256;
+    int opening[kBlock];  // records of the block that open a bar
+    alignas(32) char tail[8 * kPriceRecordLength];
+    for (int from = 0; from < n; from += kBlock) {
+        int failed;
+        const int opens = finder.Find(bytes, from, std::min(n, from + kBlock), opening, failed);
+        const int end = failed >= 0 ? failed : std::min(n, from + kBlock);
+        int next = 0;  // the next record in `opening`
+        for (int j0 = from; j0 < end; j0 += 8) {
+            const int live = std::min(8, end - j0);
+            const char* src = bytes + static_cast<size_t>(j0) * kPriceRecordLength;
+            if (live < 8) {
+                std::memset(tail, 0, sizeof tail);
+                std::memcpy(tail, src, static_cast<size_t>(live) * kPriceRecordLength);
+                src = tail;
+            }
+            __m256i r[8];
+            for (int i = 0; i < 8; ++i)
+                r[i] = _mm256_loadu_si256(
+                    reinterpret_cast<const __m256i*>(src + i * kPriceRecordLength));
+            // Fields 3 to 6 (high, low, close, volume) of the eight.
+            const __m256i t0 = _mm256_unpacklo_epi32(r[0], r[1]), t1 = _mm256_unpackhi_epi32(r[0], r[1]);
+            const __m256i t2 = _mm256_unpacklo_epi32(r[2], r[3]), t3 = _mm256_unpackhi_epi32(r[2], r[3]);
+            const __m256i t4 = _mm256_unpacklo_epi32(r[4], r[5]), t5 = _mm256_unpackhi_epi32(r[4], r[5]);
+            const __m256i t6 = _mm256_unpacklo_epi32(r[6], r[7]), t7 = _mm256_unpackhi_epi32(r[6], r[7]);
+            const __m256i close = _mm256_permute2x128_si256(_mm256_unpackhi_epi64(t0, t2),
+                                                            _mm256_unpackhi_epi64(t4, t6), 0x31);
+            const __m256i v = _mm256_permute2x128_si256(_mm256_unpacklo_epi64(t1, t3),
+                                                        _mm256_unpacklo_epi64(t5, t7), 0x31);
+            __m256i h = close, l = close;
+            if (spansPrices) {
+                h = _mm256_permute2x128_si256(_mm256_unpackhi_epi64(t1, t3),
+                                              _mm256_unpackhi_epi64(t5, t7), 0x20);
+                l = _mm256_permute2x128_si256(_mm256_unpacklo_epi64(t0, t2),
+                                              _mm256_unpacklo_epi64(t4, t6), 0x31);
+            }
+            // No price that is no finite number: 0 for the highs; no zero
+            // either for the lows.
+            hi = _mm256_castsi256_ps(_mm256_andnot_si256(
+                _mm256_cmpeq_epi32(_mm256_and_si256(h, exponent), exponent), h));
+            lo = _mm256_blendv_ps(lowStart, _mm256_castsi256_ps(l),
+                                  _mm256_castsi256_ps(InRange8(l, flipped, limit)));
+            volume = Monthly ? Div100(v) : v;
+
+            int cut = 0;
+            while (next < opens && opening[next] < j0 + 8) {
+                const int i = opening[next++] - j0;
+                lanes.Gather(hi, lo, volume, cut, i);
+                lanes.WriteTo(out, j0 + i);
+                cut = i;
+            }
+            lanes.Gather(hi, lo, volume, cut, live);
+        }
+        if (failed >= 0) out.DateFailure(failed);
+    }
+    lanes.WriteTo(out, n);
+    return out.k;
+}
+
+}  // namespace
+
+int barloops::LoadPeriodsWide(bool monthly, const char* bytes, int n, std::int16_t first,
+                              std::int16_t recType, Bar* bars, PeriodStop& stop) {
+    return monthly ? LoadPeriodsWideT<true>(bytes, n, first, recType, bars, stop)
+                   : LoadPeriodsWideT<false>(bytes, n, first, recType, bars, stop);
+}
+
 #else
 
-bool barloops::WideDaysRun() { return false; }
+bool barloops::WideLoopsRun() { return false; }
 
 void barloops::LoadDaysWide(const char* bytes, int n, std::int16_t first, std::int16_t recType,
                             Bar* bars, Extremes& ext, VolumeStats& stats) {
     LoadDaysPlain(bytes, n, first, recType, bars, ext, stats);
 }
 
+int barloops::LoadPeriodsWide(bool monthly, const char* bytes, int n, std::int16_t first,
+                              std::int16_t recType, Bar* bars, PeriodStop& stop) {
+    return LoadPeriodsPlain(monthly, bytes, n, first, recType, bars, stop);
+}
+
 #endif
 
 namespace {
-
-// A failure of a weekly or monthly load: the index of the record being
-// handled and the number of bars written.
-struct Stop {
-    int record = 0;
-    int bars = 0;
-};
-
-// One bar per week or month. Returns the number of bars written; a failure
-// (a date that is no day, a weekly volume beyond 32 bits) throws VbError with
-// `stop` telling where, and leaves only the bars written before it.
-//
-// Weekly: a record opens a bar when its weekday is lower than the remembered
-// one, which is the previous record's weekday, or 0 after a bar: the record
-// that opens a bar leaves no weekday behind, so a week of one record joins
-// the next week's bar. Monthly: a record opens a bar when its "yyyymm" is
-// greater, as text, than the previous record's, unless that is blank.
-//
-// The records are taken a block at a time: a first pass over the block
-// finds the records that open a bar (without a branch per record), a second
-// gathers each period that has ended and writes its bar. The period still
-// open at the end of a block goes on into the next.
-template <bool Monthly>
-int LoadPeriods(const char* bytes, int n, std::int16_t first, std::int16_t recType, Bar* bars,
-                Stop& stop) {
-    const bool spansPrices = recType > 3;  // shares and indices span highs and lows, others closes
-    auto recordAt = [bytes](int j) { return bytes + static_cast<size_t>(j) * kPriceRecordLength; };
-    auto volumeAt = [&](int j) {
-        const std::int32_t v = rec::GetI32(recordAt(j), pricefield::Volume);
-        return Monthly ? v / 100 : v;  // a monthly bar's volume is in hundreds
-    };
-
-    const Prices zero = {0, 0, 0, 0};
-    const Prices lowStart = {kLowStart, kLowStart, kLowStart, kLowStart};
-    float carried = 0;    // the last non-zero close so far
-    int periodStart = 0;  // index of the open period's first record
-    int k = 0;            // bars written
-
-    // Fails at the record whose volume takes the sum of records periodStart
-    // to end - 1 beyond 32 bits, if there is one.
-    auto volumeFailure = [&](int end) {
-        std::int64_t sum = 0;
-        for (int j = periodStart; j < end; ++j) {
-            sum += volumeAt(j);
-            if (sum > std::numeric_limits<std::int32_t>::max() ||
-                sum < std::numeric_limits<std::int32_t>::min()) {
-                stop = {j, k};
-                throw VbError(err::Overflow);
-            }
-        }
-    };
-
-    // Gathers records periodStart to end - 1 and writes their bar: highs from
-    // 0 and non-zero lows from 100000, lane by lane (neither depends on the
-    // order the records are taken in), and the volume.
-    auto write = [&](int end) __attribute__((always_inline)) {
-        Prices highs = zero, lows = lowStart;
-        std::int64_t volume = 0;
-        std::int32_t signs = 0;  // a negative volume was met
-        for (int j = periodStart; j < end; ++j) {
-            const Prices px = Finite(PriceBitsAt(recordAt(j)));
-            highs = px > highs ? px : highs;
-            const Prices nonZero = px != zero ? px : lowStart;
-            lows = nonZero < lows ? nonZero : lows;
-            const std::int32_t v = volumeAt(j);
-            volume += v;
-            signs |= v;
-        }
-        // Without a negative volume the sums only grow: the last is the largest.
-        if (signs < 0 || volume > std::numeric_limits<std::int32_t>::max()) volumeFailure(end);
-        // The bar's open is the first non-zero open.
-        float open = 0;
-        for (int j = periodStart; j < end && open == 0; ++j)
-            open = PriceAt(recordAt(j), pricefield::Open);
-        // The close carried on is the period's last non-zero one, else the one before.
-        for (int j = end - 1; j >= periodStart; --j) {
-            const float c = PriceAt(recordAt(j), pricefield::Close);
-            if (c != 0) {
-                carried = c;
-                break;
-            }
-        }
-        const char* const last = recordAt(end - 1);
-        const float lastClose = PriceAt(last, pricefield::Close);
-        const float high = spansPrices ? highs[kHigh] : highs[kClose];
-        const float low = spansPrices ? lows[kLow] : lows[kClose];
-        const bool lowFound = low < kLowStart;  // a non-zero low (or close) was found
-        Bar& b = bars[k++];
-        SetDate(b, last);
-        if (lastClose != 0) {
-            if (recType == 3) {
-                b.Open = b.High = b.Low = b.Close = lastClose;
-            } else {
-                // A period without a non-zero high keeps the high of 0 (the bar
-                // is not drawn, as a daily bar without a high is not); one
-                // without a non-zero low takes the last non-zero close rather
-                // than the search's start value.
-                b.Open = open;
-                b.High = high;
-                b.Low = lowFound ? low : carried;
-                b.Close = lastClose;
-            }
-        } else {
-            b.Open = open != 0 ? open : carried;
-            b.High = high != 0 ? high : carried;
-            b.Low = lowFound ? low : carried;
-            b.Close = carried;
-        }
-        b.Volume = static_cast<std::int32_t>(volume);
-        // Only the period's last record counts.
-        b.AdjRecord =
-            HasFactor(last) ? static_cast<std::int16_t>(first + end - 1) : std::int16_t{0};
-        periodStart = end;
-    };
-
-    constexpr int kBlock = 256;
-    int opening[kBlock];  // records of the block that open a bar
-    Weekdays weekdays;
-    int rememberedDay = 0;
-    std::uint64_t rememberedMonth = kBlankMonth;
-    for (int from = 0; from < n; from += kBlock) {
-        const int to = std::min(n, from + kBlock);
-        int opens = 0;
-        int failed = -1;  // a record whose date is no day
-        for (int j = from; j < to; ++j) {
-            const char* const p = recordAt(j);
-            bool opensBar;
-            if constexpr (Monthly) {
-                const std::uint64_t month = MonthKey(DateKey(p));
-                opensBar = (rememberedMonth != kBlankMonth) & (month > rememberedMonth);
-                rememberedMonth = month;
-            } else {
-                const int day = weekdays.Of(p);
-                if (day == 0) [[unlikely]] {
-                    failed = j;
-                    break;
-                }
-                opensBar = day < rememberedDay;
-                rememberedDay = opensBar ? 0 : day;
-            }
-            opening[opens] = j;  // never the first record
-            opens += opensBar;
-        }
-        for (int i = 0; i < opens; ++i) write(opening[i]);
-        if (failed >= 0) {
-            // The records before it were gathered first.
-            volumeFailure(failed);
-            stop = {failed, k};
-            throw VbError(err::TypeMismatch);
-        }
-    }
-    write(n);
-    return k;
-}
 
 // The price extremes and volume statistics of period bars.
 void AddPeriodBars(const Bar* bars, int count, bool volumeWanted, Extremes& ext,
@@ -705,7 +907,7 @@ void LoadRecords(const LoadRequest& request, std::int64_t recordCount, ReadRange
         Bar* const bars = c.Bars.data();
 
         if (period == Period::Daily) {
-            if (barloops::WideDaysRun())
+            if (barloops::WideLoopsRun())
                 barloops::LoadDaysWide(bytes, n, first, recType, bars, ext, stats);
             else
                 barloops::LoadDaysPlain(bytes, n, first, recType, bars, ext, stats);
@@ -713,10 +915,11 @@ void LoadRecords(const LoadRequest& request, std::int64_t recordCount, ReadRange
         } else {
             Stop stopped;
             try {
+                const bool monthly = period == Period::Monthly;
                 const int written =
-                    period == Period::Monthly
-                        ? LoadPeriods<true>(bytes, n, first, recType, bars, stopped)
-                        : LoadPeriods<false>(bytes, n, first, recType, bars, stopped);
+                    barloops::WideLoopsRun()
+                        ? barloops::LoadPeriodsWide(monthly, bytes, n, first, recType, bars, stopped)
+                        : barloops::LoadPeriodsPlain(monthly, bytes, n, first, recType, bars, stopped);
                 AddPeriodBars(bars, written, volumeWanted, ext, stats);
                 filled = static_cast<size_t>(written);
                 c.BarCount = static_cast<std::int16_t>(written - 1);
