@@ -687,15 +687,13 @@ struct PeriodLanes {
     // Lanes from..to - 1 of a block's highs, lows and volumes join.
     __attribute__((target("avx2"), always_inline)) void Gather(__m256 h, __m256 l, __m256i v,
                                                                int from, int to) {
-        if (from != 0 || to != 8) {
-            const __m256i laneNo = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-            const __m256i in =
-                _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(to), laneNo),
-                                 _mm256_cmpgt_epi32(laneNo, _mm256_set1_epi32(from - 1)));
-            h = _mm256_and_ps(h, _mm256_castsi256_ps(in));
-            l = _mm256_blendv_ps(_mm256_set1_ps(kLowStart), l, _mm256_castsi256_ps(in));
-            v = _mm256_and_si256(v, in);
-        }
+        // Without a branch: how many lanes join changes from block to block.
+        const __m256i laneNo = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        const __m256i in = _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(to), laneNo),
+                                            _mm256_cmpgt_epi32(laneNo, _mm256_set1_epi32(from - 1)));
+        h = _mm256_and_ps(h, _mm256_castsi256_ps(in));
+        l = _mm256_blendv_ps(_mm256_set1_ps(kLowStart), l, _mm256_castsi256_ps(in));
+        v = _mm256_and_si256(v, in);
         highs = _mm256_max_ps(h, highs);
         lows = _mm256_min_ps(l, lows);
         volumeLow = _mm256_add_epi64(volumeLow, _mm256_cvtepi32_epi64(_mm256_castsi256_si128(v)));
@@ -718,10 +716,11 @@ struct PeriodLanes {
     }
 };
 
-// The plain loop's blocks, with each period gathered eight records at a
-// time: the records' high (or close), non-zero low (or close) and volume
-// are turned into one vector each, and the lanes of the period kept, lane
-// by lane, until a record opens the next one.
+// The plain loop's periods in one pass, eight records at a time: the
+// records are loaded, the ones that open a bar found while they are at
+// hand, and their high (or close), non-zero low (or close) and volume turned
+// into one vector each; the lanes of the open period are kept, lane by lane,
+// until a record opens the next one.
 template <bool Monthly>
 __attribute__((target("avx2"))) int LoadPeriodsWideT(const char* bytes, int n, std::int16_t first,
                                                      std::int16_t recType, Bar* bars, Stop& stop) {
@@ -736,61 +735,59 @@ __attribute__((target("avx2"))) int LoadPeriodsWideT(const char* bytes, int n, s
     const __m256i limit = _mm256_set1_epi32(static_cast<int>((kInfinity2 - 1) ^ kTop));
 
     PeriodLanes lanes;
-    __m256 hi, lo;
-    __m256i volume;
-    constexpr int kBlock = 256;
-    int opening[kBlock];  // records of the block that open a bar
     alignas(32) char tail[8 * kPriceRecordLength];
-    for (int from = 0; from < n; from += kBlock) {
-        int failed;
-        const int opens = finder.Find(bytes, from, std::min(n, from + kBlock), opening, failed);
-        const int end = failed >= 0 ? failed : std::min(n, from + kBlock);
-        int next = 0;  // the next record in `opening`
-        for (int j0 = from; j0 < end; j0 += 8) {
-            const int live = std::min(8, end - j0);
-            const char* src = bytes + static_cast<size_t>(j0) * kPriceRecordLength;
-            if (live < 8) {
-                std::memset(tail, 0, sizeof tail);
-                std::memcpy(tail, src, static_cast<size_t>(live) * kPriceRecordLength);
-                src = tail;
-            }
-            __m256i r[8];
-            for (int i = 0; i < 8; ++i)
-                r[i] = _mm256_loadu_si256(
-                    reinterpret_cast<const __m256i*>(src + i * kPriceRecordLength));
-            // Fields 3 to 6 (high, low, close, volume) of the eight.
-            const __m256i t0 = _mm256_unpacklo_epi32(r[0], r[1]), t1 = _mm256_unpackhi_epi32(r[0], r[1]);
-            const __m256i t2 = _mm256_unpacklo_epi32(r[2], r[3]), t3 = _mm256_unpackhi_epi32(r[2], r[3]);
-            const __m256i t4 = _mm256_unpacklo_epi32(r[4], r[5]), t5 = _mm256_unpackhi_epi32(r[4], r[5]);
-            const __m256i t6 = _mm256_unpacklo_epi32(r[6], r[7]), t7 = _mm256_unpackhi_epi32(r[6], r[7]);
-            const __m256i close = _mm256_permute2x128_si256(_mm256_unpackhi_epi64(t0, t2),
-                                                            _mm256_unpackhi_epi64(t4, t6), 0x31);
-            const __m256i v = _mm256_permute2x128_si256(_mm256_unpacklo_epi64(t1, t3),
-                                                        _mm256_unpacklo_epi64(t5, t7), 0x31);
-            __m256i h = close, l = close;
-            if (spansPrices) {
-                h = _mm256_permute2x128_si256(_mm256_unpackhi_epi64(t1, t3),
-                                              _mm256_unpackhi_epi64(t5, t7), 0x20);
-                l = _mm256_permute2x128_si256(_mm256_unpacklo_epi64(t0, t2),
-                                              _mm256_unpacklo_epi64(t4, t6), 0x31);
-            }
-            // No price that is no finite number: 0 for the highs; no zero
-            // either for the lows.
-            hi = _mm256_castsi256_ps(_mm256_andnot_si256(
-                _mm256_cmpeq_epi32(_mm256_and_si256(h, exponent), exponent), h));
-            lo = _mm256_blendv_ps(lowStart, _mm256_castsi256_ps(l),
-                                  _mm256_castsi256_ps(InRange8(l, flipped, limit)));
-            volume = Monthly ? Div100(v) : v;
-
-            int cut = 0;
-            while (next < opens && opening[next] < j0 + 8) {
-                const int i = opening[next++] - j0;
-                lanes.Gather(hi, lo, volume, cut, i);
-                lanes.WriteTo(out, j0 + i);
-                cut = i;
-            }
-            lanes.Gather(hi, lo, volume, cut, live);
+    for (int j0 = 0; j0 < n; j0 += 8) {
+        int live = std::min(8, n - j0);
+        const char* src = bytes + static_cast<size_t>(j0) * kPriceRecordLength;
+        if (live < 8) {
+            std::memset(tail, 0, sizeof tail);
+            std::memcpy(tail, src, static_cast<size_t>(live) * kPriceRecordLength);
+            src = tail;
         }
+        __m256i r[8];
+        for (int i = 0; i < 8; ++i)
+            r[i] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i * kPriceRecordLength));
+        // Fields 3 to 6 (high, low, close, volume) of the eight.
+        const __m256i t0 = _mm256_unpacklo_epi32(r[0], r[1]), t1 = _mm256_unpackhi_epi32(r[0], r[1]);
+        const __m256i t2 = _mm256_unpacklo_epi32(r[2], r[3]), t3 = _mm256_unpackhi_epi32(r[2], r[3]);
+        const __m256i t4 = _mm256_unpacklo_epi32(r[4], r[5]), t5 = _mm256_unpackhi_epi32(r[4], r[5]);
+        const __m256i t6 = _mm256_unpacklo_epi32(r[6], r[7]), t7 = _mm256_unpackhi_epi32(r[6], r[7]);
+        // The block's records that open a bar (bit i for record i), and one
+        // whose date is no day: the records after it are not taken.
+        unsigned opens = 0;
+        int failed;
+        int opening[8];
+        const int count = finder.Find(bytes, j0, j0 + live, opening, failed);
+        for (int o = 0; o < count; ++o) opens |= 1u << (opening[o] - j0);
+        if (failed >= 0) live = failed - j0;
+        const __m256i close = _mm256_permute2x128_si256(_mm256_unpackhi_epi64(t0, t2),
+                                                        _mm256_unpackhi_epi64(t4, t6), 0x31);
+        const __m256i v = _mm256_permute2x128_si256(_mm256_unpacklo_epi64(t1, t3),
+                                                    _mm256_unpacklo_epi64(t5, t7), 0x31);
+        __m256i h = close, l = close;
+        if (spansPrices) {
+            h = _mm256_permute2x128_si256(_mm256_unpackhi_epi64(t1, t3),
+                                          _mm256_unpackhi_epi64(t5, t7), 0x20);
+            l = _mm256_permute2x128_si256(_mm256_unpacklo_epi64(t0, t2),
+                                          _mm256_unpacklo_epi64(t4, t6), 0x31);
+        }
+        // No price that is no finite number: 0 for the highs; no zero
+        // either for the lows.
+        const __m256 hi = _mm256_castsi256_ps(
+            _mm256_andnot_si256(_mm256_cmpeq_epi32(_mm256_and_si256(h, exponent), exponent), h));
+        const __m256 lo = _mm256_blendv_ps(lowStart, _mm256_castsi256_ps(l),
+                                           _mm256_castsi256_ps(InRange8(l, flipped, limit)));
+        const __m256i volume = Monthly ? Div100(v) : v;
+
+        int cut = 0;
+        while (opens != 0) {
+            const int i = std::countr_zero(opens);
+            opens &= opens - 1;
+            lanes.Gather(hi, lo, volume, cut, i);
+            lanes.WriteTo(out, j0 + i);
+            cut = i;
+        }
+        lanes.Gather(hi, lo, volume, cut, live);
         if (failed >= 0) out.DateFailure(failed);
     }
     lanes.WriteTo(out, n);

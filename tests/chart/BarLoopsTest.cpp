@@ -57,8 +57,9 @@ std::string RandomRecords(std::mt19937& rng, int n) {
         std::string date = YmdOf(day);
         if (badDates && pick(rng) < 2) {
             static const char* const kOdd[] = {"        ", "20230230", "1999-1-1", "00000000",
-                                               "20231301", "0099010\xff"};
-            date = kOdd[pick(rng) % 6];
+                                               "20231301", "0099010\xff", "19000229", "20000229",
+                                               "00990101", "01000101", "20240229", "2023 101"};
+            date = kOdd[pick(rng) % 12];
         }
         close *= 1.0f + step(rng);
         float prices[4] = {close * 0.99f, close * 1.02f, close * 0.97f, close};
