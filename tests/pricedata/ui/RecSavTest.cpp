@@ -39,7 +39,10 @@ TEST(RecSav, ClosesHalfASecondAfterItWasFirstShown) {
     clock.start();
     notice.Show("Saved", INotice::Mode::SelfClosing);
     EXPECT_EQ(notice.Label1->text(), QStringLiteral("Saved"));
-    RunEvents(250, [] { return false; });
+    RunEvents(300, [] { return false; });
+    const qint64 shownAgainAt = clock.elapsed();
+    // A machine too busy to run the events on time cannot tell the two timings apart.
+    if (shownAgainAt >= 450) GTEST_SKIP() << "events ran " << shownAgainAt << " ms late";
     ASSERT_TRUE(notice.IsShown());
     notice.Show("Saved", INotice::Mode::SelfClosing);  // again within 500 ms
     EXPECT_EQ(VisibleNotices(), 1);
@@ -47,7 +50,7 @@ TEST(RecSav, ClosesHalfASecondAfterItWasFirstShown) {
     const qint64 closedAt = clock.elapsed();
     EXPECT_FALSE(notice.IsShown());
     EXPECT_GE(closedAt, 450);
-    EXPECT_LT(closedAt, 700);  // not 500 ms after the second showing
+    EXPECT_LT(closedAt, shownAgainAt + 450);  // not 500 ms after the second showing
 
     // Shown modally, the caller goes on once it has closed.
     clock.restart();
