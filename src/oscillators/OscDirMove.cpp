@@ -11,15 +11,20 @@
 
 namespace vorn {
 
-void DirectionalMovement(std::span<const Bar> bars, int p, int q, std::vector<DirMoveBar>& out) {
+namespace {
+
+// The form taken bar by bar, for a series whose indicators do not fit 16
+// bits (or whose ADX would not fit CInt): it rounds, and throws, where the
+// form below cannot.
+void DirectionalMovementByBar(std::span<const Bar> bars, int p, int q,
+                              std::vector<DirMoveBar>& out) {
     const int n = static_cast<int>(bars.size());
     out.assign(bars.size(), DirMoveBar{});
-    if (p < 1 || q < 1) return;
     // The ratios of every bar first, then the windows' sums of them, several
     // windows at once (each summed from its oldest ratio, as a loop over the
     // window would), then the indicators bar by bar.
-    float* const ups = windows::Scratch<float, 0>(bars.size());
-    float* const downs = windows::Scratch<float, 1>(bars.size());
+    float* const ups = windows::Scratch<float, 10>(bars.size());
+    float* const downs = windows::Scratch<float, 11>(bars.size());
     if (n > 0) ups[0] = downs[0] = 0;
     for (int i = 1; i < n; ++i) {
         const Bar& b = bars[i];
@@ -50,8 +55,8 @@ void DirectionalMovement(std::span<const Bar> bars, int p, int q, std::vector<Di
 
     // The window of bar i: bars i - p + 1 to i, from bar p on.
     const int count = n - p;
-    double* const upSums = windows::Scratch<double, 2>(static_cast<std::size_t>(count));
-    double* const downSums = windows::Scratch<double, 3>(static_cast<std::size_t>(count));
+    double* const upSums = windows::Scratch<double, 12>(static_cast<std::size_t>(count));
+    double* const downSums = windows::Scratch<double, 13>(static_cast<std::size_t>(count));
     windows::Fold(ups + 1, count, p, 0.0, upSums, windows::AddWide{});
     windows::Fold(downs + 1, count, p, 0.0, downSums, windows::AddWide{});
 
@@ -84,6 +89,140 @@ void DirectionalMovement(std::span<const Bar> bars, int p, int q, std::vector<Di
             adx = static_cast<float>(a * static_cast<double>(d.DX) + (1.0 - a) * adx);
             d.ADX = CInt(adx);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The ratios of bars 1 on (bar 0 has none), without branches.
+VORN_INLINE inline void Ratios(int n, const float* __restrict highs, const float* __restrict lows,
+                               const float* __restrict closes, float* __restrict upRatios,
+                               float* __restrict downRatios) {
+    upRatios[0] = downRatios[0] = 0;
+    for (int i = 1; i < n; ++i) {
+        const float up = static_cast<float>(static_cast<double>(highs[i]) - highs[i - 1]);
+        const float down = static_cast<float>(static_cast<double>(lows[i - 1]) - lows[i]);
+        const bool rose = (up > 0) & (up > down);
+        const bool fell = !rose & (down > 0) & (down > up);
+        const float plusDM = rose ? up : 0.0f;
+        const float minusDM = fell ? down : 0.0f;
+        // The largest of the three, the first one kept on a tie (and when
+        // one is no number), as std::max over the list keeps it.
+        const double a = std::fabs(static_cast<double>(highs[i]) - lows[i]);
+        const double b = std::fabs(static_cast<double>(highs[i]) - closes[i - 1]);
+        const double c = std::fabs(static_cast<double>(lows[i]) - closes[i - 1]);
+        const double ab = a < b ? b : a;
+        const double tr = ab < c ? c : ab;
+        const bool moved = tr != 0;
+        const double by = moved ? tr : 1.0;
+        const float upRatio = static_cast<float>(plusDM / by);
+        const float downRatio = static_cast<float>(minusDM / by);
+        upRatios[i] = moved ? upRatio : 0.0f;
+        downRatios[i] = moved ? downRatio : 0.0f;
+    }
+}
+
+// +DI, -DI and DX of `count` bars from their windows' sums of ratios; gives
+// non-zero where one of them does not fit.
+VORN_INLINE inline int Indicators(int count, int p, const double* __restrict upSums,
+                                  const double* __restrict downSums,
+                                  std::int16_t* __restrict plusDI, std::int16_t* __restrict minusDI,
+                                  std::int16_t* __restrict dx) {
+    int refused = 0;
+    for (int w = 0; w < count; ++w) {
+        plusDI[w] = windows::RoundedDown(upSums[w] / p * 100, refused);
+        minusDI[w] = windows::RoundedDown(downSums[w] / p * 100, refused);
+    }
+    for (int w = 0; w < count; ++w) {
+        const int plus = plusDI[w], minus = minusDI[w];
+        // DX is 0 when both are: (+DI - -DI) x 0 / 1 rounds down to 0.
+        const double both = plus + minus;
+        const double any = both != 0 ? 1.0 : 0.0;
+        const double share =
+            static_cast<double>(plus - minus) * any / (both != 0 ? both : 1.0) * 100;
+        dx[w] = static_cast<std::int16_t>(std::abs(windows::RoundedDown(share, refused)));
+    }
+    return refused;
+}
+
+}  // namespace
+
+void DirectionalMovement(std::span<const Bar> bars, int p, int q, std::vector<DirMoveBar>& out) {
+    const int n = static_cast<int>(bars.size());
+    if (p < 1 || q < 1 || n < 2 || p >= n) {
+        out.assign(bars.size(), DirMoveBar{});
+        if (p < 1 || q < 1) return;
+        DirectionalMovementByBar(bars, p, q, out);
+        return;
+    }
+    // Every quantity of every bar in a loop of its own, so that the compiler
+    // takes several bars per instruction, in the same operations as a loop
+    // over the bars would; the windows' sums several windows at once (each
+    // summed from its oldest ratio); only the ADX's smoothing, each step of
+    // which needs the one before, goes bar by bar.
+    const std::size_t size = bars.size();
+    float* const highs = windows::Scratch<float, 0>(size);
+    float* const lows = windows::Scratch<float, 1>(size);
+    float* const closes = windows::Scratch<float, 2>(size);
+    float* const upRatios = windows::Scratch<float, 3>(size);
+    float* const downRatios = windows::Scratch<float, 4>(size);
+    double* const ups = windows::Scratch<double, 5>(size);
+    double* const downs = windows::Scratch<double, 6>(size);
+    double* const upSums = windows::Scratch<double, 7>(size);
+    double* const downSums = windows::Scratch<double, 8>(size);
+    std::int16_t* const di = windows::Scratch<std::int16_t, 9>(3 * size);
+    std::int16_t* const plusDI = di;
+    std::int16_t* const minusDI = di + size;
+    std::int16_t* const dx = di + 2 * size;
+    for (int i = 0; i < n; ++i) {
+        highs[i] = bars[i].High;
+        lows[i] = bars[i].Low;
+        closes[i] = bars[i].Close;
+    }
+
+    // The window of bar i: bars i - p + 1 to i, from bar p on.
+    const int count = n - p;
+    const int firstAdx = p + q + 1;  // the first bar with an ADX
+    const int bad = windows::Run([=]() VORN_INLINE {
+        Ratios(n, highs, lows, closes, upRatios, downRatios);
+        for (int i = 0; i < n; ++i) {
+            ups[i] = upRatios[i];
+            downs[i] = downRatios[i];
+        }
+        windows::Fold(ups + 1, count, p, 0.0, upSums, windows::AddDouble{});
+        windows::Fold(downs + 1, count, p, 0.0, downSums, windows::AddDouble{});
+        for (int i = 0; i < p; ++i) plusDI[i] = minusDI[i] = dx[i] = 0;
+        return Indicators(count, p, upSums, downSums, plusDI + p, minusDI + p, dx + p);
+    });
+    if (bad) {
+        DirectionalMovementByBar(bars, p, q, out);
+        return;
+    }
+
+    // The ADX starts from the mean DX of the q bars after bar p, then
+    // smooths bar by bar; the smoothed value runs unrounded. Each step of the
+    // smoothing waits for the one before: the rest of each bar's work (its
+    // entry, the rounding) takes place meanwhile.
+    out.resize(size);
+    DirMoveBar* const o = out.data();
+    const int before = std::min(n, firstAdx);
+    for (int i = 0; i < before; ++i)
+        o[i] = {upRatios[i], downRatios[i], plusDI[i], minusDI[i], dx[i], 0};
+    if (firstAdx < n) {
+        double sum = 0;
+        for (int j = p + 1; j < firstAdx; ++j) sum += dx[j];
+        float s = static_cast<float>(sum / q);
+        const float a = static_cast<float>(2.0 / (q + 1));
+        const double rest = 1.0 - a;
+        int refused = 0;
+        for (int i = firstAdx; i < n; ++i) {
+            s = static_cast<float>(a * static_cast<double>(dx[i]) + rest * s);
+            o[i] = {upRatios[i], downRatios[i], plusDI[i],
+                    minusDI[i],  dx[i],         windows::RoundedInt(s, refused)};
+        }
+        if (refused) DirectionalMovementByBar(bars, p, q, out);
     }
 }
 

@@ -12,37 +12,51 @@ namespace vorn {
 void HolyGrail(std::span<const Bar> bars, int period, std::vector<HolyGrailBar>& out) {
     const int n = static_cast<int>(bars.size());
     out.assign(bars.size(), HolyGrailBar{});
-    if (period < 1) return;
-    for (int j = 1; j < n; ++j) out[j].Detrended = bars[j].Close;
-    for (int j = 3; j < n; ++j) {
-        const float sum = bars[j - 2].Close + bars[j - 1].Close + bars[j].Close;
-        out[j].Main = static_cast<float>(static_cast<double>(sum) / 3);
-        out[j].Detrended = bars[j].Close - out[j].Main;
-    }
+    if (period < 1 || n == 0) return;
 
-    // Several bars' windows at once, each summed from its oldest term as a
-    // loop over the window would.
+    // Column by column, each in a loop of its own, so that the compiler
+    // takes several bars per instruction; the windows several at once, each
+    // summed from its oldest term as a loop over the window would.
+    const std::size_t size = bars.size();
+    float* const closes = windows::Scratch<float, 0>(size);
+    float* const detrended = windows::Scratch<float, 1>(size);
+    float* const main = windows::Scratch<float, 2>(size);
+    float* const signal = windows::Scratch<float, 3>(size);
+    float* const mainSums = windows::Scratch<float, 4>(size);
+    double* const wideMain = windows::Scratch<double, 5>(size);
+    double* const signalSums = windows::Scratch<double, 6>(size);
+    for (int j = 0; j < n; ++j) closes[j] = bars[j].Close;
+
     const int firstMain = period + 2;
-    if (firstMain >= n) return;
-    float* const terms = windows::Scratch<float, 0>(bars.size());
-    float* const mainSums = windows::Scratch<float, 1>(bars.size());
-    for (int j = 0; j < n; ++j) terms[j] = out[j].Detrended;
-    // The window of bar j: bars j - period + 1 to j, from firstMain on.
     const int mains = n - firstMain;
-    windows::Fold(terms + 3, mains, period, 0.0f, mainSums, windows::AddFloat{});
-    for (int w = 0; w < mains; ++w)
-        out[firstMain + w].Main = static_cast<float>(static_cast<double>(mainSums[w]) / period);
-
     // The signal's window is P bars, yet it waits for P + 3 main values.
     const int firstSignal = firstMain + period + 2;
-    if (firstSignal >= n) return;
-    double* const signalSums = windows::Scratch<double, 2>(bars.size());
-    for (int j = 0; j < n; ++j) terms[j] = out[j].Main;
     const int signals = n - firstSignal;
-    windows::Fold(terms + firstSignal - period + 1, signals, period, 0.0, signalSums,
-                  windows::AddWide{});
-    for (int w = 0; w < signals; ++w)
-        out[firstSignal + w].Signal = static_cast<float>(signalSums[w] / period);
+    windows::Run([=]() VORN_INLINE {
+        detrended[0] = main[0] = 0;
+        for (int j = 1; j < n && j < 3; ++j) {
+            detrended[j] = closes[j];
+            main[j] = 0;
+        }
+        for (int j = 3; j < n; ++j) {
+            const float sum = closes[j - 2] + closes[j - 1] + closes[j];
+            main[j] = static_cast<float>(static_cast<double>(sum) / 3);
+            detrended[j] = closes[j] - main[j];
+        }
+        for (int j = 0; j < n; ++j) signal[j] = 0;
+        if (mains <= 0) return;
+        // The window of bar j: bars j - period + 1 to j, from firstMain on.
+        windows::Fold(detrended + 3, mains, period, 0.0f, mainSums, windows::AddFloat{});
+        for (int w = 0; w < mains; ++w)
+            main[firstMain + w] = static_cast<float>(static_cast<double>(mainSums[w]) / period);
+        if (signals <= 0) return;
+        for (int j = firstSignal - period + 1; j < n; ++j) wideMain[j] = main[j];
+        windows::Fold(wideMain + firstSignal - period + 1, signals, period, 0.0, signalSums,
+                      windows::AddDouble{});
+        for (int w = 0; w < signals; ++w)
+            signal[firstSignal + w] = static_cast<float>(signalSums[w] / period);
+    });
+    for (int j = 0; j < n; ++j) out[j] = {detrended[j], main[j], signal[j]};
 }
 
 void OscHolyGrail(Context& ctx, const OscPanelTarget& target) {

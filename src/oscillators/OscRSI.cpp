@@ -11,12 +11,28 @@ namespace vorn {
 
 namespace {
 
-// RSI of the window's average rise and fall.
-float RsiOf(float rise, float fall) {
-    // With no fall the ratio is unbounded: the index stands at 100, or at 0
-    // when nothing moved.
-    if (fall == 0) return rise != 0 ? 100.0f : 0.0f;
-    return static_cast<float>(100 - 100 / (1 + static_cast<double>(rise) / fall));
+// The rise and the fall of each pair of consecutive closes (j, j + 1), 0
+// where it has none; a pair whose earlier close is 0 offers neither.
+VORN_INLINE inline void Changes(int pairs, const float* __restrict closes, double* __restrict rises,
+                                double* __restrict falls) {
+    for (int j = 0; j < pairs; ++j) {
+        const float a = closes[j], b = closes[j + 1];
+        const double d = a != 0 ? static_cast<double>(b) - a : 0.0;
+        rises[j] = d > 0 ? d : 0.0;
+        falls[j] = d < 0 ? -d : 0.0;
+    }
+}
+
+// The RSI of each window's average rise and fall. With no fall the ratio is
+// unbounded: the index stands at 100, or at 0 when nothing moved.
+VORN_INLINE inline void Indexes(int count, int period, const float* __restrict riseSums,
+                                const float* __restrict fallSums, float* __restrict out) {
+    for (int w = 0; w < count; ++w) {
+        const float rise = static_cast<float>(static_cast<double>(riseSums[w]) / period);
+        const float fall = static_cast<float>(static_cast<double>(fallSums[w]) / period);
+        const float rsi = static_cast<float>(100 - 100 / (1 + static_cast<double>(rise) / fall));
+        out[w] = fall == 0 ? (rise != 0 ? 100.0f : 0.0f) : rsi;
+    }
 }
 
 }  // namespace
@@ -35,54 +51,22 @@ void RelativeStrength(std::span<const Bar> bars, int period, std::vector<OscValu
     // window would. The change b - a in double is above 0 exactly when
     // a < b, and a - b is its negation.
     const int pairs = n - 1;
+    float* const closes = windows::Scratch<float, 4>(bars.size());
     double* const rises = windows::Scratch<double, 0>(static_cast<std::size_t>(pairs));
     double* const falls = windows::Scratch<double, 1>(static_cast<std::size_t>(pairs));
-    float prev = bars[0].Close;
-    for (int j = 0; j < pairs; ++j) {
-        const float a = prev, b = bars[j + 1].Close;
-        prev = b;
-        const double d = a != 0 ? static_cast<double>(b) - a : 0.0;
-        rises[j] = d > 0 ? d : 0.0;
-        falls[j] = d < 0 ? -d : 0.0;
-    }
+    for (int j = 0; j < n; ++j) closes[j] = bars[j].Close;
     // The window of bar i: pairs i - period to i - 2.
     const int count = n - period;
     float* const riseSums = windows::Scratch<float, 2>(static_cast<std::size_t>(count));
     float* const fallSums = windows::Scratch<float, 3>(static_cast<std::size_t>(count));
-    windows::Fold(rises, count, period - 1, 0.0f, riseSums, windows::AddRounded{});
-    windows::Fold(falls, count, period - 1, 0.0f, fallSums, windows::AddRounded{});
-
-    // A sum is 0 exactly when its window had no rise (or no fall): each one
-    // is above 0. Two bars at a time where SSE2 is there, the same
-    // operations lane by lane.
-    int w = 0;
-#if defined(__SSE2__)
-    const __m128d p2 = _mm_set1_pd(period), one = _mm_set1_pd(1), hundred = _mm_set1_pd(100);
-    const __m128 zero = _mm_setzero_ps(), hundredF = _mm_set1_ps(100);
-    for (; w + 2 <= count; w += 2) {
-        // Two sums, widened, each divided by the period and rounded to float.
-        auto mean = [&](const float* sums) {
-            return _mm_cvtpd_ps(_mm_div_pd(_mm_cvtps_pd(windows::LoadTwo(sums)), p2));
-        };
-        const __m128 riseF = mean(riseSums + w), fallF = mean(fallSums + w);
-        const __m128d ratio = _mm_div_pd(_mm_cvtps_pd(riseF), _mm_cvtps_pd(fallF));
-        const __m128 rsi =
-            _mm_cvtpd_ps(_mm_sub_pd(hundred, _mm_div_pd(hundred, _mm_add_pd(one, ratio))));
-        // No fall: 100 after a rise, else 0.
-        const __m128 noFall = _mm_cmpeq_ps(fallF, zero);
-        const __m128 flat = _mm_and_ps(_mm_cmpneq_ps(riseF, zero), hundredF);
-        const __m128 v = _mm_or_ps(_mm_and_ps(noFall, flat), _mm_andnot_ps(noFall, rsi));
-        alignas(16) float lanes[4];
-        _mm_store_ps(lanes, v);
-        out[static_cast<std::size_t>(period + w)] = lanes[0];
-        out[static_cast<std::size_t>(period + w + 1)] = lanes[1];
-    }
-#endif
-    for (; w < count; ++w) {
-        const float rise = static_cast<float>(static_cast<double>(riseSums[w]) / period);
-        const float fall = static_cast<float>(static_cast<double>(fallSums[w]) / period);
-        out[static_cast<std::size_t>(period + w)] = RsiOf(rise, fall);
-    }
+    float* const indexes = windows::Scratch<float, 5>(static_cast<std::size_t>(count));
+    windows::Run([=]() VORN_INLINE {
+        Changes(pairs, closes, rises, falls);
+        windows::Fold(rises, count, period - 1, 0.0f, riseSums, windows::AddRounded{});
+        windows::Fold(falls, count, period - 1, 0.0f, fallSums, windows::AddRounded{});
+        Indexes(count, period, riseSums, fallSums, indexes);
+    });
+    for (int w = 0; w < count; ++w) out[static_cast<std::size_t>(period + w)] = indexes[w];
 }
 
 void OscRSI(Context& ctx, const OscPanelTarget& target) {

@@ -1,5 +1,6 @@
 #include "oscillators/OscStochFX.h"
 
+#include <exception>
 #include <string>
 
 #include "chart/ChartTypes.h"
@@ -96,30 +97,123 @@ void StochasticBar(std::span<const Bar> bars, int i, int p, int q, bool highsAnd
 
 void Stochastic(std::span<const Bar> bars, int p, int q, bool highsAndLows,
                 std::vector<StochValue>& out) {
-    out.assign(bars.size(), StochValue{});
     const int n = static_cast<int>(bars.size());
-    if (p < 0 || p + 1 >= n) return;
+    if (p < 0 || p + 1 >= n) {
+        out.assign(bars.size(), StochValue{});
+        return;
+    }
     // The extremes do not depend on the order a window is taken in, so
     // several windows are taken at once.
     float* const highs = windows::Scratch<float, 0>(bars.size());
     float* const lows = windows::Scratch<float, 1>(bars.size());
+    float* const allCloses = windows::Scratch<float, 19>(bars.size());
     for (int j = 0; j < n; ++j) {
         const Bar& b = bars[static_cast<std::size_t>(j)];
         const float l = OfferedLow(b, highsAndLows);
         highs[j] = OfferedHigh(b, highsAndLows);
         lows[j] = l != 0 ? l : kLoStart;
+        allCloses[j] = b.Close;
     }
     // The window of bar i: bars i - p to i, from bar p + 1 on.
     const int count = n - p - 1;
-    float* const hi = windows::Scratch<float, 2>(static_cast<std::size_t>(count));
-    float* const lo = windows::Scratch<float, 3>(static_cast<std::size_t>(count));
+    const std::size_t size = static_cast<std::size_t>(count);
+    float* const hi = windows::Scratch<float, 2>(size);
+    float* const lo = windows::Scratch<float, 3>(size);
     windows::Fold(highs + 1, count, p + 1, kHiStart, hi, windows::Highest{});
     windows::Fold(lows + 1, count, p + 1, kLoStart, lo, windows::Lowest{});
-    // The positions in a loop of their own, several bars' divisions at once.
-    Position* const at = windows::Scratch<Position, 4>(static_cast<std::size_t>(count));
-    const Bar* const windowEnds = bars.data() + p + 1;
-    for (int w = 0; w < count; ++w) at[w] = PositionOf(windowEnds[w].Close, hi[w], lo[w]);
-    for (int w = 0; w < count; ++w) FinishBar(p + 1 + w, q, Offered(hi[w], lo[w]), at[w], out);
+
+    // The computed bars, one after another: %D and slow %D take the last q
+    // of them, so that each is a window over this list. q - 1 places of 0
+    // before the first let the first windows take fewer bars (a sum from 0
+    // that adds 0 stays 0).
+    // Mostly every window offers a price: then the list is the bars.
+    const float* const windowCloses = allCloses + p + 1;
+    int m = 0;
+    for (int w = 0; w < count; ++w) m += Offered(hi[w], lo[w]) ? 1 : 0;
+    const bool everyBar = m == count;
+    const float* closes = windowCloses;
+    const float* his = hi;
+    const float* los = lo;
+    int* const barOf = windows::Scratch<int, 7>(size);
+    if (!everyBar) {
+        float* const listCloses = windows::Scratch<float, 4>(size);
+        float* const listHis = windows::Scratch<float, 5>(size);
+        float* const listLos = windows::Scratch<float, 6>(size);
+        m = 0;
+        for (int w = 0; w < count; ++w) {
+            listCloses[m] = windowCloses[w];
+            listHis[m] = hi[w];
+            listLos[m] = lo[w];
+            barOf[m] = p + 1 + w;
+            m += Offered(hi[w], lo[w]) ? 1 : 0;
+        }
+        closes = listCloses;
+        his = listHis;
+        los = listLos;
+    }
+    const int pad = q > 1 ? q - 1 : 0;
+    const std::size_t padded = size + static_cast<std::size_t>(pad);
+    float* const nums = windows::Scratch<float, 8>(size);
+    float* const ranges = windows::Scratch<float, 9>(size);
+    std::int32_t* const ks = windows::Scratch<std::int32_t, 10>(size);
+    std::int32_t* const ds = windows::Scratch<std::int32_t, 11>(size);
+    std::int32_t* const slows = windows::Scratch<std::int32_t, 12>(size);
+    double* const wideNums = windows::Scratch<double, 13>(padded);
+    double* const wideRanges = windows::Scratch<double, 14>(padded);
+    double* const wideDs = windows::Scratch<double, 15>(padded);
+    float* const numSums = windows::Scratch<float, 16>(size);
+    float* const rangeSums = windows::Scratch<float, 17>(size);
+    double* const dSums = windows::Scratch<double, 18>(size);
+
+    // Each quantity in a loop of its own, so that the compiler takes several
+    // bars per instruction; any value CLng would refuse sends the series to
+    // the form taken bar by bar, which throws where it did.
+    const int bad = windows::Run([=]() VORN_INLINE {
+        int refused = 0;
+        for (int t = 0; t < m; ++t) {
+            const Position at = PositionOf(closes[t], his[t], los[t]);
+            ks[t] = windows::RoundedLong(at.k, refused);
+            nums[t] = static_cast<float>(at.num);
+            ranges[t] = static_cast<float>(at.range);
+        }
+        if (q < 1) return refused;
+        for (int t = 0; t < pad; ++t) wideNums[t] = wideRanges[t] = wideDs[t] = 0;
+        for (int t = 0; t < m; ++t) {
+            wideNums[pad + t] = nums[t];
+            wideRanges[pad + t] = ranges[t];
+        }
+        windows::Fold(wideNums, m, q, 0.0f, numSums, windows::AddRounded{});
+        windows::Fold(wideRanges, m, q, 0.0f, rangeSums, windows::AddRounded{});
+        for (int t = 0; t < m; ++t) {
+            const double s2 = rangeSums[t];
+            ds[t] = windows::RoundedLong(100.0 * numSums[t] / (s2 == 0 ? 1.0 : s2), refused);
+            wideDs[pad + t] = ds[t];
+        }
+        // Sums of whole numbers far below 2^53: exact in any order.
+        windows::Fold(wideDs, m, q, 0.0, dSums, windows::AddDouble{});
+        for (int t = 0; t < m; ++t) slows[t] = windows::RoundedLong(dSums[t] / q, refused);
+        return refused;
+    });
+    if (bad) {
+        out.assign(bars.size(), StochValue{});
+        for (int w = 0; w < count; ++w)
+            FinishBar(p + 1 + w, q, Offered(hi[w], lo[w]),
+                      PositionOf(windowCloses[w], hi[w], lo[w]), out);
+        return;
+    }
+    const bool averaged = q >= 1;
+    auto valuesOf = [&](int t) {
+        return StochValue{true,    ks[t],    averaged ? ds[t] : 0, averaged ? slows[t] : 0,
+                          nums[t], ranges[t]};
+    };
+    if (everyBar) {
+        out.resize(bars.size());
+        for (int i = 0; i <= p; ++i) out[static_cast<std::size_t>(i)] = {};
+        for (int t = 0; t < m; ++t) out[static_cast<std::size_t>(p + 1 + t)] = valuesOf(t);
+    } else {
+        out.assign(bars.size(), StochValue{});
+        for (int t = 0; t < m; ++t) out[static_cast<std::size_t>(barOf[t])] = valuesOf(t);
+    }
 }
 
 namespace {
@@ -181,7 +275,8 @@ void OscStochFX(Context& ctx, const OscPanelTarget& target, FXHalf half) {
     if (p == 0) return;
 
     const bool second = half == FXHalf::OverRateOfChange;
-    OscPanel panel(PanelInputOf(ctx), ctx.osc, target, second ? PanelSetup::Overlay : PanelSetup::Own);
+    OscPanel panel(PanelInputOf(ctx), ctx.osc, target,
+                   second ? PanelSetup::Overlay : PanelSetup::Own);
     IPicture& pic = panel.Picture();
     if (second) {
         panel.Title(title, 290, 250);
@@ -240,7 +335,17 @@ void OscStochFX(Context& ctx, const OscPanelTarget& target, FXHalf half) {
 
     const bool highsAndLows = ctx.data.NameRec.RecType > 3;
     const bool averageShown = q > 0 && !(rf && !FlagIsTrue(cs.RFAve));
-    std::vector<StochValue> values(bars.size());
+    // Every bar's values at once; a series on which that fails (a value
+    // beyond 32 bits) is taken bar by bar below, so that the failure is met,
+    // and reported, at its bar, after the bars before it are drawn.
+    std::vector<StochValue> values;
+    bool allAtOnce = true;
+    try {
+        Stochastic(bars, p, q, highsAndLows, values);
+    } catch (const std::exception&) {
+        allAtOnce = false;
+        values.assign(bars.size(), StochValue{});
+    }
     std::int16_t prevX = 0;
     std::int32_t prevK = 0, prevD = 0, prevSlow = 0;  // 0: no previous point
     int current = 0;
@@ -256,7 +361,7 @@ void OscStochFX(Context& ctx, const OscPanelTarget& target, FXHalf half) {
         const bool carryOn = handler.Run([&] {
             panel.SetPlotX(i);
             if (i <= p) return;
-            StochasticBar(bars, i, p, q, highsAndLows, values);
+            if (!allAtOnce) StochasticBar(bars, i, p, q, highsAndLows, values);
             const StochValue& v = values[static_cast<std::size_t>(i)];
             if (!v.Computed) return;
             const std::int16_t x = panel.BarX(i);

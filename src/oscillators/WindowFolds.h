@@ -7,7 +7,9 @@
 // sees its terms in the same order and with the same rounding as a plain loop
 // would give it, bit for bit.
 
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -15,10 +17,50 @@
 #include <emmintrin.h>
 #endif
 
+// Where the compiler can build code for a later instruction set inside one
+// function and ask the processor what it runs, the folds (and the oscillators'
+// per-bar loops) take 256-bit registers on processors with AVX2, and SSE2
+// registers on the rest. FMA stays off: a fused a * b + c rounds once where
+// the plain form rounds twice.
+#if defined(__SSE2__) && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define VORN_WIDE_LANES 1
+#include <immintrin.h>
+#define VORN_WIDE __attribute__((target("avx2")))
+#else
+#define VORN_WIDE_LANES 0
+#endif
+
 namespace vorn::windows {
 
 // Windows per block: enough independent windows to hide each step's latency.
 inline constexpr int kLanes = 16;
+// The same with 256-bit registers.
+inline constexpr int kWideLanes = 32;
+
+// True where the processor runs AVX2 and the wide paths have not been turned
+// off; AllowWideLanes(false) turns them off (tests take the SSE2 paths so).
+bool WideLanes();
+void AllowWideLanes(bool allowed);
+
+#if VORN_WIDE_LANES
+// Blocks of kWideLanes windows from window 0 with the kernel's 256-bit form;
+// gives the first window it left.
+template <class Kernel, class Acc, class Term>
+VORN_WIDE int FoldWide(const Term* terms, int count, int width, Acc init, Acc* out) {
+    using K = typename Kernel::Wide;
+    constexpr int W = K::kWidth, U = kWideLanes / W;
+    int i = 0;
+    for (; i + kWideLanes <= count; i += kWideLanes) {
+        typename K::Vec acc[U];
+        for (int u = 0; u < U; ++u) acc[u] = K::Start(init);
+        const Term* t = terms + i;
+        for (int k = 0; k < width; ++k, ++t)
+            for (int u = 0; u < U; ++u) acc[u] = K::Step(acc[u], t + u * W);
+        for (int u = 0; u < U; ++u) K::Store(out + i + u * W, acc[u]);
+    }
+    return i;
+}
+#endif
 
 // out[i] = the fold of terms[i] to terms[i + width - 1], oldest first, from
 // `init`, for i from 0 to count - 1; `terms` holds count + width - 1 terms.
@@ -27,6 +69,9 @@ inline constexpr int kLanes = 16;
 template <class Acc, class Term, class Kernel>
 void Fold(const Term* terms, int count, int width, Acc init, Acc* out, Kernel) {
     int i = 0;
+#if VORN_WIDE_LANES
+    if (count >= kWideLanes && WideLanes()) i = FoldWide<Kernel>(terms, count, width, init, out);
+#endif
 #if defined(__SSE2__)
     constexpr int W = Kernel::kWidth, U = kLanes / W;
     for (; i + kLanes <= count; i += kLanes) {
@@ -66,7 +111,9 @@ struct AddRounded {
 #if defined(__SSE2__)
     static constexpr int kWidth = 2;
     using Vec = __m128d;
-    static Vec Start(float init) { return _mm_set1_pd(init); }
+    static Vec Start(float init) {
+        return _mm_set1_pd(init);
+    }
     static Vec Step(Vec s, const double* t) {
         return _mm_cvtps_pd(_mm_cvtpd_ps(_mm_add_pd(s, _mm_loadu_pd(t))));
     }
@@ -77,6 +124,17 @@ struct AddRounded {
         out[1] = v[1];
     }
 #endif
+#if VORN_WIDE_LANES
+    struct Wide {
+        static constexpr int kWidth = 4;
+        using Vec = __m256d;
+        VORN_WIDE static Vec Start(float init) { return _mm256_set1_pd(init); }
+        VORN_WIDE static Vec Step(Vec s, const double* t) {
+            return _mm256_cvtps_pd(_mm256_cvtpd_ps(_mm256_add_pd(s, _mm256_loadu_pd(t))));
+        }
+        VORN_WIDE static void Store(float* out, Vec s) { _mm_storeu_ps(out, _mm256_cvtpd_ps(s)); }
+    };
+#endif
 };
 
 // A single-precision sum: s + t.
@@ -85,9 +143,26 @@ struct AddFloat {
 #if defined(__SSE2__)
     static constexpr int kWidth = 4;
     using Vec = __m128;
-    static Vec Start(float init) { return _mm_set1_ps(init); }
-    static Vec Step(Vec s, const float* t) { return _mm_add_ps(s, _mm_loadu_ps(t)); }
-    static void Store(float* out, Vec s) { _mm_storeu_ps(out, s); }
+    static Vec Start(float init) {
+        return _mm_set1_ps(init);
+    }
+    static Vec Step(Vec s, const float* t) {
+        return _mm_add_ps(s, _mm_loadu_ps(t));
+    }
+    static void Store(float* out, Vec s) {
+        _mm_storeu_ps(out, s);
+    }
+#endif
+#if VORN_WIDE_LANES
+    struct Wide {
+        static constexpr int kWidth = 8;
+        using Vec = __m256;
+        VORN_WIDE static Vec Start(float init) { return _mm256_set1_ps(init); }
+        VORN_WIDE static Vec Step(Vec s, const float* t) {
+            return _mm256_add_ps(s, _mm256_loadu_ps(t));
+        }
+        VORN_WIDE static void Store(float* out, Vec s) { _mm256_storeu_ps(out, s); }
+    };
 #endif
 };
 
@@ -97,11 +172,56 @@ struct AddWide {
 #if defined(__SSE2__)
     static constexpr int kWidth = 2;
     using Vec = __m128d;
-    static Vec Start(double init) { return _mm_set1_pd(init); }
+    static Vec Start(double init) {
+        return _mm_set1_pd(init);
+    }
     static Vec Step(Vec s, const float* t) {
         return _mm_add_pd(s, _mm_cvtps_pd(LoadTwo(t)));
     }
-    static void Store(double* out, Vec s) { _mm_storeu_pd(out, s); }
+    static void Store(double* out, Vec s) {
+        _mm_storeu_pd(out, s);
+    }
+#endif
+#if VORN_WIDE_LANES
+    struct Wide {
+        static constexpr int kWidth = 4;
+        using Vec = __m256d;
+        VORN_WIDE static Vec Start(double init) { return _mm256_set1_pd(init); }
+        VORN_WIDE static Vec Step(Vec s, const float* t) {
+            return _mm256_add_pd(s, _mm256_cvtps_pd(_mm_loadu_ps(t)));
+        }
+        VORN_WIDE static void Store(double* out, Vec s) { _mm256_storeu_pd(out, s); }
+    };
+#endif
+};
+
+// A double sum: s + t (the terms widened beforehand, once each, where they
+// were single; the sum is the same as AddWide's).
+struct AddDouble {
+    static double Scalar(double s, double t) { return s + t; }
+#if defined(__SSE2__)
+    static constexpr int kWidth = 2;
+    using Vec = __m128d;
+    static Vec Start(double init) {
+        return _mm_set1_pd(init);
+    }
+    static Vec Step(Vec s, const double* t) {
+        return _mm_add_pd(s, _mm_loadu_pd(t));
+    }
+    static void Store(double* out, Vec s) {
+        _mm_storeu_pd(out, s);
+    }
+#endif
+#if VORN_WIDE_LANES
+    struct Wide {
+        static constexpr int kWidth = 4;
+        using Vec = __m256d;
+        VORN_WIDE static Vec Start(double init) { return _mm256_set1_pd(init); }
+        VORN_WIDE static Vec Step(Vec s, const double* t) {
+            return _mm256_add_pd(s, _mm256_loadu_pd(t));
+        }
+        VORN_WIDE static void Store(double* out, Vec s) { _mm256_storeu_pd(out, s); }
+    };
 #endif
 };
 
@@ -113,9 +233,26 @@ struct Highest {
 #if defined(__SSE2__)
     static constexpr int kWidth = 4;
     using Vec = __m128;
-    static Vec Start(float init) { return _mm_set1_ps(init); }
-    static Vec Step(Vec a, const float* t) { return _mm_max_ps(_mm_loadu_ps(t), a); }
-    static void Store(float* out, Vec a) { _mm_storeu_ps(out, a); }
+    static Vec Start(float init) {
+        return _mm_set1_ps(init);
+    }
+    static Vec Step(Vec a, const float* t) {
+        return _mm_max_ps(_mm_loadu_ps(t), a);
+    }
+    static void Store(float* out, Vec a) {
+        _mm_storeu_ps(out, a);
+    }
+#endif
+#if VORN_WIDE_LANES
+    struct Wide {
+        static constexpr int kWidth = 8;
+        using Vec = __m256;
+        VORN_WIDE static Vec Start(float init) { return _mm256_set1_ps(init); }
+        VORN_WIDE static Vec Step(Vec a, const float* t) {
+            return _mm256_max_ps(_mm256_loadu_ps(t), a);
+        }
+        VORN_WIDE static void Store(float* out, Vec a) { _mm256_storeu_ps(out, a); }
+    };
 #endif
 };
 struct Lowest {
@@ -123,11 +260,86 @@ struct Lowest {
 #if defined(__SSE2__)
     static constexpr int kWidth = 4;
     using Vec = __m128;
-    static Vec Start(float init) { return _mm_set1_ps(init); }
-    static Vec Step(Vec a, const float* t) { return _mm_min_ps(_mm_loadu_ps(t), a); }
-    static void Store(float* out, Vec a) { _mm_storeu_ps(out, a); }
+    static Vec Start(float init) {
+        return _mm_set1_ps(init);
+    }
+    static Vec Step(Vec a, const float* t) {
+        return _mm_min_ps(_mm_loadu_ps(t), a);
+    }
+    static void Store(float* out, Vec a) {
+        _mm_storeu_ps(out, a);
+    }
+#endif
+#if VORN_WIDE_LANES
+    struct Wide {
+        static constexpr int kWidth = 8;
+        using Vec = __m256;
+        VORN_WIDE static Vec Start(float init) { return _mm256_set1_ps(init); }
+        VORN_WIDE static Vec Step(Vec a, const float* t) {
+            return _mm256_min_ps(_mm256_loadu_ps(t), a);
+        }
+        VORN_WIDE static void Store(float* out, Vec a) { _mm256_storeu_ps(out, a); }
+    };
 #endif
 };
+
+// ---- Per-bar loops. ----
+
+// A loop body the compiler builds inline wherever it is called (below: once
+// for each instruction set).
+#define VORN_INLINE __attribute__((always_inline))
+
+#if VORN_WIDE_LANES
+template <class Body>
+VORN_WIDE auto RunWide(Body body) {
+    return body();
+}
+#endif
+
+// Runs `body`, a lambda marked VORN_INLINE whose loops take one bar after
+// another without branches, built for AVX2 where WideLanes(), as the build
+// has it elsewhere; the compiler takes several bars per instruction in both.
+// The body should capture by value (a loop bound read through a reference
+// may change with every store, as far as the compiler can tell) and keep its
+// counters in locals.
+template <class Body>
+auto Run(Body body) {
+#if VORN_WIDE_LANES
+    if (WideLanes()) return RunWide(body);
+#endif
+    return body();
+}
+
+// The whole-number conversions without branches, so that a loop of them
+// takes several bars at once. Each gives what its counterpart in
+// platform/Numbers.h gives, and sets `bad` where that one would throw, or
+// (the rounded-down forms) where the value would not fit 16 bits; the value
+// given then is of no use.
+inline constexpr double kTwo52 = 4503599627370496.0;
+// CLng: rounded to a whole number, halves to even (adding 2^52 and taking it
+// away again does that below 2^52; from 2^52 on the value does not fit).
+inline std::int32_t RoundedLong(double v, int& bad) {
+    const double r = std::copysign((std::fabs(v) + kTwo52) - kTwo52, v);
+    const bool ok = (r >= -2147483648.0) & (r <= 2147483647.0);
+    bad |= !ok;
+    return static_cast<std::int32_t>(ok ? r : 0.0);
+}
+// CInt: the same within 16 bits.
+inline std::int16_t RoundedInt(double v, int& bad) {
+    const double r = std::copysign((std::fabs(v) + kTwo52) - kTwo52, v);
+    const bool ok = (r >= -32768.0) & (r <= 32767.0);
+    bad |= !ok;
+    return static_cast<std::int16_t>(static_cast<std::int32_t>(ok ? r : 0.0));
+}
+// Int, as a 16-bit whole number: the largest whole value not above v, for v
+// from -32768 up to (not including) 32768.
+inline std::int16_t RoundedDown(double v, int& bad) {
+    const bool ok = (v >= -32768.0) & (v < 32768.0);
+    bad |= !ok;
+    const double s = ok ? v : 0.0;
+    const std::int32_t t = static_cast<std::int32_t>(s);  // towards zero
+    return static_cast<std::int16_t>(t - (static_cast<double>(t) > s ? 1 : 0));
+}
 
 // Per-thread working storage of at least n elements, kept from call to call,
 // so a computation allocates only when it meets a longer series than before.

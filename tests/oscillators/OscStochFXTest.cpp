@@ -276,6 +276,25 @@ TEST_F(StochPanelTest, FailureNamesTheBar) {
     EXPECT_FALSE(tc.busy.busy);
 }
 
+// A value beyond 32 bits (a close far above its window's range of 0) ends
+// the drawing at its bar too, after the bars before it.
+TEST_F(StochPanelTest, ValueBeyond32BitsFailsAtItsBar) {
+    std::vector<Bar> bars = kBars;
+    bars[3].High = bars[3].Low = bars[4].High = bars[4].Low = 1;
+    bars[4].Close = 1e9f;
+    bars[4].Date = "20240105";
+    SetBars(bars);
+    ctx.osc.OscCode = "STO";
+    ctx.chart.DataFile = "ABC.WDT";
+    EXPECT_TRUE(DrawOscillator(ctx, Target()));
+    ASSERT_EQ(tc.messages.shown.size(), 1u);
+    EXPECT_EQ(tc.messages.shown[0].text,
+              "There is a problem with the data for ABC.WDT\n at date (20240105) 05/01/2024\nUse "
+              "View/Modify Data procedure to correct.");
+    EXPECT_EQ(tc.messages.shown[0].title, "FX");
+    EXPECT_EQ(Record().size(), 8u);  // the lines into bar 3
+}
+
 TEST(PanelFailureHandler, MessagesByKind) {
     test::TestContext tc;
     PanelFailureHandler handler(tc.ctx.messages(), "FX", "ABC.WDT", [] { return std::string("data"); });

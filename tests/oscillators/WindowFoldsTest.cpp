@@ -17,6 +17,7 @@
 #include "oscillators/OscStochFX.h"
 #include "oscillators/OscWilliams.h"
 #include "oscillators/WindowFolds.h"
+#include "platform/Errors.h"
 #include "platform/Numbers.h"
 
 namespace vorn {
@@ -79,7 +80,7 @@ std::vector<OscValue> PlainWilliams(const std::vector<Bar>& bars, int period, bo
 }
 
 void PlainStochasticBar(std::span<const Bar> bars, int i, int p, int q, bool highsAndLows,
-                   std::vector<StochValue>& values) {
+                        std::vector<StochValue>& values) {
     StochValue& v = values[static_cast<std::size_t>(i)];
     v = {};
     // A price of 0 is not offered: it can never be above the highest, which
@@ -242,100 +243,177 @@ std::vector<Bar> RandomBars(std::mt19937& rng, int n) {
     return bars;
 }
 
+// Turns the 256-bit paths on or off for a scope (they are on by default).
+class WideLanes {
+public:
+    explicit WideLanes(bool on) { windows::AllowWideLanes(on); }
+    ~WideLanes() { windows::AllowWideLanes(true); }
+};
+
 TEST(WindowFolds, EveryWindowAsThePlainLoopGivesIt) {
-    std::mt19937 rng(20261214);
-    std::uniform_int_distribution<int> length(50, 10000);
-    std::vector<OscValue> values;
-    std::vector<StochValue> stoch;
-    std::vector<HolyGrailBar> grail;
-    std::vector<DirMoveBar> dm;
-    for (int round = 0; round < 40; ++round) {
-        const int n = round < 4 ? 50 + round : length(rng);
-        const std::vector<Bar> bars = RandomBars(rng, n);
-        // Short and long windows, and one longer than the series.
-        const int period = round % 5 == 4 ? n + 3 : std::uniform_int_distribution<int>(1, 60)(rng);
-        const int q = std::uniform_int_distribution<int>(0, 9)(rng);
-        SCOPED_TRACE(::testing::Message() << "bars " << n << ", period " << period << ", q " << q);
+    // Both instruction sets where the processor has the wider one.
+    for (bool wide : {true, false}) {
+        const WideLanes lanes(wide);
+        SCOPED_TRACE(wide ? "wide lanes" : "SSE2 lanes");
+        std::mt19937 rng(20261214);
+        std::uniform_int_distribution<int> length(50, 10000);
+        std::vector<OscValue> values;
+        std::vector<StochValue> stoch;
+        std::vector<HolyGrailBar> grail;
+        std::vector<DirMoveBar> dm;
+        for (int round = 0; round < 40; ++round) {
+            const int n = round < 4 ? 50 + round : length(rng);
+            const std::vector<Bar> bars = RandomBars(rng, n);
+            // Short and long windows, and one longer than the series.
+            const int period =
+                round % 5 == 4 ? n + 3 : std::uniform_int_distribution<int>(1, 60)(rng);
+            const int q = std::uniform_int_distribution<int>(0, 9)(rng);
+            SCOPED_TRACE(::testing::Message()
+                         << "bars " << n << ", period " << period << ", q " << q);
 
-        RelativeStrength(bars, period, values);
-        ExpectSame(values, PlainRsi(bars, period));
+            RelativeStrength(bars, period, values);
+            ExpectSame(values, PlainRsi(bars, period));
 
-        for (bool closesOnly : {false, true}) {
-            WilliamsR(bars, period, closesOnly, values);
-            ExpectSame(values, PlainWilliams(bars, period, closesOnly));
+            for (bool closesOnly : {false, true}) {
+                WilliamsR(bars, period, closesOnly, values);
+                ExpectSame(values, PlainWilliams(bars, period, closesOnly));
 
-            Stochastic(bars, period, q, !closesOnly, stoch);
-            const auto want = PlainStochastic(bars, period, q, !closesOnly);
-            // The panel's bar by bar form gives the same.
-            std::vector<StochValue> byBar(bars.size());
-            for (int i = period + 1; i < n; ++i) StochasticBar(bars, i, period, q, !closesOnly, byBar);
-            ASSERT_EQ(stoch.size(), want.size());
-            for (std::size_t i = 0; i < want.size(); ++i) {
-                for (const StochValue* g : {&stoch[i], &byBar[i]}) {
-                    const StochValue& w = want[i];
-                    ASSERT_TRUE(g->Computed == w.Computed && g->K == w.K && g->D == w.D &&
-                                g->SlowD == w.SlowD && Bits(g->Num) == Bits(w.Num) &&
-                                Bits(g->Range) == Bits(w.Range))
-                        << "bar " << i;
+                Stochastic(bars, period, q, !closesOnly, stoch);
+                const auto want = PlainStochastic(bars, period, q, !closesOnly);
+                // The panel's bar by bar form gives the same.
+                std::vector<StochValue> byBar(bars.size());
+                for (int i = period + 1; i < n; ++i)
+                    StochasticBar(bars, i, period, q, !closesOnly, byBar);
+                ASSERT_EQ(stoch.size(), want.size());
+                for (std::size_t i = 0; i < want.size(); ++i) {
+                    for (const StochValue* g : {&stoch[i], &byBar[i]}) {
+                        const StochValue& w = want[i];
+                        ASSERT_TRUE(g->Computed == w.Computed && g->K == w.K && g->D == w.D &&
+                                    g->SlowD == w.SlowD && Bits(g->Num) == Bits(w.Num) &&
+                                    Bits(g->Range) == Bits(w.Range))
+                            << "bar " << i;
+                    }
                 }
             }
-        }
 
-        HolyGrail(bars, period, grail);
-        const auto wantGrail = PlainHolyGrail(bars, period);
-        for (std::size_t i = 0; i < wantGrail.size(); ++i)
-            ASSERT_TRUE(Bits(grail[i].Detrended) == Bits(wantGrail[i].Detrended) &&
-                        Bits(grail[i].Main) == Bits(wantGrail[i].Main) &&
-                        Bits(grail[i].Signal) == Bits(wantGrail[i].Signal))
-                << "bar " << i;
+            HolyGrail(bars, period, grail);
+            const auto wantGrail = PlainHolyGrail(bars, period);
+            for (std::size_t i = 0; i < wantGrail.size(); ++i)
+                ASSERT_TRUE(Bits(grail[i].Detrended) == Bits(wantGrail[i].Detrended) &&
+                            Bits(grail[i].Main) == Bits(wantGrail[i].Main) &&
+                            Bits(grail[i].Signal) == Bits(wantGrail[i].Signal))
+                    << "bar " << i;
 
-        DirectionalMovement(bars, period, std::max(q, 1), dm);
-        const auto wantDm = PlainDirMove(bars, period, std::max(q, 1));
-        for (std::size_t i = 0; i < wantDm.size(); ++i) {
-            const DirMoveBar &g = dm[i], &w = wantDm[i];
-            ASSERT_TRUE(Bits(g.UpRatio) == Bits(w.UpRatio) &&
-                        Bits(g.DownRatio) == Bits(w.DownRatio) && g.PlusDI == w.PlusDI &&
-                        g.MinusDI == w.MinusDI && g.DX == w.DX && g.ADX == w.ADX)
-                << "bar " << i;
+            DirectionalMovement(bars, period, std::max(q, 1), dm);
+            const auto wantDm = PlainDirMove(bars, period, std::max(q, 1));
+            for (std::size_t i = 0; i < wantDm.size(); ++i) {
+                const DirMoveBar &g = dm[i], &w = wantDm[i];
+                ASSERT_TRUE(Bits(g.UpRatio) == Bits(w.UpRatio) &&
+                            Bits(g.DownRatio) == Bits(w.DownRatio) && g.PlusDI == w.PlusDI &&
+                            g.MinusDI == w.MinusDI && g.DX == w.DX && g.ADX == w.ADX)
+                    << "bar " << i;
+            }
         }
     }
 }
 
+// Windows without any price (a stretch of days without a trade longer than
+// the window) get no values, and %D and slow %D reach back over them to the
+// last computed bars.
+TEST(WindowFolds, StochasticReachesBackOverWindowsWithoutPrices) {
+    std::mt19937 rng(48);
+    std::vector<Bar> bars = RandomBars(rng, 400);
+    for (int stretch : {20, 100, 101, 102, 103, 104, 250, 251, 252, 253, 254, 255, 256, 257})
+        bars[static_cast<std::size_t>(stretch)] = Bar{};
+    for (bool wide : {true, false}) {
+        const WideLanes lanes(wide);
+        for (int p : {0, 1, 2})
+            for (int q : {0, 1, 3, 5})
+                for (bool highsAndLows : {true, false}) {
+                    std::vector<StochValue> got;
+                    Stochastic(bars, p, q, highsAndLows, got);
+                    const auto want = PlainStochastic(bars, p, q, highsAndLows);
+                    ASSERT_EQ(got.size(), want.size());
+                    for (std::size_t i = 0; i < want.size(); ++i) {
+                        const StochValue &g = got[i], &w = want[i];
+                        ASSERT_TRUE(g.Computed == w.Computed && g.K == w.K && g.D == w.D &&
+                                    g.SlowD == w.SlowD && Bits(g.Num) == Bits(w.Num) &&
+                                    Bits(g.Range) == Bits(w.Range))
+                            << "p " << p << " q " << q << " bar " << i;
+                    }
+                    // Some windows had no price.
+                    EXPECT_FALSE(got[103].Computed);
+                }
+    }
+}
+
+// A value CLng refuses (a close far above its bar's high, in a window without
+// a range) throws as the plain loop does, from the same bar.
+TEST(WindowFolds, StochasticThrowsWhereThePlainLoopThrows) {
+    std::vector<Bar> bars(40);
+    for (Bar& b : bars) b.High = b.Low = b.Close = 1;
+    bars[33].Close = 1e9f;
+    auto overflowBar = [](auto&& run) {
+        try {
+            run();
+        } catch (const VbError& e) {
+            return e.number() == err::Overflow;
+        }
+        return false;
+    };
+    std::vector<StochValue> got;
+    EXPECT_TRUE(overflowBar([&] { Stochastic(bars, 0, 2, true, got); }));
+    EXPECT_TRUE(overflowBar([&] { PlainStochastic(bars, 0, 2, true); }));
+    // Every bar before it was finished, as bar by bar.
+    ASSERT_EQ(got.size(), bars.size());
+    EXPECT_TRUE(got[32].Computed && got[32].K == 0 && got[32].D == 0);
+    EXPECT_FALSE(got[34].Computed);
+}
+
 // The fold itself, on every step and both sides of a block of lanes.
 TEST(WindowFolds, FoldMatchesOneWindowAtATime) {
-    std::mt19937 rng(7);
-    std::uniform_real_distribution<float> value(-1000, 1000);
-    for (int count : {1, windows::kLanes - 1, windows::kLanes, 3 * windows::kLanes + 5}) {
-        for (int width : {0, 1, 2, 17}) {
-            std::vector<float> f(static_cast<std::size_t>(count + width));
-            std::vector<double> d(f.size());
-            for (std::size_t i = 0; i < f.size(); ++i) {
-                f[i] = value(rng);
-                d[i] = static_cast<double>(value(rng)) / 3;
-            }
-            std::vector<float> rounded(static_cast<std::size_t>(count)),
-                sums(rounded.size()), hi(rounded.size()), lo(rounded.size());
-            std::vector<double> wide(rounded.size());
-            windows::Fold(d.data(), count, width, 0.0f, rounded.data(), windows::AddRounded{});
-            windows::Fold(f.data(), count, width, 0.0f, sums.data(), windows::AddFloat{});
-            windows::Fold(f.data(), count, width, 0.0, wide.data(), windows::AddWide{});
-            windows::Fold(f.data(), count, width, -5000.0f, hi.data(), windows::Highest{});
-            windows::Fold(f.data(), count, width, 5000.0f, lo.data(), windows::Lowest{});
-            for (int i = 0; i < count; ++i) {
-                float r = 0, s = 0, h = -5000, l = 5000;
-                double w = 0;
-                for (int k = i; k < i + width; ++k) {
-                    r = static_cast<float>(static_cast<double>(r) + d[k]);
-                    s += f[k];
-                    w += f[k];
-                    h = std::max(h, f[k]);
-                    l = std::min(l, f[k]);
+    for (bool wide : {true, false}) {
+        const WideLanes lanes(wide);
+        std::mt19937 rng(7);
+        std::uniform_real_distribution<float> value(-1000, 1000);
+        for (int count : {1, windows::kLanes - 1, windows::kLanes, 3 * windows::kLanes + 5,
+                          windows::kWideLanes, 2 * windows::kWideLanes + windows::kLanes + 3}) {
+            for (int width : {0, 1, 2, 17}) {
+                std::vector<float> f(static_cast<std::size_t>(count + width));
+                std::vector<double> d(f.size());
+                for (std::size_t i = 0; i < f.size(); ++i) {
+                    f[i] = value(rng);
+                    d[i] = static_cast<double>(value(rng)) / 3;
                 }
-                ASSERT_EQ(Bits(rounded[i]), Bits(r)) << count << " " << width << " " << i;
-                ASSERT_EQ(Bits(sums[i]), Bits(s));
-                ASSERT_EQ(std::bit_cast<std::uint64_t>(wide[i]), std::bit_cast<std::uint64_t>(w));
-                ASSERT_EQ(hi[i], h);
-                ASSERT_EQ(lo[i], l);
+                std::vector<float> rounded(static_cast<std::size_t>(count)), sums(rounded.size()),
+                    hi(rounded.size()), lo(rounded.size());
+                std::vector<double> wide(rounded.size()), doubles(rounded.size());
+                windows::Fold(d.data(), count, width, 0.0f, rounded.data(), windows::AddRounded{});
+                windows::Fold(f.data(), count, width, 0.0f, sums.data(), windows::AddFloat{});
+                windows::Fold(f.data(), count, width, 0.0, wide.data(), windows::AddWide{});
+                windows::Fold(d.data(), count, width, 0.0, doubles.data(), windows::AddDouble{});
+                windows::Fold(f.data(), count, width, -5000.0f, hi.data(), windows::Highest{});
+                windows::Fold(f.data(), count, width, 5000.0f, lo.data(), windows::Lowest{});
+                for (int i = 0; i < count; ++i) {
+                    float r = 0, s = 0, h = -5000, l = 5000;
+                    double w = 0, e = 0;
+                    for (int k = i; k < i + width; ++k) {
+                        e += d[k];
+                        r = static_cast<float>(static_cast<double>(r) + d[k]);
+                        s += f[k];
+                        w += f[k];
+                        h = std::max(h, f[k]);
+                        l = std::min(l, f[k]);
+                    }
+                    ASSERT_EQ(Bits(rounded[i]), Bits(r)) << count << " " << width << " " << i;
+                    ASSERT_EQ(Bits(sums[i]), Bits(s));
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(wide[i]),
+                              std::bit_cast<std::uint64_t>(w));
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(doubles[i]),
+                              std::bit_cast<std::uint64_t>(e));
+                    ASSERT_EQ(hi[i], h);
+                    ASSERT_EQ(lo[i], l);
+                }
             }
         }
     }
