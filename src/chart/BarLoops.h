@@ -1,7 +1,8 @@
 #pragma once
-// The inner loops of the bar series' load, open to tests: each has a plain
-// form and, on processors with 256-bit vectors, a wide one that takes eight
-// records at a time; both give the same bars bit for bit.
+// The inner loops of the bar series' load, open to tests: the daily and
+// monthly loops have a plain form and, on processors with 256-bit vectors, a
+// wide one that takes eight records at a time; both give the same bars bit
+// for bit.
 
 #include <cstdint>
 
@@ -52,8 +53,9 @@ struct PeriodStop {
 // leaves only the bars written before it.
 int LoadPeriodsPlain(bool monthly, const char* bytes, int n, std::int16_t first,
                      std::int16_t recType, Bar* bars, PeriodStop& stop);
-// The same, eight records at a time. Only where WideLoopsRun().
-int LoadPeriodsWide(bool monthly, const char* bytes, int n, std::int16_t first,
-                    std::int16_t recType, Bar* bars, PeriodStop& stop);
+// Monthly bars as LoadPeriodsPlain(true, ...) gives them, eight records at
+// a time. Only where WideLoopsRun().
+int LoadMonthsWide(const char* bytes, int n, std::int16_t first, std::int16_t recType, Bar* bars,
+                   PeriodStop& stop);
 
 }  // namespace vorn::barloops

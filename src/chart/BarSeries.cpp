@@ -284,22 +284,13 @@ namespace {
 
 using Stop = barloops::PeriodStop;
 
-// Weekly and monthly loads.
-//
-// Weekly: a record opens a bar when its weekday is lower than the remembered
-// one, which is the previous record's weekday, or 0 after a bar: the record
-// that opens a bar leaves no weekday behind, so a week of one record joins
-// the next week's bar. Monthly: a record opens a bar when its "yyyymm" is
-// greater, as text, than the previous record's, unless that is blank.
-//
-// The records are taken a block at a time: a first pass over the block finds
-// the records that open a bar (without a branch per record), a second
-// gathers each period that has ended and writes its bar. The period still
-// open at the end of a block goes on into the next. A period's highs (from 0)
-// and non-zero lows (from 100000) do not depend on the order its records are
-// taken in: no NaN takes part, and a zero never replaces the start value.
-template <bool Monthly>
-struct PeriodWriter {
+// The wide monthly load's bars: a month's highs (from 0) and non-zero lows
+// (from 100000) do not depend on the order its records are taken in (no NaN
+// takes part, and a zero never replaces the start value), so they are
+// gathered eight records at a time; what depends on the order (the open, the
+// close carried on, a volume beyond 32 bits) is taken here record by record,
+// as the plain load takes it.
+struct MonthWriter {
     const char* bytes;
     std::int16_t first;
     std::int16_t recType;
@@ -311,8 +302,8 @@ struct PeriodWriter {
 
     const char* RecordAt(int j) const { return bytes + static_cast<size_t>(j) * kPriceRecordLength; }
     std::int32_t VolumeAt(int j) const {
-        const std::int32_t v = rec::GetI32(RecordAt(j), pricefield::Volume);
-        return Monthly ? v / 100 : v;  // a monthly bar's volume is in hundreds
+        // A monthly bar's volume is in hundreds.
+        return rec::GetI32(RecordAt(j), pricefield::Volume) / 100;
     }
 
     // Fails at the record whose volume takes the sum of records periodStart
@@ -327,14 +318,6 @@ struct PeriodWriter {
                 throw VbError(err::Overflow);
             }
         }
-    }
-
-    // The records before the one at `failed`, whose date is no day, were
-    // gathered first.
-    [[noreturn]] void DateFailure(int failed) {
-        VolumeFailure(failed);
-        stop = {failed, k};
-        throw VbError(err::TypeMismatch);
     }
 
     // Writes the bar of records periodStart to end - 1, of the given highest
@@ -386,76 +369,149 @@ struct PeriodWriter {
     }
 };
 
-// Finds the records that open a bar, from `from` up to below `to`, in
-// `opening`; returns how many there are, and in `failed` a record whose date
-// is no day (weekly), else -1.
-template <bool Monthly>
-struct PeriodFinder {
-    Weekdays weekdays;
-    int rememberedDay = 0;
-    std::uint64_t rememberedMonth = kBlankMonth;
+// The records from `from` up to below `to` that open a monthly bar (bit i
+// for record from + i): the ones whose "yyyymm" is greater, as text, than
+// the previous record's, unless that is blank.
+struct MonthStarts {
+    std::uint64_t remembered = kBlankMonth;
 
-    int Find(const char* bytes, int from, int to, int* opening, int& failed) {
-        int opens = 0;
-        failed = -1;
+    unsigned Find(const char* bytes, int from, int to) {
+        unsigned opens = 0;
         for (int j = from; j < to; ++j) {
-            const char* const p = bytes + static_cast<size_t>(j) * kPriceRecordLength;
-            bool opensBar;
-            if constexpr (Monthly) {
-                const std::uint64_t month = MonthKey(DateKey(p));
-                opensBar = (rememberedMonth != kBlankMonth) & (month > rememberedMonth);
-                rememberedMonth = month;
-            } else {
-                const int day = weekdays.Of(p);
-                if (day == 0) [[unlikely]] {
-                    failed = j;
-                    break;
-                }
-                opensBar = day < rememberedDay;
-                rememberedDay = opensBar ? 0 : day;
-            }
-            opening[opens] = j;  // never the first record
-            opens += opensBar;
+            const std::uint64_t month =
+                MonthKey(DateKey(bytes + static_cast<size_t>(j) * kPriceRecordLength));
+            opens |= static_cast<unsigned>((remembered != kBlankMonth) & (month > remembered))
+                     << (j - from);
+            remembered = month;
         }
         return opens;
     }
 };
 
+// One bar per week or month. Returns the number of bars written; a failure
+// (a date that is no day, a weekly volume beyond 32 bits) throws VbError with
+// `stop` telling where, and leaves only the bars written before it.
+//
+// Each record is gathered into the period's totals, kept in registers (the
+// calendar calls out only at a change of month), and the bar is written when
+// a record opens the next period. Weekly: a record opens a bar when its
+// weekday is lower than the remembered one, which is the previous record's
+// weekday, or 0 after a bar: the record that opens a bar leaves no weekday
+// behind, so a week of one record joins the next week's bar. Monthly: a
+// record opens a bar when its "yyyymm" is greater, as text, than the previous
+// record's, unless that is blank.
 template <bool Monthly>
 int LoadPeriods(const char* bytes, int n, std::int16_t first, std::int16_t recType, Bar* bars,
                 Stop& stop) {
     const bool spansPrices = recType > 3;  // shares and indices span highs and lows, others closes
-    PeriodWriter<Monthly> out{bytes, first, recType, bars, stop};
-    const Prices zero = {0, 0, 0, 0};
-    const Prices lowStart = {kLowStart, kLowStart, kLowStart, kLowStart};
-    auto write = [&](int end) {
-        Prices highs = zero, lows = lowStart;
-        std::int64_t volume = 0;
-        std::int32_t signs = 0;  // a negative volume was met
-        for (int j = out.periodStart; j < end; ++j) {
-            const Prices px = Finite(PriceBitsAt(out.RecordAt(j)));
-            highs = px > highs ? px : highs;
-            const Prices nonZero = px != zero ? px : lowStart;
-            lows = nonZero < lows ? nonZero : lows;
-            const std::int32_t v = out.VolumeAt(j);
-            volume += v;
-            signs |= v;
-        }
-        out.Write(end, spansPrices ? highs[kHigh] : highs[kClose],
-                  spansPrices ? lows[kLow] : lows[kClose], volume, signs < 0);
+    auto recordAt = [bytes](int j) { return bytes + static_cast<size_t>(j) * kPriceRecordLength; };
+    auto volumeAt = [&](int j) {
+        const std::int32_t v = rec::GetI32(recordAt(j), pricefield::Volume);
+        return Monthly ? v / 100 : v;  // a monthly bar's volume is in hundreds
     };
 
-    constexpr int kBlock = 256;
-    int opening[kBlock];  // records of the block that open a bar
-    PeriodFinder<Monthly> finder;
-    for (int from = 0; from < n; from += kBlock) {
-        int failed;
-        const int opens = finder.Find(bytes, from, std::min(n, from + kBlock), opening, failed);
-        for (int i = 0; i < opens; ++i) write(opening[i]);
-        if (failed >= 0) out.DateFailure(failed);
+    // The period's totals: highs from 0, non-zero lows from 100000 and the
+    // last non-zero prices (kept across periods), lane by lane; the volume,
+    // with every sum so far moved up by 2^31 and or-ed into `beyond`, whose
+    // upper half so shows a sum beyond 32 bits.
+    const Prices zero = {0, 0, 0, 0};
+    const Prices lowStart = {kLowStart, kLowStart, kLowStart, kLowStart};
+    Prices highs = zero, lows = lowStart, lastNonZero = zero;
+    std::int64_t volume = 0;
+    std::uint64_t beyond = 0;
+    int periodStart = 0;  // index of the period's first record
+    int k = 0;            // bars written
+
+    // Fails at the record whose volume takes the period's sum beyond 32 bits.
+    auto volumeFailure = [&](int end) {
+        std::int64_t sum = 0;
+        for (int j = periodStart; j < end; ++j) {
+            sum += volumeAt(j);
+            if (sum > std::numeric_limits<std::int32_t>::max() ||
+                sum < std::numeric_limits<std::int32_t>::min()) {
+                stop = {j, k};
+                throw VbError(err::Overflow);
+            }
+        }
+    };
+
+    // Writes the period's bar, records periodStart to end - 1.
+    auto write = [&](int end) __attribute__((always_inline)) {
+        if (beyond >> 32 != 0) volumeFailure(end);
+        // The bar's open is the first non-zero open.
+        float open = 0;
+        for (int j = periodStart; j < end && open == 0; ++j)
+            open = PriceAt(recordAt(j), pricefield::Open);
+        const char* const last = recordAt(end - 1);
+        const float lastClose = PriceAt(last, pricefield::Close);
+        const float carried = lastNonZero[kClose];
+        const float high = spansPrices ? highs[kHigh] : highs[kClose];
+        const float low = spansPrices ? lows[kLow] : lows[kClose];
+        const bool lowFound = low < kLowStart;  // a non-zero low (or close) was found
+        Bar& b = bars[k++];
+        SetDate(b, last);
+        if (lastClose != 0) {
+            if (recType == 3) {
+                b.Open = b.High = b.Low = b.Close = lastClose;
+            } else {
+                // A period without a non-zero high keeps the high of 0 (the bar
+                // is not drawn, as a daily bar without a high is not); one
+                // without a non-zero low takes the last non-zero close rather
+                // than the search's start value.
+                b.Open = open;
+                b.High = high;
+                b.Low = lowFound ? low : carried;
+                b.Close = lastClose;
+            }
+        } else {
+            b.Open = open != 0 ? open : carried;
+            b.High = high != 0 ? high : carried;
+            b.Low = lowFound ? low : carried;
+            b.Close = carried;
+        }
+        b.Volume = static_cast<std::int32_t>(volume);
+        // Only the period's last record counts.
+        b.AdjRecord =
+            HasFactor(last) ? static_cast<std::int16_t>(first + end - 1) : std::int16_t{0};
+        highs = zero;
+        lows = lowStart;
+        volume = 0;
+        beyond = 0;
+        periodStart = end;
+    };
+
+    Weekdays weekdays;
+    int rememberedDay = 0;
+    std::uint64_t rememberedMonth = kBlankMonth;
+    for (int j = 0; j < n; ++j) {
+        const char* const p = recordAt(j);
+        bool opens;
+        if constexpr (Monthly) {
+            const std::uint64_t month = MonthKey(DateKey(p));
+            opens = rememberedMonth != kBlankMonth && month > rememberedMonth;
+            rememberedMonth = month;
+        } else {
+            const int day = weekdays.Of(p);
+            if (day == 0) {
+                // The records before it were gathered first.
+                if (beyond >> 32 != 0) volumeFailure(j);
+                stop = {j, k};
+                throw VbError(err::TypeMismatch);
+            }
+            opens = day < rememberedDay;
+            rememberedDay = opens ? 0 : day;
+        }
+        if (opens) write(j);  // never at the first record
+        const Prices px = Finite(PriceBitsAt(p));
+        highs = px > highs ? px : highs;
+        const Prices nonZero = px != zero ? px : lowStart;
+        lows = nonZero < lows ? nonZero : lows;
+        lastNonZero = px != zero ? px : lastNonZero;
+        volume += volumeAt(j);
+        beyond |= static_cast<std::uint64_t>(volume) + 0x80000000u;
     }
     write(n);
-    return out.k;
+    return k;
 }
 
 }  // namespace
@@ -721,12 +777,11 @@ struct PeriodLanes {
 // hand, and their high (or close), non-zero low (or close) and volume turned
 // into one vector each; the lanes of the open period are kept, lane by lane,
 // until a record opens the next one.
-template <bool Monthly>
-__attribute__((target("avx2"))) int LoadPeriodsWideT(const char* bytes, int n, std::int16_t first,
-                                                     std::int16_t recType, Bar* bars, Stop& stop) {
+__attribute__((target("avx2"))) int LoadMonthsWideLoop(const char* bytes, int n, std::int16_t first,
+                                                       std::int16_t recType, Bar* bars, Stop& stop) {
     const bool spansPrices = recType > 3;
-    PeriodWriter<Monthly> out{bytes, first, recType, bars, stop};
-    PeriodFinder<Monthly> finder;
+    MonthWriter out{bytes, first, recType, bars, stop};
+    MonthStarts starts;
     const __m256 lowStart = _mm256_set1_ps(kLowStart);
     const __m256i exponent = _mm256_set1_epi32(0x7f800000);
     // Finite and not zero: doubled bits less one below those of infinity less one.
@@ -752,14 +807,8 @@ __attribute__((target("avx2"))) int LoadPeriodsWideT(const char* bytes, int n, s
         const __m256i t2 = _mm256_unpacklo_epi32(r[2], r[3]), t3 = _mm256_unpackhi_epi32(r[2], r[3]);
         const __m256i t4 = _mm256_unpacklo_epi32(r[4], r[5]), t5 = _mm256_unpackhi_epi32(r[4], r[5]);
         const __m256i t6 = _mm256_unpacklo_epi32(r[6], r[7]), t7 = _mm256_unpackhi_epi32(r[6], r[7]);
-        // The block's records that open a bar (bit i for record i), and one
-        // whose date is no day: the records after it are not taken.
-        unsigned opens = 0;
-        int failed;
-        int opening[8];
-        const int count = finder.Find(bytes, j0, j0 + live, opening, failed);
-        for (int o = 0; o < count; ++o) opens |= 1u << (opening[o] - j0);
-        if (failed >= 0) live = failed - j0;
+        // The block's records that open a bar (bit i for record i).
+        unsigned opens = starts.Find(bytes, j0, j0 + live);
         const __m256i close = _mm256_permute2x128_si256(_mm256_unpackhi_epi64(t0, t2),
                                                         _mm256_unpackhi_epi64(t4, t6), 0x31);
         const __m256i v = _mm256_permute2x128_si256(_mm256_unpacklo_epi64(t1, t3),
@@ -777,7 +826,7 @@ __attribute__((target("avx2"))) int LoadPeriodsWideT(const char* bytes, int n, s
             _mm256_andnot_si256(_mm256_cmpeq_epi32(_mm256_and_si256(h, exponent), exponent), h));
         const __m256 lo = _mm256_blendv_ps(lowStart, _mm256_castsi256_ps(l),
                                            _mm256_castsi256_ps(InRange8(l, flipped, limit)));
-        const __m256i volume = Monthly ? Div100(v) : v;
+        const __m256i volume = Div100(v);  // in hundreds
 
         int cut = 0;
         while (opens != 0) {
@@ -788,7 +837,6 @@ __attribute__((target("avx2"))) int LoadPeriodsWideT(const char* bytes, int n, s
             cut = i;
         }
         lanes.Gather(hi, lo, volume, cut, live);
-        if (failed >= 0) out.DateFailure(failed);
     }
     lanes.WriteTo(out, n);
     return out.k;
@@ -796,10 +844,9 @@ __attribute__((target("avx2"))) int LoadPeriodsWideT(const char* bytes, int n, s
 
 }  // namespace
 
-int barloops::LoadPeriodsWide(bool monthly, const char* bytes, int n, std::int16_t first,
-                              std::int16_t recType, Bar* bars, PeriodStop& stop) {
-    return monthly ? LoadPeriodsWideT<true>(bytes, n, first, recType, bars, stop)
-                   : LoadPeriodsWideT<false>(bytes, n, first, recType, bars, stop);
+int barloops::LoadMonthsWide(const char* bytes, int n, std::int16_t first, std::int16_t recType,
+                             Bar* bars, PeriodStop& stop) {
+    return LoadMonthsWideLoop(bytes, n, first, recType, bars, stop);
 }
 
 #else
@@ -811,9 +858,9 @@ void barloops::LoadDaysWide(const char* bytes, int n, std::int16_t first, std::i
     LoadDaysPlain(bytes, n, first, recType, bars, ext, stats);
 }
 
-int barloops::LoadPeriodsWide(bool monthly, const char* bytes, int n, std::int16_t first,
-                              std::int16_t recType, Bar* bars, PeriodStop& stop) {
-    return LoadPeriodsPlain(monthly, bytes, n, first, recType, bars, stop);
+int barloops::LoadMonthsWide(const char* bytes, int n, std::int16_t first, std::int16_t recType,
+                             Bar* bars, PeriodStop& stop) {
+    return LoadPeriodsPlain(true, bytes, n, first, recType, bars, stop);
 }
 
 #endif
@@ -913,9 +960,10 @@ void LoadRecords(const LoadRequest& request, std::int64_t recordCount, ReadRange
             Stop stopped;
             try {
                 const bool monthly = period == Period::Monthly;
+                // A week is a few records: gathering it eight at a time gains nothing.
                 const int written =
-                    barloops::WideLoopsRun()
-                        ? barloops::LoadPeriodsWide(monthly, bytes, n, first, recType, bars, stopped)
+                    monthly && barloops::WideLoopsRun()
+                        ? barloops::LoadMonthsWide(bytes, n, first, recType, bars, stopped)
                         : barloops::LoadPeriodsPlain(monthly, bytes, n, first, recType, bars, stopped);
                 AddPeriodBars(bars, written, volumeWanted, ext, stats);
                 filled = static_cast<size_t>(written);

@@ -129,27 +129,29 @@ TEST(BarLoops, WideLoopsGiveThePlainLoopsBarsBitForBit) {
             EXPECT_EQ(sp.min, sw.min) << where;
             EXPECT_EQ(sp.max, sw.max) << where;
 
-            // Weekly and monthly, failures included.
-            for (const bool monthly : {false, true}) {
-                auto run = [&](auto load, std::vector<Bar>& bars, PeriodStop& stop) {
-                    bars.assign(static_cast<size_t>(n), Bar());
-                    try {
-                        return load(monthly, bytes.data(), n, first, recType, bars.data(), stop);
-                    } catch (const VbError& e) {
-                        return -e.number();
-                    }
-                };
-                PeriodStop stopPlain, stopWide;
-                const int gotPlain = run(barloops::LoadPeriodsPlain, plain, stopPlain);
-                const int gotWide = run(barloops::LoadPeriodsWide, wide, stopWide);
-                const std::string period = where + (monthly ? " monthly" : " weekly");
-                ASSERT_EQ(gotPlain, gotWide) << period;
-                if (gotPlain < 0) {
-                    EXPECT_EQ(stopPlain.record, stopWide.record) << period;
-                    ASSERT_EQ(stopPlain.bars, stopWide.bars) << period;
-                }
-                ExpectSameBars(plain, wide, gotPlain < 0 ? stopPlain.bars : gotPlain, period);
+            // Monthly (a volume beyond 32 bits fails).
+            PeriodStop stopPlain, stopWide;
+            int gotPlain = 0, gotWide = 0;
+            plain.assign(static_cast<size_t>(n), Bar());
+            wide.assign(static_cast<size_t>(n), Bar());
+            try {
+                gotPlain = barloops::LoadPeriodsPlain(true, bytes.data(), n, first, recType,
+                                                      plain.data(), stopPlain);
+            } catch (const VbError& e) {
+                gotPlain = -e.number();
             }
+            try {
+                gotWide = barloops::LoadMonthsWide(bytes.data(), n, first, recType, wide.data(),
+                                                   stopWide);
+            } catch (const VbError& e) {
+                gotWide = -e.number();
+            }
+            ASSERT_EQ(gotPlain, gotWide) << where << " monthly";
+            if (gotPlain < 0) {
+                EXPECT_EQ(stopPlain.record, stopWide.record) << where;
+                ASSERT_EQ(stopPlain.bars, stopWide.bars) << where;
+            }
+            ExpectSameBars(plain, wide, gotPlain < 0 ? stopPlain.bars : gotPlain, where + " monthly");
         }
     }
 }
