@@ -82,8 +82,8 @@ struct Bench {
         vorn::SetColourScheme(ctx, "Black");
         // Line charts: a close-only security would turn bar charts into line
         // charts for the rest of a run of steps, but not for the plain drawing.
-        ctx.chartwin.ChartType = "L";
-        ctx.chartwin.PeriodCode = "A";
+        ctx.chartwin.ChartType = vorn::ChartKind::Line;
+        ctx.chartwin.ChartPeriod = vorn::Period::Daily;
         ctx.chartwin.Spacing = 2;
 
         // List Z: every security, each entry pointing at the record after its own.

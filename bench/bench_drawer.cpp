@@ -127,8 +127,8 @@ struct Bench {
             }
         ctx.data.NameRec.Name = vorn::PadField("BENCHMARK SHARES LIMITED", 35);
         ctx.data.NameRec.RecType = 4;
-        ctx.chartwin.ChartType = "B";
-        ctx.chartwin.PeriodCode = "A";
+        ctx.chartwin.ChartType = vorn::ChartKind::Bar;
+        ctx.chartwin.ChartPeriod = vorn::Period::Daily;
         ctx.chartwin.Spacing = 1;
         ctx.chartsettings.Grid = "True";
         ctx.chartsettings.VGSpace = 20;
@@ -165,7 +165,8 @@ void BM_DrawMainChart(benchmark::State& state) {
 // bands over the bar, candlestick and line charts; point and figure over the
 // whole file.
 void BM_DrawChartTypes(benchmark::State& state) {
-    static const char* const kTypes[] = {"B", "C", "L", "P"};
+    static const vorn::ChartKind kTypes[] = {vorn::ChartKind::Bar, vorn::ChartKind::Candlestick,
+                                             vorn::ChartKind::Line, vorn::ChartKind::PointFigure};
     Bench& b = TheBench();
     auto& cw = b.ctx.chartwin;
     auto& cs = b.ctx.chartsettings;
@@ -182,7 +183,7 @@ void BM_DrawChartTypes(benchmark::State& state) {
         vorn::DrawMainChart(b.ctx, b.ctx.chart, view);
         benchmark::DoNotOptimize(picture.Image().constBits());
     }
-    state.SetLabel(cw.ChartType);
+    state.SetLabel(std::string(vorn::CodeOf(cw.ChartType)));
     state.counters["bars"] = b.ctx.chart.Series.BarCount + 1;
     std::tie(cw.ChartType, cw.Bands, cw.PFAuto, cs.AvOne, cs.AvTwo) = saved;
 }

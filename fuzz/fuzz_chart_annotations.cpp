@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     n.Code = "XYZ   ";
     n.Name = PadField("XYZ LIMITED", 35);
     n.RecType = 4;
-    ctx.chartwin.ChartType = type;
-    ctx.chartwin.PeriodCode = period;
+    ctx.chartwin.ChartType = ChartKindOf(type);
+    ctx.chartwin.ChartPeriod = PeriodOf(period);
     ctx.chartwin.Spacing = static_cast<std::int16_t>(spacing);
     ctx.chart = ChartState{};
     test::RecordingPicture pic(600, 400);

@@ -232,8 +232,8 @@ int main(int argc, char** argv) {
         }
 
         auto& cw = ctx.chartwin;
-        cw.ChartType = type;
-        cw.PeriodCode = period;
+        cw.ChartType = vorn::ChartKindOf(type);
+        cw.ChartPeriod = vorn::PeriodOf(period);
         cw.Spacing = static_cast<std::int16_t>(spacing);
         cw.FinishDateSet = !finish.empty();
         cw.DateLimitYMD = finish;
@@ -293,7 +293,7 @@ int main(int argc, char** argv) {
             // The superimpose command clears the picture for the pair.
             picture.SetBackColour(ctx.shell.ChartColours[17]);
             picture.Cls();
-            cw.ChartCmdCode = 20;
+            cw.ChartCmdCode = vorn::ChartCommand::Superimpose;
             cw.Pair = vorn::PairMode::First;
             vorn::DrawMainChart(ctx, ctx.chart, view);
             if (!UseSecurity(ctx, second)) return 1;

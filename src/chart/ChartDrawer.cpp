@@ -152,7 +152,7 @@ Outcome LoadBars(ChartDrawing& d, IChartView& view) {
     d.out.volumeShown = s.VolumeShown;
 
     d.volumeBars =
-        VolumeBarsShown(d.kind, in.volumeWanted, s.VolumeShown, static_cast<std::int32_t>(d.pair));
+        VolumeBarsShown(d.kind, in.volumeWanted, s.VolumeShown, d.pair);
     SetVolumeArea(c, d.volumeBars);
     if (d.kind != ChartKind::PointFigure && in.volumeWanted && in.sys.lookups)
         in.sys.lookups->SetVolumeUnits(name.Code, s.VolumeShown, c);
@@ -404,8 +404,8 @@ ChartDrawInput ChartDrawInputOf(const Context& ctx) {
     in.priceRec = ctx.data.PriceRec;
 
     in.kind = cw.Kind();
-    in.period = cw.ChartPeriod();
-    in.periodCode = cw.PeriodCode;
+    in.period = cw.ChartPeriod;
+    in.periodCode = CodeOf(cw.ChartPeriod);
     in.spacing = cw.Spacing;
     in.bands = cw.Bands;
     in.volumeWanted = cw.VolumeWanted;
@@ -483,8 +483,8 @@ void DrawMainChart(Context& ctx, ChartState& chart, IChartView& view, const Char
     auto& cw = ctx.chartwin;
     cw.SplitScreenOn = cw.SplitScreen;
     cw.SavedChartShown = false;
-    cw.OscHost = "CHTS";
-    cw.SuperimposeOn = cw.ChartCmdCode == 20;
+    cw.OscHost = OscHost::ChartWindow;
+    cw.SuperimposeOn = cw.ChartCmdCode == ChartCommand::Superimpose;
 
     ContextLookups lookups(ctx);
     ChartDrawInput input = ChartDrawInputOf(ctx);

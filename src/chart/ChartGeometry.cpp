@@ -52,8 +52,8 @@ void SetChartGeometry(ChartState& c, const ChartFrame& frame, std::int16_t& pane
     c.VolumeBottom = c.PriceBottom;
 }
 
-bool VolumeBarsShown(ChartKind kind, bool volumeWanted, bool volumeShown, std::int32_t callerCode) {
-    return kind != ChartKind::PointFigure && volumeWanted && volumeShown && callerCode == 0;
+bool VolumeBarsShown(ChartKind kind, bool volumeWanted, bool volumeShown, PairMode pair) {
+    return kind != ChartKind::PointFigure && volumeWanted && volumeShown && pair == PairMode::Ordinary;
 }
 
 void SetVolumeArea(ChartState& c, bool volumeBars) {

@@ -37,9 +37,9 @@ void SetChartGeometry(ChartState& c, const ChartFrame& frame, std::int16_t& pane
 void SetChartRight(ChartState& c, double scaleWidth);
 
 // True when a chart draws volume bars: not point and figure, volume wanted
-// and shown (the loaded bars carry volume), and not the second chart of a
-// pair (CallerCode 0).
-bool VolumeBarsShown(ChartKind kind, bool volumeWanted, bool volumeShown, std::int32_t callerCode);
+// and shown (the loaded bars carry volume), and an ordinary chart (neither
+// chart of a superimposed pair).
+bool VolumeBarsShown(ChartKind kind, bool volumeWanted, bool volumeShown, PairMode pair);
 
 // Splits the volume area off the bottom of the price area once the bars are
 // loaded: with volume bars, VolumeBottom is the old PriceBottom and

@@ -4,6 +4,7 @@
 // state store ("B", "C", "L", "P"; "A", "W", "M"), and the flag settings
 // stored as "True" / "False" text.
 
+#include <cstdint>
 #include <string_view>
 
 namespace vorn {
@@ -45,6 +46,34 @@ ChartKind DrawnKind(ChartKind chosen, int recType);
 inline bool HasPriceScale(ChartKind kind) {
     return kind == ChartKind::Bar || kind == ChartKind::Candlestick || kind == ChartKind::Line;
 }
+
+// The window an oscillator panel is drawn in.
+enum class OscHost {
+    ChartWindow,  // under the chart on the chart window
+    MultiOsc,     // the multi-oscillator window
+};
+
+// The chart window's last command, as ChartWinState::ChartCmdCode holds it.
+// The numbers are the codes the windows have always used; the split screen
+// and the Fibonacci tool share one, so a press on the chart after either goes
+// to the Fibonacci tool.
+enum class ChartCommand : std::int16_t {
+    None = 0,
+    Colours = 3,          // the colours dialog
+    ChosenChart = 4,      // a chart chosen in the chart selection
+    TrendLine = 7,        // the trend-line tool
+    MovingGrid = 8,       // the moving grid
+    ZoomBox = 10,         // the zoom box
+    AutoStep = 14,        // stepping through the list on a timer
+    Print = 15,           // printing the chart
+    SaveAs = 16,          // saving the chart
+    Superimpose = 20,     // drawing a superimposed pair
+    SplitScreen = 22,     // drawing a split screen
+    Fibonacci = 22,       // the Fibonacci tool
+    DefaultsFromSelection = 777,    // Chart Defaults opened by the chart selection
+    DefaultsFromChartWindow = 888,  // ... by the chart window's menu
+    DefaultsFromMainWindow = 999,   // ... by the main window's menu
+};
 
 // A flag setting held as text: on only for "True" (any case, blanks around).
 bool FlagIsTrue(std::string_view text);

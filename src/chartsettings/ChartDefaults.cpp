@@ -218,8 +218,8 @@ bool ChartDefaults::Save() {
     for (DefaultsToggle t : kAverageToggles) storeToggle(t);
 
     if (opener_ == chtdef::FromSelection && setSelectionAverage_) {
-        const std::string& period = ctx_.chartwin.PeriodCode;
-        const bool weekly = period == "W" || period == "M";
+        const Period period = ctx_.chartwin.ChartPeriod;
+        const bool weekly = period == Period::Weekly || period == Period::Monthly;
         setSelectionAverage_(0, CStr(std::int32_t(weekly ? cs_.Av1W : cs_.Av1D)),
                              FlagIsTrue(cs_.AvOne));
         setSelectionAverage_(1, CStr(std::int32_t(weekly ? cs_.Av2W : cs_.Av2D)),
@@ -234,7 +234,7 @@ bool ChartDefaults::Save() {
 void ChartDefaults::Finish() {
     ctx_.host().DoEvents();
     if (opener_ == chtdef::FromChartWindow && ctx_.chartwin.Window) ctx_.chartwin.Window->Redraw();
-    ctx_.chartwin.ChartCmdCode = 0;
+    ctx_.chartwin.ChartCmdCode = ChartCommand::None;
 }
 
 bool ChartDefaults::ChangeScalesAllowed() const {

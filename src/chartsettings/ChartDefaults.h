@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 
+#include "chart/ChartTypes.h"
 #include "chartsettings/ChartSettingsState.h"
 
 namespace vorn {
@@ -20,9 +21,9 @@ struct Context;
 
 // Who opened the dialog (ctx.chartwin.ChartCmdCode while it is open).
 namespace chtdef {
-inline constexpr std::int16_t FromSelection = 777;
-inline constexpr std::int16_t FromChartWindow = 888;
-inline constexpr std::int16_t FromMainWindow = 999;
+inline constexpr ChartCommand FromSelection = ChartCommand::DefaultsFromSelection;
+inline constexpr ChartCommand FromChartWindow = ChartCommand::DefaultsFromChartWindow;
+inline constexpr ChartCommand FromMainWindow = ChartCommand::DefaultsFromMainWindow;
 inline constexpr int kHelpTopic = 405;
 }  // namespace chtdef
 
@@ -113,7 +114,7 @@ public:
 
     std::string& Toggle(DefaultsToggle t) { return Toggles[size_t(t)]; }
     bool& Check(DefaultsCheck c) { return Checks[size_t(c)]; }
-    std::int16_t Opener() const { return opener_; }
+    ChartCommand Opener() const { return opener_; }
 
     // ---- handlers ----------------------------------------------------------
     // Opening: the help topic; the set loaded from the settings file afresh
@@ -147,7 +148,7 @@ private:
     Context& ctx_;
     ChartSettingsState& cs_;
     SelectionAverageFn setSelectionAverage_;
-    std::int16_t opener_;
+    ChartCommand opener_;
 };
 
 }  // namespace vorn

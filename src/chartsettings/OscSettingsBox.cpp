@@ -95,7 +95,7 @@ bool OscSettingsBox::HasCompareFile() const {
 
 void OscSettingsBox::Load() {
     auto& cs = ctx_.chartsettings;
-    PointFigure = UCase(ctx_.chartwin.ChartType) == "P";
+    PointFigure = ctx_.chartwin.ChartType == ChartKind::PointFigure;
     if (PointFigure) {
         Caption = "Point and Figure";
         AutoShown = true;
@@ -104,7 +104,7 @@ void OscSettingsBox::Load() {
     }
     code_ = ctx_.chartwin.OscCode;
     spec_ = OscBoxSpecOf(code_);
-    daily_ = DailyParameters(ctx_.chartwin.PeriodCode);
+    daily_ = DailyParameters(ctx_.chartwin.ChartPeriod);
     if (!spec_) return;
     Caption = spec_->caption;
     if (HasCompareFile() && !Trim(cs.CompFile).empty()) CheckRMXFile(ctx_);

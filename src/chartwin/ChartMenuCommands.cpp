@@ -98,7 +98,7 @@ ChartMenuCommands::ChartMenuCommands(Context& ctx, ChartWindowCore& core,
 bool ChartMenuCommands::MenuItem(const std::string& name) {
     auto& cw = ctx_.chartwin;
     if (const auto it = OscillatorItems().find(name); it != OscillatorItems().end()) {
-        if (name == "cmRMO" && cw.PeriodCode != "A") {
+        if (name == "cmRMO" && cw.ChartPeriod != Period::Daily) {
             ctx_.messages().MsgBox("RMO only available on Daily Charts", mb::OKOnly,
                                    std::string("RMO"));
             return true;
@@ -116,12 +116,12 @@ bool ChartMenuCommands::MenuItem(const std::string& name) {
         {"cmPrintChart", [this] { PrintChart(); }},
         {"cmChtDef",
          [this] {
-             ctx_.chartwin.ChartCmdCode = 888;
+             ctx_.chartwin.ChartCmdCode = ChartCommand::DefaultsFromChartWindow;
              windows_.Open(ChartDialog::ChartDefaults);
          }},
         {"cmStkDetails",
          [this] {
-             ctx_.shell.CallerCode = 90;
+             ctx_.shell.CallerCode = Caller::StockDetailsOfChart;
              windows_.Open(ChartDialog::StockDetails);
          }},
         {"cmSuperimpose", [this] { Superimpose(); }},
@@ -134,7 +134,7 @@ bool ChartMenuCommands::MenuItem(const std::string& name) {
         {"cmColours",
          [this] {
              core_.EndChtMode();
-             ctx_.chartwin.ChartCmdCode = 3;
+             ctx_.chartwin.ChartCmdCode = ChartCommand::Colours;
              windows_.Open(ChartDialog::Colours);
          }},
         {"cmfonts",
@@ -155,7 +155,7 @@ bool ChartMenuCommands::MenuItem(const std::string& name) {
 }
 
 bool ChartMenuCommands::PointFigure() const {
-    return ctx_.chartwin.ChartType == "P";
+    return ctx_.chartwin.ChartType == ChartKind::PointFigure;
 }
 
 void ChartMenuCommands::Check(const std::string& item, bool checked) {
@@ -173,7 +173,7 @@ void ChartMenuCommands::DrawPriceChart() {
 void ChartMenuCommands::SaveChartAs() {
     auto& cw = ctx_.chartwin;
     core_.EndChtMode();
-    cw.ChartCmdCode = 16;
+    cw.ChartCmdCode = ChartCommand::SaveAs;
     const std::string answer =
         windows_.SaveFileDialog("Save Chart As ...", WithoutFinalSlash(ctx_.shell.ChtSaveFolder),
                                 Trim(ctx_.data.NameRec.Code) + ".cht");
@@ -242,7 +242,7 @@ void ChartMenuCommands::PrintChart() {
     if (cs.Orient != 1 && cs.Orient != 2) cs.Orient = 1;  // portrait
     core_.EndChtMode();
     ctx_.chartwin.RecordingOff = true;
-    ctx_.chartwin.ChartCmdCode = 15;
+    ctx_.chartwin.ChartCmdCode = ChartCommand::Print;
     windows_.PrintDialog();
     if (ctx_.shell.CancelRequested) return;
     ctx_.host().DoEvents();
@@ -260,12 +260,12 @@ void ChartMenuCommands::Superimpose() {
     core_.EndChtMode();
     cw.AutoOsc = false;
     core_.LayOutChart();
-    cw.ChartCmdCode = 20;
-    ctx_.shell.CallerCode = 1;
+    cw.ChartCmdCode = ChartCommand::Superimpose;
+    ctx_.shell.CallerCode = Caller::SuperimposeFirst;
     cw.Pair = PairMode::First;
     DrawPriceChart();
     ctx_.host().DoEvents();
-    ctx_.shell.CallerCode = 2;
+    ctx_.shell.CallerCode = Caller::SuperimposeSecond;
     cw.Pair = PairMode::Second;
     core_.Controls().ShowSecondChart();
 }
@@ -274,7 +274,7 @@ void ChartMenuCommands::Superimpose() {
 void ChartMenuCommands::SplitScreen() {
     auto& cw = ctx_.chartwin;
     core_.EndChtMode();
-    cw.ChartCmdCode = 22;
+    cw.ChartCmdCode = ChartCommand::SplitScreen;
     if (cw.SplitScreen) return;
     cw.SplitScreen = true;
     cw.SplitHalf = 1;
@@ -287,7 +287,7 @@ void ChartMenuCommands::Indicators() {
     cw.ReversalsOn = !cw.ReversalsOn;
     core_.ShowReversalKey(cw.ReversalsOn);
     Check("cmInd", cw.ReversalsOn);
-    if (cw.ChartType == "B") DrawPriceChart();
+    if (cw.ChartType == ChartKind::Bar) DrawPriceChart();
 }
 
 void ChartMenuCommands::GridLines() {
@@ -357,9 +357,9 @@ void ChartMenuCommands::StartOscillator() {
 void ChartMenuCommands::ShowOscPanel() {
     auto& cw = ctx_.chartwin;
     const auto& cs = ctx_.chartsettings;
-    ctx_.osc.OscHost = "CHTS";
+    ctx_.osc.OscHost = OscHost::ChartWindow;
     const std::string& code = cw.OscCode;
-    const bool valid = OscParametersValid(cs, code, cw.PeriodCode == "A");
+    const bool valid = OscParametersValid(cs, code, cw.ChartPeriod == Period::Daily);
     if ((code == "RMX" || code == "RMO") &&
         (Trim(cs.CompFile) == "unknown" || !FileExists(ctx_, cs.CompFile))) {
         ctx_.messages().MsgBox(
@@ -427,7 +427,7 @@ void ChartMenuCommands::Swing() {
     core_.EndChtMode();
     if (!cw.SwingOn) {
         cw.SwingOn = true;
-        cw.ChartType = "B";
+        cw.ChartType = ChartKind::Bar;
         core_.SavedSpacing = cw.Spacing;
         if (cw.Spacing < 3) cw.Spacing = 3;
     } else {

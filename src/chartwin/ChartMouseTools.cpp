@@ -8,7 +8,6 @@ namespace vorn {
 namespace {
 
 constexpr int kLeft = 1, kRight = 2;
-constexpr int kFibonacciCommand = 22;
 
 }  // namespace
 
@@ -24,7 +23,7 @@ bool ChartMouseTools::MouseDown(ChartPane pane, int button, int, double x, doubl
     if (pane != ChartPane::Price) return false;
     const auto& m = env_.core.Modes;
     if (button == kLeft) {
-        if (env_.ctx.chartwin.ChartCmdCode == kFibonacciCommand) {
+        if (env_.ctx.chartwin.ChartCmdCode == ChartCommand::Fibonacci) {
             Fib.Press(x, y);
             return true;
         }

@@ -20,7 +20,6 @@ namespace {
 
 constexpr const char* kCharts = "Charts";
 constexpr const char* kLatest = "LATEST";
-constexpr std::int32_t kClassPickerCaller = 67;
 
 constexpr OscillatorItem kOscillators[] = {
     {"(None)", ""},
@@ -43,28 +42,28 @@ constexpr OscillatorItem kOscillators[] = {
     {"Williams %R", "WMS"},
 };
 
-const char* TypeCodeOf(int item) {
+ChartKind TypeOfItem(int item) {
     switch (item) {
         case kBarItem:
-            return "B";
+            return ChartKind::Bar;
         case kCandleItem:
-            return "C";
+            return ChartKind::Candlestick;
         case kPointFigureItem:
-            return "P";
+            return ChartKind::PointFigure;
         default:
-            return "L";
+            return ChartKind::Line;
     }
 }
 
-int TypeItemOfCode(const std::string& code) {
-    if (code == "C") return kCandleItem;
-    if (code == "L") return kLineItem;
-    if (code == "P") return kPointFigureItem;
+int TypeItemOf(ChartKind kind) {
+    if (kind == ChartKind::Candlestick) return kCandleItem;
+    if (kind == ChartKind::Line) return kLineItem;
+    if (kind == ChartKind::PointFigure) return kPointFigureItem;
     return kBarItem;
 }
 
-int PeriodItemOf(const std::string& code) {
-    return code == "W" ? 1 : code == "M" ? 2 : 0;
+int PeriodItemOf(Period period) {
+    return period == Period::Weekly ? 1 : period == Period::Monthly ? 2 : 0;
 }
 
 // The number a box starts with (0 when none); text beyond every number
@@ -144,7 +143,7 @@ void ChartSelection::Form_Load() {
     if (cw.Bands != 1 && cw.Bands != 2) cw.Bands = 0;
     SetBands(cw.Bands);
 
-    ShowAverageCaptions(cw.PeriodCode != "W" && cw.PeriodCode != "M");
+    ShowAverageCaptions(cw.ChartPeriod != Period::Weekly && cw.ChartPeriod != Period::Monthly);
     const auto& colours = s.ChartColours;
     SetAverage(0, ctx_.chartsettings.AverageOneOn());
     SetAverage(1, ctx_.chartsettings.AverageTwoOn());
@@ -163,28 +162,31 @@ void ChartSelection::Form_Load() {
 // The first load of a charting run: the boxes from the "Charts" keys.
 void ChartSelection::ReadStoredState() {
     auto& cw = ctx_.chartwin;
-    std::string type = ReadIni(ctx_, kCharts, "Type");
-    cw.ChartType = type == "unknown" ? "B" : type;
+    const std::string type = ReadIni(ctx_, kCharts, "Type");
+    cw.ChartType = type == "unknown" ? ChartKind::Bar : ChartKindOf(type);
     const std::string period = ReadIni(ctx_, kCharts, "Period");
-    cw.PeriodCode = period == "unknown" ? "A" : period;
+    cw.ChartPeriod = period == "unknown" ? Period::Daily : PeriodOf(period);
     const std::string bands = ReadIni(ctx_, kCharts, "Bands");
     const double b = bands == "unknown" ? 0 : RoundHalfEven(BoxValue(bands));
     cw.Bands = b == 1 || b == 2 ? static_cast<std::int16_t>(b) : std::int16_t{0};
     cw.ListNo = kFullList;
-    cw.PickedType = cw.ChartType == "C" || cw.ChartType == "L" || cw.ChartType == "P"
+    cw.PickedType = cw.ChartType == ChartKind::Candlestick || cw.ChartType == ChartKind::Line ||
+                            cw.ChartType == ChartKind::PointFigure
                         ? cw.ChartType
-                        : std::string();
+                        : ChartKind::Bar;
     Label8 = kFullListTitle;
     cw.Spacing = StoredSpacing(ReadIni(ctx_, kCharts, "Spacing"));
 
-    if (cw.ChartType == "B" || cw.ChartType == "C" || cw.ChartType == "P") {
-        SetType(TypeItemOfCode(cw.ChartType));
+    if (cw.ChartType == ChartKind::Bar || cw.ChartType == ChartKind::Candlestick ||
+        cw.ChartType == ChartKind::PointFigure) {
+        SetType(TypeItemOf(cw.ChartType));
     } else {
         SetType(kLineItem);
-        cw.ChartType = "L";
+        cw.ChartType = ChartKind::Line;
     }
-    SetPeriod(PeriodItemOf(cw.PeriodCode));
-    if (cw.PeriodCode != "W" && cw.PeriodCode != "M") cw.PeriodCode = "A";
+    SetPeriod(PeriodItemOf(cw.ChartPeriod));
+    if (cw.ChartPeriod != Period::Weekly && cw.ChartPeriod != Period::Monthly)
+        cw.ChartPeriod = Period::Daily;
     SetOscillator(0);
     SetBands(0);
 }
@@ -227,7 +229,7 @@ void ChartSelection::LoadEntry() {
     ShowEntry();
     TypeBoxByRecord();
 
-    SetPeriod(PeriodItemOf(cw.PeriodCode));
+    SetPeriod(PeriodItemOf(cw.ChartPeriod));
     Text3 = std::to_string(cw.Spacing);
     Text7 = cw.VolumeWanted ? "ON" : "OFF";
     if (cw.FinishDateSet) {
@@ -304,7 +306,7 @@ void ChartSelection::ReloadList() {
     ReadEntry(1);
     ShowEntry();
     TypeBoxByRecord();
-    SetPeriod(PeriodItemOf(cw.PeriodCode));
+    SetPeriod(PeriodItemOf(cw.ChartPeriod));
     if (cw.Spacing == 0) cw.Spacing = 2;
     Text3 = std::to_string(cw.Spacing);
 }
@@ -381,9 +383,9 @@ void ChartSelection::RestoreShownEntry() {
 void ChartSelection::TypeBoxByRecord() {
     const int t = ctx_.data.NameRec.RecType;
     if (t >= 1 && t <= 3) {
-        SetType(ctx_.chartwin.ChartType == "P" ? kPointFigureItem : kLineItem);
+        SetType(ctx_.chartwin.ChartType == ChartKind::PointFigure ? kPointFigureItem : kLineItem);
     } else if (t == 4 || t == 5) {
-        SetType(TypeItemOfCode(ctx_.chartwin.PickedType));
+        SetType(TypeItemOf(ctx_.chartwin.PickedType));
     }
 }
 
@@ -394,7 +396,7 @@ void ChartSelection::TypeBoxByChartType() {
     if (t >= 1 && t <= 3)
         SetType(kLineItem);
     else if (t == 4 || t == 5)
-        SetType(TypeItemOfCode(ctx_.chartwin.ChartType));
+        SetType(TypeItemOf(ctx_.chartwin.ChartType));
 }
 
 // ---- buttons ----------------------------------------------------------------
@@ -402,11 +404,11 @@ void ChartSelection::TypeBoxByChartType() {
 void ChartSelection::OK_Click() {
     auto& cw = ctx_.chartwin;
     cw.AnalAutoRedraw = false;
-    cw.ChartType = TypeCodeOf(Combo1);
-    cw.PeriodCode = Combo4 == 1 ? "W" : Combo4 == 2 ? "M" : "A";
+    cw.ChartType = TypeOfItem(Combo1);
+    cw.ChartPeriod = Combo4 == 1 ? Period::Weekly : Combo4 == 2 ? Period::Monthly : Period::Daily;
     const double spacing = SpacingValue();
-    cw.Spacing = cw.ChartType == "P" && spacing < 2 ? std::int16_t{2} : CInt(spacing);
-    if (cw.ChartType != "P") {
+    cw.Spacing = cw.ChartType == ChartKind::PointFigure && spacing < 2 ? std::int16_t{2} : CInt(spacing);
+    if (cw.ChartType != ChartKind::PointFigure) {
         cw.Bands = static_cast<std::int16_t>(Combo3);
         if (cw.AutoOsc) cw.PrevOscCode = cw.OscCode;
     } else {
@@ -427,8 +429,8 @@ void ChartSelection::OK_Click() {
 void ChartSelection::WriteOnOk() {
     const auto& cw = ctx_.chartwin;
     const auto& cs = ctx_.chartsettings;
-    WriteIni(ctx_, kCharts, "Type", cw.ChartType);
-    WriteIni(ctx_, kCharts, "Period", cw.PeriodCode);
+    WriteIni(ctx_, kCharts, "Type", std::string(CodeOf(cw.ChartType)));
+    WriteIni(ctx_, kCharts, "Period", std::string(CodeOf(cw.ChartPeriod)));
     WriteIni(ctx_, kCharts, "Spacing", std::to_string(cw.Spacing));
     WriteIni(ctx_, kCharts, "Bands", std::to_string(cw.Bands));
     WriteIni(ctx_, kCharts, "AutoOsc", Flag(cw.AutoOsc));
@@ -453,8 +455,11 @@ void ChartSelection::Command2_Click() {
 void ChartSelection::WriteOnClose() {
     const auto& cw = ctx_.chartwin;
     const auto& cs = ctx_.chartsettings;
-    if (!Trim(cw.ChartType).empty()) WriteIni(ctx_, kCharts, "Type", cw.ChartType);
-    if (!Trim(cw.PeriodCode).empty()) WriteIni(ctx_, kCharts, "Period", cw.PeriodCode);
+    // A type or period without a code is not stored.
+    if (const auto type = CodeOf(cw.ChartType); !type.empty())
+        WriteIni(ctx_, kCharts, "Type", std::string(type));
+    if (const auto period = CodeOf(cw.ChartPeriod); !period.empty())
+        WriteIni(ctx_, kCharts, "Period", std::string(period));
     if (cw.Spacing >= 1 && cw.Spacing <= 10)
         WriteIni(ctx_, kCharts, "Spacing", std::to_string(cw.Spacing));
     if (cw.Bands == 1 || cw.Bands == 2) WriteIni(ctx_, kCharts, "Bands", std::to_string(cw.Bands));
@@ -484,7 +489,7 @@ void ChartSelection::Command6_Click() {
 }
 
 void ChartSelection::Command7_Click() {
-    ctx_.chartwin.ChartCmdCode = 777;
+    ctx_.chartwin.ChartCmdCode = ChartCommand::DefaultsFromSelection;
     windows_.ShowChartDefaults();
     Form_Activate();
 }
@@ -495,7 +500,7 @@ void ChartSelection::SetType(int item) {
     auto& cw = ctx_.chartwin;
     Combo1 = item;
     const bool pointFigure = item == kPointFigureItem;
-    cw.PickedType = item == kBarItem ? std::string() : std::string(TypeCodeOf(item));
+    cw.PickedType = TypeOfItem(item);
     Label4 = pointFigure ? "Point Reversal" : "Chart Spacing";
     if (item == kCandleItem && SpacingValue() < 3) Text3 = "3";
     if (pointFigure) SetPeriod(0);
@@ -760,8 +765,8 @@ void ChartSelection::Text8_DblClick() {
         BusyGuard busy(ctx_.busy());
         SetClassTicked(true);
         cw.ICFilterOn = true;
-        const std::int32_t caller = s.CallerCode;
-        s.CallerCode = kClassPickerCaller;
+        const Caller caller = s.CallerCode;
+        s.CallerCode = Caller::ClassPickerChartSelection;
         const std::optional<std::string> picked = windows_.PickIndustryClass();
         s.CallerCode = caller;
         if (picked) Text8 = *picked;

@@ -23,8 +23,9 @@ struct ChartWinState {
     ChartListRecord ChartListRec;    // the last chart-list record read
 
     // Chart kind and overlays
-    std::string ChartType = "B";   // "B" bar, "C" candlestick, "L" line, "P" point and figure
-    std::string PeriodCode = "A";  // "A" daily, "W" weekly, "M" monthly
+    // Stored as "B", "C", "L", "P" and "A", "W", "M" (ChartKindOf, PeriodOf).
+    ChartKind ChartType = ChartKind::Bar;
+    Period ChartPeriod = Period::Daily;
     std::int16_t Spacing = 0;  // x distance between plotted bars; point and figure: the reversal
     std::int16_t Bands = 0;    // 0 none, 1 percentage bands, 2 Bollinger bands
     bool VolumeWanted = true;
@@ -43,7 +44,7 @@ struct ChartWinState {
     std::string PrevOscCode;  // the one chosen in the chart selection
     bool AutoOsc = false;     // a panel is drawn with every chart
     bool SlowStoch = false;
-    std::string OscHost;      // "CHTS" the chart window, "ANAL" the multi-oscillator window
+    vorn::OscHost OscHost = vorn::OscHost::ChartWindow;  // the window the chart's panel is in
     bool MultiOscOn = false;  // the multi-oscillator window shows the current security
     std::int32_t MultiOscSet = 1;
     bool ChtSelShowing = false;  // the chart selection is up over the chart window
@@ -52,7 +53,7 @@ struct ChartWinState {
     std::int16_t ChtSelLoaded = 0;
 
     // The chart selection's values that outlive it
-    std::string PickedType;     // type last picked other than bar: "C", "L", "P"; "" bar
+    ChartKind PickedType = ChartKind::Bar;  // type last picked other than bar; Bar for none
     bool FillingBoxes = false;  // the selection fills its boxes: "Percentage Bands" opens nothing
     bool ListChosen = false;    // the list chooser picked a list: the selection loads it
     std::string ListTitle;      // title of the chosen list as the selection shows it
@@ -86,7 +87,7 @@ struct ChartWinState {
     double ZoomLeft = 0, ZoomTop = 0, ZoomRight = 0, ZoomBottom = 0;
 
     // Commands and modes
-    std::int16_t ChartCmdCode = 0;  // the chart window's last command (20 superimpose)
+    ChartCommand ChartCmdCode = ChartCommand::None;  // the chart window's last command
     bool RecordingOff = false;      // nothing is appended to the drawing record while true
     // The drawing record's length when the price chart was last recorded
     // (-1: none): an oscillator panel drawn afresh replaces the steps after it.
@@ -99,9 +100,8 @@ struct ChartWinState {
     // redraw the chart or step through the list reach it here.
     IChartWindow* Window = nullptr;
 
-    // The stored codes as the engine takes them.
-    ChartKind Kind() const { return ChartKindOf(ChartType); }
-    Period ChartPeriod() const { return PeriodOf(PeriodCode); }
+    // The chart's kind as the engine takes it.
+    ChartKind Kind() const { return ChartType; }
 };
 
 }  // namespace vorn

@@ -1,6 +1,7 @@
 #include "chartwin/ChartWindowCore.h"
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "chart/Parabolic.h"
@@ -120,7 +121,7 @@ void ChartWindowCore::OnResized() {
     SetStatusBar();
     if (ctx_.chartwin.MultiOscOn) return;
     if (controls_.CloseDetailsWindow()) {
-        ctx_.shell.CallerCode = 0;
+        ctx_.shell.CallerCode = Caller::None;
     } else if (ctx_.chartwin.ListPos != 0) {
         ShowAgain();
     }
@@ -130,7 +131,7 @@ void ChartWindowCore::BeforeClose(bool byUser) {
     ctx_.shell.ActiveFormName.clear();
     if (!byUser) return;
     EndChtMode();
-    ctx_.shell.CallerCode = 0;
+    ctx_.shell.CallerCode = Caller::None;
     if (IMainWindow* main = ctx_.shell.MainWindow) {
         main->CloseWindow("Anal");
         main->CloseWindow("ChtSel");
@@ -275,8 +276,8 @@ bool ChartWindowCore::ReadEntry(bool forwards) {
     DecodeChartName(nameBytes_, recNo, rec);
     ctx_.chart.DataFile = ChartDataFile(rec.Code);
     // Close-only data is drawn as a line chart, and the type stays line.
-    if (rec.RecType >= 1 && rec.RecType <= 3 && (cw.ChartType == "B" || cw.ChartType == "C"))
-        cw.ChartType = "L";
+    if (rec.RecType >= 1 && rec.RecType <= 3 && (cw.ChartType == ChartKind::Bar || cw.ChartType == ChartKind::Candlestick))
+        cw.ChartType = ChartKind::Line;
     return true;
 }
 
@@ -406,7 +407,7 @@ void ChartWindowCore::DrawChtOsc() {
     }
     // The standing oscillator: one picked from the menu for the last chart is dropped here.
     cw.OscCode = cw.PrevOscCode;
-    if (cw.PeriodCode != "A" && cw.OscCode == "RMO") {
+    if (cw.ChartPeriod != Period::Daily && cw.OscCode == "RMO") {
         ctx_.messages().MsgBox("RMO only available on Daily Charts", mb::OKOnly,
                                std::string("RMO"));
         LayOutChart();
@@ -450,7 +451,7 @@ void ChartWindowCore::DrawPriceChart() {
 
 bool ChartWindowCore::DrawPanel() {
     ctx_.osc.OscCode = ctx_.chartwin.OscCode;
-    ctx_.osc.OscHost = "CHTS";
+    ctx_.osc.OscHost = OscHost::ChartWindow;
     const OscPanelTarget target{controls_.Picture2(), ctx_.chart, &controls_.Picture1()};
     return DrawOscillator(ctx_, target);
 }
@@ -513,7 +514,7 @@ void ChartWindowCore::EndChtMode() {
     Modes.GridMode = 0;
     GridOFF();
     Modes.TrendMode = 0;
-    ctx_.shell.CallerCode = 0;
+    ctx_.shell.CallerCode = Caller::None;
     cw.Pair = PairMode::Ordinary;  // a superimposed pair ends with the caller code
     FibOFF();
     Modes.AutoStepOn = false;
@@ -524,7 +525,7 @@ void ChartWindowCore::EndChtMode() {
 
     NormalPen(controls_.Picture1(), ctx_.shell.ChartColours[18]);
     NormalPen(controls_.Picture2(), ctx_.shell.ChartColours[18]);
-    cw.ChartCmdCode = 0;
+    cw.ChartCmdCode = ChartCommand::None;
     controls_.DefaultPointers();
     controls_.ShowModeLabel("", false);
     if (Modes.TextArmed) {
@@ -603,7 +604,7 @@ void ChartWindowCore::ToggleZoomBox() {
     const auto& colours = ctx_.shell.ChartColours;
     if (Modes.ZoomMode == 0) {
         Modes.ToolArmed = true;
-        ctx_.chartwin.ChartCmdCode = 10;
+        ctx_.chartwin.ChartCmdCode = ChartCommand::ZoomBox;
         RubberPen(pic, DrawStyle::Dot, colours[25]);
         Modes.ZoomMode = 1;
         Modes.ResetPoints();
@@ -641,12 +642,18 @@ bool ChartWindowCore::ToolbarButtonClick(const std::string& key) {
     // The same entry again, as a chart of another type or period.
     struct Redrawn {
         const char* key;
-        const char* type;
-        const char* period;
+        std::optional<ChartKind> type;  // kept when none
+        std::optional<Period> period;
     };
     static constexpr Redrawn kRedrawn[] = {
-        {"ref", "", ""}, {"bar", "B", ""}, {"cstick", "C", ""}, {"lne", "L", ""},
-        {"pf", "P", ""}, {"dly", "", "A"}, {"wky", "", "W"},    {"mly", "", "M"},
+        {"ref", {}, {}},
+        {"bar", ChartKind::Bar, {}},
+        {"cstick", ChartKind::Candlestick, {}},
+        {"lne", ChartKind::Line, {}},
+        {"pf", ChartKind::PointFigure, {}},
+        {"dly", {}, Period::Daily},
+        {"wky", {}, Period::Weekly},
+        {"mly", {}, Period::Monthly},
     };
     for (const Redrawn& r : kRedrawn) {
         if (key != r.key) continue;
@@ -655,8 +662,8 @@ bool ChartWindowCore::ToolbarButtonClick(const std::string& key) {
             EndChtMode();
             auto& cw = ctx_.chartwin;
             --cw.ListPos;
-            if (*r.type) cw.ChartType = r.type;
-            if (*r.period) cw.PeriodCode = r.period;
+            if (r.type) cw.ChartType = *r.type;
+            if (r.period) cw.ChartPeriod = *r.period;
             ShowChart();
         });
         return true;
@@ -688,9 +695,9 @@ bool ChartWindowCore::ChooseMultiOscSet(int set) {
     cw.MultiOscSet = set;
     SetTB(0);
     if (Modes.AutoStepOn) EndChtMode();
-    if (cw.ChartType == "P") return false;
+    if (cw.ChartType == ChartKind::PointFigure) return false;
     cw.MultiOscOn = true;
-    ctx_.osc.OscHost = "ANAL";
+    ctx_.osc.OscHost = OscHost::MultiOsc;
     return true;
 }
 
@@ -699,7 +706,7 @@ void ChartWindowCore::StartAutoStep() {
     SetTB(kAutoButton);
     cw.ICFilterOn = false;
     cw.ICFilter.clear();
-    cw.ChartCmdCode = 14;
+    cw.ChartCmdCode = ChartCommand::AutoStep;
     const std::string offered = OfferedInterval(ReadIni(ctx_, kChartsSection, "Auto"));
     const std::string prompt = std::string("Set interval between charts (0 - 60 seconds)") +
                                "\r\n\r\n" + (cw.ListNo == kFullList ? "All charts" : "");

@@ -39,22 +39,22 @@ void FibonacciTool::Button() {
     if (core.Modes.AutoStepOn) core.EndChtMode();
     core.SetModeLabel();
     env_.ctx.host().DoEvents();
-    env_.ctx.chartwin.ChartCmdCode = 22;
-    if (env_.ctx.shell.CallerCode != 0) {
+    env_.ctx.chartwin.ChartCmdCode = ChartCommand::Fibonacci;
+    if (env_.ctx.shell.CallerCode != Caller::None) {
         core.FibOFF();
         core.SetTB(0);
         core.EndChtMode();
         return;
     }
     core.SetTB(kFibButton);
-    env_.ctx.shell.CallerCode = 1;  // the tool is on
+    env_.ctx.shell.CallerCode = Caller::FibonacciOn;
     step_ = 0;
     core.FibON();
 }
 
 float FibonacciTool::PriceAt(double y) const {
     const Context& ctx = env_.ctx;
-    if (ctx.chartwin.ChartType == "P") return GridBoxPrice(ctx.chart, ctx.chartwin.PFBoxValue, y);
+    if (ctx.chartwin.ChartType == ChartKind::PointFigure) return GridBoxPrice(ctx.chart, ctx.chartwin.PFBoxValue, y);
     float price = 0;
     YToPrice(ctx, CInt(y), price);
     return price;
@@ -63,7 +63,7 @@ float FibonacciTool::PriceAt(double y) const {
 std::int16_t FibonacciTool::LevelY(float level) const {
     const Context& ctx = env_.ctx;
     std::int16_t y = 0;
-    if (ctx.chartwin.ChartType == "P") {
+    if (ctx.chartwin.ChartType == ChartKind::PointFigure) {
         try {
             y = PFPriceToY(ctx.chart, ctx.chartwin.PFBoxValue, level);
         } catch (const VbError&) {

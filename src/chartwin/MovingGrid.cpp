@@ -69,7 +69,7 @@ void MovingGrid::Button() {
     }
     if (m.GridMode != 0) return;
     core.SetTB(kGridButton);
-    env_.ctx.chartwin.ChartCmdCode = 8;
+    env_.ctx.chartwin.ChartCmdCode = ChartCommand::MovingGrid;
     core.GridON();
     env_.RubberPen(env_.Price(), DrawStyle::Dot, kGridColour);
     if (core.OscPane()) env_.RubberPen(env_.Panel(), DrawStyle::Dot, kGridColour);
@@ -95,7 +95,7 @@ void MovingGrid::Button() {
 void MovingGrid::Cross(double x, double y, double left, double bottom, double panelTop,
                        double panelBottom) {
     const Colour colour = env_.ColourOf(kGridColour);
-    if (env_.ctx.chartwin.ChartType != "P") {
+    if (env_.ctx.chartwin.ChartType != ChartKind::PointFigure) {
         env_.Price().Line(x, y, x, bottom, colour);
         if (env_.core.OscPane()) {
             IPicture& panel = env_.Panel();
@@ -132,7 +132,7 @@ void MovingGrid::Move(double x, double y) {
     m.ToolStartY = y;
     m.GridBottom = c.VolumeBottom;
     m.GridLeft = c.ChartLeft;
-    if (ctx.chartwin.ChartType != "P" && env_.core.OscPane()) {
+    if (ctx.chartwin.ChartType != ChartKind::PointFigure && env_.core.OscPane()) {
         panelGridTop_ = ctx.osc.PanelTop;
         panelGridBottom_ = ctx.osc.PanelBottom;
     }
@@ -143,7 +143,7 @@ void MovingGrid::Readout(double x, double y) {
     const ChartState& c = ctx.chart;
     const auto& cw = ctx.chartwin;
     ChartWindowCore& core = env_.core;
-    if (cw.ChartType == "P") {
+    if (cw.ChartType == ChartKind::PointFigure) {
         core.SetStatusText(4, FormatNumber(GridBoxPrice(c, cw.PFBoxValue, y), gridPriceFormat_));
         return;
     }

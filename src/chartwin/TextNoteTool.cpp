@@ -33,7 +33,7 @@ std::optional<std::string> NoteLineFor(const ChartState& c, bool logScale, std::
 }
 
 void TextNoteTool::Arm() {
-    if (env_.ctx.chartwin.ChartType == "P") return;
+    if (env_.ctx.chartwin.ChartType == ChartKind::PointFigure) return;
     env_.window.SetPointer(ToolPointer::Text);
     env_.core.Modes.TextArmed = true;
     env_.core.Modes.NoteText.clear();

@@ -32,7 +32,7 @@ void TrendLineTool::Button() {
     env_.core.SetModeLabel();
     env_.ctx.host().DoEvents();
     m.ToolArmed = true;
-    env_.ctx.chartwin.ChartCmdCode = 7;
+    env_.ctx.chartwin.ChartCmdCode = ChartCommand::TrendLine;
     env_.RubberPen(env_.Price(), DrawStyle::Solid, kTrendColour);
     env_.RubberPen(env_.Panel(), DrawStyle::Solid, kTrendColour);
     m.TrendMode = 1;
@@ -43,7 +43,7 @@ void TrendLineTool::Button() {
 
 void TrendLineTool::EraseButton() {
     if (env_.core.Modes.AutoStepOn) env_.core.EndChtMode();
-    if (env_.ctx.chartwin.ChartType == "P") return;
+    if (env_.ctx.chartwin.ChartType == ChartKind::PointFigure) return;
     env_.ctx.messages().MsgBox(
         "To delete a trendline, click that trendline with your RIGHT mouse button the select "
         "DELETE",
@@ -126,12 +126,13 @@ void TrendLineTool::PanelClick() {
 
 bool TrendLineTool::SaveTrendline() {
     Context& ctx = env_.ctx;
-    if (ctx.chartwin.ChartType == "P") return false;
+    if (ctx.chartwin.ChartType == ChartKind::PointFigure) return false;
     if (ctx.messages().MsgBox("Save Trendline", mb::YesNo, std::string("Trendline")) != mb::Yes)
         return false;
     const auto& m = env_.core.Modes;
     const std::optional<TrendLineRecord> record =
-        TrendLineFor(ctx.chart, IsLogPriceScale(ctx), env_.Spacing(), ctx.chartwin.PeriodCode,
+        TrendLineFor(ctx.chart, IsLogPriceScale(ctx), env_.Spacing(),
+                     std::string(CodeOf(ctx.chartwin.ChartPeriod)),
                      m.ToolStartX, m.ToolStartY, m.ToolEndX, m.ToolEndY);
     if (!record) return false;
     const std::string path = AnnotationPath(ctx.shell.ChtMiscFolder, ctx.data.NameRec.Code, ".TND");

@@ -28,8 +28,8 @@ bool SetZoomBox(ChartWinState& cw, double x1, double y1, double x2, double y2) {
 void ZoomBox::Button() {
     ChartWindowCore& core = env_.core;
     auto& m = core.Modes;
-    const std::string& type = env_.ctx.chartwin.ChartType;
-    if (type != "B" && type != "C") {
+    const ChartKind type = env_.ctx.chartwin.ChartType;
+    if (type != ChartKind::Bar && type != ChartKind::Candlestick) {
         env_.ctx.messages().Beep();
         m.ZoomMode = 0;
         return;
@@ -37,7 +37,7 @@ void ZoomBox::Button() {
     if (m.ZoomMode == 0) {
         core.SetTB(kZoomButton);
         m.ToolArmed = true;
-        env_.ctx.chartwin.ChartCmdCode = 10;
+        env_.ctx.chartwin.ChartCmdCode = ChartCommand::ZoomBox;
         env_.RubberPen(env_.Price(), DrawStyle::Dot, kZoomColour);
         m.ZoomMode = 1;
         m.ResetPoints();

@@ -116,10 +116,10 @@ void ZoomChart::ShowClip() {
     LastBar = barAt(cw.ZoomRight);
     // The prices at the box's top and bottom, by the chart's own mapping.
     TopPrice = BottomPrice = 0;
-    const std::string& type = cw.ChartType;
-    if (type == "B" || type == "C" || type == "L") {
+    const ChartKind type = cw.ChartType;
+    if (type == ChartKind::Bar || type == ChartKind::Candlestick || type == ChartKind::Line) {
         const auto& cs = ctx_.chartsettings;
-        const bool log = type == "L" ? cs.LogLineScale() : cs.LogBarScale();
+        const bool log = type == ChartKind::Line ? cs.LogLineScale() : cs.LogBarScale();
         auto priceAt = [&](double y) -> float {
             try {
                 return static_cast<float>(log ? LogYToPrice(c, y) : ArithYToPrice(c, y));
@@ -142,11 +142,11 @@ void ZoomChart::SetCaption() {
         return i >= 0 && i <= bars.BarCount ? ShortDmy(bars.Bars[static_cast<size_t>(i)].Date)
                                             : std::string();
     };
-    const std::string& period = ctx_.chartwin.PeriodCode;
-    const char* periodText = period == "A"   ? "  DAILY"
-                             : period == "W" ? "  WEEKLY"
-                             : period == "M" ? "  MONTHLY"
-                                             : "";
+    const Period period = ctx_.chartwin.ChartPeriod;
+    const char* periodText = period == Period::Daily     ? "  DAILY"
+                             : period == Period::Weekly  ? "  WEEKLY"
+                             : period == Period::Monthly ? "  MONTHLY"
+                                                         : "";
     Caption = PadField(rec.Code, 6) + "    " + Trim(rec.Name) + "    " + dateOf(FirstBar) + " to " +
               dateOf(LastBar) + periodText;
 }
@@ -259,7 +259,7 @@ void ZoomChart::DrawBars(int lineWidth, int labelEvery) {
     const auto& colours = ctx_.shell.ChartColours;
     const auto& cw = ctx_.chartwin;
     const auto& bars = ctx_.chart.Series.Bars;
-    const bool barChart = cw.ChartType == "B";
+    const bool barChart = cw.ChartType == ChartKind::Bar;
     Colour colour = colours[18];
     // The previous bar's and the bar two back's y (0 before there is one).
     double pH = 0, pL = 0, pC = 0, ppH = 0, ppL = 0;
@@ -323,7 +323,7 @@ void ZoomChart::DrawAverages() {
     const auto& colours = ctx_.shell.ChartColours;
     const bool one = cs.AverageOneOn(), two = cs.AverageTwoOn();
     if (!one && !two) return;
-    const bool weekly = ctx_.chartwin.PeriodCode == "W" || ctx_.chartwin.PeriodCode == "M";
+    const bool weekly = ctx_.chartwin.ChartPeriod == Period::Weekly || ctx_.chartwin.ChartPeriod == Period::Monthly;
     const std::int16_t period1 = weekly ? cs.Av1W : cs.Av1D;
     const std::int16_t period2 = weekly ? cs.Av2W : cs.Av2D;
     // An average kind that is neither simple nor exponential draws no line.

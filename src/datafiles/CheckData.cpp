@@ -115,7 +115,7 @@ std::optional<std::int16_t> AskNoVolumeDays(Context& ctx) {
         "Set the minimum number of days required. (default=60)",
         "No Volume Days", "60");
     if (Trim(answer).empty()) {
-        ctx.shell.CallerCode = 0;
+        ctx.shell.CallerCode = Caller::None;
         return std::nullopt;
     }
     double days;
@@ -127,7 +127,7 @@ std::optional<std::int16_t> AskNoVolumeDays(Context& ctx) {
     }
     days = std::clamp(days, double(std::numeric_limits<std::int16_t>::min()),
                       double(std::numeric_limits<std::int16_t>::max()));
-    ctx.shell.CallerCode = 15;
+    ctx.shell.CallerCode = Caller::NoVolumeCheck;
     return static_cast<std::int16_t>(days);
 }
 

@@ -40,7 +40,7 @@ void AnalCore::Open() {
     auto& s = ctx_.shell;
     controls_.SetBackColour(s.ChartColours[osccolour::Background]);
     s.ActiveFormName = "Anal";
-    ctx_.osc.OscHost = "ANAL";
+    ctx_.osc.OscHost = OscHost::MultiOsc;
     s.HelpContext = std::to_string(kAnalHelpTopic);
     CloseOnActivate = false;
     controls_.SetSwitchCaption(SwitchCaption);
@@ -236,7 +236,7 @@ void AnalCore::SwitchSet() {
         SwitchCaption = kSwitchTo1;
     }
     controls_.SetSwitchCaption(SwitchCaption);
-    ctx_.osc.OscHost = "ANAL";
+    ctx_.osc.OscHost = OscHost::MultiOsc;
     ClearPanels();
     DrawPanels();
 }

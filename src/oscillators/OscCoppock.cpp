@@ -38,7 +38,7 @@ void Coppock(std::span<const Bar> bars, int period, std::vector<std::int16_t>& o
 
 void OscCoppock(Context& ctx, const OscPanelTarget& target) {
     const auto& cs = ctx.chartsettings;
-    const int period = DailyParameters(ctx.chartwin.PeriodCode) ? cs.CopD : cs.CopW;
+    const int period = DailyParameters(ctx.chartwin.ChartPeriod) ? cs.CopD : cs.CopW;
     if (period == 0) return;
     const std::span<const Bar> bars = BarsInUse(target.Chart.Series);
     if (bars.size() <= 2) return;
@@ -84,7 +84,7 @@ void OscCoppock(Context& ctx, const OscPanelTarget& target) {
         previous = i;
     }
     panel.SetPlotX(last);
-    ctx.shell.CallerCode = 0;
+    ctx.shell.CallerCode = Caller::None;
     panel.Close();
 }
 

@@ -229,7 +229,7 @@ void DirectionalMovement(std::span<const Bar> bars, int p, int q, std::vector<Di
 void OscDirMove(Context& ctx, const OscPanelTarget& target) {
     BusyGuard busy(ctx.busy());
     const auto& cs = ctx.chartsettings;
-    const bool daily = DailyParameters(ctx.chartwin.PeriodCode);
+    const bool daily = DailyParameters(ctx.chartwin.ChartPeriod);
     int p = daily ? cs.DMA : cs.DMW;
     int q = daily ? cs.DMXA : cs.DMXW;
     if (p == 0) p = 10;

@@ -30,10 +30,10 @@ void OscRocAndFX(Context& ctx, const OscPanelTarget& target) {
     try {
         OscStochFX(ctx, target, FXHalf::OverRateOfChange);
     } catch (...) {
-        ctx.shell.CallerCode = 0;
+        ctx.shell.CallerCode = Caller::None;
         throw;
     }
-    ctx.shell.CallerCode = 0;
+    ctx.shell.CallerCode = Caller::None;
 }
 
 // One row per code.

@@ -53,7 +53,7 @@ void OscElderRay(Context& ctx, const OscPanelTarget& target) {
     const auto& cs = ctx.chartsettings;
     const BarSeries& series = target.Chart.Series;
     ctx.chart.AvgCount = series.BarCount;
-    const int period = DailyParameters(ctx.chartwin.PeriodCode) ? cs.ERA : cs.ERW;
+    const int period = DailyParameters(ctx.chartwin.ChartPeriod) ? cs.ERA : cs.ERW;
     if (period == 0 || series.BarCount < 1) return;
 
     const std::span<const Bar> bars = BarsInUse(series);

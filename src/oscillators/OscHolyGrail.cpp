@@ -62,7 +62,7 @@ void HolyGrail(std::span<const Bar> bars, int period, std::vector<HolyGrailBar>&
 void OscHolyGrail(Context& ctx, const OscPanelTarget& target) {
     BusyGuard busy(ctx.busy());
     const auto& cs = ctx.chartsettings;
-    const int period = DailyParameters(ctx.chartwin.PeriodCode) ? cs.HolyD : cs.HolyW;
+    const int period = DailyParameters(ctx.chartwin.ChartPeriod) ? cs.HolyD : cs.HolyW;
     if (period == 0) return;
 
     OscPanel panel(PanelInputOf(ctx), ctx.osc, target);
@@ -117,7 +117,7 @@ void OscHolyGrail(Context& ctx, const OscPanelTarget& target) {
         }
     }
     panel.SetPlotX(last);
-    ctx.shell.CallerCode = 0;
+    ctx.shell.CallerCode = Caller::None;
     panel.Close();
 }
 

@@ -61,11 +61,11 @@ void OscMACD(Context& ctx, const OscPanelTarget& target) {
     const auto& cs = ctx.chartsettings;
     const BarSeries& series = target.Chart.Series;
     ctx.chart.AvgCount = series.BarCount;
-    const std::string period = Trim(ctx.chartwin.PeriodCode);
+    const Period period = ctx.chartwin.ChartPeriod;
     int p1 = 0, p2 = 0, p3 = 0;
-    if (period == "A") {
+    if (period == Period::Daily) {
         p1 = cs.Md1, p2 = cs.Md2, p3 = cs.Md3;
-    } else if (period == "W" || period == "M") {
+    } else if (period == Period::Weekly || period == Period::Monthly) {
         p1 = cs.Md1W, p2 = cs.Md2W, p3 = cs.Md3W;
     }
     if (p1 == 0 || p2 == 0 || p3 == 0 || series.BarCount < 1) return;
@@ -115,8 +115,8 @@ void OscMACD(Context& ctx, const OscPanelTarget& target) {
     // The two lines on the price chart: under the chart window, on a chart
     // with a price scale. A value the logarithmic scale cannot place keeps
     // the line's previous point.
-    const ChartKind kind = ChartKindOf(Trim(ctx.chartwin.ChartType));
-    const bool onPrice = target.Price && UCase(ctx.osc.OscHost) != "ANAL" && HasPriceScale(kind);
+    const ChartKind kind = ctx.chartwin.ChartType;
+    const bool onPrice = target.Price && ctx.osc.OscHost != OscHost::MultiOsc && HasPriceScale(kind);
     const bool logScale = IsLogPriceScale(kind, cs.LogBarScale(), cs.LogLineScale());
     auto priceY = [&](float v) -> std::optional<std::int16_t> {
         if (logScale) {

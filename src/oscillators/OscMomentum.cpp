@@ -22,7 +22,7 @@ void Momentum(std::span<const Bar> bars, int period, std::vector<std::int32_t>& 
 void OscMomentum(Context& ctx, const OscPanelTarget& target) {
     BusyGuard busy(ctx.busy());
     const auto& cs = ctx.chartsettings;
-    const int period = DailyParameters(ctx.chartwin.PeriodCode) ? cs.MMA : cs.MMW;
+    const int period = DailyParameters(ctx.chartwin.ChartPeriod) ? cs.MMA : cs.MMW;
     if (period == 0) return;
 
     OscPanel panel(PanelInputOf(ctx), ctx.osc, target);

@@ -104,7 +104,7 @@ void OscOBV(Context& ctx, const OscPanelTarget& target) {
         }
         DrawTotals(panel, totals, range, titleWidth);
     });
-    if (ended) ctx.shell.CallerCode = 0;
+    if (ended) ctx.shell.CallerCode = Caller::None;
     panel.Close();
 }
 

@@ -55,8 +55,8 @@ constexpr std::string_view kMemoryText =
 
 }  // namespace
 
-bool DailyParameters(std::string_view periodCode) {
-    return Trim(periodCode) == "A";
+bool DailyParameters(Period period) {
+    return period == Period::Daily;
 }
 
 PanelInput PanelInputOf(const Context& ctx) {
@@ -69,7 +69,7 @@ PanelInput PanelInputOf(const Context& ctx) {
     in.chartFont = ctx.chartsettings.CFont;
     in.colours = ctx.shell.ChartColours;
     in.multiOscOn = ctx.chartwin.MultiOscOn;
-    in.chartHost = UCase(ctx.osc.OscHost) == "CHTS";
+    in.chartHost = ctx.osc.OscHost == OscHost::ChartWindow;
     in.analPanelOffset = ctx.osc.AnalPanelOffset;
     in.screenYFactor = ctx.shell.ScreenYFactor;
     return in;

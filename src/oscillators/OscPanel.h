@@ -67,9 +67,9 @@ inline constexpr int Line3 = 47;       // the third series
 inline constexpr int Line4 = 48;       // the fourth series
 }  // namespace osccolour
 
-// True on a daily chart (period code "A", blanks around it ignored): the
-// oscillators take their daily parameters, else the weekly and monthly ones.
-bool DailyParameters(std::string_view periodCode);
+// True on a daily chart: the oscillators take their daily parameters, else
+// the weekly and monthly ones.
+bool DailyParameters(Period period);
 
 // What a panel reads.
 struct PanelInput {

@@ -34,7 +34,7 @@ void OscRMO(Context& ctx, const OscPanelTarget& target) {
 
     BusyGuard busy(ctx.busy());
     const auto& cs = ctx.chartsettings;
-    const bool daily = DailyParameters(ctx.chartwin.PeriodCode);
+    const bool daily = DailyParameters(ctx.chartwin.ChartPeriod);
     const int period = daily ? cs.RmoP : cs.RmoPW;
     const int average = daily ? cs.RmoA : cs.RmoAW;
     if (period == 0) return;

@@ -83,7 +83,7 @@ void OscRMX(Context& ctx, const OscPanelTarget& target) {
 
     BusyGuard busy(ctx.busy());
     const auto& cs = ctx.chartsettings;
-    const bool daily = DailyParameters(ctx.chartwin.PeriodCode);
+    const bool daily = DailyParameters(ctx.chartwin.ChartPeriod);
     const int period = daily ? cs.RmxP : cs.RmxPW;
     const int average = daily ? cs.RmxA : cs.RmxAW;
     if (period == 0) return;

@@ -83,7 +83,7 @@ void DrawChangeLines(OscPanel& panel, std::span<const std::int32_t> values,
 void OscROC(Context& ctx, const OscPanelTarget& target) {
     BusyGuard busy(ctx.busy());
     const auto& cs = ctx.chartsettings;
-    const bool daily = DailyParameters(ctx.chartwin.PeriodCode);
+    const bool daily = DailyParameters(ctx.chartwin.ChartPeriod);
     const int period = daily ? cs.RocP : cs.RocPW;
     const int average = daily ? cs.RocA : cs.RocAW;
     if (period == 0) return;

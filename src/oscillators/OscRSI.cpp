@@ -72,7 +72,7 @@ void RelativeStrength(std::span<const Bar> bars, int period, std::vector<OscValu
 void OscRSI(Context& ctx, const OscPanelTarget& target) {
     BusyGuard busy(ctx.busy());
     const auto& cs = ctx.chartsettings;
-    const int period = DailyParameters(ctx.chartwin.PeriodCode) ? cs.RsiP : cs.RsiPW;
+    const int period = DailyParameters(ctx.chartwin.ChartPeriod) ? cs.RsiP : cs.RsiPW;
     if (period == 0) return;
 
     OscPanel panel(PanelInputOf(ctx), ctx.osc, target);

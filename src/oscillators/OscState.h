@@ -4,15 +4,16 @@
 #include <cstdint>
 #include <string>
 
+#include "chart/ChartTypes.h"
+
 namespace vorn {
 
 struct OscState {
     // The oscillator of the chart on screen ("WMS", "RSI", "ROC", "R/F", "MOM", ...);
     // empty when none. DrawOscillator draws the panel of this code.
     std::string OscCode;
-    // The window hosting the panel being drawn: "CHTS" the chart window, "ANAL"
-    // the multi-oscillator window (compared in capitals).
-    std::string OscHost = "CHTS";
+    // The window hosting the panel being drawn.
+    vorn::OscHost OscHost = vorn::OscHost::ChartWindow;
     // -1 while the multi-oscillator window draws, 0 otherwise.
     std::int16_t AnalAutoRedraw = 0;
     // The multi-oscillator window's running vertical offset of the panel being

@@ -243,7 +243,7 @@ void OscStochFX(Context& ctx, const OscPanelTarget& target, FXHalf half) {
     BusyGuard busy(ctx.busy());
     const auto& cs = ctx.chartsettings;
     const std::string& code = ctx.osc.OscCode;
-    const bool daily = DailyParameters(ctx.chartwin.PeriodCode);
+    const bool daily = DailyParameters(ctx.chartwin.ChartPeriod);
     const bool stoch = code == "STO";
     const bool rf = code == "R/F";
     if (!stoch && code != "FX" && !rf) return;
@@ -288,7 +288,7 @@ void OscStochFX(Context& ctx, const OscPanelTarget& target, FXHalf half) {
     const std::int16_t h = CInt(base - (panel.Top() + 20));
     if (p < 0 || h <= 0) {
         panel.Close();
-        ctx.shell.CallerCode = 0;
+        ctx.shell.CallerCode = Caller::None;
         return;
     }
 
@@ -396,7 +396,7 @@ void OscStochFX(Context& ctx, const OscPanelTarget& target, FXHalf half) {
         if (!carryOn) return;
     }
     panel.Close();
-    ctx.shell.CallerCode = 0;
+    ctx.shell.CallerCode = Caller::None;
 }
 
 }  // namespace vorn

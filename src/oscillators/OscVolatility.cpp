@@ -47,7 +47,7 @@ VolatilityRange Volatility(std::span<const Bar> bars, int period, std::vector<Vo
 void OscVolatility(Context& ctx, const OscPanelTarget& target) {
     BusyGuard busy(ctx.busy());
     const auto& cs = ctx.chartsettings;
-    const int period = DailyParameters(ctx.chartwin.PeriodCode) ? cs.VtyD : cs.VtyW;
+    const int period = DailyParameters(ctx.chartwin.ChartPeriod) ? cs.VtyD : cs.VtyW;
     if (period == 0) return;
 
     OscPanel panel(PanelInputOf(ctx), ctx.osc, target);

@@ -60,7 +60,7 @@ void ThreePointMean::Add(std::int16_t y) {
 void OscWilliams(Context& ctx, const OscPanelTarget& target) {
     BusyGuard busy(ctx.busy());
     const auto& cs = ctx.chartsettings;
-    const int period = DailyParameters(ctx.chartwin.PeriodCode) ? cs.WmsA : cs.WmsW;
+    const int period = DailyParameters(ctx.chartwin.ChartPeriod) ? cs.WmsA : cs.WmsW;
     if (period == 0) return;
 
     OscPanel panel(PanelInputOf(ctx), ctx.osc, target);

@@ -83,7 +83,7 @@ protected:
         for (int i = 0; i < 51; ++i) ctx.shell.ChartColours[static_cast<size_t>(i)] = i;
         ctx.data.NameRec.Code = "XYZ   ";
         ctx.data.NameRec.RecType = 4;
-        ctx.chartwin.PeriodCode = "A";
+        ctx.chartwin.ChartPeriod = Period::Daily;
         ChartState& c = ctx.chart;
         c.ChartLeft = 42;
         c.ChartRight = 594;
@@ -107,7 +107,7 @@ protected:
         c.AvgCount = 0;
         d = std::make_unique<ChartDrawing>(ChartDrawInputOf(ctx), c, pic, StandardChartPlugins());
         d->kind = kind;
-        d->period = ctx.chartwin.ChartPeriod();
+        d->period = ctx.chartwin.ChartPeriod;
         d->spacing = spacing;
         ctx.chartwin.Spacing = spacing;
         d->lineColour = 18;

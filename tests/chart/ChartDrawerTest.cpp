@@ -54,8 +54,8 @@ protected:
         n.Name = PadField("XYZ LIMITED", 35);
         n.Details = PadField("ORD", 15);
         n.RecType = 4;
-        ctx.chartwin.ChartType = "B";
-        ctx.chartwin.PeriodCode = "A";
+        ctx.chartwin.ChartType = ChartKind::Bar;
+        ctx.chartwin.ChartPeriod = Period::Daily;
         ctx.chartwin.Spacing = 3;
         ctx.chartsettings.BCCalTp = "False";
         ctx.chartsettings.LCalTp = "False";
@@ -148,7 +148,7 @@ TEST_F(ChartDrawerTest, EveryChartTypeDrawsItsBody) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.type);
-        ctx.chartwin.ChartType = k.type;
+        ctx.chartwin.ChartType = ChartKindOf(k.type);
         ctx.chartwin.Spacing = 3;
         Draw();
         EXPECT_TRUE(tc.messages.shown.empty());
@@ -390,7 +390,7 @@ TEST_F(ChartDrawerTest, SuperimposedPair) {
     WritePrices("XYZ", 30);
     WritePrices("ABC", 20);
     ctx.chartwin.Pair = PairMode::First;
-    ctx.chartwin.ChartCmdCode = 20;
+    ctx.chartwin.ChartCmdCode = ChartCommand::Superimpose;
     Draw();
     EXPECT_EQ(ctx.chart.FirstChartBarCount, 29);
     EXPECT_EQ(ctx.chart.AvgStartX, 42);
@@ -468,7 +468,7 @@ TEST_F(ChartDrawerTest, AnErrorIsReportedAndBothFilesClosed) {
     tc.WriteFile(ctx.shell.ChtData + "XYZ.WDT",
                  test::PriceDay("20240102", 1, 1, 1, 1, 2000000000) +
                      test::PriceDay("20240103", 1, 1, 1, 1, 2000000000));
-    ctx.chartwin.PeriodCode = "W";
+    ctx.chartwin.ChartPeriod = Period::Weekly;
     auto openFiles = [] {
         int n = 0;
         for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd"))
@@ -603,7 +603,7 @@ TEST_F(ChartDrawerTest, HeadingNamesBandsOrIndustryClass) {
     EXPECT_EQ(heading(), "DAILY - ARITHMETIC -      Banks, regional");
 
     ctx.chartwin.Bands = 1;
-    ctx.chartwin.PeriodCode = "W";
+    ctx.chartwin.ChartPeriod = Period::Weekly;
     ctx.chartsettings.BCCalTp = "True";
     pic.Forget();
     Draw();

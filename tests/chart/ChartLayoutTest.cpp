@@ -53,28 +53,26 @@ TEST(ChartGeometryTest, VolumeArea) {
         const char* name;
         std::string type;
         bool wanted, shown;
-        int caller;
+        PairMode pair;
         int priceBottom, volumeTop, volumeBottom;
     };
     const std::vector<Case> cases = {
-        {"volume bars", "B", true, true, 0, 342, 342, 380},
-        {"no volume in the file", "B", true, false, 0, 380, 0, 380},
-        {"volume not wanted", "L", false, true, 0, 380, 0, 380},
-        {"point and figure", "P", true, true, 0, 380, 0, 380},
-        {"chart of a pair", "B", true, true, 1, 380, 0, 380},
+        {"volume bars", "B", true, true, PairMode::Ordinary, 342, 342, 380},
+        {"no volume in the file", "B", true, false, PairMode::Ordinary, 380, 0, 380},
+        {"volume not wanted", "L", false, true, PairMode::Ordinary, 380, 0, 380},
+        {"point and figure", "P", true, true, PairMode::Ordinary, 380, 0, 380},
+        {"chart of a pair", "B", true, true, PairMode::First, 380, 0, 380},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         test::TestContext tc;
         Context& ctx = tc.ctx;
-        ctx.chartwin.ChartType = k.type;
+        ctx.chartwin.ChartType = ChartKindOf(k.type);
         ctx.chartwin.VolumeWanted = k.wanted;
         ctx.chartwin.VolumeShown = k.shown;
-        ctx.shell.CallerCode = k.caller;
         SetChartGeometry(ctx.chart, {600, 400}, ctx.osc.PanelTop);
         const auto& w = ctx.chartwin;
-        SetVolumeArea(ctx.chart, VolumeBarsShown(w.Kind(), w.VolumeWanted, w.VolumeShown,
-                                                 ctx.shell.CallerCode));
+        SetVolumeArea(ctx.chart, VolumeBarsShown(w.Kind(), w.VolumeWanted, w.VolumeShown, k.pair));
         EXPECT_EQ(ctx.chart.PriceBottom, k.priceBottom);
         EXPECT_EQ(ctx.chart.VolumeTop, k.volumeTop);
         EXPECT_EQ(ctx.chart.VolumeBottom, k.volumeBottom);
@@ -102,7 +100,7 @@ protected:
 };
 
 TEST_F(ChartLayoutTest, ChartAloneThenWithOscillatorPane) {
-    ctx.chartwin.ChartType = "C";
+    ctx.chartwin.ChartType = ChartKind::Candlestick;
     panes.Picture2.Visible = true;
     SetChartLayout(ctx, panes);
     EXPECT_FLOAT_EQ(panes.Picture1.Left, 0);
@@ -123,7 +121,7 @@ TEST_F(ChartLayoutTest, ChartAloneThenWithOscillatorPane) {
 }
 
 TEST_F(ChartLayoutTest, OscillatorPaneKeptForASecondOscillator) {
-    ctx.shell.CallerCode = -1;
+    ctx.shell.CallerCode = Caller::SubListOpen;
     panes.Picture2.Visible = true;
     SetChartLayout(ctx, panes);
     EXPECT_FALSE(panes.Picture2.Visible);
@@ -143,7 +141,7 @@ TEST_F(ChartLayoutTest, KeyStripOnlyOnBarChartsWithReversals) {
                                            {"P", true, false}}) {
         SCOPED_TRACE(k.type + (k.reversals ? " with reversals" : " without reversals"));
         for (bool osc : {false, true}) {
-            ctx.chartwin.ChartType = k.type;
+            ctx.chartwin.ChartType = ChartKindOf(k.type);
             ctx.chartwin.ReversalsOn = k.reversals;
             panes.Picture4.Visible = !k.shown;
             strip.Forget();
@@ -163,7 +161,7 @@ TEST_F(ChartLayoutTest, KeyStripOnlyOnBarChartsWithReversals) {
 }
 
 TEST_F(ChartLayoutTest, ReversalKey) {
-    ctx.chartwin.ChartType = "B";
+    ctx.chartwin.ChartType = ChartKind::Bar;
     panes.Picture1.Width = 8998;
     ctx.shell.ChartColours[31] = 0x00FF00;
     DrawReversals(ctx, panes);
@@ -205,7 +203,7 @@ TEST_F(ChartLayoutTest, ReversalKey) {
 
 TEST_F(ChartLayoutTest, ReversalKeyLeavesOtherChartTypesAlone) {
     for (const char* type : {"C", "L", "P", "b"}) {
-        ctx.chartwin.ChartType = type;
+        ctx.chartwin.ChartType = ChartKindOf(type);
         panes.Picture4.Visible = true;
         panes.Picture4.Left = 5;
         DrawReversals(ctx, panes);

@@ -197,7 +197,7 @@ TEST_F(OverlayTest, SecondAverageRecordedAsHeavyLines) {
     cs.AvTwo = "True";
     cs.Av1W = 2;
     cs.Av2W = 3;
-    ctx.chartwin.PeriodCode = "W";
+    ctx.chartwin.ChartPeriod = Period::Weekly;
     const Lines rec =
         Draw(test::BarsOfCloses({2.00f, 2.10f, 2.20f, 2.30f}), ChartKind::Line, 3, true);
     // Period 2 from the second point; period 3 from the third.
@@ -213,7 +213,7 @@ TEST_F(OverlayTest, PercentageBandsOfAWholeChart) {
     tc.WriteFile(ctx.shell.ChtData + "XYZ.WDT", bytes);
     ctx.data.NameRec.PctAbove = 0;
     ctx.data.NameRec.PctBelow = 101;
-    ctx.chartwin.ChartType = "B";
+    ctx.chartwin.ChartType = ChartKind::Bar;
     ctx.chartwin.Spacing = 3;
     ctx.chartwin.Bands = 1;
     ctx.chartsettings.BCCalTp = "False";
@@ -304,7 +304,7 @@ TEST_F(AnnotationTest, NotesByDateAndPrice) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
-        ctx.chartwin.PeriodCode = k.period;
+        ctx.chartwin.ChartPeriod = PeriodOf(k.period);
         std::vector<Bar> bars;
         for (const auto& day : k.dates) bars.push_back(MakeBar(day, 2, 2, 2, 2));
         Lines notes;

@@ -181,7 +181,7 @@ protected:
 TEST_F(PriceMappingTest, ArithmeticRoundTrip) {
     SetArithPriceScale(c);
     EXPECT_FLOAT_EQ(c.PricePerUnit, 0.8f / 340);
-    ctx.chartwin.ChartType = "B";
+    ctx.chartwin.ChartType = ChartKind::Bar;
     ctx.chartsettings.BCCalTp = "False";
     std::int16_t y = -1;
     PriceToY(ctx, 1.9f, y);
@@ -199,7 +199,7 @@ TEST_F(PriceMappingTest, LogarithmicRoundTrip) {
     EXPECT_FLOAT_EQ(c.LogScaleFactor, -340 / std::log(2.7f / 1.9f));
     EXPECT_LT(c.LogScaleFactor, 0);
     EXPECT_FLOAT_EQ(c.PricePerUnit, 2.7f);  // keeps the top
-    ctx.chartwin.ChartType = "L";
+    ctx.chartwin.ChartType = ChartKind::Line;
     ctx.chartsettings.LCalTp = "True";
     std::int16_t y = -1;
     PriceToY(ctx, 1.9f, y);
@@ -247,7 +247,7 @@ TEST_F(PriceMappingTest, PointAndFigure) {
     EXPECT_EQ(PFPriceToY(c, ctx.chartwin.PFBoxValue, 2.4f), 380 - 6 * 10);
     EXPECT_FLOAT_EQ(PFYToPrice(c, ctx.chartwin.PFBoxValue, 320), 2.4f);
     // The chart window's mappings leave a point-and-figure chart alone.
-    ctx.chartwin.ChartType = "P";
+    ctx.chartwin.ChartType = ChartKind::PointFigure;
     std::int16_t y = 77;
     float p = 1.5f;
     PriceToY(ctx, 2.4f, y);
@@ -259,7 +259,7 @@ TEST_F(PriceMappingTest, PointAndFigure) {
 }
 
 TEST_F(ChartScaleTest, YToPriceRoundsToCentsOrTenthsOfACent) {
-    ctx.chartwin.ChartType = "C";
+    ctx.chartwin.ChartType = ChartKind::Candlestick;
     ctx.chartsettings.BCCalTp = "False";
     c.ScaleBase = 0;
     c.PricePerUnit = 0.0001f;

@@ -90,8 +90,8 @@ protected:
         n.Top = 2;
         n.PFInc = 0.125f;
         ctx.chartsettings.ScMethod = "False";
-        ctx.chartwin.ChartType = "P";
-        ctx.chartwin.PeriodCode = "A";
+        ctx.chartwin.ChartType = ChartKind::PointFigure;
+        ctx.chartwin.ChartPeriod = Period::Daily;
         ctx.chartwin.Spacing = 3;
     }
 

@@ -308,7 +308,7 @@ TEST(SwingChart, EveryMethodDrawsAndRecords) {
     ctx.data.NameRec.Code = "XYZ   ";
     ctx.data.NameRec.RecType = 5;
     auto& cw = ctx.chartwin;
-    cw.ChartType = "B";
+    cw.ChartType = ChartKind::Bar;
     cw.Spacing = 3;
     cw.VolumeWanted = false;
     cw.SwingOn = true;

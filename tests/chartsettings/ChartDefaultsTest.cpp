@@ -54,7 +54,7 @@ struct ChartDefaultsTest : ::testing::Test {
         t.WriteFile(kCompare, "");
     }
     // A dialog opened by `opener` on the settings file `ini`.
-    ChartDefaults Open(std::int16_t opener, const std::string& ini, SelectionAverageFn fn = {}) {
+    ChartDefaults Open(ChartCommand opener, const std::string& ini, SelectionAverageFn fn = {}) {
         t.WriteFile(kIni, ini);
         ctx.chartwin.ChartCmdCode = opener;
         ChartDefaults d(ctx, std::move(fn));
@@ -286,7 +286,7 @@ TEST_F(ChartDefaultsTest, EachOpenerIsRefreshedByItsOwnMeans) {
         bool operator==(const Shown&) const = default;
     };
     for (const char* period : {"W", "A"}) {
-        ctx.chartwin.PeriodCode = period;
+        ctx.chartwin.ChartPeriod = PeriodOf(period);
         std::vector<Shown> boxes;
         ChartDefaults d =
             Open(chtdef::FromSelection, ini, [&](int i, const std::string& c, bool on) {
@@ -297,7 +297,7 @@ TEST_F(ChartDefaultsTest, EachOpenerIsRefreshedByItsOwnMeans) {
         const std::vector<Shown> weekly{{0, "4", true}, {1, "8", false}};
         const std::vector<Shown> daily{{0, "10", true}, {1, "20", false}};
         EXPECT_EQ(boxes, *period == 'W' ? weekly : daily) << period;
-        EXPECT_EQ(ctx.chartwin.ChartCmdCode, 0);
+        EXPECT_EQ(ctx.chartwin.ChartCmdCode, ChartCommand::None);
     }
     EXPECT_TRUE(window.calls.empty());
 
@@ -311,7 +311,7 @@ TEST_F(ChartDefaultsTest, EachOpenerIsRefreshedByItsOwnMeans) {
         d.Finish();
         EXPECT_EQ(t.host.doEvents, events + 1);
         EXPECT_EQ(window.calls, std::vector<std::string>{"redraw"});
-        EXPECT_EQ(ctx.chartwin.ChartCmdCode, 0);
+        EXPECT_EQ(ctx.chartwin.ChartCmdCode, ChartCommand::None);
         window.calls.clear();
     }
 
@@ -320,7 +320,7 @@ TEST_F(ChartDefaultsTest, EachOpenerIsRefreshedByItsOwnMeans) {
     d.Finish();
     d.Unload();
     EXPECT_TRUE(window.calls.empty());
-    EXPECT_EQ(ctx.chartwin.ChartCmdCode, 0);
+    EXPECT_EQ(ctx.chartwin.ChartCmdCode, ChartCommand::None);
     EXPECT_EQ(ctx.shell.HelpContext, "99");
 }
 

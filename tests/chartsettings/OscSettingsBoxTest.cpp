@@ -25,11 +25,11 @@ struct OscSettingsBoxTest : ::testing::Test {
     OscSettingsBoxTest() {
         t.UseDefaultFolders();
         t.WriteFile(kCompare, "");
-        ctx.chartwin.ChartType = "B";
+        ctx.chartwin.ChartType = ChartKind::Bar;
     }
     OscSettingsBox Open(const char* code, const char* period = "A") {
         ctx.chartwin.OscCode = code;
-        ctx.chartwin.PeriodCode = period;
+        ctx.chartwin.ChartPeriod = PeriodOf(period);
         OscSettingsBox b(ctx);
         b.Load();
         return b;
@@ -245,7 +245,7 @@ TEST_F(OscSettingsBoxTest, CloseDropsTheStandingOscillator) {
 }
 
 TEST_F(OscSettingsBoxTest, PointAndFigureTakesABoxValueOrAuto) {
-    ctx.chartwin.ChartType = "p";
+    ctx.chartwin.ChartType = ChartKind::PointFigure;
     ctx.chartwin.PFBoxValue = 0.5f;
     OscSettingsBox b = Open("RSI");
     EXPECT_TRUE(b.PointFigure);

@@ -134,7 +134,7 @@ TEST_F(ChartMenuCommandsTest, InvalidValuesAndAMissingCompareFileDrawNothing) {
     auto& cs = ctx.chartsettings;
     cs.RmxP = 50;
     cs.RmxPW = 300;
-    ctx.chartwin.PeriodCode = "W";
+    ctx.chartwin.ChartPeriod = Period::Weekly;
     controls.pic2.calls.clear();
     tc.WriteFile(ctx.shell.ChtData + "XAO.WDT", PriceDays("20240102", 30));
     cs.CompFile = ctx.shell.ChtData + "XAO.WDT";
@@ -166,7 +166,7 @@ TEST_F(ChartMenuCommandsTest, InvalidValuesAndAMissingCompareFileDrawNothing) {
     EXPECT_EQ(ctx.chartwin.OscCode, "RSI");
 
     // A daily chart with the same values is drawn, under a fresh price chart.
-    ctx.chartwin.PeriodCode = "A";
+    ctx.chartwin.ChartPeriod = Period::Daily;
     cs.CompFile = ctx.shell.ChtData + "XAO.WDT";
     controls.pic1.calls.clear();
     commands.MenuItem("cmRMX");
@@ -182,7 +182,7 @@ TEST_F(ChartMenuCommandsTest, PanelDrawingRedrawsThePriceChartOnlyWhenNeeded) {
     controls.pic1.calls.clear();
     commands.MenuItem("cmWilliams");  // the panel is there: the price chart stays
     EXPECT_TRUE(controls.pic1.Calls("Cls").empty());
-    EXPECT_EQ(ctx.osc.OscHost, "CHTS");
+    EXPECT_EQ(ctx.osc.OscHost, OscHost::ChartWindow);
     commands.MenuItem("cmMacD");  // MACD draws its averages on a fresh price chart
     EXPECT_EQ(controls.pic1.Calls("Cls").size(), 1u);
 
@@ -192,7 +192,7 @@ TEST_F(ChartMenuCommandsTest, PanelDrawingRedrawsThePriceChartOnlyWhenNeeded) {
     EXPECT_EQ(controls.oscBoxes, 1);
     // Point and figure has no panel: only the user lines go.
     ctx.chartsettings.ShowOscBox = "False";
-    ctx.chartwin.ChartType = "P";
+    ctx.chartwin.ChartType = ChartKind::PointFigure;
     tc.WriteFile(UserLinesPath(ctx), "H,1,2,3,4,23\r\n");
     controls.pic2.calls.clear();
     commands.MenuItem("cmROC");
@@ -239,7 +239,7 @@ TEST_F(ChartMenuCommandsTest, Toggles) {
     commands.MenuItem("cmSwing");
     EXPECT_TRUE(cw.SwingOn);
     EXPECT_EQ(cw.Spacing, 3);
-    EXPECT_EQ(cw.ChartType, "B");
+    EXPECT_EQ(cw.ChartType, ChartKind::Bar);
     EXPECT_EQ(cw.SwingType, "XPointAuto");
     EXPECT_TRUE(controls.ticks["cmSwing"]);
     EXPECT_EQ(Shown(), "AAA");  // the same entry again
@@ -353,7 +353,7 @@ TEST_F(ChartMenuCommandsTest, RemoveAllTrendlinesAsksTwice) {
     tc.messages.Answer(mb::Yes);
     commands.MenuItem("cmRemAllTrend");
     EXPECT_EQ(Texts().size(), texts.size() + 2);
-    ctx.chartwin.ChartType = "P";
+    ctx.chartwin.ChartType = ChartKind::PointFigure;
     commands.MenuItem("cmRemAllTrend");
     EXPECT_EQ(Texts().size(), texts.size() + 2);
 }
@@ -366,7 +366,7 @@ TEST_F(ChartMenuCommandsTest, PrintChartInPortraitWhenNoOrientationWasSet) {
     };
     commands.MenuItem("cmPrintChart");
     EXPECT_EQ(ctx.chartsettings.Orient, 1);
-    EXPECT_EQ(ctx.chartwin.ChartCmdCode, 15);
+    EXPECT_EQ(ctx.chartwin.ChartCmdCode, ChartCommand::Print);
     EXPECT_TRUE(ctx.chartwin.RecordingOff);
     EXPECT_EQ(windows.orientations,
               (std::vector<IPrinter::Orientation>{IPrinter::Orientation::Portrait,
@@ -389,8 +389,8 @@ TEST_F(ChartMenuCommandsTest, SecondChartOfAPair) {
     cw.AutoOsc = true;
     commands.MenuItem("cmSuperimpose");
     EXPECT_FALSE(cw.AutoOsc);
-    EXPECT_EQ(cw.ChartCmdCode, 20);
-    EXPECT_EQ(ctx.shell.CallerCode, 2);
+    EXPECT_EQ(cw.ChartCmdCode, ChartCommand::Superimpose);
+    EXPECT_EQ(ctx.shell.CallerCode, Caller::SuperimposeSecond);
     EXPECT_EQ(controls.secondCharts, 1);
     const double firstStart = ctx.chart.AvgStartX;
     core.ShowNext();  // the dialog's OK has the window show the entry

@@ -133,8 +133,8 @@ TEST_F(ChartSelectionTest, FirstLoadWithoutChartsSection) {
     EXPECT_EQ(s.Text5, "1");
     EXPECT_EQ(ctx.chart.DataFile, "AAA.WDT");
     EXPECT_EQ(s.Text6, "LATEST");
-    EXPECT_EQ(ctx.chartwin.ChartType, "B");
-    EXPECT_EQ(ctx.chartwin.PeriodCode, "A");
+    EXPECT_EQ(ctx.chartwin.ChartType, ChartKind::Bar);
+    EXPECT_EQ(ctx.chartwin.ChartPeriod, Period::Daily);
     EXPECT_EQ(ctx.chartwin.ListNo, 1);
     EXPECT_EQ(ctx.chartwin.ChtSelLoaded, 1);
     EXPECT_TRUE(ctx.chartwin.ChtSelShowing);
@@ -185,9 +185,9 @@ TEST_F(ChartSelectionTest, StoredKeysAsTheFirstLoadTakesThem) {
         ctx.chartwin.ChtSelLoaded = 0;
         ChartSelection& s = Open();
         EXPECT_EQ(s.Combo1, k.typeItem);
-        EXPECT_EQ(ctx.chartwin.ChartType, k.type);
+        EXPECT_EQ(CodeOf(ctx.chartwin.ChartType), k.type);
         EXPECT_EQ(s.Combo4, k.periodItem);
-        EXPECT_EQ(ctx.chartwin.PeriodCode, k.period);
+        EXPECT_EQ(CodeOf(ctx.chartwin.ChartPeriod), k.period);
         EXPECT_EQ(s.Text3, k.spacing);
         EXPECT_EQ(s.Combo3, k.bands);
         EXPECT_EQ(windows.bands, 0);  // no band dialog while the boxes fill
@@ -469,7 +469,7 @@ TEST_F(ChartSelectionTest, IndustryClassFilter) {
     windows.pickedClass = "110";
     s.Text8_DblClick();
     EXPECT_EQ(s.Text1, "BHP   ");
-    EXPECT_EQ(ctx.shell.CallerCode, 0);
+    EXPECT_EQ(ctx.shell.CallerCode, Caller::None);
 }
 
 TEST_F(ChartSelectionTest, NameSearch) {

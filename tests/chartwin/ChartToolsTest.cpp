@@ -73,8 +73,8 @@ protected:
         core.AddTool(tools);
         core.DrawSuspended = false;
         auto& cw = ctx.chartwin;
-        cw.ChartType = "B";
-        cw.PeriodCode = "A";
+        cw.ChartType = ChartKind::Bar;
+        cw.ChartPeriod = Period::Daily;
         cw.Spacing = 5;
         ctx.chartsettings.BCCalTp = "False";
         ctx.data.NameRec.Code = "BHP   ";
@@ -134,7 +134,7 @@ TEST_F(ChartToolsTest, TrendLineIsRecordedAndSavedInItsExactBytes) {
     tc.messages.Answer(mb::Yes);
     tools.Trend.Button();
     EXPECT_EQ(controls.pressed, 14);
-    EXPECT_EQ(ctx.chartwin.ChartCmdCode, 7);
+    EXPECT_EQ(ctx.chartwin.ChartCmdCode, ChartCommand::TrendLine);
     EXPECT_EQ(controls.pic1.ForeColour(), 23);
     ClickAt(87, 124);  // bar 9, 4.00
     Move(300, 250);    // below the price area: the end stays
@@ -454,7 +454,7 @@ TEST_F(ChartToolsTest, GridFollowsThePointerAndEndsWithAClick) {
 
     // Point and figure: no vertical line, the box price in the record
     // type's format.
-    ctx.chartwin.ChartType = "P";
+    ctx.chartwin.ChartType = ChartKind::PointFigure;
     ctx.chartwin.PFBoxValue = 0.5f;
     ctx.chart.ScaleBase = 10;
     tools.Grid.Button();
@@ -467,8 +467,8 @@ TEST_F(ChartToolsTest, GridFollowsThePointerAndEndsWithAClick) {
 
 TEST_F(ChartToolsTest, FibonacciLevelsAreDrawnAndRecorded) {
     tools.Fib.Button();
-    EXPECT_EQ(ctx.shell.CallerCode, 1);
-    EXPECT_EQ(ctx.chartwin.ChartCmdCode, 22);
+    EXPECT_EQ(ctx.shell.CallerCode, Caller::FibonacciOn);
+    EXPECT_EQ(ctx.chartwin.ChartCmdCode, ChartCommand::Fibonacci);
     EXPECT_EQ(controls.pressed, 18);
     EXPECT_EQ(Panel(2), "FIBONACCI");
 
@@ -507,18 +507,18 @@ TEST_F(ChartToolsTest, FibonacciLevelsAreDrawnAndRecorded) {
 
     // The button again turns it off.
     tools.Fib.Button();
-    EXPECT_EQ(ctx.shell.CallerCode, 0);
-    EXPECT_EQ(ctx.chartwin.ChartCmdCode, 0);
+    EXPECT_EQ(ctx.shell.CallerCode, Caller::None);
+    EXPECT_EQ(ctx.chartwin.ChartCmdCode, ChartCommand::None);
     EXPECT_FALSE(controls.status.Panel(2).Visible);
 }
 
 TEST_F(ChartToolsTest, ZoomBoxIsNormalisedForTheZoomWindow) {
-    ctx.chartwin.ChartType = "L";
+    ctx.chartwin.ChartType = ChartKind::Line;
     tools.Zoom.Button();
     EXPECT_EQ(tc.messages.beeps, 1);
     EXPECT_EQ(core.Modes.ZoomMode, 0);
 
-    ctx.chartwin.ChartType = "C";
+    ctx.chartwin.ChartType = ChartKind::Candlestick;
     tools.Zoom.Button();
     EXPECT_EQ(core.Modes.ZoomMode, 1);
     EXPECT_EQ(controls.pressed, 20);

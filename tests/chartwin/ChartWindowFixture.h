@@ -75,8 +75,8 @@ protected:
     void SetUp() override {
         tc.UseDefaultFolders();
         for (int i = 0; i < 51; ++i) ctx.shell.ChartColours[static_cast<size_t>(i)] = i;
-        ctx.chartwin.ChartType = "B";
-        ctx.chartwin.PeriodCode = "A";
+        ctx.chartwin.ChartType = ChartKind::Bar;
+        ctx.chartwin.ChartPeriod = Period::Daily;
         ctx.chartwin.Spacing = 3;
     }
 

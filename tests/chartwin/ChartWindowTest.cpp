@@ -128,17 +128,17 @@ TEST_F(ChartWindowTest, CloseOnlyDataTurnsBarIntoLineForGood) {
     Load();
     core.ShowNext();
     EXPECT_EQ(Shown(), "XAO");
-    EXPECT_EQ(ctx.chartwin.ChartType, "L");
+    EXPECT_EQ(ctx.chartwin.ChartType, ChartKind::Line);
     Step(true);
     EXPECT_EQ(Shown(), "BHP");
-    EXPECT_EQ(ctx.chartwin.ChartType, "L");
+    EXPECT_EQ(ctx.chartwin.ChartType, ChartKind::Line);
 
     // A candlestick chart turns too; point and figure stays.
     for (const char* type : {"C", "P"}) {
-        ctx.chartwin.ChartType = type;
+        ctx.chartwin.ChartType = ChartKindOf(type);
         ctx.chartwin.ListPos = 0;
         core.ShowNext();
-        EXPECT_EQ(ctx.chartwin.ChartType, std::string(type) == "C" ? "L" : "P");
+        EXPECT_EQ(CodeOf(ctx.chartwin.ChartType), std::string(type) == "C" ? "L" : "P");
     }
 }
 
@@ -178,7 +178,7 @@ TEST_F(ChartWindowTest, TheStandingOscillatorIsDrawnWithEveryChart) {
     // RMO is for daily charts only.
     cw.AutoOsc = true;
     cw.PrevOscCode = "RMO";
-    cw.PeriodCode = "W";
+    cw.ChartPeriod = Period::Weekly;
     ASSERT_TRUE(core.ToolbarButtonClick("ref"));
     ASSERT_EQ(tc.messages.shown.size(), 1u);
     EXPECT_EQ(tc.messages.shown[0].text, "RMO only available on Daily Charts");
@@ -372,7 +372,7 @@ TEST_F(ChartWindowTest, AutomaticSteppingInterval) {
     tc.messages.Input("");
     core.ToolbarButtonClick("auto");
     EXPECT_FALSE(controls.timerOn);
-    EXPECT_EQ(ctx.chartwin.ChartCmdCode, 0);
+    EXPECT_EQ(ctx.chartwin.ChartCmdCode, ChartCommand::None);
 }
 
 TEST_F(ChartWindowTest, EndingTheToolModes) {
@@ -380,7 +380,7 @@ TEST_F(ChartWindowTest, EndingTheToolModes) {
     Load();
     core.ToggleZoomBox();  // the zoom box armed
     EXPECT_EQ(core.Modes.ZoomMode, 1);
-    EXPECT_EQ(ctx.chartwin.ChartCmdCode, 10);
+    EXPECT_EQ(ctx.chartwin.ChartCmdCode, ChartCommand::ZoomBox);
     EXPECT_EQ(DrawModeOf(controls.pic1), DrawMode::Xor);
     core.ToggleZoomBox();  // and disarmed
     EXPECT_EQ(core.Modes.ZoomMode, 0);
@@ -403,7 +403,7 @@ TEST_F(ChartWindowTest, EndingTheToolModes) {
 
     core.Modes.GridMode = 1;
     core.Modes.TextArmed = true;
-    ctx.shell.CallerCode = 1;
+    ctx.shell.CallerCode = Caller::FibonacciOn;
     core.GridON();
     EXPECT_EQ(controls.status.Panel(2).Text, "GRID");
     EXPECT_TRUE(controls.status.Panel(5).Visible);
@@ -411,7 +411,7 @@ TEST_F(ChartWindowTest, EndingTheToolModes) {
     EXPECT_EQ(tool.ends, 1);
     EXPECT_EQ(core.Modes.GridMode, 0);
     EXPECT_FALSE(core.Modes.TextArmed);
-    EXPECT_EQ(ctx.shell.CallerCode, 0);
+    EXPECT_EQ(ctx.shell.CallerCode, Caller::None);
     EXPECT_EQ(controls.pressed, 0);
     EXPECT_FALSE(controls.status.Panel(2).Visible);
     EXPECT_EQ(controls.status.Panel(2).Text, "");

@@ -75,8 +75,8 @@ protected:
         ctx.data.NameRec.Name = "XYZ LTD";
         ctx.data.NameRec.RecType = 4;
         auto& cw = ctx.chartwin;
-        cw.ChartType = "C";
-        cw.PeriodCode = "A";
+        cw.ChartType = ChartKind::Candlestick;
+        cw.ChartPeriod = Period::Daily;
         cw.Spacing = 10;
         // Bars 0 to 5 across a year end; the chart maps y 300 to 1.00 and
         // one unit to 0.01.

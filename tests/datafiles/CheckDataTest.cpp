@@ -103,16 +103,18 @@ TEST_F(CheckDataTest, PromptAnswers) {
     struct Case {
         std::string answer;
         std::optional<std::int16_t> days;
-        int caller;
+        Caller caller;
     };
+    constexpr Caller kAsked = Caller::NoVolumeCheck;
     const Case cases[] = {
-        {"", std::nullopt, 0}, {"   ", std::nullopt, 0}, {"60", 60, 15},
-        {"0", 0, 15},          {"abc", 0, 15},           {"-1", -1, 15},
-        {"12.5", 12, 15},      {"99999", 32767, 15},     {"-1e9", -32768, 15},
+        {"", std::nullopt, Caller::None},    {"   ", std::nullopt, Caller::None},
+        {"60", 60, kAsked},      {"0", 0, kAsked},       {"abc", 0, kAsked},
+        {"-1", -1, kAsked},      {"12.5", 12, kAsked},   {"99999", 32767, kAsked},
+        {"-1e9", -32768, kAsked},
     };
     for (const Case& c : cases) {
         tc.messages.Input(c.answer);
-        tc.ctx.shell.CallerCode = 7;
+        tc.ctx.shell.CallerCode = Caller::RecordTypesCancelled;
         EXPECT_EQ(AskNoVolumeDays(tc.ctx), c.days) << c.answer;
         EXPECT_EQ(tc.ctx.shell.CallerCode, c.caller) << c.answer;
     }

@@ -174,7 +174,7 @@ TEST_F(AnalTest, TwoPanelsOfASetUnderTheChart) {
 TEST_F(AnalTest, WhatEachNameDraws) {
     // A name in other letters, and one beyond the fifth field, draw nothing.
     StoreSet(1, " rsi ,ROC and FX,None,None,None,RSI");
-    ctx.shell.CallerCode = 5;
+    ctx.shell.CallerCode = Caller::RecordTypesCancelled;  // left by another window
     core.DrawPanels();
     ASSERT_EQ(core.SetCount, 2);
     EXPECT_TRUE(controls.placed[0].shown);
@@ -188,7 +188,7 @@ TEST_F(AnalTest, WhatEachNameDraws) {
                            [](const std::string& t) { return t.starts_with("FX Oscillator"); }),
               texts.end());
     EXPECT_EQ(ctx.osc.OscCode, "R/F");
-    EXPECT_EQ(ctx.shell.CallerCode, 0);
+    EXPECT_EQ(ctx.shell.CallerCode, Caller::None);
 
     // The two stochastics set the slow flag for their call.
     ctx.chartsettings.StochK = 2;

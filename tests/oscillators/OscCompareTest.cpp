@@ -197,7 +197,7 @@ TEST_F(ComparePanelTest, RmxPanel) {
 // BarCount + 1 daily records; a compare file that ends before the last bar
 // pairs nothing after its end.
 TEST_F(ComparePanelTest, RmxPairsWeeklyBarsByDate) {
-    ctx.chartwin.PeriodCode = "W";
+    ctx.chartwin.ChartPeriod = Period::Weekly;
     ctx.chartsettings.RmxPW = 2;
     std::vector<std::pair<std::string, float>> days;
     for (const char* day : {"01", "02", "03", "04", "05", "08", "09", "10", "11", "12"})
@@ -345,7 +345,7 @@ TEST(ShowRmx, ValuesSummedAfreshInSinglePrecision) {
 class ShowRmxTest : public ComparePanelTest {
 protected:
     ShowRmxTest() {
-        ctx.osc.OscHost = "ANAL";
+        ctx.osc.OscHost = OscHost::MultiOsc;
         ctx.osc.AnalPanelOffset = 1200.4;
         ctx.osc.AnalAutoRedraw = -1;
         ctx.chartwin.MultiOscOn = true;
@@ -397,7 +397,7 @@ TEST_F(ShowRmxTest, NoPeriodOrNoCompareRecords) {
 
     // The daily keys on every period; an empty compare file: frame, lines and
     // title, no curve.
-    ctx.chartwin.PeriodCode = "W";
+    ctx.chartwin.ChartPeriod = Period::Weekly;
     ctx.chartsettings.RmxP = 100;
     ctx.chartsettings.RmxA = 20;
     WriteCompare({});

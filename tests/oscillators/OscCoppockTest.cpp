@@ -38,7 +38,7 @@ TEST(Coppock, RoundedRunningValue) {
 }
 
 TEST_F(PanelTest, CoppockPanel) {
-    ctx.shell.CallerCode = 90;
+    ctx.shell.CallerCode = Caller::StockDetailsOfChart;
     ctx.chartsettings.CopD = 1;
     SetCloses({200, 200, 203, 200, 201, 200, 200, 205});
     OscCoppock(ctx, Target());
@@ -54,7 +54,7 @@ TEST_F(PanelTest, CoppockPanel) {
         "H,72,410,112,314,45",
     };
     EXPECT_EQ(Record(), expected);
-    EXPECT_EQ(ctx.shell.CallerCode, 0);
+    EXPECT_EQ(ctx.shell.CallerCode, Caller::None);
     EXPECT_EQ(ctx.osc.PlotX, 112);
 }
 

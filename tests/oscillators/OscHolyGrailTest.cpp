@@ -38,7 +38,7 @@ TEST(HolyGrail, Rows) {
 }
 
 TEST_F(PanelTest, HolyGrailPanel) {
-    ctx.shell.CallerCode = 90;
+    ctx.shell.CallerCode = Caller::StockDetailsOfChart;
     ctx.chartsettings.HolyD = 2;
     SetCloses(kCloses);
     OscHolyGrail(ctx, Target());
@@ -57,18 +57,18 @@ TEST_F(PanelTest, HolyGrailPanel) {
         "H,152,383,172,348,45",  "L,152,355,172,379,46",
     };
     EXPECT_EQ(Record(), expected);
-    EXPECT_EQ(ctx.shell.CallerCode, 0);
+    EXPECT_EQ(ctx.shell.CallerCode, Caller::None);
     EXPECT_EQ(ctx.osc.PlotX, 172);
 }
 
 TEST_F(PanelTest, HolyGrailShortSeries) {
-    ctx.shell.CallerCode = 90;
+    ctx.shell.CallerCode = Caller::StockDetailsOfChart;
     ctx.chartsettings.HolyD = 50;
     SetCloses(std::vector<float>(51, 5));  // bar count 50: border and title only
     OscHolyGrail(ctx, Target());
     EXPECT_EQ(panel.Texts(), (std::vector<std::string>{"Jones Holy Grail     50 Period"}));
     EXPECT_EQ(Record().size(), 2u);
-    EXPECT_EQ(ctx.shell.CallerCode, 90);
+    EXPECT_EQ(ctx.shell.CallerCode, Caller::StockDetailsOfChart);
 
     // One bar more: no main-line value, so no scale; the zero line at y 0.
     tc.WriteFile(DrawingRecordPath(ctx), "");
@@ -81,7 +81,7 @@ TEST_F(PanelTest, HolyGrailShortSeries) {
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[4], "T,8.25,31,294,0,27");
     EXPECT_EQ(lines[7], "L,42,300,500,300,16");
-    EXPECT_EQ(ctx.shell.CallerCode, 0);
+    EXPECT_EQ(ctx.shell.CallerCode, Caller::None);
 }
 
 TEST_F(PanelTest, HolyGrailLineStartsAtAMainValue) {

@@ -127,12 +127,15 @@ TEST_F(MacdPanelTest, HistogramAndPriceLines) {
 
 TEST_F(MacdPanelTest, PriceLinesOnlyOnAPriceScaleUnderTheChartWindow) {
     struct Case {
-        const char* chartType;
-        const char* host;
+        ChartKind chartType;
+        OscHost host;
         std::size_t priceLines;
     };
-    for (const Case& k : {Case{"P", "CHTS", 0}, Case{"B", "ANAL", 0}, Case{" L ", "chts", 8}}) {
-        SCOPED_TRACE(std::string(k.chartType) + k.host);
+    for (const Case& k : {Case{ChartKind::PointFigure, OscHost::ChartWindow, 0},
+                          Case{ChartKind::Bar, OscHost::MultiOsc, 0},
+                          Case{ChartKind::Line, OscHost::ChartWindow, 8}}) {
+        SCOPED_TRACE(std::string(CodeOf(k.chartType)) +
+                     (k.host == OscHost::ChartWindow ? " chart window" : " multi-oscillator"));
         price.Forget();
         tc.WriteFile(DrawingRecordPath(ctx), "");
         ctx.chartwin.ChartType = k.chartType;
@@ -145,8 +148,8 @@ TEST_F(MacdPanelTest, PriceLinesOnlyOnAPriceScaleUnderTheChartWindow) {
     // On a logarithmic scale a value of 0 or below keeps the line's last
     // point: bar 5's first average is below 0, so bar 4 joins bar 6.
     price.Forget();
-    ctx.osc.OscHost = "CHTS";
-    ctx.chartwin.ChartType = "B";
+    ctx.osc.OscHost = OscHost::ChartWindow;
+    ctx.chartwin.ChartType = ChartKind::Bar;
     ctx.chartsettings.BCCalTp = "True";
     ctx.chart.LogScaleBase = 0;
     ctx.chart.LogScaleFactor = -50;
@@ -164,7 +167,7 @@ TEST_F(MacdPanelTest, PriceLinesOnlyOnAPriceScaleUnderTheChartWindow) {
 TEST_F(MacdPanelTest, StartsOfTheLinesWith12_26_9) {
     auto& cs = ctx.chartsettings;
     cs.Md1W = 12, cs.Md2W = 26, cs.Md3W = 9;
-    ctx.chartwin.PeriodCode = "M";
+    ctx.chartwin.ChartPeriod = Period::Monthly;
     std::vector<float> closes;
     for (int i = 0; i < 60; ++i) closes.push_back(10 + static_cast<float>(std::sin(i * 0.3)));
     SetCloses(closes);
@@ -186,7 +189,7 @@ TEST_F(MacdPanelTest, StartsOfTheLinesWith12_26_9) {
 
     // Any other period code draws nothing.
     panel.Forget();
-    ctx.chartwin.PeriodCode = "X";
+    ctx.chartwin.ChartPeriod = Period::Other;
     DrawOscillator(ctx, Target());
     EXPECT_TRUE(panel.calls.empty());
 }

@@ -41,7 +41,7 @@ TEST(OnBalanceVolume, RunningTotal) {
 }
 
 TEST_F(PanelTest, ObvPanel) {
-    ctx.shell.CallerCode = 90;
+    ctx.shell.CallerCode = Caller::StockDetailsOfChart;
     // Totals 102000, 101000, 101000, 105000 over a band from y 14 to 110.
     SetBars(Trades({1, 2, 1, 1, 3}, {0, 2000, 1000, 500, 4000}));
     OscOBV(ctx, Target());
@@ -67,7 +67,7 @@ TEST_F(PanelTest, ObvPanel) {
     EXPECT_EQ(lines[0].drawStyle, DrawStyle::Solid);
     EXPECT_EQ(lines[1].drawStyle, DrawStyle::Dot);
     EXPECT_EQ(lines[5].drawStyle, DrawStyle::Solid);
-    EXPECT_EQ(ctx.shell.CallerCode, 0);
+    EXPECT_EQ(ctx.shell.CallerCode, Caller::None);
     EXPECT_EQ(ctx.osc.PlotX, 82);
 }
 
@@ -91,14 +91,14 @@ TEST_F(PanelTest, ObvWithoutASeries) {
         SCOPED_TRACE(k.what);
         tc.WriteFile(DrawingRecordPath(ctx), "");
         panel.Forget();
-        ctx.shell.CallerCode = 90;
+        ctx.shell.CallerCode = Caller::StockDetailsOfChart;
         SetBars(Trades(k.closes, k.volumes));
         OscOBV(ctx, Target());
         const auto lines = Record();
         EXPECT_EQ(lines.size(), k.lines);
         EXPECT_EQ(lines.back() == "T,8.25,44,332,No Volume Data,27", k.notice);
         EXPECT_TRUE(LinesIn(38).empty() && LinesIn(40).empty());
-        EXPECT_EQ(ctx.shell.CallerCode, 0);
+        EXPECT_EQ(ctx.shell.CallerCode, Caller::None);
         EXPECT_TRUE(tc.messages.shown.empty());
     }
 }
@@ -118,7 +118,7 @@ TEST_F(PanelTest, ObvTotalsBackAtTheStartOrAtZeroArePlotted) {
 }
 
 TEST_F(PanelTest, ObvOverflowIsReported) {
-    ctx.shell.CallerCode = 90;
+    ctx.shell.CallerCode = Caller::StockDetailsOfChart;
     ctx.chart.DataFile = "BHP.WDT";
     SetBars(Trades({1, 2, 3}, {0, INT32_MAX, 1}));
     OscOBV(ctx, Target());
@@ -128,7 +128,7 @@ TEST_F(PanelTest, ObvOverflowIsReported) {
               "Use View/Modify Data procedure to correct.");
     EXPECT_EQ(tc.messages.shown[0].title, "OBV");
     EXPECT_EQ(Record().size(), 2u);
-    EXPECT_EQ(ctx.shell.CallerCode, 90);
+    EXPECT_EQ(ctx.shell.CallerCode, Caller::StockDetailsOfChart);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ using test::PanelTest;
 TEST_F(PanelTest, PeriodZeroDrawsNothingAndLeavesTheRecordAlone) {
     tc.WriteFile(DrawingRecordPath(ctx), "B,1,2,3,4,5\r\n");
     ctx.osc.PanelTop = 9;
-    ctx.chartwin.PeriodCode = " A ";  // daily, blanks around ignored
+    ctx.chartwin.ChartPeriod = Period::Daily;
     ctx.chartsettings.RocP = 0;
     ctx.chartsettings.RocPW = 21;
     SetCloses({1, 2, 3});
@@ -50,12 +50,12 @@ TEST_F(PanelTest, SetUpEdgesAndRecordedY) {
         EXPECT_EQ(ctx.osc.PlotX, 32);
     }
 
-    // Under the chart window (in any letter case) the price picture's height
-    // puts the panel under the chart; y is divided by the screen factor.
+    // Under the chart window the price picture's height puts the panel under
+    // the chart; y is divided by the screen factor.
     ctx.shell.ScreenYFactor = 2;
-    ctx.osc.OscHost = "chts";
+    ctx.osc.OscHost = OscHost::ChartWindow;
     EXPECT_FLOAT_EQ(OscPanel(PanelInputOf(ctx), ctx.osc, Target()).RecordedY(101), 350.5f);
-    ctx.osc.OscHost = "ANAL";
+    ctx.osc.OscHost = OscHost::MultiOsc;
     ctx.osc.AnalPanelOffset = 40.5;  // rounded to even
     EXPECT_FLOAT_EQ(OscPanel(PanelInputOf(ctx), ctx.osc, Target()).RecordedY(101), 90.5f);
 }

@@ -175,7 +175,7 @@ TEST_F(StochPanelTest, FxHalfOfTheRFPanel) {
     EXPECT_EQ(panel.Calls("SetBackColour").size(), 1u);
     EXPECT_EQ(panel.ScaleHeight(), 125);
     EXPECT_FALSE(ctx.chartwin.SlowStoch);
-    EXPECT_EQ(ctx.shell.CallerCode, 0);
+    EXPECT_EQ(ctx.shell.CallerCode, Caller::None);
 
     // Which panels turn FX over; the X line only while RFAve is on.
     struct Case {

@@ -40,7 +40,7 @@ TEST(Volatility, FillersAndAverageByIndex) {
 
 TEST_F(PanelTest, VolatilityPanel) {
     ctx.chartsettings.VtyD = 2;
-    ctx.chartwin.PeriodCode = "A";
+    ctx.chartwin.ChartPeriod = Period::Daily;
     SetBars(kBars);
     OscVolatility(ctx, Target());
 

@@ -51,7 +51,7 @@ TEST(WilliamsR, Windows) {
 TEST_F(PanelTest, WilliamsPanel) {
     ctx.chartsettings.WmsA = 9;
     ctx.chartsettings.WmsW = 2;
-    ctx.chartwin.PeriodCode = "W";
+    ctx.chartwin.ChartPeriod = Period::Weekly;
     SetBars(kBars);
     OscWilliams(ctx, Target());
 

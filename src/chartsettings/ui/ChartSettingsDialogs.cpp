@@ -11,7 +11,7 @@ namespace vorn {
 namespace {
 
 bool PointAndFigure(const Context& ctx) {
-    return ctx.chartwin.ChartType == "P";
+    return ctx.chartwin.ChartType == ChartKind::PointFigure;
 }
 
 }  // namespace

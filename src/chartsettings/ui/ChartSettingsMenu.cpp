@@ -26,7 +26,7 @@ void CentreInChildArea(QWidget& window) {
 
 }  // namespace
 
-void ShowChartDefaults(Context& ctx, IMenuHost& host, std::int16_t callerCode,
+void ShowChartDefaults(Context& ctx, IMenuHost& host, ChartCommand callerCode,
                        SelectionAverageFn setSelectionAverage) {
     if (callerCode == chtdef::FromMainWindow) {
         bool made = false;

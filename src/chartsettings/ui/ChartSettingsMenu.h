@@ -25,7 +25,7 @@ void WireChartSettingsMenu(Context& ctx, IMenuHost& host);
 // `setSelectionAverage`; for 888, SAVE and Close have the chart window
 // (ctx.chartwin.Window) draw the chart again. ChartCmdCode is 0 once SAVE or
 // Close has ended it.
-void ShowChartDefaults(Context& ctx, IMenuHost& host, std::int16_t callerCode,
+void ShowChartDefaults(Context& ctx, IMenuHost& host, ChartCommand callerCode,
                        SelectionAverageFn setSelectionAverage = {});
 
 // Shows the oscillator settings box modally and, when OK accepted its

@@ -72,7 +72,7 @@ void ShowChartFontsFromMain(Context& ctx, IMenuHost& host) {
 }
 
 void ShowChartColours(Context& ctx, IMenuHost& host) {
-    ctx.chartwin.ChartCmdCode = 3;
+    ctx.chartwin.ChartCmdCode = ChartCommand::Colours;
     ColNew colours(ctx, host.Frame());
     host.ShowModal("ColNew", colours);
 }

@@ -97,8 +97,9 @@ void ChartSelectionRun::NewChart() {
     auto& cw = ctx.chartwin;
     cw.RecordingOff = false;
     TextWriter(ctx.fs(), UserLinesPath(ctx), TextWriter::Mode::Create).Close();
-    cw.ChartCmdCode = 4;
-    if (ctx.shell.CallerCode > 3) cw.AnalAutoRedraw = false;
+    cw.ChartCmdCode = ChartCommand::ChosenChart;
+    // Callers are compared by number here: any above 3.
+    if (static_cast<std::int32_t>(ctx.shell.CallerCode) > 3) cw.AnalAutoRedraw = false;
     Show();
 }
 

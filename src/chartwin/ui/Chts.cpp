@@ -227,7 +227,7 @@ public:
     void ShowOscSettingsBox() override {
         if (!w_.links_.OscSettings) {
             // Without the box a point-and-figure chart keeps the value offered.
-            if (w_.ctx_.chartwin.ChartType != "P") NotAvailableYet(w_.ctx_, "Oscillator Settings");
+            if (w_.ctx_.chartwin.ChartType != ChartKind::PointFigure) NotAvailableYet(w_.ctx_, "Oscillator Settings");
             return;
         }
         if (w_.links_.OscSettings(&w_)) w_.core_.Redraw();
@@ -319,11 +319,11 @@ Chts::Chts(Context& ctx, ChartWindowLinks links, QWidget* parent)
     client_->installEventFilter(this);
     Frame1->installEventFilter(this);
     SetHandler("cmChtScroll", [this] {
-        if (ctx_.chartwin.ChartType != "P") core_.SetScrollBar();
+        if (ctx_.chartwin.ChartType != ChartKind::PointFigure) core_.SetScrollBar();
     });
     SetHandler("cmExit", [this] {
         core_.EndChtMode();
-        ctx_.shell.CallerCode = 0;
+        ctx_.shell.CallerCode = Caller::None;
         if (IMainWindow* main = ctx_.shell.MainWindow) {
             main->CloseWindow("Anal");
             main->CloseWindow("ChtSel");

@@ -45,7 +45,7 @@ void WireChartListMenu(Context& ctx, IMenuHost& host, std::function<void()> show
                     [&ctx, &host] { host.ShowForm("CLNames", [&] { return new CLNames(ctx); }); });
     host.SetHandler("nmIndCl", [&ctx, &host] {
         // From the menu the window is the editor.
-        ctx.shell.CallerCode = 0;
+        ctx.shell.CallerCode = Caller::None;
         ShowFitted<IndClass>(ctx, host, "IndClass", false, [&] { return new IndClass(ctx, host); });
     });
 }

@@ -107,7 +107,7 @@ void DataStat::RunCheck() {
 }
 
 void DataStat::Command1_Click() {
-    ctx_.shell.CallerCode = 0;
+    ctx_.shell.CallerCode = Caller::None;
     close();
 }
 

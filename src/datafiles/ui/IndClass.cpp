@@ -96,7 +96,7 @@ IndClass::IndClass(Context& ctx, IMenuHost& host, std::function<void(const std::
     s.HelpContext = std::to_string(kHelpTopic);
     changed_ = false;
     s.ActiveFormName = "IndClass";
-    const int caller = s.CallerCode;
+    const Caller caller = s.CallerCode;
     if (caller == kChartSelection || caller == kScanTwoThree || caller == kScanOne ||
         caller == kScanThree)
         caller_ = caller;
@@ -242,7 +242,7 @@ void IndClass::Unload() {
         for (int r = 1; r <= SS1->Rows(); ++r) rows.push_back({SS1->Text(r, 1), SS1->Text(r, 2)});
         RunGuarded(ctx_, kCaption, [&] { WriteIndustryClasses(ctx_, rows); });
     }
-    ctx_.shell.CallerCode = 0;
+    ctx_.shell.CallerCode = Caller::None;
     ctx_.shell.HelpContext = "99";
 }
 

@@ -26,8 +26,10 @@ class IndClass : public QWidget {
 public:
     static constexpr int kHelpTopic = 0;  // none of its own
     // The callers that pick a class (CallerCode when the window opens).
-    static constexpr int kChartSelection = 67, kScanTwoThree = 66, kScanOne = 69;
-    static constexpr int kScanThree = 68;  // the parabolic scan (66 is the volume scan's)
+    static constexpr Caller kChartSelection = Caller::ClassPickerChartSelection,
+                            kScanTwoThree = Caller::ClassPickerScanTwoThree,
+                            kScanOne = Caller::ClassPickerScanOne;
+    static constexpr Caller kScanThree = Caller::ClassPickerScanThree;  // the parabolic scan
 
     // Runs the load. With CallerCode 66, 67, 68 or 69 the window is a picker: a
     // click on a class hands its Id to `onPick` and closes the window; for
@@ -59,7 +61,7 @@ public:
     bool SS1_EndEdit(int row, int col, const std::string& text);
 
     bool Changed() const { return changed_; }
-    bool IsPicker() const { return caller_ != 0; }
+    bool IsPicker() const { return caller_ != Caller::None; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -74,7 +76,7 @@ private:
     Context& ctx_;
     IMenuHost& host_;
     std::function<void(const std::string&)> onPick_;
-    int caller_ = 0;  // 66, 67, 68 or 69 for a picker
+    Caller caller_ = Caller::None;  // one of the class pickers
     bool changed_ = false;
     bool unloaded_ = false;
 };

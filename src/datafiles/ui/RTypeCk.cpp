@@ -48,7 +48,7 @@ void RTypeCk::Command1_Click() {
 }
 
 void RTypeCk::Command2_Click() {
-    ctx_.shell.CallerCode = 9;
+    ctx_.shell.CallerCode = Caller::RecordTypesCancelled;
     reject();
 }
 

@@ -156,7 +156,7 @@ void SubList::Combo1_Click(int index) {
                                            lists.CopySource) == mb::Yes)
         SaveSubList();
     const std::string title = FromQString(Combo1->itemText(index));
-    ctx_.shell.CallerCode = -1;
+    ctx_.shell.CallerCode = Caller::SubListOpen;
     lists.Editor = this;
     setWindowTitle(ToQString(title));
     lists.WorkFile = ChartListFileName(index);
@@ -178,7 +178,7 @@ void SubList::ShowList() {
 }
 
 void SubList::SaveSubList() {
-    ctx_.shell.CallerCode = 0;
+    ctx_.shell.CallerCode = Caller::None;
     SaveChartListCodes(ctx_, ctx_.data.Lists.WorkFile, List1->Codes());
     changed_ = false;
 }
@@ -251,7 +251,7 @@ void SubList::Unload() {
     ctx_.busy().SetBusy(false);
     // The list is closed: the code selection no longer adds to it.
     if (ctx_.data.Lists.Editor == this) ctx_.data.Lists.Editor = nullptr;
-    if (ctx_.shell.CallerCode == -1) ctx_.shell.CallerCode = 0;
+    if (ctx_.shell.CallerCode == Caller::SubListOpen) ctx_.shell.CallerCode = Caller::None;
     ctx_.shell.HelpContext = "99";
 }
 

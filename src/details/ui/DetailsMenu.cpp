@@ -32,7 +32,7 @@ void FollowActivation(W* w) {
 // is one details window: one open beside the chart closes first, asking for
 // no redraw.
 void ShowStockDetailsModal(Context& ctx, IMenuHost& host, const IDetailsTable& table) {
-    ctx.shell.CallerCode = 0;
+    ctx.shell.CallerCode = Caller::None;
     if (IMainWindow* main = ctx.shell.MainWindow) main->CloseWindow("StockInf");
     ctx.shell.CallerCode = stockmode::Transfer;
     StockInf dialog(ctx, &table, host.Frame());

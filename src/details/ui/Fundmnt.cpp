@@ -199,7 +199,7 @@ void Fundmnt::FormatCells(int top, int left, int bottom, int right) {
 void Fundmnt::Form_Activate() {
     if (unloaded_ || ctx_.shell.CallerCode != stockmode::CloseAtOnce) return;
     close();
-    ctx_.shell.CallerCode = 0;
+    ctx_.shell.CallerCode = Caller::None;
 }
 
 // ---- grid events -------------------------------------------------------------------

@@ -127,7 +127,7 @@ void StockInf::Form_Activate() {
                 break;
             case stockmode::CloseAtOnce:
                 close();
-                ctx_.shell.CallerCode = 0;
+                ctx_.shell.CallerCode = Caller::None;
                 break;
             default:
                 break;
@@ -223,7 +223,7 @@ void StockInf::Form_Unload() {
         auto& s = ctx_.shell;
         const bool redraw =
             s.CallerCode == stockmode::Chart || s.CallerCode == stockmode::CloseAtOnce;
-        s.CallerCode = 0;
+        s.CallerCode = Caller::None;
         // Only a chart window that is open is asked; none is loaded for it.
         if (redraw && ctx_.chartwin.Window) ctx_.chartwin.Window->Redraw();
         s.HelpContext = "410";

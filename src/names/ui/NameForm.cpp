@@ -542,8 +542,8 @@ void NameForm::Form_Unload() {
     auto& s = ctx_.shell;
     s.ActiveFormName.clear();
     s.HelpContext = "99";
-    if (s.CallerCode == 0 && links_.restoreMenus) links_.restoreMenus();
-    s.CallerCode = 0;
+    if (s.CallerCode == Caller::None && links_.restoreMenus) links_.restoreMenus();
+    s.CallerCode = Caller::None;
 }
 
 void NameForm::closeEvent(QCloseEvent* e) {

@@ -406,8 +406,8 @@ void DataForm::Form_Unload() {
     unloaded_ = true;
     auto& s = ctx_.shell;
     s.HelpContext = "99";
-    if (s.CallerCode == 0 && links_.restoreMenus) links_.restoreMenus();
-    s.CallerCode = 0;
+    if (s.CallerCode == Caller::None && links_.restoreMenus) links_.restoreMenus();
+    s.CallerCode = Caller::None;
     s.ActiveFormName.clear();
 }
 

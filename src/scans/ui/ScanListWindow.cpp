@@ -19,7 +19,7 @@
 
 namespace vorn {
 
-ScanListWindow::ScanListWindow(Context& ctx, IMenuHost& host, const char* caption, int pickerCode,
+ScanListWindow::ScanListWindow(Context& ctx, IMenuHost& host, const char* caption, Caller pickerCode,
                                QStringList columns, QString pdfName, QWidget* parent)
     : QWidget(parent),
       ctx_(ctx),

@@ -13,6 +13,7 @@
 
 #include "pricedata/PriceReport.h"
 #include "settings/ChartFont.h"
+#include "settings/ShellState.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -54,7 +55,7 @@ public:
 protected:
     // `caption` titles the guarded handlers, `pickerCode` opens the class
     // picker, `columns` head the hit list, `pdfName` suggests a PDF file.
-    ScanListWindow(Context& ctx, IMenuHost& host, const char* caption, int pickerCode,
+    ScanListWindow(Context& ctx, IMenuHost& host, const char* caption, Caller pickerCode,
                    QStringList columns, QString pdfName, QWidget* parent);
 
     // The shared controls, made by the window in its own tab order.
@@ -82,7 +83,7 @@ protected:
 
 private:
     const char* caption_;
-    int pickerCode_;
+    Caller pickerCode_;
     QStringList columns_;
     QString pdfName_;
     std::vector<std::string> lines_;

@@ -63,7 +63,7 @@ void LayOutScanWindow(ScanListWindow& w, QGridLayout* criteria, int buttonRow,
     layout->addLayout(results, 1);
 }
 
-void OpenClassPicker(Context& ctx, IMenuHost& host, int callerCode, QLineEdit* box,
+void OpenClassPicker(Context& ctx, IMenuHost& host, Caller callerCode, QLineEdit* box,
                      QCheckBox* check) {
     if (!box->isEnabled()) return;
     ctx.shell.CallerCode = callerCode;

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <functional>
 
+#include "settings/ShellState.h"
+
 class QCheckBox;
 class QGridLayout;
 class QLabel;
@@ -29,7 +31,7 @@ void LayOutScanWindow(ScanListWindow& w, QGridLayout* criteria, int buttonRow,
 // The industry class box of a scan window and the check box that enables it.
 // Opens the class picker (with the window's caller code) when the box is
 // enabled: a pick writes the Id into the box and ticks the check box.
-void OpenClassPicker(Context& ctx, IMenuHost& host, int callerCode, QLineEdit* box,
+void OpenClassPicker(Context& ctx, IMenuHost& host, Caller callerCode, QLineEdit* box,
                      QCheckBox* check);
 // The box left: a number is written "000"; other text is refused with a
 // message and emptied; a blank box stays.

@@ -357,7 +357,7 @@ void Statistics::Form_Unload() {
     unloaded_ = true;
     ctx_.shell.ActiveFormName.clear();
     ctx_.shell.HelpContext = "99";
-    ctx_.shell.CallerCode = 0;
+    ctx_.shell.CallerCode = Caller::None;
     pass_ = {};
 }
 

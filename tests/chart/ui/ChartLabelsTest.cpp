@@ -25,7 +25,7 @@ TEST(ChartLabels, EveryVolumeLabelOfTheDemoStandsRightOfThePictureEdge) {
     for (const NameRecord& n : ReadNameFile(ctx.fs(), NameFilePath(ctx.shell.ChtData))) {
         SCOPED_TRACE(n.Code);
         ctx.data.NameRec = n;
-        ctx.chartwin.PeriodCode = "A";
+        ctx.chartwin.ChartPeriod = Period::Daily;
         DrawMainChart(ctx, ctx.chart, view);
         const std::string record = t.ReadFile(DrawingRecordPath(ctx));
         std::string_view rest = record, line;

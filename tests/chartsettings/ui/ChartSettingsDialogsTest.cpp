@@ -107,13 +107,13 @@ TEST_F(ChartSettingsDialogsTest, EntriesHandBackTheRedraw) {
 }
 
 TEST_F(ChartSettingsDialogsTest, ChartSpacingOnAPointAndFigureChart) {
-    ctx.chartwin.ChartType = "P";
+    ctx.chartwin.ChartType = ChartKind::PointFigure;
     EXPECT_FALSE(ChangeChartSpacingItem(ctx, nullptr));
     EXPECT_EQ(tc.messages.beeps, 1);
     EXPECT_FALSE(ChartSpacingButton(ctx, nullptr));
     EXPECT_EQ(tc.messages.beeps, 1);
 
-    ctx.chartwin.ChartType = "B";
+    ctx.chartwin.ChartType = ChartKind::Bar;
     ctx.chartwin.Spacing = 4;
     WhenShown([](QWidget& d) {
         static_cast<ChtSp&>(d).UpDown1Up->click();

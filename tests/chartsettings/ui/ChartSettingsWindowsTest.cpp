@@ -82,7 +82,7 @@ TEST_F(ChartSettingsWindows, ChartDefaultsFromTheChartWindowIsModalAndRedrawsAft
     host.onModal = [&](QDialog& d) {
         auto& w = dynamic_cast<ChtDef&>(d);
         ran = true;
-        EXPECT_EQ(ctx.chartwin.ChartCmdCode, 888);
+        EXPECT_EQ(ctx.chartwin.ChartCmdCode, ChartCommand::DefaultsFromChartWindow);
         EXPECT_TRUE(test::FrameOnScreen(w));
         EXPECT_TRUE(test::TabOrderFollowsScreen(w));
         EXPECT_EQ(w.Periods[0]->objectName(), QStringLiteral("Text46"));
@@ -132,7 +132,7 @@ TEST_F(ChartSettingsWindows, ChartDefaultsFromTheChartWindowIsModalAndRedrawsAft
     EXPECT_TRUE(ran);
     EXPECT_EQ(host.names, std::vector<std::string>{"ChtDef"});
     EXPECT_EQ(window.calls, std::vector<std::string>{"redraw"});
-    EXPECT_EQ(ctx.chartwin.ChartCmdCode, 0);
+    EXPECT_EQ(ctx.chartwin.ChartCmdCode, ChartCommand::None);
     EXPECT_EQ(ctx.shell.HelpContext, "99");
     EXPECT_EQ(ReadIni(ctx, "OscDef", "CopD"), "3");
     EXPECT_EQ(ReadIni(ctx, "OscDef", "FXRev"), "False");
@@ -141,11 +141,11 @@ TEST_F(ChartSettingsWindows, ChartDefaultsFromTheChartWindowIsModalAndRedrawsAft
 }
 
 TEST_F(ChartSettingsWindows, ChartDefaultsFromTheSelectionSetsItsAverageBoxes) {
-    ctx.chartwin.PeriodCode = "M";
+    ctx.chartwin.ChartPeriod = Period::Monthly;
     std::vector<std::string> boxes;
     host.onModal = [&](QDialog& d) {
         auto& w = dynamic_cast<ChtDef&>(d);
-        EXPECT_EQ(ctx.chartwin.ChartCmdCode, 777);
+        EXPECT_EQ(ctx.chartwin.ChartCmdCode, ChartCommand::DefaultsFromSelection);
         // A path that names no file brings the focus back to its box.
         Edit(w.Text12, QStringLiteral("C:\\nowhere.WDT"));
         Leave(w.Text12);
@@ -160,7 +160,7 @@ TEST_F(ChartSettingsWindows, ChartDefaultsFromTheSelectionSetsItsAverageBoxes) {
                       });
     EXPECT_EQ(boxes, (std::vector<std::string>{"012-", "10-"}));
     EXPECT_TRUE(window.calls.empty());
-    EXPECT_EQ(ctx.chartwin.ChartCmdCode, 0);
+    EXPECT_EQ(ctx.chartwin.ChartCmdCode, ChartCommand::None);
 }
 
 TEST_F(ChartSettingsWindows, OscillatorBoxDrawsThePanelAfterOk) {
@@ -211,7 +211,7 @@ TEST_F(ChartSettingsWindows, RmxBoxHasItsCompareBoxAtTheLeft) {
 }
 
 TEST_F(ChartSettingsWindows, PointAndFigureBoxTakesAutoOrAValue) {
-    ctx.chartwin.ChartType = "P";
+    ctx.chartwin.ChartType = ChartKind::PointFigure;
     ctx.chartwin.PFBoxValue = 0.2f;
     host.onModal = [&](QDialog& d) {
         auto& box = dynamic_cast<OscFrm&>(d);

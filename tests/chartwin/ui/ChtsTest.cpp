@@ -123,7 +123,7 @@ TEST_F(ChtsFixture, ChartDisplayShowsTheFirstSecurityAndStepsThroughTheList) {
         EXPECT_EQ(ctx.chartwin.ListPos, 12) << key;
         EXPECT_GT(Drawn(Chart()), 0.001) << key;
     }
-    EXPECT_EQ(ctx.chartwin.PeriodCode, "A");
+    EXPECT_EQ(ctx.chartwin.ChartPeriod, Period::Daily);
     EXPECT_FALSE(w->Picture4->isVisible());
     ctx.chartwin.ReversalsOn = true;  // the key strip of a bar chart
     Click("ref");
@@ -372,8 +372,8 @@ TEST_F(ChtsFixture, ChartSelectionPicksAListAnEntryAndATypeAndShowsTheChart) {
         return dialog.result();
     };
     Click("new");
-    EXPECT_EQ(ctx.chartwin.ChartType, "C");
-    EXPECT_EQ(ctx.chartwin.PeriodCode, "W");
+    EXPECT_EQ(ctx.chartwin.ChartType, ChartKind::Candlestick);
+    EXPECT_EQ(ctx.chartwin.ChartPeriod, Period::Weekly);
     EXPECT_EQ(ctx.chartwin.ListPos, pick.recNo);
     EXPECT_EQ(Trim(ctx.data.NameRec.Code), pick.code);
     EXPECT_GT(Drawn(Chart()), 0.01);

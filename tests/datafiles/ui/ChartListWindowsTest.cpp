@@ -76,7 +76,7 @@ TEST_F(ListWindows, EditorAddsTypedAndChosenCodes) {
     EXPECT_EQ(w->List1->Codes(), (Codes{"BHP", "NAB"}));
     EXPECT_EQ(w->List2->Codes(), (Codes{"AMP", "ANZ", "BHP", "NAB", "WBC"}));
     EXPECT_EQ(ctx.data.Lists.WorkFile, "SubListA.Dat");
-    EXPECT_EQ(ctx.shell.CallerCode, -1);
+    EXPECT_EQ(ctx.shell.CallerCode, Caller::SubListOpen);
 
     // A code already listed adds nothing and becomes current.
     w->List2->setCurrentRow(3);  // NAB
@@ -124,7 +124,7 @@ TEST_F(ListWindows, EditorAddsTypedAndChosenCodes) {
     shown.reset();
     EXPECT_EQ(restores, 1);
     EXPECT_EQ(ctx.data.Lists.Editor, nullptr);  // the code selection shows data again
-    EXPECT_EQ(ctx.shell.CallerCode, 0);
+    EXPECT_EQ(ctx.shell.CallerCode, Caller::None);
     EXPECT_EQ(ctx.shell.HelpContext, "99");
 }
 

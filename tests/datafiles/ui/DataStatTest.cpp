@@ -78,7 +78,7 @@ TEST_F(DataStatWindow, AnEmptyAnswerRunsNothing) {
     EXPECT_EQ(locks, 1);
     EXPECT_EQ(restores, 1);
     EXPECT_FALSE(shown);
-    EXPECT_EQ(ctx.shell.CallerCode, 0);
+    EXPECT_EQ(ctx.shell.CallerCode, Caller::None);
 }
 
 TEST_F(DataStatWindow, TabFollowsTheScreen) {

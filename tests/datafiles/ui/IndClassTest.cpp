@@ -57,7 +57,7 @@ struct IndClassWindow : ::testing::Test {
 };
 
 TEST_F(IndClassWindow, EditsAreCheckedAndIdsShowThreeDigits) {
-    ctx.shell.CallerCode = 66;  // left over: the menu opens the editor all the same
+    ctx.shell.CallerCode = Caller::ClassPickerScanTwoThree;  // left over: the menu opens the editor all the same
     IndClass* w = OpenEditor();
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->IsPicker());
@@ -95,7 +95,7 @@ TEST_F(IndClassWindow, EditsAreCheckedAndIdsShowThreeDigits) {
 
     w->close();
     EXPECT_EQ(t.ReadFile(kFile), "010,Banks\r\n015,Insurance\r\n012,Brokers\r\n007,Seven\r\n");
-    EXPECT_EQ(ctx.shell.CallerCode, 0);
+    EXPECT_EQ(ctx.shell.CallerCode, Caller::None);
     EXPECT_EQ(ctx.shell.HelpContext, "99");
 }
 
@@ -134,7 +134,7 @@ TEST_F(IndClassWindow, PickersHandTheIdBack) {
     EXPECT_EQ(picked, "(none)");
     w->SS1_Click(3, 2);
     EXPECT_EQ(picked, "012");
-    EXPECT_EQ(ctx.shell.CallerCode, 0);
+    EXPECT_EQ(ctx.shell.CallerCode, Caller::None);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // The chart selection's picker: modal and read-only.
@@ -148,7 +148,7 @@ TEST_F(IndClassWindow, PickersHandTheIdBack) {
         }
     });
     EXPECT_EQ(PickIndustryClass(ctx, host, nullptr), "010");
-    EXPECT_EQ(ctx.shell.CallerCode, 0);
+    EXPECT_EQ(ctx.shell.CallerCode, Caller::None);
     EXPECT_EQ(t.ReadFile(kFile), "010,Banks\r\n015,Insurance\r\n012,Brokers\r\n");
 }
 

@@ -146,7 +146,7 @@ TEST_F(FundmntTest, MissingOrEmptyHeader) {
     gone->show();
     gone->Form_Activate();
     EXPECT_FALSE(gone->isVisible());
-    EXPECT_EQ(ctx.shell.CallerCode, 0);
+    EXPECT_EQ(ctx.shell.CallerCode, Caller::None);
     EXPECT_EQ(GetSetting(ctx, kFundWidthsValue, ""), "120,,900");
 }
 

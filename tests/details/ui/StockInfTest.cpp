@@ -48,7 +48,7 @@ struct StockInfTest : ::testing::Test {
         prices[1].Close = 12.3456f;
         RewritePriceFile(ctx.fs(), PriceFilePath(ctx.shell.ChtData, "BHP"), prices);
     }
-    std::unique_ptr<StockInf> Open(int mode, const IDetailsTable* tbl = nullptr) {
+    std::unique_ptr<StockInf> Open(Caller mode, const IDetailsTable* tbl = nullptr) {
         ctx.shell.CallerCode = mode;
         auto w = std::make_unique<StockInf>(ctx, tbl);
         w->Form_Load();
@@ -109,16 +109,16 @@ TEST_F(StockInfTest, ClosingAsksARedrawOnlyOfAnOpenChartWindow) {
     {
         auto w = Open(stockmode::Chart);
         w->close();  // no chart window: nothing to ask, nothing loaded
-        EXPECT_EQ(ctx.shell.CallerCode, 0);
+        EXPECT_EQ(ctx.shell.CallerCode, Caller::None);
         EXPECT_EQ(ctx.shell.HelpContext, "410");
     }
     test::FakeChartWindow chart(ctx);
-    for (int mode : {stockmode::Chart, stockmode::Transfer, 0}) {
+    for (Caller mode : {stockmode::Chart, stockmode::Transfer, Caller::None}) {
         chart.calls.clear();
         auto w = Open(mode, &table);
         w->close();
-        EXPECT_EQ(ctx.shell.CallerCode, 0);
-        EXPECT_EQ(chart.calls.size(), mode == stockmode::Chart ? 1u : 0u) << mode;
+        EXPECT_EQ(ctx.shell.CallerCode, Caller::None);
+        EXPECT_EQ(chart.calls.size(), mode == stockmode::Chart ? 1u : 0u) << static_cast<int>(mode);
     }
 
     // Without a header file the window closes at its first activation, and
@@ -127,7 +127,7 @@ TEST_F(StockInfTest, ClosingAsksARedrawOnlyOfAnOpenChartWindow) {
     chart.calls.clear();
     auto w = Open(stockmode::Chart);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(ctx.shell.CallerCode, 0);
+    EXPECT_EQ(ctx.shell.CallerCode, Caller::None);
     EXPECT_EQ(chart.calls, std::vector<std::string>{"redraw"});
 }
 

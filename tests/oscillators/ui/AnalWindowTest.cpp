@@ -177,7 +177,7 @@ TEST_F(AnalFixture, FivePanelsTheOtherSetAndTheMovingLine) {
     EXPECT_EQ(ctx.shell.ActiveFormName, "Chts");
 
     // Not on a point-and-figure chart: only the set changes.
-    ctx.chartwin.ChartType = "P";
+    ctx.chartwin.ChartType = ChartKind::PointFigure;
     chts->Button("mo2")->trigger();
     EXPECT_EQ(Window(), nullptr);
     EXPECT_EQ(ctx.chartwin.MultiOscSet, 2);

@@ -209,7 +209,7 @@ TEST_F(MenuWiring, ChartDefaultsOpensInTheChildAreaWithoutWaiting) {
     EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
     EXPECT_FALSE(w->isModal());
     EXPECT_TRUE(main->MenuEnabled("mnuFile"));
-    EXPECT_EQ(ctx.chartwin.ChartCmdCode, 999);
+    EXPECT_EQ(ctx.chartwin.ChartCmdCode, ChartCommand::DefaultsFromMainWindow);
     EXPECT_EQ(ctx.shell.HelpContext, "405");
     main->RunCommand("mnuChartDefaults");  // brought forward, not made again
     EXPECT_EQ(main->Windows().Find("ChtDef"), w);
@@ -218,7 +218,7 @@ TEST_F(MenuWiring, ChartDefaultsOpensInTheChildAreaWithoutWaiting) {
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(main->Windows().Find("ChtDef"), nullptr);
-    EXPECT_EQ(ctx.chartwin.ChartCmdCode, 0);
+    EXPECT_EQ(ctx.chartwin.ChartCmdCode, ChartCommand::None);
     EXPECT_EQ(ctx.shell.HelpContext, "99");
 }
 
