@@ -19,10 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ctx.store().SaveSetting(ctx.shell.RegAppName, ctx.shell.RegSection, MultiOscKey(1), set1);
         ctx.store().SaveSetting(ctx.shell.RegAppName, ctx.shell.RegSection, MultiOscKey(2), set2);
         MultiOscSetup setup;
-        setup.Load(ctx);
+        setup.Open(ctx);
         setup.BoxClicked(2, 4);
         setup.ListDoubleClicked(set1);
-        setup.QueryUnload(ctx);
+        setup.BeforeClose(ctx);
     });
     return 0;
 }

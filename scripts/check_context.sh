@@ -73,10 +73,10 @@ oscillators/OscDispatch.cpp:DrawOscillator
 oscillators/OscDispatch.cpp:OscRocAndFX
 oscillators/AnalCore.h:AnalCore
 oscillators/AnalCore.cpp:AnalCore
-oscillators/MultiOscSets.h:Load
-oscillators/MultiOscSets.cpp:Load
-oscillators/MultiOscSets.h:QueryUnload
-oscillators/MultiOscSets.cpp:QueryUnload
+oscillators/MultiOscSets.h:Open
+oscillators/MultiOscSets.cpp:Open
+oscillators/MultiOscSets.h:BeforeClose
+oscillators/MultiOscSets.cpp:BeforeClose
 oscillators/MultiOscSets.h:SaveMOSets
 oscillators/MultiOscSets.cpp:SaveMOSets
 oscillators/CompareSeries.h:CheckedCompareName

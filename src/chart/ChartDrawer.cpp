@@ -151,8 +151,7 @@ Outcome LoadBars(ChartDrawing& d, IChartView& view) {
     LoadPriceData(request, *prices, s, d.out.priceRec);
     d.out.volumeShown = s.VolumeShown;
 
-    d.volumeBars =
-        VolumeBarsShown(d.kind, in.volumeWanted, s.VolumeShown, d.pair);
+    d.volumeBars = VolumeBarsShown(d.kind, in.volumeWanted, s.VolumeShown, d.pair);
     SetVolumeArea(c, d.volumeBars);
     if (d.kind != ChartKind::PointFigure && in.volumeWanted && in.sys.lookups)
         in.sys.lookups->SetVolumeUnits(name.Code, s.VolumeShown, c);

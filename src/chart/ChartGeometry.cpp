@@ -53,7 +53,8 @@ void SetChartGeometry(ChartState& c, const ChartFrame& frame, std::int16_t& pane
 }
 
 bool VolumeBarsShown(ChartKind kind, bool volumeWanted, bool volumeShown, PairMode pair) {
-    return kind != ChartKind::PointFigure && volumeWanted && volumeShown && pair == PairMode::Ordinary;
+    return kind != ChartKind::PointFigure && volumeWanted && volumeShown &&
+           pair == PairMode::Ordinary;
 }
 
 void SetVolumeArea(ChartState& c, bool volumeBars) {

@@ -34,7 +34,8 @@ void SetChartLayout(Context& ctx, ChartPanes& panes) {
             Size(static_cast<double>(panes.ScaleHeight) - panes.StatusBarHeight - p1.Top - 2);
         p1.Width = Size(static_cast<double>(panes.ScaleWidth) - p1.Left - 2);
         ctx.chart.PaneArea = panes.ScaleHeight - panes.StatusBarHeight;
-        if (ctx.shell.CallerCode == Caller::None && panes.Picture2Surface) panes.Picture2Surface->Cls();
+        if (ctx.shell.CallerCode == Caller::None && panes.Picture2Surface)
+            panes.Picture2Surface->Cls();
         panes.Picture2.Visible = false;
         ShowReversalKey(ctx, panes);
         ctx.host().DoEvents();

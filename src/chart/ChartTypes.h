@@ -59,17 +59,17 @@ enum class OscHost {
 // to the Fibonacci tool.
 enum class ChartCommand : std::int16_t {
     None = 0,
-    Colours = 3,          // the colours dialog
-    ChosenChart = 4,      // a chart chosen in the chart selection
-    TrendLine = 7,        // the trend-line tool
-    MovingGrid = 8,       // the moving grid
-    ZoomBox = 10,         // the zoom box
-    AutoStep = 14,        // stepping through the list on a timer
-    Print = 15,           // printing the chart
-    SaveAs = 16,          // saving the chart
-    Superimpose = 20,     // drawing a superimposed pair
-    SplitScreen = 22,     // drawing a split screen
-    Fibonacci = 22,       // the Fibonacci tool
+    Colours = 3,                    // the colours dialog
+    ChosenChart = 4,                // a chart chosen in the chart selection
+    TrendLine = 7,                  // the trend-line tool
+    MovingGrid = 8,                 // the moving grid
+    ZoomBox = 10,                   // the zoom box
+    AutoStep = 14,                  // stepping through the list on a timer
+    Print = 15,                     // printing the chart
+    SaveAs = 16,                    // saving the chart
+    Superimpose = 20,               // drawing a superimposed pair
+    SplitScreen = 22,               // drawing a split screen
+    Fibonacci = 22,                 // the Fibonacci tool
     DefaultsFromSelection = 777,    // Chart Defaults opened by the chart selection
     DefaultsFromChartWindow = 888,  // ... by the chart window's menu
     DefaultsFromMainWindow = 999,   // ... by the main window's menu

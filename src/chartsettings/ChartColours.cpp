@@ -61,7 +61,7 @@ void ChartColoursDialog::Changed() const {
     if (onChanged) onChanged();
 }
 
-void ChartColoursDialog::Form_Load() {
+void ChartColoursDialog::Open() {
     ctx_.shell.HelpContext = std::to_string(kHelpTopic);
     ColourPicked = false;
     const auto& table = ctx_.shell.ChartColours;
@@ -70,12 +70,12 @@ void ChartColoursDialog::Form_Load() {
     Changed();
 }
 
-void ChartColoursDialog::Label1_Click(int swatch) {
+void ChartColoursDialog::PickColour(int swatch) {
     PickedColour = BasePalette()[swatch];
     ColourPicked = true;
 }
 
-void ChartColoursDialog::Label2_Click(int item) {
+void ChartColoursDialog::ApplyPickedColour(int item) {
     if (!ColourPicked) return;
     auto& table = ctx_.shell.ChartColours;
     if (item == 0) {
@@ -96,13 +96,13 @@ void ChartColoursDialog::CheckBackColour() {
                            mb::OKOnly, std::string("Colour"));
 }
 
-void ChartColoursDialog::Command1_Click() {
+void ChartColoursDialog::Save() {
     SaveColours(ctx_);
     if (close) close();
     ShowChartAgain();
 }
 
-void ChartColoursDialog::Command2_Click(int scheme) {
+void ChartColoursDialog::UseScheme(int scheme) {
     static const char* const kSchemes[] = {"Black", "White", "Blue"};
     if (close) close();
     SetColourScheme(ctx_, kSchemes[scheme]);
@@ -112,7 +112,7 @@ void ChartColoursDialog::Command2_Click(int scheme) {
     ShowChartAgain();
 }
 
-void ChartColoursDialog::Command3_Click() {
+void ChartColoursDialog::Cancel() {
     if (close) close();
     ShowChartAgain();
 }
@@ -126,7 +126,7 @@ void ChartColoursDialog::ShowChartAgain() {
     if (cw.Window) cw.Window->ShowNext();
 }
 
-void ChartColoursDialog::Form_Unload() {
+void ChartColoursDialog::OnClosed() {
     ctx_.shell.HelpContext = kChartWindowHelp;
 }
 

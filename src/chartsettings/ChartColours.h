@@ -46,13 +46,13 @@ public:
     // Lets pending window events run (the closed dialog leaves the screen).
     std::function<void()> letEventsRun;
 
-    void Form_Load();
-    void Label1_Click(int swatch);    // a palette colour
-    void Label2_Click(int item);      // a colour item
-    void Command1_Click();            // "Save Colours"
-    void Command2_Click(int scheme);  // "Default BLACK", "Default WHITE", "Default BLUE"
-    void Command3_Click();            // "Exit without Saving"
-    void Form_Unload();
+    void Open();
+    void PickColour(int swatch);       // a palette colour
+    void ApplyPickedColour(int item);  // a colour item
+    void Save();                       // "Save Colours"
+    void UseScheme(int scheme);        // "Default BLACK", "Default WHITE", "Default BLUE"
+    void Cancel();                     // "Exit without Saving"
+    void OnClosed();
 
 private:
     void CheckBackColour();

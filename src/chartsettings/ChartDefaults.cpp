@@ -106,7 +106,7 @@ ChartDefaults::ChartDefaults(Context& ctx, SelectionAverageFn setSelectionAverag
     for (int t = 0; t < kToggles; ++t) Toggles[size_t(t)] = kToggleTable[t].designText;
 }
 
-void ChartDefaults::Load() {
+void ChartDefaults::Open() {
     ctx_.shell.HelpContext = std::to_string(chtdef::kHelpTopic);
     LoadOscDefaults(ctx_);
 
@@ -165,7 +165,7 @@ bool ChartDefaults::PathLeft() {
     return CheckCompFile();
 }
 
-void ChartDefaults::Click(DefaultsToggle t) {
+void ChartDefaults::FlipToggle(DefaultsToggle t) {
     const ToggleBinding& b = ToggleOf(t);
     std::string& text = Toggle(t);
     const char* first = b.clickToTrue ? b.trueText : b.falseText;
@@ -242,7 +242,7 @@ bool ChartDefaults::ChangeScalesAllowed() const {
            Trim(Toggles[size_t(DefaultsToggle::ScaleMethod)]) != "Automatic";
 }
 
-void ChartDefaults::Unload() {
+void ChartDefaults::OnClosed() {
     ctx_.shell.HelpContext = "99";
 }
 

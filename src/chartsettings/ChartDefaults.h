@@ -119,7 +119,7 @@ public:
     // ---- handlers ----------------------------------------------------------
     // Opening: the help topic; the set loaded from the settings file afresh
     // (what was changed only in memory is lost); every control filled.
-    void Load();
+    void Open();
     // A period box's text changed / the box lost the focus.
     void PeriodChanged(int box, const std::string& text);
     void PeriodLeft(int box);
@@ -127,7 +127,7 @@ public:
     // focus goes back to the path box).
     bool PathLeft();
     // A toggle clicked (for the scale-method box also Enter).
-    void Click(DefaultsToggle t);
+    void FlipToggle(DefaultsToggle t);
     // SAVE: stores and writes the periods, the compare path, the flags and
     // the averages. False when the compare file was refused: the dialog stays
     // open with the focus in the path box. True: the dialog hides, then Finish.
@@ -139,7 +139,7 @@ public:
     // while the scale method is "Automatic").
     bool ChangeScalesAllowed() const;
     // The dialog is gone.
-    void Unload();
+    void OnClosed();
 
 private:
     bool CheckCompFile();

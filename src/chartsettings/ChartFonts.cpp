@@ -51,21 +51,21 @@ void ChartFontsDialog::Changed() const {
     if (onChanged) onChanged();
 }
 
-void ChartFontsDialog::Form_Load() {
+void ChartFontsDialog::Open() {
     ctx_.shell.HelpContext = std::to_string(kHelpTopic);
     auto& cs = ctx_.chartsettings;
     if (Trim(cs.CFont).empty()) ReadChartFonts(ctx_);
     // A stored size that is no number ends the showing quietly.
     try {
-        ShowSample(Label8, cs.CFont, cs.CFontSize);
-        ShowSample(Label10, cs.SFont, cs.SFontSize);
+        ShowSample(Font1Sample, cs.CFont, cs.CFontSize);
+        ShowSample(Font2Sample, cs.SFont, cs.SFontSize);
     } catch (const VbError&) {
     }
     ListAllFonts = false;
     Changed();
 }
 
-void ChartFontsDialog::Command1_Click() {
+void ChartFontsDialog::SelectFont1() {
     auto& cs = ctx_.chartsettings;
     if (auto font = Choose(host_, ListAllFonts, "Printer Fonts 1", 5, cs.CFont, cs.CFontSize, false,
                            false)) {
@@ -75,13 +75,13 @@ void ChartFontsDialog::Command1_Click() {
     cs.CFontBold = false;
     cs.CFontItalic = false;
     try {
-        ShowSample(Label8, cs.CFont, cs.CFontSize);
+        ShowSample(Font1Sample, cs.CFont, cs.CFontSize);
     } catch (const VbError&) {
     }
     Changed();
 }
 
-void ChartFontsDialog::Command2_Click() {
+void ChartFontsDialog::SelectFont2() {
     auto& cs = ctx_.chartsettings;
     if (auto font = Choose(host_, ListAllFonts, "Fonts 2", 3, cs.SFont, cs.SFontSize, cs.CFontBold,
                            cs.CFontItalic)) {
@@ -89,16 +89,16 @@ void ChartFontsDialog::Command2_Click() {
         cs.SFontSize = CStr(static_cast<float>(font->size));
     }
     try {
-        ShowSample(Label10, cs.SFont, cs.SFontSize);
+        ShowSample(Font2Sample, cs.SFont, cs.SFontSize);
     } catch (const VbError&) {
     }
     Changed();
 }
 
-void ChartFontsDialog::Command3_Click() {
+void ChartFontsDialog::Save() {
     auto& cs = ctx_.chartsettings;
-    cs.CFont = Label8.caption;
-    cs.SFont = Label10.caption;
+    cs.CFont = Font1Sample.caption;
+    cs.SFont = Font2Sample.caption;
     if (cs.CFont.empty() || cs.SFont.empty()) {
         ctx_.messages().MsgBox("Fonts and sizes must be selected for both", mb::OKOnly,
                                std::string("Font Selection"));
@@ -111,7 +111,7 @@ void ChartFontsDialog::Command3_Click() {
     Leave();
 }
 
-void ChartFontsDialog::Command4_Click() {
+void ChartFontsDialog::Cancel() {
     Leave();
 }
 
@@ -120,7 +120,7 @@ void ChartFontsDialog::Leave() {
     if (!ctx_.chartsettings.FontsFromMain && ctx_.chartwin.Window) ctx_.chartwin.Window->Redraw();
 }
 
-void ChartFontsDialog::Form_Unload() {
+void ChartFontsDialog::OnClosed() {
     ctx_.shell.HelpContext = "99";
 }
 

@@ -26,8 +26,8 @@ public:
 
     ChartFontsDialog(Context& ctx, IPrintSetupHost& host);
 
-    FontSample Label8;   // font 1
-    FontSample Label10;  // font 2
+    FontSample Font1Sample;  // font 1
+    FontSample Font2Sample;  // font 2
     // "List all fonts available" is chosen (else only the printer's fonts).
     bool ListAllFonts = false;
 
@@ -36,14 +36,15 @@ public:
     // Closes the window.
     std::function<void()> close;
 
-    void Form_Load();
-    void Option1_Click() { ListAllFonts = true; }   // "List all fonts available"
-    void Option2_Click() { ListAllFonts = false; }  // "List only fonts supported by your printer"
-    void Command1_Click();                          // "Select Font 1"
-    void Command2_Click();                          // "Select Font 2"
-    void Command3_Click();                          // "SAVE"
-    void Command4_Click();                          // "Close"
-    void Form_Unload();
+    void Open();
+    // "List all fonts available" / "List only fonts supported by your printer".
+    void ListAllFontsChosen() { ListAllFonts = true; }
+    void ListPrinterFontsChosen() { ListAllFonts = false; }
+    void SelectFont1();  // "Select Font 1"
+    void SelectFont2();  // "Select Font 2"
+    void Save();         // "SAVE"
+    void Cancel();       // "Close"
+    void OnClosed();
 
 private:
     void Leave();

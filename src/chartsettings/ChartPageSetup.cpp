@@ -46,7 +46,7 @@ void ChartPageSetup::ChtShowPage() {
     ChartSize();
 }
 
-void ChartPageSetup::Form_Load() {
+void ChartPageSetup::Open() {
     ctx_.shell.HelpContext = std::to_string(kHelpTopic);
     auto& cs = ctx_.chartsettings;
     if (cs.Orient != 1 && cs.Orient != 2) cs.Orient = 1;
@@ -141,7 +141,7 @@ void ChartPageSetup::SetOrientation(int orient) {
     Changed();
 }
 
-bool ChartPageSetup::QueryUnload() {
+bool ChartPageSetup::BeforeClose() {
     dragging = false;
     if (!Fits()) {
         ctx_.messages().MsgBox("All edges of chart MUST be on page", mb::OKOnly,
@@ -162,7 +162,7 @@ bool ChartPageSetup::QueryUnload() {
     return true;
 }
 
-void ChartPageSetup::Form_Unload() {
+void ChartPageSetup::OnClosed() {
     ctx_.shell.HelpContext = kChartWindowHelp;
 }
 

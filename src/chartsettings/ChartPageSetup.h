@@ -47,7 +47,7 @@ public:
     // Runs after every change of what the picture shows.
     std::function<void()> onChanged;
 
-    void Form_Load();
+    void Open();
     // Rebuilds the preview from the printer and the stored SW, SH and Efact.
     void ChtShowPage();
     // One "Decrease" step.
@@ -69,8 +69,8 @@ public:
     // A close request: with an edge off the page says so and answers false
     // (the window stays, nothing is stored); otherwise stores the placement,
     // writes it to the settings file and answers true.
-    bool QueryUnload();
-    void Form_Unload();
+    bool BeforeClose();
+    void OnClosed();
 
     // Draws the page: the chart's outline, filled while it is dragged. The
     // picture's scale is set to the offset and the preview size.

@@ -77,130 +77,130 @@ float WeekFactorOf(int position) {
 
 // ---- VHeight ----------------------------------------------------------------
 
-void VolumeHeightEditor::Form_Load() {
+void VolumeHeightEditor::Open() {
     auto& cs = ctx_.chartsettings;
     if (const std::optional<std::int16_t> n = LeadingWholeNumber(ReadIni(ctx_, kCharts, "VHeight")))
         cs.VolumeHeight = *n;
     Option = cs.VolumeHeight == 2 ? 1 : cs.VolumeHeight == 3 ? 2 : 0;
-    Label1 = "\nSelects volume height display for your charts.\n";
+    Description = "\nSelects volume height display for your charts.\n";
 }
 
-void VolumeHeightEditor::Command1_Click() {
+void VolumeHeightEditor::Save() {
     auto& cs = ctx_.chartsettings;
     cs.VolumeHeight = static_cast<std::int16_t>(Option + 1);
     WriteIni(ctx_, kCharts, "VHeight", CStr(std::int32_t{cs.VolumeHeight}));
     Exit.Close(true);
 }
 
-void VolumeHeightEditor::Form_Unload() {
+void VolumeHeightEditor::OnClosed() {
     ctx_.shell.HelpContext = kChartWindowHelp;
 }
 
 // ---- GLSpaces ---------------------------------------------------------------
 
-void GridSpacingEditor::Form_Load() {
+void GridSpacingEditor::Open() {
     ctx_.shell.HelpContext = "450";
     auto& cs = ctx_.chartsettings;
     if (cs.VGSpace == 0) cs.VGSpace = StoredNumber(ctx_, "VGSpace").value_or(cs.VGSpace);
-    Text1 = NumberText(cs.VGSpace);
-    Check1 = cs.MidGrid;
-    Label2 =
+    SpacingText = NumberText(cs.VGSpace);
+    ShowMidGrid = cs.MidGrid;
+    Description =
         "(1) Allows you to increase or decrease the amount of space between the vertical grid "
         "lines\n\n (2) Allows you to set the intermediate horizontal grid ON or OFF";
 }
 
-void GridSpacingEditor::Command1_Click() {
-    FocusText1 = false;
-    const std::optional<double> v = BoxWithin(Text1, -1, 101);
+void GridSpacingEditor::Save() {
+    FocusSpacingBox = false;
+    const std::optional<double> v = BoxWithin(SpacingText, -1, 101);
     if (!v) {
         ctx_.messages().MsgBox(kGridMessage, mb::OKOnly, std::string(kGridTitle));
-        FocusText1 = true;
+        FocusSpacingBox = true;
         return;
     }
     auto& cs = ctx_.chartsettings;
     cs.VGSpace = *v;
     cs.VGSpaceZero = cs.VGSpace == 0;
     WriteIni(ctx_, kCharts, "VGSpace", NumberText(cs.VGSpace));
-    cs.MidGrid = Check1;
+    cs.MidGrid = ShowMidGrid;
     WriteIni(ctx_, kCharts, "MidGrid", FlagText(cs.MidGrid));
     Exit.Close(true);
 }
 
-void GridSpacingEditor::Form_Unload() {
+void GridSpacingEditor::OnClosed() {
     ctx_.shell.HelpContext = kChartWindowHelp;
 }
 
 // ---- BlankSpc ---------------------------------------------------------------
 
-void BlankSpaceEditor::Form_Load() {
+void BlankSpaceEditor::Open() {
     ctx_.shell.HelpContext = "460";
     auto& cs = ctx_.chartsettings;
     if (cs.DBlank == 0) cs.DBlank = StoredNumber(ctx_, "DBlank").value_or(cs.DBlank);
-    Text1 = NumberText(cs.DBlank);
-    Label2 =
+    BlankText = NumberText(cs.DBlank);
+    Description =
         "Allows you to increase or decrease the amount of blank space between the last point "
         "plotted and the right hand border of the chart\n\n10mm = " +
         NumberText(Int(30 * double{ctx_.shell.ScreenXFactor})) +
         " approx (varies with some monitors)";
     // A factor outside the slider's range leaves the slider where it stands.
     if (cs.WeekFactor >= 4.0f && cs.WeekFactor <= 5.25f)
-        HScroll1 = WeekSliderPosition(cs.WeekFactor);
-    HScroll1_Change(HScroll1);
+        WeekSlider = WeekSliderPosition(cs.WeekFactor);
+    SetWeekSlider(WeekSlider);
 }
 
-void BlankSpaceEditor::HScroll1_Change(int position) {
-    HScroll1 = position;
-    Label4 = CStr(std::int32_t{position});
+void BlankSpaceEditor::SetWeekSlider(int position) {
+    WeekSlider = position;
+    WeekSliderText = CStr(std::int32_t{position});
 }
 
-void BlankSpaceEditor::Command1_Click() {
-    FocusText1 = false;
-    const std::optional<double> v = BoxWithin(Text1, 0, 151);
+void BlankSpaceEditor::Save() {
+    FocusBlankBox = false;
+    const std::optional<double> v = BoxWithin(BlankText, 0, 151);
     if (!v) {
         ctx_.messages().MsgBox(kBlankMessage, mb::OKOnly, std::string(kBlankTitle));
-        FocusText1 = true;
+        FocusBlankBox = true;
         return;
     }
     auto& cs = ctx_.chartsettings;
     cs.DBlank = *v;
     WriteIni(ctx_, kCharts, "DBlank", NumberText(cs.DBlank));
-    cs.WeekFactor = WeekFactorOf(HScroll1);
+    cs.WeekFactor = WeekFactorOf(WeekSlider);
     WriteIni(ctx_, kCharts, "WeekFactor", CStr(cs.WeekFactor));
     Exit.Close(true);
 }
 
-void BlankSpaceEditor::Form_Unload() {
+void BlankSpaceEditor::OnClosed() {
     ctx_.shell.HelpContext = kChartWindowHelp;
 }
 
 // ---- ChtSp ------------------------------------------------------------------
 
-void ChartSpacingEditor::Form_Load() {
+void ChartSpacingEditor::Open() {
     SpacingChanged = false;
-    Text3 = CStr(std::int32_t{ctx_.chartwin.Spacing});
+    SpacingText = CStr(std::int32_t{ctx_.chartwin.Spacing});
 }
 
-void ChartSpacingEditor::UpDown1_UpClick() {
-    Text3 = SpacingSpinUp(Text3);
+void ChartSpacingEditor::SpinUp() {
+    SpacingText = SpacingSpinUp(SpacingText);
     SpacingChanged = true;
 }
 
-void ChartSpacingEditor::UpDown1_DownClick() {
-    Text3 = SpacingSpinDown(Text3);
+void ChartSpacingEditor::SpinDown() {
+    SpacingText = SpacingSpinDown(SpacingText);
     SpacingChanged = true;
 }
 
-void ChartSpacingEditor::Text3_LostFocus() {
-    const std::optional<double> v = LeadingNumber(Text3);
+void ChartSpacingEditor::CheckSpacing() {
+    const std::optional<double> v = LeadingNumber(SpacingText);
     if (!v || *v < 1)
-        Text3 = "2";
+        SpacingText = "2";
     else if (*v > 20)
-        Text3 = "20";
+        SpacingText = "20";
 }
 
-void ChartSpacingEditor::Command1_Click() {
+void ChartSpacingEditor::Save() {
     auto& cw = ctx_.chartwin;
-    if (const std::optional<std::int16_t> n = LeadingWholeNumber(Text3)) cw.Spacing = *n;
+    if (const std::optional<std::int16_t> n = LeadingWholeNumber(SpacingText)) cw.Spacing = *n;
     if (cw.Spacing < 1 || cw.Spacing >= 21) cw.Spacing = 2;
     if (SpacingChanged) WriteIni(ctx_, kCharts, "Spacing", CStr(std::int32_t{cw.Spacing}));
     Exit.Close(true);
@@ -208,40 +208,40 @@ void ChartSpacingEditor::Command1_Click() {
 
 // ---- PLW --------------------------------------------------------------------
 
-void PrintLineWidthEditor::Form_Load() {
+void PrintLineWidthEditor::Open() {
     ctx_.shell.HelpContext = "460";
     auto& cs = ctx_.chartsettings;
     if (cs.LineWidth < 0 || cs.LineWidth > 3)
         cs.LineWidth = StoredNumber(ctx_, "Line Width").value_or(cs.LineWidth);
     Option = cs.LineWidth == 2 ? 1 : cs.LineWidth == 3 ? 2 : 0;
-    Label1 =
+    Description =
         "Select a line width to be used on your PRINTED charts\nChart Price, Averages, Volume, "
         "Oscillator and Bands only.";
 }
 
-void PrintLineWidthEditor::Command1_Click() {
+void PrintLineWidthEditor::Save() {
     auto& cs = ctx_.chartsettings;
     cs.LineWidth = Option + 1;
     WriteIni(ctx_, kCharts, "Line Width", NumberText(cs.LineWidth));
     Exit.Close(true);
 }
 
-void PrintLineWidthEditor::Form_Unload() {
+void PrintLineWidthEditor::OnClosed() {
     ctx_.shell.HelpContext = kChartWindowHelp;
 }
 
 // ---- StpLs ------------------------------------------------------------------
 
-void StopLossEditor::Form_Load() {
+void StopLossEditor::Open() {
     const auto& cs = ctx_.chartsettings;
     Option = cs.StopLoss ? 0 : 1;
-    Text1 = CStr(cs.SLPercent);
+    PercentText = CStr(cs.SLPercent);
 }
 
-void StopLossEditor::Command1_Click() {
+void StopLossEditor::Save() {
     auto& cs = ctx_.chartsettings;
     cs.StopLoss = Option == 0;
-    const std::optional<double> v = WholeTextNumber(Trim(Text1));
+    const std::optional<double> v = WholeTextNumber(Trim(PercentText));
     if (!v || *v < 0 || *v > 100) {
         ctx_.messages().MsgBox(kStopLossMessage, mb::OKOnly, std::string(kStopLossTitle));
         return;

@@ -44,13 +44,13 @@ class VolumeHeightEditor {
 public:
     explicit VolumeHeightEditor(Context& ctx) : ctx_(ctx) {}
     int Option = 0;      // 0 "Maximum", 1 "Medium", 2 "Mimimum"
-    std::string Label1;  // the description
+    std::string Description;  // the description
     DialogExit Exit;
     // Reads "VHeight" again into VolumeHeight (missing gives 0) and selects
     // its option; any value but 2 and 3 selects "Maximum".
-    void Form_Load();
-    void Command1_Click();  // OK: stores, closes and redraws
-    void Form_Unload();
+    void Open();
+    void Save();  // OK: stores, closes and redraws
+    void OnClosed();
 
 private:
     Context& ctx_;
@@ -64,18 +64,18 @@ inline const char* const kGridMessage = "Value must be between 0 and 100";
 class GridSpacingEditor {
 public:
     explicit GridSpacingEditor(Context& ctx) : ctx_(ctx) {}
-    std::string Text1;        // the spacing
-    bool Check1 = false;      // "Show intermediate lines"
-    std::string Label2;       // the description
-    bool FocusText1 = false;  // the refusal gives the box the focus
+    std::string SpacingText;       // the spacing
+    bool ShowMidGrid = false;      // "Show intermediate lines"
+    std::string Description;       // the description
+    bool FocusSpacingBox = false;  // the refusal gives the box the focus
     DialogExit Exit;
-    void Form_Load();
-    void UpDown1_UpClick() { Text1 = GridSpinUp(Text1); }
-    void UpDown1_DownClick() { Text1 = GridSpinDown(Text1); }
+    void Open();
+    void SpinUp() { SpacingText = GridSpinUp(SpacingText); }
+    void SpinDown() { SpacingText = GridSpinDown(SpacingText); }
     // OK: a spacing above -1 and below 101 is stored with MidGrid, closes
     // and redraws; anything else brings the message.
-    void Command1_Click();
-    void Form_Unload();
+    void Save();
+    void OnClosed();
 
 private:
     Context& ctx_;
@@ -89,22 +89,22 @@ inline const char* const kBlankMessage = "Value must be between 1 and 150";
 class BlankSpaceEditor {
 public:
     explicit BlankSpaceEditor(Context& ctx) : ctx_(ctx) {}
-    std::string Text1;   // the blank space
-    std::string Label2;  // the description
-    // The slider's position; the window runs HScroll1_Change on every change.
-    int HScroll1 = kWeekSliderMin;
-    std::string Label4;  // the slider's position as a number
-    bool FocusText1 = false;
+    std::string BlankText;    // the blank space
+    std::string Description;  // the description
+    // The slider's position; the window runs SetWeekSlider on every change.
+    int WeekSlider = kWeekSliderMin;
+    std::string WeekSliderText;  // the slider's position as a number
+    bool FocusBlankBox = false;
     DialogExit Exit;
-    void Form_Load();
-    void UpDown1_UpClick() { Text1 = BlankSpinUp(Text1); }
-    void UpDown1_DownClick() { Text1 = BlankSpinDown(Text1); }
-    void HScroll1_Change(int position);
+    void Open();
+    void SpinUp() { BlankText = BlankSpinUp(BlankText); }
+    void SpinDown() { BlankText = BlankSpinDown(BlankText); }
+    void SetWeekSlider(int position);
     // OK: a blank space above 0 and below 151 is stored with the weekly
     // factor of the slider, closes and redraws; anything else brings the
     // message.
-    void Command1_Click();
-    void Form_Unload();
+    void Save();
+    void OnClosed();
 
 private:
     Context& ctx_;
@@ -114,20 +114,20 @@ private:
 class ChartSpacingEditor {
 public:
     explicit ChartSpacingEditor(Context& ctx) : ctx_(ctx) {}
-    std::string Text3;
+    std::string SpacingText;
     bool SpacingChanged = false;
     DialogExit Exit;
-    void Form_Load();
-    void UpDown1_UpClick();
-    void UpDown1_DownClick();
+    void Open();
+    void SpinUp();
+    void SpinDown();
     // The user changed the box's text.
-    void Text3_Change() { SpacingChanged = true; }
+    void SpacingEdited() { SpacingChanged = true; }
     // A number below 1 shows "2", one above 20 shows "20".
-    void Text3_LostFocus();
+    void CheckSpacing();
     // OK (also Enter, perhaps with the focus still in the box): Spacing
     // takes the whole number, 2 when it is outside 1 to 20; written only
     // when changed; closes and redraws.
-    void Command1_Click();
+    void Save();
 
 private:
     Context& ctx_;
@@ -138,13 +138,13 @@ class PrintLineWidthEditor {
 public:
     explicit PrintLineWidthEditor(Context& ctx) : ctx_(ctx) {}
     int Option = 0;  // 0 "Light", 1 "Medium", 2 "Heavy"
-    std::string Label1;
+    std::string Description;
     DialogExit Exit;
     // A width outside 0 to 3 is read again from "Line Width" first; any
     // width but 2 and 3 selects "Light".
-    void Form_Load();
-    void Command1_Click();
-    void Form_Unload();
+    void Open();
+    void Save();
+    void OnClosed();
 
 private:
     Context& ctx_;
@@ -158,14 +158,14 @@ class StopLossEditor {
 public:
     explicit StopLossEditor(Context& ctx) : ctx_(ctx) {}
     int Option = 1;  // 0 "Show Stop Loss on Chart", 1 "Stop Loss OFF"
-    std::string Text1;
+    std::string PercentText;
     DialogExit Exit;
-    void Form_Load();
+    void Open();
     // Save: StopLoss takes the option at once; a percentage that is not a
     // number from 0 to 100 brings the message and the dialog stays open.
     // Otherwise both are written and the dialog closes (the chart window
     // draws the chart itself afterwards).
-    void Command1_Click();
+    void Save();
 
 private:
     Context& ctx_;

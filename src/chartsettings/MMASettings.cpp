@@ -13,15 +13,15 @@ std::string CheckedPeriodText(const std::string& text) {
     return text;
 }
 
-void MMAEditor::Form_Load() {
+void MMAEditor::Open() {
     ctx_.shell.HelpContext = std::to_string(kMMAHelpTopic);
     const auto& periods = ctx_.chartsettings.MMAPeriods;
-    for (int i = 0; i < kMMABoxes; ++i) Text1[i] = Str(static_cast<float>(periods[i]));
+    for (int i = 0; i < kMMABoxes; ++i) Periods[i] = Str(static_cast<float>(periods[i]));
     Changed = false;
 }
 
-void MMAEditor::Command3_Click() {
-    for (int i = 0; i < kMMABoxes; ++i) Text1[i] = kDefaultMMAPeriods[i];
+void MMAEditor::UseDefaults() {
+    for (int i = 0; i < kMMABoxes; ++i) Periods[i] = kDefaultMMAPeriods[i];
     Changed = true;
 }
 
@@ -31,10 +31,10 @@ void MMAEditor::SaveMMA() {
     std::string list;
     for (int i = 0; i < kMMABoxes; ++i) {
         // Save can be pressed with the focus still in a box.
-        Text1[i] = CheckedPeriodText(Text1[i]);
-        if (const std::optional<double> v = WholeTextNumber(Text1[i]))
+        Periods[i] = CheckedPeriodText(Periods[i]);
+        if (const std::optional<double> v = WholeTextNumber(Periods[i]))
             if (const std::optional<std::int16_t> n = WholeNumber16(*v)) periods[i] = *n;
-        list += Text1[i];
+        list += Periods[i];
         list += ',';
     }
     list.pop_back();
@@ -42,18 +42,18 @@ void MMAEditor::SaveMMA() {
     Changed = false;
 }
 
-void MMAEditor::Command1_Click() {
+void MMAEditor::SaveAndClose() {
     Changed = true;
     SaveMMA();
     Exit.Close(true);
 }
 
-void MMAEditor::Command2_Click() {
+void MMAEditor::Cancel() {
     Changed = false;
     Exit.Close(true);
 }
 
-void MMAEditor::Form_Unload() {
+void MMAEditor::OnClosed() {
     ctx_.shell.HelpContext = kChartWindowHelp;
 }
 

@@ -32,28 +32,28 @@ public:
     explicit MMAEditor(Context& ctx) : ctx_(ctx) {}
 
     // Box i: entries 0 to 5 the short group, 6 to 11 the long group.
-    std::array<std::string, kMMABoxes> Text1;
+    std::array<std::string, kMMABoxes> Periods;
     bool Changed = false;
     DialogExit Exit;
 
     // Sets the help topic and fills the boxes from MMAPeriods (whole
     // numbers with a leading blank when not negative).
-    void Form_Load();
+    void Open();
     // The user changed the text of box i.
-    void Text1_Change(int) { Changed = true; }
-    void Text1_LostFocus(int i) { Text1[i] = CheckedPeriodText(Text1[i]); }
+    void PeriodEdited(int) { Changed = true; }
+    void CheckPeriod(int i) { Periods[i] = CheckedPeriodText(Periods[i]); }
     // Default: the default periods in the boxes; nothing stored yet.
-    void Command3_Click();
+    void UseDefaults();
     // When something changed: every box is checked as on leaving it, its
     // number (halves to even) goes into MMAPeriods and the texts as they
     // stand, joined by commas, into "MMASet". A failed write is passed over.
     void SaveMMA();
     // Save: stores even when nothing changed, closes and redraws.
-    void Command1_Click();
+    void SaveAndClose();
     // Close: stores nothing, closes and redraws.
-    void Command2_Click();
+    void Cancel();
     // However the window closes: the chart window's help topic again.
-    void Form_Unload();
+    void OnClosed();
 
 private:
     Context& ctx_;

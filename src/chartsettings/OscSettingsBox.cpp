@@ -93,7 +93,7 @@ bool OscSettingsBox::HasCompareFile() const {
     return code_ == "RMX" || code_ == "RMO";
 }
 
-void OscSettingsBox::Load() {
+void OscSettingsBox::Open() {
     auto& cs = ctx_.chartsettings;
     PointFigure = ctx_.chartwin.ChartType == ChartKind::PointFigure;
     if (PointFigure) {

@@ -80,7 +80,7 @@ public:
 
     // Opening: the role by ChartType, the caption and rows, the defaults
     // stored into periods that are 0, the compare file checked.
-    void Load();
+    void Open();
     Ending Ok();
     // Close: later charts come without a panel.
     void Close();

@@ -44,7 +44,7 @@ void PrintMarginsSetup::ShowPage() {
     right = static_cast<float>(cs.PPRht == 0 ? printWidth / 3 - 1000 : windowWidth * cs.PPRht);
 }
 
-void PrintMarginsSetup::Form_Load() {
+void PrintMarginsSetup::Open() {
     ctx_.shell.HelpContext = std::to_string(kHelpTopic);
     auto& cs = ctx_.chartsettings;
     try {
@@ -74,7 +74,7 @@ void PrintMarginsSetup::Form_Load() {
     Changed();
 }
 
-void PrintMarginsSetup::Activate() {
+void PrintMarginsSetup::OnActivated() {
     if (!noPrinter_) return;
     noPrinter_ = false;
     ctx_.messages().MsgBox("There is no default printer and therefore cannot show Page setup",
@@ -165,7 +165,7 @@ void PrintMarginsSetup::Close() {
     if (close) close();
 }
 
-void PrintMarginsSetup::QueryUnload() {
+void PrintMarginsSetup::BeforeClose() {
     dragging = false;
     if (!changed) return;
     auto& cs = ctx_.chartsettings;
@@ -184,7 +184,7 @@ void PrintMarginsSetup::QueryUnload() {
     WriteIni(ctx_, "CHTPage", "Orient", CStrDouble(cs.Orient));
 }
 
-void PrintMarginsSetup::Form_Unload() {
+void PrintMarginsSetup::OnClosed() {
     ctx_.shell.HelpContext = "99";
 }
 

@@ -49,10 +49,10 @@ public:
     void ShowPage();
     // Loads the window: without a printer says so ("There is no default
     // printer.") and leaves the page empty; Activate then closes it.
-    void Form_Load();
+    void Open();
     // The window became active: without a printer says it cannot show the
     // page set-up and closes.
-    void Activate();
+    void OnActivated();
 
     void MouseDown(double x, double y);
     void MouseMove(double x, double y);
@@ -64,8 +64,8 @@ public:
     void Close();
 
     // Closing: after a change stores and writes the margins and Orient.
-    void QueryUnload();
-    void Form_Unload();
+    void BeforeClose();
+    void OnClosed();
 
     // Draws the four lines, the dragged one in red where it was last drawn.
     void Paint(IPicture& picture) const;

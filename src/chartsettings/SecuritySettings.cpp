@@ -84,24 +84,24 @@ bool WriteChartFields(Context& ctx, const std::string& title,
 
 // ---- Scales -----------------------------------------------------------------
 
-void ScalesEditor::Form_Load() {
+void ScalesEditor::Open() {
     const NameRecord& r = ctx_.data.NameRec;
     Caption = "Change Scales for " + Trim(r.Code);
-    Text1 = Str(r.Base);
-    Text2 = Str(r.Top);
-    Text3 = Str(r.PFInc);
+    BaseText = Str(r.Base);
+    CeilingText = Str(r.Top);
+    IncrementText = Str(r.PFInc);
     const std::string prices =
         ReadFileOrEmpty(ctx_.fs(), PriceFilePath(ctx_.shell.ChtData, r.Code), kPriceRecordLength);
     const PriceRange range = ScanPriceRange(prices, r.RecType == 3);
-    Label5 = "HIGH " + Str(range.High) + "    LOW " + Str(range.Low);
+    HighLowText = "HIGH " + Str(range.High) + "    LOW " + Str(range.Low);
 }
 
-void ScalesEditor::Command1_Click() {
+void ScalesEditor::Save() {
     auto& cw = ctx_.chartwin;
     if (cw.ListNo == 1 && cw.ListPos == 0) cw.ListPos = 1;
-    const std::optional<float> base = BoxSingle(Text1);
-    const std::optional<float> top = BoxSingle(Text2);
-    const std::optional<float> inc = BoxSingle(Text3);
+    const std::optional<float> base = BoxSingle(BaseText);
+    const std::optional<float> top = BoxSingle(CeilingText);
+    const std::optional<float> inc = BoxSingle(IncrementText);
     WriteChartFields(ctx_, "Change Scales", [&](char* rec) {
         if (top) rec::PutF32(rec, namefield::Top, *top);
         if (base) rec::PutF32(rec, namefield::Base, *base);
@@ -113,17 +113,17 @@ void ScalesEditor::Command1_Click() {
 
 // ---- ChtBands ---------------------------------------------------------------
 
-void BandsEditor::Form_Load() {
+void BandsEditor::Open() {
     const NameRecord& r = ctx_.data.NameRec;
     const bool above = IsBandWidth(r.PctAbove);
     const bool below = IsBandWidth(r.PctBelow);
-    Text1 = above ? CStr(std::int32_t{r.PctAbove}) : below ? "0" : "5";
-    Text2 = below ? CStr(std::int32_t{r.PctBelow}) : above ? "0" : "5";
+    AboveText = above ? CStr(std::int32_t{r.PctAbove}) : below ? "0" : "5";
+    BelowText = below ? CStr(std::int32_t{r.PctBelow}) : above ? "0" : "5";
 }
 
-void BandsEditor::Command1_Click() {
-    const std::optional<double> above = LeadingNumber(Text1);
-    const std::optional<double> below = LeadingNumber(Text2);
+void BandsEditor::Save() {
+    const std::optional<double> above = LeadingNumber(AboveText);
+    const std::optional<double> below = LeadingNumber(BelowText);
     auto valid = [](const std::optional<double>& v) { return v && *v >= 0 && *v <= 100; };
     if (!valid(above) || !valid(below)) {
         ctx_.messages().MsgBox(kBandsRangeMessage, mb::OKOnly, std::string(kBandsTitle));

@@ -48,20 +48,21 @@ public:
     explicit ScalesEditor(Context& ctx) : ctx_(ctx) {}
 
     std::string Caption;
-    std::string Text1, Text2, Text3;  // "Chart Base", "Chart Ceiling", "P/F Increment"
-    std::string Label5;               // "HIGH  2.45    LOW  1.2"
+    std::string BaseText, CeilingText,
+        IncrementText;        // "Chart Base", "Chart Ceiling", "P/F Increment"
+    std::string HighLowText;  // "HIGH  2.45    LOW  1.2"
     DialogExit Exit;
 
     // Fills the boxes from NameRec and scans the price file in one read (a
     // missing file counts as empty and is not created).
-    void Form_Load();
+    void Open();
     // OK: writes Base, Top and PFInc from the leading numbers of the boxes
     // (a number beyond the single range keeps the stored value) and
     // Reserved 0.05; closes. With the full list at position 0 the position
     // becomes 1 first.
-    void Command1_Click();
+    void Save();
     // Close: nothing is written.
-    void Command2_Click() { Exit.Close(false); }
+    void Cancel() { Exit.Close(false); }
 
 private:
     Context& ctx_;
@@ -75,17 +76,17 @@ class BandsEditor {
 public:
     explicit BandsEditor(Context& ctx) : ctx_(ctx) {}
 
-    std::string Text1, Text2;  // "% Above", "% Below"
+    std::string AboveText, BelowText;  // "% Above", "% Below"
     DialogExit Exit;
 
     // Shows each stored width that lies in 1 to 100; one outside it shows 5
     // when the other is outside too, else 0.
-    void Form_Load();
+    void Open();
     // OK: both numbers from 0 to 100, else the message and the dialog stays
     // open. PctAbove and PctBelow take the whole numbers (halves to even)
     // and are written; closes.
-    void Command1_Click();
-    void Command2_Click() { Exit.Close(false); }
+    void Save();
+    void Cancel() { Exit.Close(false); }
 
 private:
     Context& ctx_;

@@ -5,12 +5,12 @@
 
 namespace vorn {
 
-void SwingEditor::Form_Load() {
+void SwingEditor::Open() {
     ctx_.shell.HelpContext = std::to_string(kSwingHelpTopic);
     auto& cw = ctx_.chartwin;
     const std::string method = Trim(cw.SwingType);
-    Text1.clear();
-    Text2.clear();
+    XDayText.clear();
+    XPointText.clear();
     if (method == "XDay") {
         Option = kSwingXDay;
     } else if (method == "XPoint") {
@@ -22,33 +22,33 @@ void SwingEditor::Form_Load() {
         cw.SwingType = "NORM";
         Option = kSwingStandard;
     }
-    Option1_Click(Option);
+    SelectOption(Option);
 }
 
-void SwingEditor::Option1_Click(int index) {
+void SwingEditor::SelectOption(int index) {
     Option = index;
     double& x = ctx_.chartwin.SwingX;
     if (index == kSwingXDay) {
         if (x == 0) x = 3;
-        Text1 = NumberText(x);
+        XDayText = NumberText(x);
     } else if (index == kSwingXPoint) {
         if (x == 0) x = 9;
-        Text2 = NumberText(x);
+        XPointText = NumberText(x);
     }
 }
 
-void SwingEditor::Command1_Click() {
+void SwingEditor::Save() {
     auto& cw = ctx_.chartwin;
     std::optional<double> x;
     switch (Option) {
         case kSwingXDay:
             cw.SwingType = "XDay";
-            x = LeadingNumber(Text1);
+            x = LeadingNumber(XDayText);
             if (x && (*x < 1 || *x > 30)) x.reset();
             break;
         case kSwingXPoint:
             cw.SwingType = "XPoint";
-            x = LeadingNumber(Text2);
+            x = LeadingNumber(XPointText);
             if (x && *x < 1) x.reset();
             break;
         case kSwingXPointAuto:
@@ -68,7 +68,7 @@ void SwingEditor::Command1_Click() {
     Exit.Close(true);
 }
 
-void SwingEditor::Form_Unload() {
+void SwingEditor::OnClosed() {
     ctx_.shell.HelpContext = kChartWindowHelp;
 }
 

@@ -27,22 +27,22 @@ public:
     explicit SwingEditor(Context& ctx) : ctx_(ctx) {}
 
     int Option = kSwingStandard;  // the option selected
-    std::string Text1;            // X of the X-day method
-    std::string Text2;            // X of the X-point method
+    std::string XDayText;         // X of the X-day method
+    std::string XPointText;       // X of the X-point method
     DialogExit Exit;
 
     // Selects the option of SwingType: "XDay", "XPoint" and "XPointAuto"
     // their own, "NORM" the standard one; any other method becomes "NORM".
-    void Form_Load();
+    void Open();
     // Selecting an option: X-day and X-point show SwingX in their box,
     // putting in 3 or 9 when it is 0.
-    void Option1_Click(int index);
+    void SelectOption(int index);
     // OK: sets the chosen method; an X-day X outside 1 to 30 or an X-point X
     // below 1 shows the message and the dialog stays open (the method is set
     // already, SwingX keeps its value). Otherwise SwingX takes the X as
     // typed; closes and redraws.
-    void Command1_Click();
-    void Form_Unload();
+    void Save();
+    void OnClosed();
 
 private:
     Context& ctx_;

@@ -6,7 +6,7 @@
 // menu items call the tools' entries:
 //   "grid" Grid.Button()     "tline" Trend.Button()   "terase" Trend.EraseButton()
 //   "fib"  Fib.Button()      "sZoom" Zoom.Button()    Tools > Text  Text.Arm()
-//   pop-up "Move" Trend.smMove_Click()   "Delete" Trend.smDelete_Click()
+//   pop-up "Move" Trend.ChooseMove()   "Delete" Trend.ChooseDelete()
 
 #include "chartwin/ChartTool.h"
 #include "chartwin/ChartToolEnv.h"

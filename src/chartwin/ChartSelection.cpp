@@ -116,12 +116,12 @@ ChartSelection::ChartSelection(Context& ctx, IChartSelectionWindows& windows)
 
 // ---- loading and activation ---------------------------------------------
 
-void ChartSelection::Form_Load() {
+void ChartSelection::Open() {
     auto& cw = ctx_.chartwin;
     auto& s = ctx_.shell;
     cw.FillingBoxes = true;
     s.HelpContext = std::to_string(kChartSelectionHelpTopic);
-    Command6Shown = s.DataService == 3;
+    ChangeFolderShown = s.DataService == 3;
     cw.AnalAutoRedraw = false;
     LockMainMenus(ctx_);
 
@@ -131,7 +131,7 @@ void ChartSelection::Form_Load() {
         if (!cw.AutoOsc) {
             SetOscillator(0);
         } else {
-            Combo2 = -1;
+            OscItem = -1;
             const auto items = OscillatorItems();
             for (size_t i = 1; i < items.size(); ++i)
                 if (cw.PrevOscCode == items[i].code) SetOscillator(static_cast<int>(i));
@@ -174,7 +174,7 @@ void ChartSelection::ReadStoredState() {
                             cw.ChartType == ChartKind::PointFigure
                         ? cw.ChartType
                         : ChartKind::Bar;
-    Label8 = kFullListTitle;
+    ListTitleText = kFullListTitle;
     cw.Spacing = StoredSpacing(ReadIni(ctx_, kCharts, "Spacing"));
 
     if (cw.ChartType == ChartKind::Bar || cw.ChartType == ChartKind::Candlestick ||
@@ -196,27 +196,28 @@ void ChartSelection::LoadEntry() {
     if (cw.ListNo == kScanList) cw.ListNo = kFullList;  // list Z is not reopened on a load
     bool fellBack = false;
     if (cw.ListNo != kFullList) {
-        Label8 = DefaultChartListTitle(cw.ListNo - 2);
+        ListTitleText = DefaultChartListTitle(cw.ListNo - 2);
         if (!ReadList()) {
             ctx_.messages().Beep();
-            ctx_.messages().MsgBox(" There are no records in " + Label8 + " for this folder.",
-                                   mb::OKOnly, std::string("Chart Lists"));
+            ctx_.messages().MsgBox(
+                " There are no records in " + ListTitleText + " for this folder.", mb::OKOnly,
+                std::string("Chart Lists"));
             cw.ListNo = kFullList;
-            Label8 = kFullListTitle;
-            cw.ListTitle = Label8;
+            ListTitleText = kFullListTitle;
+            cw.ListTitle = ListTitleText;
             fellBack = true;
         }
     }
     ClassShown = cw.ListNo == kFullList;
     if (cw.ListNo == kFullList && !fellBack) {
-        Label8 = kFullListTitle;
-        cw.ListTitle = Label8;
+        ListTitleText = kFullListTitle;
+        cw.ListTitle = ListTitleText;
         if (cw.ICFilterOn) {
             if (Trim(cw.ICFilter).empty()) {
                 SetClassTicked(false);
             } else {
                 SetClassTicked(true);
-                Text8 = cw.ICFilter;
+                ClassText = cw.ICFilter;
             }
         }
     }
@@ -230,12 +231,12 @@ void ChartSelection::LoadEntry() {
     TypeBoxByRecord();
 
     SetPeriod(PeriodItemOf(cw.ChartPeriod));
-    Text3 = std::to_string(cw.Spacing);
-    Text7 = cw.VolumeWanted ? "ON" : "OFF";
+    SpacingText = std::to_string(cw.Spacing);
+    VolumesText = cw.VolumeWanted ? "ON" : "OFF";
     if (cw.FinishDateSet) {
-        Text6 = FinishDateText(cw.FinishDate);
+        FinishDateBox = FinishDateText(cw.FinishDate);
     } else {
-        Text6 = kLatest;
+        FinishDateBox = kLatest;
         cw.ScrollLimitOn = false;
     }
 }
@@ -257,7 +258,7 @@ void ChartSelection::LoadFailed(int number, const std::string& description) {
     }
 }
 
-void ChartSelection::Form_Activate() {
+void ChartSelection::OnActivated() {
     auto& cw = ctx_.chartwin;
     cw.FillingBoxes = true;
     ctx_.shell.HelpContext = std::to_string(kChartSelectionHelpTopic);
@@ -268,7 +269,7 @@ void ChartSelection::Form_Activate() {
             LoadFailed(e.number(), e.description());
         }
     }
-    if (!Trim(cw.ListTitle).empty()) Label8 = cw.ListTitle;
+    if (!Trim(cw.ListTitle).empty()) ListTitleText = cw.ListTitle;
     cw.ListChosen = false;
     cw.ChtSelShowing = true;
     cw.FillingBoxes = false;
@@ -279,25 +280,25 @@ void ChartSelection::Form_Activate() {
 void ChartSelection::ReloadList() {
     auto& cw = ctx_.chartwin;
     if (cw.ListNo == kFullList) {
-        Label8 = kFullListTitle;
-        cw.ListTitle = Label8;
+        ListTitleText = kFullListTitle;
+        cw.ListTitle = ListTitleText;
         ClassShown = true;
-        windows_.UnloadListChooser();
+        windows_.CloseListChooser();
     } else {
         // The filter walks the name file: it goes with the full list.
         SetClassTicked(false);
         ClassShown = false;
-        Label8 = cw.ListTitle;
+        ListTitleText = cw.ListTitle;
         if (!ReadList()) {
             ctx_.messages().Beep();
-            ctx_.messages().MsgBox(" There are no records in " + Label8 + " for this folder." +
-                                       "\r\n" +
+            ctx_.messages().MsgBox(" There are no records in " + ListTitleText +
+                                       " for this folder." + "\r\n" +
                                        " At Main Menu click EDIT / Edit Chart Lists to create "
                                        "your special interest list",
                                    mb::OKOnly, "Chart Lists  " + ctx_.shell.ChtData);
             cw.ListNo = kFullList;
-            Label8 = kFullListTitle;
-            cw.ListTitle = Label8;
+            ListTitleText = kFullListTitle;
+            cw.ListTitle = ListTitleText;
             ClassShown = true;
         }
     }
@@ -308,7 +309,7 @@ void ChartSelection::ReloadList() {
     TypeBoxByRecord();
     SetPeriod(PeriodItemOf(cw.ChartPeriod));
     if (cw.Spacing == 0) cw.Spacing = 2;
-    Text3 = std::to_string(cw.Spacing);
+    SpacingText = std::to_string(cw.Spacing);
 }
 
 void ChartSelection::ReadNames() {
@@ -327,7 +328,7 @@ bool ChartSelection::ReadList() {
 
 void ChartSelection::SetCountBoxes() {
     const std::int32_t count = ListEntryCount(ctx_);
-    Text4 = std::to_string(count);
+    CountText = std::to_string(count);
     ScrollMax = std::max<std::int32_t>(1, count);
 }
 
@@ -363,9 +364,9 @@ void ChartSelection::ShowEntry() {
     auto& cw = ctx_.chartwin;
     const NameRecord& rec = ctx_.data.NameRec;
     ctx_.chart.DataFile = ChartDataFile(rec.Code);
-    Text1 = rec.Code;
-    Text2 = rec.Name;
-    Text5 = std::to_string(cw.ListPos);
+    CodeText = rec.Code;
+    NameText = rec.Name;
+    PositionText = std::to_string(cw.ListPos);
     ScrollValue = cw.ListPos;
     shown_ = {cw.ListPos, rec, cw.ChartListRec, ctx_.chart.DataFile};
 }
@@ -401,15 +402,18 @@ void ChartSelection::TypeBoxByChartType() {
 
 // ---- buttons ----------------------------------------------------------------
 
-void ChartSelection::OK_Click() {
+void ChartSelection::ShowChart() {
     auto& cw = ctx_.chartwin;
     cw.AnalAutoRedraw = false;
-    cw.ChartType = TypeOfItem(Combo1);
-    cw.ChartPeriod = Combo4 == 1 ? Period::Weekly : Combo4 == 2 ? Period::Monthly : Period::Daily;
+    cw.ChartType = TypeOfItem(TypeItem);
+    cw.ChartPeriod = PeriodItem == 1   ? Period::Weekly
+                     : PeriodItem == 2 ? Period::Monthly
+                                       : Period::Daily;
     const double spacing = SpacingValue();
-    cw.Spacing = cw.ChartType == ChartKind::PointFigure && spacing < 2 ? std::int16_t{2} : CInt(spacing);
+    cw.Spacing =
+        cw.ChartType == ChartKind::PointFigure && spacing < 2 ? std::int16_t{2} : CInt(spacing);
     if (cw.ChartType != ChartKind::PointFigure) {
-        cw.Bands = static_cast<std::int16_t>(Combo3);
+        cw.Bands = static_cast<std::int16_t>(BandsItem);
         if (cw.AutoOsc) cw.PrevOscCode = cw.OscCode;
     } else {
         cw.AutoOsc = false;
@@ -417,7 +421,7 @@ void ChartSelection::OK_Click() {
     }
     WriteOnOk();
 
-    windows_.Unload();
+    windows_.CloseSelection();
     ctx_.host().DoEvents();
     cw.ChtSelShowing = false;
     ctx_.shell.HelpContext = std::to_string(kChartWindowHelpTopic);
@@ -440,10 +444,10 @@ void ChartSelection::WriteOnOk() {
     WriteIni(ctx_, kCharts, "AvTwo", Flag(cs.AverageTwoOn()));
 }
 
-void ChartSelection::Command2_Click() {
-    windows_.Unload();
+void ChartSelection::Close() {
+    windows_.CloseSelection();
     windows_.CloseChartWindow();
-    windows_.UnloadListChooser();
+    windows_.CloseListChooser();
     WriteOnClose();
     ctx_.chartwin.ChtSelShowing = false;
     ctx_.shell.HelpContext = "99";
@@ -470,41 +474,41 @@ void ChartSelection::WriteOnClose() {
     WriteIni(ctx_, kCharts, "AvTwo", Flag(cs.AverageTwoOn()));
 }
 
-void ChartSelection::Command1_Click() {
+void ChartSelection::ChangeList() {
     windows_.ShowListChooser();
-    Form_Activate();
+    OnActivated();
 }
 
-void ChartSelection::Command6_Click() {
+void ChartSelection::ChangeFolder() {
     if (!windows_.ChangeFolder()) return;
     auto& cw = ctx_.chartwin;
     cw.ListNo = kFullList;
     cw.ListTitle.clear();
     // The selection loads again from the new folder's name file.
     try {
-        Form_Load();
-        Form_Activate();
+        Open();
+        OnActivated();
     } catch (const std::exception&) {
     }
 }
 
-void ChartSelection::Command7_Click() {
+void ChartSelection::SetDefaults() {
     ctx_.chartwin.ChartCmdCode = ChartCommand::DefaultsFromSelection;
     windows_.ShowChartDefaults();
-    Form_Activate();
+    OnActivated();
 }
 
 // ---- option boxes -------------------------------------------------------------
 
 void ChartSelection::SetType(int item) {
     auto& cw = ctx_.chartwin;
-    Combo1 = item;
+    TypeItem = item;
     const bool pointFigure = item == kPointFigureItem;
     cw.PickedType = TypeOfItem(item);
-    Label4 = pointFigure ? "Point Reversal" : "Chart Spacing";
-    if (item == kCandleItem && SpacingValue() < 3) Text3 = "3";
+    SpacingCaption = pointFigure ? "Point Reversal" : "Chart Spacing";
+    if (item == kCandleItem && SpacingValue() < 3) SpacingText = "3";
     if (pointFigure) SetPeriod(0);
-    Combo2Enabled = Combo3Enabled = !pointFigure;
+    OscEnabled = BandsEnabled = !pointFigure;
     for (AverageBox& a : Averages) a.Enabled = !pointFigure;
     if (pointFigure) {
         cw.AutoOsc = false;
@@ -513,8 +517,8 @@ void ChartSelection::SetType(int item) {
 }
 
 void ChartSelection::SetPeriod(int item) {
-    Combo4 = item;
-    if (Combo1 == kPointFigureItem) return;
+    PeriodItem = item;
+    if (TypeItem == kPointFigureItem) return;
     for (AverageBox& a : Averages) a.Enabled = true;
     ShowAverageCaptions(item == 0);
 }
@@ -526,15 +530,15 @@ void ChartSelection::ShowAverageCaptions(bool daily) {
 }
 
 void ChartSelection::SetBands(int item) {
-    Combo3 = item;
-    if (item == 1 && !ctx_.chartwin.FillingBoxes && windows_.ShowBands()) Form_Activate();
+    BandsItem = item;
+    if (item == 1 && !ctx_.chartwin.FillingBoxes && windows_.ShowBands()) OnActivated();
 }
 
 void ChartSelection::SetOscillator(int item) {
     auto& cw = ctx_.chartwin;
     const auto items = OscillatorItems();
     if (item < 0 || item >= static_cast<int>(items.size())) return;
-    Combo2 = item;
+    OscItem = item;
     if (item == 0) {
         cw.AutoOsc = false;
     } else {
@@ -551,7 +555,7 @@ void ChartSelection::SetAverage(int index, bool ticked) {
     box.CaptionColour = ticked ? ctx_.shell.ChartColours[index == 0 ? 20 : 21] : RGB(0, 0, 0);
 }
 
-void ChartSelection::OAve_Enter(int index) {
+void ChartSelection::FlipAverage(int index) {
     SetAverage(index, !Averages[static_cast<size_t>(index)].Ticked);
 }
 
@@ -562,38 +566,38 @@ void ChartSelection::SetAverageBox(int index, const std::string& caption, bool t
 }
 
 double ChartSelection::SpacingValue() const {
-    return BoxValue(Text3);
+    return BoxValue(SpacingText);
 }
 
 void ChartSelection::CandlestickSpacing() {
-    if (Combo1 == kCandleItem && SpacingValue() < 3) {
+    if (TypeItem == kCandleItem && SpacingValue() < 3) {
         ctx_.messages().Beep();
-        Text3 = "3";
+        SpacingText = "3";
     }
 }
 
-void ChartSelection::Text3_LostFocus() {
+void ChartSelection::CheckSpacing() {
     const double v = SpacingValue();
     if (v < 1)
-        Text3 = "2";
+        SpacingText = "2";
     else if (v > 20)
-        Text3 = "20";
+        SpacingText = "20";
     CandlestickSpacing();
 }
 
-void ChartSelection::UpDown2_Up() {
-    if (Trim(Text3).empty()) Text3 = "1";
+void ChartSelection::SpacingUp() {
+    if (Trim(SpacingText).empty()) SpacingText = "1";
     double v = SpacingValue() + 1;
     if (v > 10) v = 1;
-    Text3 = CStrDouble(v);
+    SpacingText = CStrDouble(v);
     CandlestickSpacing();
 }
 
-void ChartSelection::UpDown2_Down() {
-    if (Trim(Text3).empty()) Text3 = "1";
+void ChartSelection::SpacingDown() {
+    if (Trim(SpacingText).empty()) SpacingText = "1";
     double v = SpacingValue() - 1;
     if (v <= 0) v = 10;
-    Text3 = CStrDouble(v);
+    SpacingText = CStrDouble(v);
     CandlestickSpacing();
 }
 
@@ -613,33 +617,33 @@ void ChartSelection::FoundEntryBoxes() {
 // A spacing the lookups leave: one outside 1 to 20 becomes 2.
 void ChartSelection::SpacingInRange() {
     const double v = SpacingValue();
-    if (v < 1 || v > 20) Text3 = "2";
+    if (v < 1 || v > 20) SpacingText = "2";
 }
 
-void ChartSelection::Text7_Click() {
-    const bool on = Trim(Text7) != "ON";
-    Text7 = on ? "ON" : "OFF";
+void ChartSelection::FlipVolumes() {
+    const bool on = Trim(VolumesText) != "ON";
+    VolumesText = on ? "ON" : "OFF";
     ctx_.chartwin.VolumeWanted = on;
 }
 
 void ChartSelection::LatestFinishDate() {
     auto& cw = ctx_.chartwin;
     cw.FinishDateSet = false;
-    Text6 = kLatest;
+    FinishDateBox = kLatest;
     cw.ScrollLimitOn = false;
 }
 
-void ChartSelection::Text6_Click() {
-    if (Combo1 == kPointFigureItem || UCase(Trim(Text6)) != kLatest) {
+void ChartSelection::ChooseFinishDate() {
+    if (TypeItem == kPointFigureItem || UCase(Trim(FinishDateBox)) != kLatest) {
         LatestFinishDate();
         return;
     }
     ctx_.chartwin.FinishDateSet = true;
-    Text6 = windows_.ShowFinishDate();
-    Form_Activate();
+    FinishDateBox = windows_.ShowFinishDate();
+    OnActivated();
 }
 
-void ChartSelection::Text6_DblClick() {
+void ChartSelection::ResetFinishDate() {
     LatestFinishDate();
 }
 
@@ -648,10 +652,10 @@ void ChartSelection::Text6_DblClick() {
 void ChartSelection::SetScroll(int value) {
     if (value == ScrollValue) return;
     ScrollValue = value;
-    VScroll1_Change();
+    OnScrolled();
 }
 
-void ChartSelection::VScroll1_Change() {
+void ChartSelection::OnScrolled() {
     auto& cw = ctx_.chartwin;
     cw.ListPos = static_cast<std::int16_t>(ScrollValue);
     if (cw.ListPos > ListEntryCount(ctx_)) {
@@ -668,8 +672,8 @@ void ChartSelection::VScroll1_Change() {
     if (t >= 1 && t <= 3) SetType(kLineItem);
 }
 
-void ChartSelection::Text1_Enter() {
-    std::string key = UCase(Trim(Text1));
+void ChartSelection::LookUpCode() {
+    std::string key = UCase(Trim(CodeText));
     if (!key.empty() && key.size() < kNameCodeWidth) key.resize(kNameCodeWidth, ' ');
     checkNameFileOpen();
     const std::int32_t count = ListEntryCount(ctx_);
@@ -706,46 +710,46 @@ void ChartSelection::Text1_Enter() {
     }
     // Every code sorts before it: the first entry.
     ScrollValue = 1;
-    VScroll1_Change();
+    OnScrolled();
 }
 
-void ChartSelection::Text2_Enter() {
+void ChartSelection::SearchName() {
     if (ctx_.chartwin.ListNo != kFullList) {
-        ctx_.messages().MsgBox("You have " + UCase(Trim(Label8)) + " selected." + "\r\n" +
+        ctx_.messages().MsgBox("You have " + UCase(Trim(ListTitleText)) + " selected." + "\r\n" +
                                    "Search by NAME only available when using FULL LIST",
                                mb::OKOnly, std::string("Search by Name"));
         return;
     }
-    if (Trim(Text2).empty()) return;
+    if (Trim(NameText).empty()) return;
     checkNameFileOpen();
-    NameSearch search(ctx_, nameBytes_, Text2);
+    NameSearch search(ctx_, nameBytes_, NameText);
     const bool ok = windows_.ShowNameSearch(search);
     if (ok && search.Found()) {
-        Text1 = search.CodeBox;
-        Text2 = search.NameBox;
+        CodeText = search.CodeBox;
+        NameText = search.NameBox;
         FoundEntryBoxes();
         auto& cw = ctx_.chartwin;
         cw.ListPos = search.LastMatch;
-        Text5 = std::to_string(cw.ListPos);
+        PositionText = std::to_string(cw.ListPos);
         ScrollValue = cw.ListPos;
         shown_ = {cw.ListPos, ctx_.data.NameRec, cw.ChartListRec, ctx_.chart.DataFile};
     } else {
         RestoreShownEntry();
     }
-    Form_Activate();
+    OnActivated();
 }
 
 void ChartSelection::SetClassTicked(bool ticked) {
     auto& cw = ctx_.chartwin;
-    Check16 = ticked;
+    ClassFilterTicked = ticked;
     if (ticked) return;
-    Text8.clear();
+    ClassText.clear();
     cw.ICFilter.clear();
     cw.ICFilterOn = false;
 }
 
-void ChartSelection::Text8_Enter() {
-    if (Trim(Text8).empty()) {
+void ChartSelection::FilterByClass() {
+    if (Trim(ClassText).empty()) {
         SetClassTicked(false);
         return;
     }
@@ -753,12 +757,12 @@ void ChartSelection::Text8_Enter() {
     auto& cw = ctx_.chartwin;
     SetClassTicked(true);
     cw.ICFilterOn = true;
-    cw.ICFilter = Trim(Text8);
+    cw.ICFilter = Trim(ClassText);
     cw.ListPos = 1;
     FindNextICRec();
 }
 
-void ChartSelection::Text8_DblClick() {
+void ChartSelection::PickClass() {
     auto& cw = ctx_.chartwin;
     auto& s = ctx_.shell;
     {
@@ -769,10 +773,10 @@ void ChartSelection::Text8_DblClick() {
         s.CallerCode = Caller::ClassPickerChartSelection;
         const std::optional<std::string> picked = windows_.PickIndustryClass();
         s.CallerCode = caller;
-        if (picked) Text8 = *picked;
+        if (picked) ClassText = *picked;
     }
-    Form_Activate();
-    if (Trim(Text8).empty()) {
+    OnActivated();
+    if (Trim(ClassText).empty()) {
         ctx_.messages().MsgBox("Industry Classification invalid", mb::OKOnly,
                                std::string("Analysis"));
         SetClassTicked(false);
@@ -780,7 +784,7 @@ void ChartSelection::Text8_DblClick() {
         return;
     }
     BusyGuard busy(ctx_.busy());
-    cw.ICFilter = Trim(Text8);
+    cw.ICFilter = Trim(ClassText);
     cw.ListPos = 1;
     FindNextICRec();
 }
@@ -817,10 +821,10 @@ void ChartSelection::checkNameFileOpen() {
     if (filesRead_) return;
     auto& cw = ctx_.chartwin;
     if (cw.ListNo >= 2 && cw.ListNo <= 11) {
-        Label8 = DefaultChartListTitle(cw.ListNo - 2);
+        ListTitleText = DefaultChartListTitle(cw.ListNo - 2);
         if (!ReadList()) {
             cw.ListNo = kFullList;
-            Label8 = kFullListTitle;
+            ListTitleText = kFullListTitle;
         }
     } else {
         cw.ListNo = kFullList;

@@ -59,12 +59,12 @@ class IChartSelectionWindows {
 public:
     virtual ~IChartSelectionWindows() = default;
     // The selection's own window goes (SHOW CHART, Close).
-    virtual void Unload() = 0;
+    virtual void CloseSelection() = 0;
     virtual void BringMainWindowToTop() = 0;
     // Close: the chart window goes too (by command, not as the user's close).
     virtual void CloseChartWindow() = 0;
     virtual void ShowListChooser() = 0;
-    virtual void UnloadListChooser() = 0;
+    virtual void CloseListChooser() = 0;
     // The chart defaults dialog for the selection (777).
     virtual void ShowChartDefaults() = 0;
     // The band values of the current security; false when there is no such
@@ -86,36 +86,36 @@ public:
     ChartSelection(Context& ctx, IChartSelectionWindows& windows);
 
     // ---- the boxes ---------------------------------------------------------
-    std::string Label8;        // title of the chosen list
-    std::string Text1, Text2;  // code and name of the entry
-    std::string Text4, Text5;  // count of the list, position of the entry
-    int ScrollMax = 1;         // VScroll1 runs from 1 to it
+    std::string ListTitleText;            // title of the chosen list
+    std::string CodeText, NameText;       // code and name of the entry
+    std::string CountText, PositionText;  // count of the list, position of the entry
+    int ScrollMax = 1;                    // the scroll bar runs from 1 to it
     int ScrollValue = 1;
-    bool Check16 = false;     // "Industry Class"
-    std::string Text8;        // the class of the filter
-    bool ClassShown = true;   // Check16 and Text8 (the full list only)
-    int Combo1 = kBarItem;    // type
-    int Combo4 = 0;           // period
-    std::string Text3 = "2";  // spacing
-    std::string Label4 = "Chart Spacing";
-    int Combo3 = 0;  // bands
-    int Combo2 = 0;  // oscillator; -1 none selected
-    bool Combo2Enabled = true, Combo3Enabled = true;
+    bool ClassFilterTicked = false;  // "Industry Class"
+    std::string ClassText;           // the class of the filter
+    bool ClassShown = true;          // the class tick and box (the full list only)
+    int TypeItem = kBarItem;         // type
+    int PeriodItem = 0;              // period
+    std::string SpacingText = "2";   // spacing
+    std::string SpacingCaption = "Chart Spacing";
+    int BandsItem = 0;  // bands
+    int OscItem = 0;    // oscillator; -1 none selected
+    bool OscEnabled = true, BandsEnabled = true;
     std::array<AverageBox, 2> Averages;  // OAve1, OAve2
-    std::string Text7 = "ON";            // volumes
-    std::string Text6 = "LATEST";        // finish date
-    bool Command6Shown = false;          // "Change Folder"
+    std::string VolumesText = "ON";      // volumes
+    std::string FinishDateBox = "LATEST";  // finish date
+    bool ChangeFolderShown = false;        // "Change Folder"
     SelectionFocus Focus = SelectionFocus::None;
 
     // ---- life cycle and buttons ------------------------------------------
-    void Form_Load();
+    void Open();
     // Every activation, also after each dialog it opened has closed.
-    void Form_Activate();
-    void OK_Click();        // "SHOW CHART"
-    void Command2_Click();  // "Close" (also the title bar's close box)
-    void Command1_Click();  // "Change List"
-    void Command6_Click();  // "Change Folder"
-    void Command7_Click();  // "Set Defaults"
+    void OnActivated();
+    void ShowChart();     // "SHOW CHART"
+    void Close();         // "Close" (also the title bar's close box)
+    void ChangeList();    // "Change List"
+    void ChangeFolder();  // "Change Folder"
+    void SetDefaults();   // "Set Defaults"
 
     // ---- option boxes ------------------------------------------------------
     void SetType(int item);
@@ -124,26 +124,26 @@ public:
     void SetOscillator(int item);
     // A click on OAve1 (0) or OAve2 (1) that leaves it `ticked`.
     void SetAverage(int index, bool ticked);
-    void OAve_Enter(int index);
+    void FlipAverage(int index);
     // The chart defaults dialog's SAVE: the average box's caption and tick.
     void SetAverageBox(int index, const std::string& caption, bool ticked);
-    void Text3_LostFocus();
-    void UpDown2_Up();
-    void UpDown2_Down();
-    void Text7_Click();  // also Enter
-    void Text6_Click();
-    void Text6_DblClick();
+    void CheckSpacing();
+    void SpacingUp();
+    void SpacingDown();
+    void FlipVolumes();  // also Enter
+    void ChooseFinishDate();
+    void ResetFinishDate();
 
     // ---- choosing the entry -------------------------------------------------
     // The scroll bar set by the program: its handler runs when the value changes.
     void SetScroll(int value);
     // The scroll bar moved (by the user, or a changed value).
-    void VScroll1_Change();
-    void Text1_Enter();                // code lookup
-    void Text2_Enter();                // name search
-    void SetClassTicked(bool ticked);  // Check16, by a click or the program
-    void Text8_Enter();
-    void Text8_DblClick();
+    void OnScrolled();
+    void LookUpCode();                 // code lookup
+    void SearchName();                 // name search
+    void SetClassTicked(bool ticked);  // the class tick, by a click or the program
+    void FilterByClass();
+    void PickClass();
     void checkNameFileOpen();
     void FindNextICRec();
 

@@ -20,7 +20,7 @@ public:
     virtual ~IChartToolWindow() = default;
     // Shows the "Trendlines" pop-up menu at (x, y) of the price chart and
     // returns when it has closed; its items "Move" and "Delete" call the
-    // trend-line tool's smMove_Click and smDelete_Click while it is open.
+    // trend-line tool's ChooseMove and ChooseDelete while it is open.
     virtual void ShowTrendPopup(double x, double y) = 0;
     // Cross: the cross-hair over the price chart; Text: the text cursor on
     // the screen; Default: both back to normal.

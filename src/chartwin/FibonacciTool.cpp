@@ -54,7 +54,8 @@ void FibonacciTool::Button() {
 
 float FibonacciTool::PriceAt(double y) const {
     const Context& ctx = env_.ctx;
-    if (ctx.chartwin.ChartType == ChartKind::PointFigure) return GridBoxPrice(ctx.chart, ctx.chartwin.PFBoxValue, y);
+    if (ctx.chartwin.ChartType == ChartKind::PointFigure)
+        return GridBoxPrice(ctx.chart, ctx.chartwin.PFBoxValue, y);
     float price = 0;
     YToPrice(ctx, CInt(y), price);
     return price;

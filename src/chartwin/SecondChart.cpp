@@ -117,7 +117,8 @@ bool SecondChart::FindThisCode() {
 bool SecondChart::Ok(const std::function<void()>& unload) {
     auto& cw = ctx_.chartwin;
     if (!CodeFound && !FindThisCode()) return false;
-    if ((cw.ChartType == ChartKind::Bar || cw.ChartType == ChartKind::Candlestick) && ctx_.data.NameRec.RecType < 4)
+    if ((cw.ChartType == ChartKind::Bar || cw.ChartType == ChartKind::Candlestick) &&
+        ctx_.data.NameRec.RecType < 4)
         cw.ChartType = ChartKind::Line;
     --cw.ListPos;
     cw.RecordingOff = false;

@@ -56,7 +56,7 @@ NameSearch::NameSearch(Context& ctx, std::string_view nameFileBytes, std::string
     NameBox = searchText_;
 }
 
-void NameSearch::Form_Activate() {
+void NameSearch::OnActivated() {
     if (!firstActivation_) return;
     firstActivation_ = false;
     FindNext();
@@ -85,7 +85,7 @@ void NameSearch::FindNext() {
     found_ = false;
 }
 
-void NameSearch::Command1_Click() {
+void NameSearch::FindAfterMatch() {
     const std::int32_t next = LastMatch + 1;
     startRec_ = next > recTotal_ ? 1 : next;
     FindNext();

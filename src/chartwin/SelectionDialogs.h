@@ -50,13 +50,13 @@ public:
     std::int16_t LastMatch = 0;
 
     // The first activation searches from record 1.
-    void Form_Activate();
+    void OnActivated();
     // Searches from StartRec: every record examined is the current one
     // (NameRec, ListPos); a match also sets DataFile.
     void FindNext();
     // "Find Next": on from the record after the match; after the last record
     // the search wraps to the first.
-    void Command1_Click();
+    void FindAfterMatch();
     // A match is shown.
     bool Found() const { return found_; }
 

@@ -132,8 +132,8 @@ bool TrendLineTool::SaveTrendline() {
     const auto& m = env_.core.Modes;
     const std::optional<TrendLineRecord> record =
         TrendLineFor(ctx.chart, IsLogPriceScale(ctx), env_.Spacing(),
-                     std::string(CodeOf(ctx.chartwin.ChartPeriod)),
-                     m.ToolStartX, m.ToolStartY, m.ToolEndX, m.ToolEndY);
+                     std::string(CodeOf(ctx.chartwin.ChartPeriod)), m.ToolStartX, m.ToolStartY,
+                     m.ToolEndX, m.ToolEndY);
     if (!record) return false;
     const std::string path = AnnotationPath(ctx.shell.ChtMiscFolder, ctx.data.NameRec.Code, ".TND");
     if (path.empty()) return false;
@@ -191,12 +191,12 @@ void TrendLineTool::Pick(double x, double y) {
     }
 }
 
-void TrendLineTool::smMove_Click() {
+void TrendLineTool::ChooseMove() {
     moveChosen_ = true;
     deleteChosen_ = false;
 }
 
-void TrendLineTool::smDelete_Click() {
+void TrendLineTool::ChooseDelete() {
     deleteChosen_ = true;
     moveChosen_ = false;
 }

@@ -34,8 +34,8 @@ public:
     // extension passes the pointer offers the pop-up menu in turn.
     void Pick(double x, double y);
     // The pop-up menu's items.
-    void smMove_Click();
-    void smDelete_Click();
+    void ChooseMove();
+    void ChooseDelete();
 
     // A picked line being moved: it follows the pointer, and the next click
     // saves it where it is (and, when saved, erases the picked record).

@@ -95,7 +95,7 @@ bool ZoomChart::LogScale() const {
     return ctx_.chartsettings.LogBarScale();
 }
 
-void ZoomChart::Form_Activate() {
+void ZoomChart::OnActivated() {
     if (clipped_) {
         Draw();
     } else {
@@ -323,7 +323,8 @@ void ZoomChart::DrawAverages() {
     const auto& colours = ctx_.shell.ChartColours;
     const bool one = cs.AverageOneOn(), two = cs.AverageTwoOn();
     if (!one && !two) return;
-    const bool weekly = ctx_.chartwin.ChartPeriod == Period::Weekly || ctx_.chartwin.ChartPeriod == Period::Monthly;
+    const bool weekly =
+        ctx_.chartwin.ChartPeriod == Period::Weekly || ctx_.chartwin.ChartPeriod == Period::Monthly;
     const std::int16_t period1 = weekly ? cs.Av1W : cs.Av1D;
     const std::int16_t period2 = weekly ? cs.Av2W : cs.Av2D;
     // An average kind that is neither simple nor exponential draws no line.

@@ -54,7 +54,7 @@ public:
 
     // The first activation works out the section and draws it; later ones
     // draw the same section again.
-    void Form_Activate();
+    void OnActivated();
     // Works out the section and its price range from the zoom box, then draws.
     void ShowClip();
     void Draw();

@@ -20,18 +20,18 @@ void FillBelowTop(const IWindowFrame& w, ControlBox& grid) {
 
 }  // namespace
 
-void FitNameForm(const Context& ctx, IWindowFrame& w, ControlBox& SS1, ControlBox& Combo1,
-                 const ControlBox& Label1) {
+void FitNameForm(const Context& ctx, IWindowFrame& w, ControlBox& grid, ControlBox& list,
+                 const ControlBox& listLabel) {
     ToChildArea(ctx, w);
-    FillBelowTop(w, SS1);
-    Combo1.top = Label1.height;
-    Combo1.height = 0.75 * (w.InnerHeight() - Combo1.top);
-    Combo1.left = w.InnerWidth() - (Combo1.width + 0.1 * w.InnerWidth());
+    FillBelowTop(w, grid);
+    list.top = listLabel.height;
+    list.height = 0.75 * (w.InnerHeight() - list.top);
+    list.left = w.InnerWidth() - (list.width + 0.1 * w.InnerWidth());
 }
 
-void FitDataForm(const Context& ctx, IWindowFrame& w, ControlBox& SS1) {
+void FitDataForm(const Context& ctx, IWindowFrame& w, ControlBox& grid) {
     ToChildArea(ctx, w);
-    FillBelowTop(w, SS1);
+    FillBelowTop(w, grid);
 }
 
 bool FitChartWindow(const Context& ctx, IWindowFrame& w) {
@@ -43,10 +43,10 @@ void FitAnal(const Context& ctx, IWindowFrame& w) {
     if (w.State() == WindowState::Normal) ToChildArea(ctx, w);
 }
 
-void FitScan1(const Context& ctx, IWindowFrame& w, ControlBox& SS1) {
+void FitScan1(const Context& ctx, IWindowFrame& w, ControlBox& grid) {
     w.SetHeight(ctx.shell.ChildAreaHeight);
-    const double height = w.InnerHeight() - (SS1.top + 50);
-    if (height > 100) SS1.height = height;
+    const double height = w.InnerHeight() - (grid.top + 50);
+    if (height > 100) grid.height = height;
 }
 
 }  // namespace vorn

@@ -41,21 +41,21 @@ public:
 // The fitting rules. Each sets the frame and the boxes of the controls it
 // moves; the window reads its controls' boxes before and applies them after.
 
-// Name file editor ("NameForm"): the child area; the grid SS1 fills the
-// inner area below its top; the list Combo1 sits under Label1, takes three
-// quarters of the height below its top and ends a tenth of the width short
-// of the right edge.
-void FitNameForm(const Context& ctx, IWindowFrame& w, ControlBox& SS1, ControlBox& Combo1,
-                 const ControlBox& Label1);
-// Price data grid ("DataForm"): the child area; its grid SS1 as above.
-void FitDataForm(const Context& ctx, IWindowFrame& w, ControlBox& SS1);
+// Name file editor ("NameForm"): the child area; the grid fills the inner
+// area below its top; the list sits under its label, takes three quarters of
+// the height below its top and ends a tenth of the width short of the right
+// edge.
+void FitNameForm(const Context& ctx, IWindowFrame& w, ControlBox& grid, ControlBox& list,
+                 const ControlBox& listLabel);
+// Price data grid ("DataForm"): the child area; its grid as above.
+void FitDataForm(const Context& ctx, IWindowFrame& w, ControlBox& grid);
 // Chart window ("Chts") and multi-oscillator window ("Anal"): the child area
 // in the normal state only. True for the chart window when a chart is shown
 // (ListPos not 0): it then draws the chart again.
 bool FitChartWindow(const Context& ctx, IWindowFrame& w);
 void FitAnal(const Context& ctx, IWindowFrame& w);
-// First scan ("Scan1"): the child area's height; the grid SS1 down to 50
-// twips above the inner bottom, unless that leaves it 100 twips or less.
-void FitScan1(const Context& ctx, IWindowFrame& w, ControlBox& SS1);
+// First scan ("Scan1"): the child area's height; the grid down to 50 twips
+// above the inner bottom, unless that leaves it 100 twips or less.
+void FitScan1(const Context& ctx, IWindowFrame& w, ControlBox& grid);
 
 }  // namespace vorn

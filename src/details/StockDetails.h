@@ -24,9 +24,12 @@ inline const char* const kYieldLabel = "Yield %";
 
 // What opened the window, as CallerCode holds it.
 namespace stockmode {
-inline constexpr Caller Chart = Caller::StockDetailsOfChart;  // the chart window's "Show &Stock Details"
-inline constexpr Caller Transfer = Caller::StockDetailsTransfer;  // the fundamentals table's name-file transfer
-inline constexpr Caller CloseAtOnce = Caller::StockDetailsCloseAtOnce;  // the header file was missing at loading
+inline constexpr Caller Chart =
+    Caller::StockDetailsOfChart;  // the chart window's "Show &Stock Details"
+inline constexpr Caller Transfer =
+    Caller::StockDetailsTransfer;  // the fundamentals table's name-file transfer
+inline constexpr Caller CloseAtOnce =
+    Caller::StockDetailsCloseAtOnce;  // the header file was missing at loading
 }  // namespace stockmode
 
 // The fundamentals grid as the window reads it in the transfer mode.

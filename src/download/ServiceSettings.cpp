@@ -53,12 +53,12 @@ std::string ServiceForm::ProgramDrive() const {
     return Left(Trim(ctx_->shell.System), 2);
 }
 
-void ServiceForm::Form_Load() {
+void ServiceForm::Open() {
     auto& s = ctx_->shell;
     LoadPaths(*ctx_);
     LoadingForm = true;
-    Text1 = s.DLPath;
-    Label5 = s.ChtData;
+    DownloadFolder = s.DLPath;
+    ChartDataFolder = s.ChtData;
     const std::optional<int> pos = PositionOfService(s.DataService);
     if (pos) {
         SelectService(pos);
@@ -70,7 +70,7 @@ void ServiceForm::Form_Load() {
             case 4:
                 FormatShown = true;
                 if (auto f = FormatPosition(s.InternetDLfmt)) SelectFormat(f);
-                Text2 = std::to_string(s.VolumeDivisor == 0 ? 1 : s.VolumeDivisor);
+                DivisorText = std::to_string(s.VolumeDivisor == 0 ? 1 : s.VolumeDivisor);
                 EditListShown = true;
                 break;
             default:
@@ -84,26 +84,27 @@ void ServiceForm::Form_Load() {
 }
 
 void ServiceForm::SelectService(std::optional<int> position) {
-    Combo1 = position;
-    Combo1_Click();
+    ServiceChoice = position;
+    ServiceChosen();
 }
 
 void ServiceForm::SelectFormat(std::optional<int> position) {
-    Combo2 = position;
-    if (Combo2) ctx_->shell.InternetDLfmt = kFormatValues[static_cast<std::size_t>(*Combo2)];
+    FormatChoice = position;
+    if (FormatChoice)
+        ctx_->shell.InternetDLfmt = kFormatValues[static_cast<std::size_t>(*FormatChoice)];
 }
 
-void ServiceForm::Combo1_Click() {
+void ServiceForm::ServiceChosen() {
     auto& s = ctx_->shell;
     const std::string drive = ProgramDrive();
     auto ownFolder = [&] {
-        if (Trim(Text1).empty()) Text1 = drive + "\\vornwin\\download\\Out\\";
-        s.DLPath = Trim(Text1);
+        if (Trim(DownloadFolder).empty()) DownloadFolder = drive + "\\vornwin\\download\\Out\\";
+        s.DLPath = Trim(DownloadFolder);
     };
-    if (!Combo1) {
-        Text1.clear();
+    if (!ServiceChoice) {
+        DownloadFolder.clear();
     } else {
-        switch (*Combo1) {
+        switch (*ServiceChoice) {
             case 0:
                 ownFolder();
                 FormatShown = false;
@@ -128,16 +129,16 @@ void ServiceForm::Combo1_Click() {
                         // an unreadable file gives the default folder
                     }
                 }
-                Text1 = Trim(third).empty() ? drive + "\\bda32\\vorndata\\" : third;
-                s.DLPath = Trim(Text1);
+                DownloadFolder = Trim(third).empty() ? drive + "\\bda32\\vorndata\\" : third;
+                s.DLPath = Trim(DownloadFolder);
                 FormatShown = false;
                 EditListShown = true;
                 s.InternetDLfmt.clear();
                 break;
             }
             case 3:
-                Text1 = Trim(s.DLPath).empty() ? drive + "\\NetData\\" : s.DLPath;
-                s.DLPath = Trim(Text1);
+                DownloadFolder = Trim(s.DLPath).empty() ? drive + "\\NetData\\" : s.DLPath;
+                s.DLPath = Trim(DownloadFolder);
                 if (Trim(s.InternetDLfmt).empty()) {
                     SelectFormat(0);
                     s.InternetDLfmt = "ddMMMyy.d";
@@ -145,15 +146,15 @@ void ServiceForm::Combo1_Click() {
                     SelectFormat(FormatPosition(s.InternetDLfmt).value_or(0));
                 }
                 FormatShown = true;
-                Text2 = std::to_string(s.VolumeDivisor == 0 ? 1 : s.VolumeDivisor);
+                DivisorText = std::to_string(s.VolumeDivisor == 0 ? 1 : s.VolumeDivisor);
                 EditListShown = true;
                 break;
             case 4:
                 if (ctx_->download.LastListIndex.value_or(0) < 3)
-                    Text1 = drive + "\\NetData\\";
+                    DownloadFolder = drive + "\\NetData\\";
                 else
-                    Text1 = Trim(s.DLPath).empty() ? drive + "\\NetData\\" : s.DLPath;
-                s.DLPath = Trim(Text1);
+                    DownloadFolder = Trim(s.DLPath).empty() ? drive + "\\NetData\\" : s.DLPath;
+                s.DLPath = Trim(DownloadFolder);
                 FormatShown = false;
                 EditListShown = true;
                 break;
@@ -161,12 +162,12 @@ void ServiceForm::Combo1_Click() {
                 break;
         }
     }
-    ctx_->download.LastListIndex = Combo1;
+    ctx_->download.LastListIndex = ServiceChoice;
     LoadingForm = false;
 }
 
-bool ServiceForm::Text2_LostFocus() {
-    if (auto d = DivisorOf(Text2)) {
+bool ServiceForm::CheckDivisor() {
+    if (auto d = DivisorOf(DivisorText)) {
         ctx_->shell.VolumeDivisor = *d;
         return true;
     }
@@ -174,12 +175,12 @@ bool ServiceForm::Text2_LostFocus() {
     return false;
 }
 
-bool ServiceForm::Command3_Click() {
+bool ServiceForm::Save() {
     auto& s = ctx_->shell;
     s.DataService = static_cast<std::int16_t>(
-        Combo1 ? kServiceOfPosition[static_cast<std::size_t>(*Combo1)] : 1);
+        ServiceChoice ? kServiceOfPosition[static_cast<std::size_t>(*ServiceChoice)] : 1);
     if (s.DataService != 4) s.InternetDLfmt.clear();
-    s.DLPath = Trim(Text1);
+    s.DLPath = Trim(DownloadFolder);
     if (s.DLPath.empty() || s.DLPath.back() != '\\') {
         ctx_->messages().MsgBox(kBackslashMessage, mb::OKOnly);
         return false;

@@ -42,32 +42,32 @@ inline const char* const kModDetailsCaption = "Data Download Service Details";
 struct ServiceForm {
     explicit ServiceForm(Context& ctx) : ctx_(&ctx) {}
 
-    std::optional<int> Combo1;   // the chosen service position
-    std::optional<int> Combo2;   // the chosen format position
-    std::string Text1;           // the download folder
-    std::string Label5;          // the chart data folder
-    std::string Text2 = "100";   // the volume divisor
-    bool FormatShown = false;    // Combo2 with Label6, Label7 and Text2
-    bool EditListShown = false;  // Command1 "Edit Update List"
+    std::optional<int> ServiceChoice;  // the chosen service position
+    std::optional<int> FormatChoice;   // the chosen format position
+    std::string DownloadFolder;        // the download folder
+    std::string ChartDataFolder;       // the chart data folder
+    std::string DivisorText = "100";   // the volume divisor
+    bool FormatShown = false;          // the format list, its labels and the divisor box
+    bool EditListShown = false;        // the "Edit Update List" button
     bool LoadingForm = false;
 
     // Shows the package settings modally (a user's choice of service 3).
     std::function<void()> showPackages;
 
     // Opening: reloads the settings (LoadPaths) and selects the stored service.
-    void Form_Load();
+    void Open();
     // Selects a service position as the list does: the choice runs at once.
     void SelectService(std::optional<int> position);
     // Selects a format position: InternetDLfmt takes its value.
     void SelectFormat(std::optional<int> position);
     // The divisor box left: true when its text is one of the five divisors
     // (VolumeDivisor takes it); otherwise the message, false (focus back).
-    bool Text2_LostFocus();
+    bool CheckDivisor();
     // SAVE: true when saved (the window then closes).
-    bool Command3_Click();
+    bool Save();
 
 private:
-    void Combo1_Click();
+    void ServiceChosen();
     std::string ProgramDrive() const;
 
     Context* ctx_;

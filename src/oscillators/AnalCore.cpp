@@ -47,7 +47,7 @@ void AnalCore::Open() {
 }
 
 void AnalCore::OnActivated() {
-    if (CloseOnActivate) controls_.Unload();
+    if (CloseOnActivate) controls_.CloseWindow();
 }
 
 void AnalCore::BeforeClose(bool byUser) {
@@ -127,7 +127,7 @@ void AnalCore::DrawRun() {
         busy.reset();
         ctx_.messages().MsgBox("No oscillators have been set", mb::OKOnly);
         ctx_.shell.ActiveFormName = "Chts";
-        controls_.Unload();
+        controls_.CloseWindow();
         controls_.ShowSetup();
         return;
     }
@@ -218,7 +218,7 @@ void AnalCore::DrawPanel(const std::string& name, int index) {
 
 void AnalCore::ReturnToChart() {
     BeforeClose(true);
-    controls_.Unload();
+    controls_.CloseWindow();
 }
 
 void AnalCore::BackToChart() {

@@ -58,7 +58,7 @@ public:
     virtual void EnableCommands(bool enabled) = 0;
     // Hides the window (before the chart is drawn again), and unloads it.
     virtual void Hide() = 0;
-    virtual void Unload() = 0;
+    virtual void CloseWindow() = 0;
     // The set-up dialog MultiOsc, modally.
     virtual void ShowSetup() = 0;
     // The Print dialog PrintVorn, modally.

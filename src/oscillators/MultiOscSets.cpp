@@ -70,7 +70,7 @@ std::vector<std::string> MultiOscSetup::ListEntries() {
     return entries;
 }
 
-void MultiOscSetup::Load(const Context& ctx) {
+void MultiOscSetup::Open(const Context& ctx) {
     for (int set = 1; set <= 2; ++set) {
         const std::vector<std::string> fields =
             MultiOscFields(GetSetting(ctx, MultiOscKey(set), ""));
@@ -102,7 +102,7 @@ bool MultiOscSetup::ListDoubleClicked(const std::string& entry) {
     return true;
 }
 
-void MultiOscSetup::QueryUnload(Context& ctx) {
+void MultiOscSetup::BeforeClose(Context& ctx) {
     if (!SetsChanged) return;
     SaveMOSets(ctx);
     SetsChanged = false;

@@ -49,7 +49,7 @@ public:
     static std::vector<std::string> ListEntries();
 
     // Fills the boxes from the stored sets ("None" for a missing field).
-    void Load(const Context& ctx);
+    void Open(const Context& ctx);
     // A click on box `row` (0 to 4) of set `column` (1 or 2).
     void BoxClicked(int column, int row);
     // Typing in a box: its text as it now stands.
@@ -58,7 +58,7 @@ public:
     // with nothing changed, before any box was chosen.
     bool ListDoubleClicked(const std::string& entry);
     // Closing: saves both sets when a box was clicked or typed into.
-    void QueryUnload(Context& ctx);
+    void BeforeClose(Context& ctx);
     // Writes both sets as five fields each, the boxes' texts trimmed.
     void SaveMOSets(Context& ctx) const;
 

@@ -116,7 +116,8 @@ void OscMACD(Context& ctx, const OscPanelTarget& target) {
     // with a price scale. A value the logarithmic scale cannot place keeps
     // the line's previous point.
     const ChartKind kind = ctx.chartwin.ChartType;
-    const bool onPrice = target.Price && ctx.osc.OscHost != OscHost::MultiOsc && HasPriceScale(kind);
+    const bool onPrice =
+        target.Price && ctx.osc.OscHost != OscHost::MultiOsc && HasPriceScale(kind);
     const bool logScale = IsLogPriceScale(kind, cs.LogBarScale(), cs.LogLineScale());
     auto priceY = [&](float v) -> std::optional<std::int16_t> {
         if (logScale) {

@@ -17,19 +17,19 @@ class IMainWindow;
 // as ShellState::CallerCode holds it. The numbers are the codes the windows
 // have always used (one window compares them as numbers); some share one.
 enum class Caller : std::int32_t {
-    SubListOpen = -1,        // the sub-list editor is open: picked codes go to it
+    SubListOpen = -1,  // the sub-list editor is open: picked codes go to it
     None = 0,
-    SuperimposeFirst = 1,    // the first chart of a superimposed pair is drawn
-    FibonacciOn = 1,         // the Fibonacci tool is on
-    SuperimposeSecond = 2,   // the second chart of a superimposed pair is chosen
-    RecordTypesCancelled = 9,  // the record-type check was cancelled
-    NoVolumeCheck = 15,      // the no-volume check was given its days
-    ClassPickerScanTwoThree = 66,  // the industry classes pick for the volume scan
+    SuperimposeFirst = 1,            // the first chart of a superimposed pair is drawn
+    FibonacciOn = 1,                 // the Fibonacci tool is on
+    SuperimposeSecond = 2,           // the second chart of a superimposed pair is chosen
+    RecordTypesCancelled = 9,        // the record-type check was cancelled
+    NoVolumeCheck = 15,              // the no-volume check was given its days
+    ClassPickerScanTwoThree = 66,    // the industry classes pick for the volume scan
     ClassPickerChartSelection = 67,  // ... for the chart selection
-    ClassPickerScanThree = 68,     // ... for the parabolic scan
-    ClassPickerScanOne = 69,       // ... for the first chart scan
-    StockDetailsOfChart = 90,      // the security details of the chart's code
-    StockDetailsTransfer = 95,     // the security details for the name-file transfer
+    ClassPickerScanThree = 68,       // ... for the parabolic scan
+    ClassPickerScanOne = 69,         // ... for the first chart scan
+    StockDetailsOfChart = 90,        // the security details of the chart's code
+    StockDetailsTransfer = 95,       // the security details for the name-file transfer
     StockDetailsCloseAtOnce = 9898,  // the security details close as soon as shown
 };
 

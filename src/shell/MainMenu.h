@@ -1,13 +1,15 @@
 #pragma once
 // The main window's menu tree: the command table of the program. Every item
 // in menu order, with its name, caption (the access key marked with "&"),
-// shortcut, help topic, design state and the window its command shows. The
-// main window builds its menu bar from this table; later windows are wired to
-// their items by name.
+// shortcut, help topic, design state and the window its command shows, as
+// listed once in common/MainMenuItems.h. The main window builds its menu bar
+// from this table; the areas wire their handlers to the items by MenuId.
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/MainMenuItems.h"
 
 namespace vorn {
 

@@ -58,7 +58,7 @@ struct ChartDefaultsTest : ::testing::Test {
         t.WriteFile(kIni, ini);
         ctx.chartwin.ChartCmdCode = opener;
         ChartDefaults d(ctx, std::move(fn));
-        d.Load();
+        d.Open();
         return d;
     }
     std::string Ini(const char* section, const char* key) { return ReadIni(ctx, section, key); }
@@ -191,10 +191,10 @@ TEST_F(ChartDefaultsTest, BoxesStoreOnChangeOnLeavingOrOnlyBySave) {
 TEST_F(ChartDefaultsTest, TogglesTurnTheirTextAndSomeTheirVariable) {
     ChartDefaults d = Open(chtdef::FromSelection, "");
     // "OFF" next to "Average 1" makes AvOne true at once.
-    d.Click(DefaultsToggle::AverageOne);
+    d.FlipToggle(DefaultsToggle::AverageOne);
     EXPECT_EQ(d.Toggle(DefaultsToggle::AverageOne), "ON");
     EXPECT_EQ(cs.AvOne, "True");
-    d.Click(DefaultsToggle::AverageOne);
+    d.FlipToggle(DefaultsToggle::AverageOne);
     EXPECT_EQ(cs.AvOne, "False");
 
     struct Case {
@@ -208,9 +208,9 @@ TEST_F(ChartDefaultsTest, TogglesTurnTheirTextAndSomeTheirVariable) {
         {DefaultsToggle::Calculation, "Simple Moving", "Exponential"},
     };
     for (const Case& c : cases) {
-        d.Click(c.t);
+        d.FlipToggle(c.t);
         EXPECT_EQ(d.Toggle(c.t), c.first);
-        d.Click(c.t);
+        d.FlipToggle(c.t);
         EXPECT_EQ(d.Toggle(c.t), c.second);
     }
     EXPECT_EQ(cs.BCCalTp, "unknown");  // only SAVE stores these
@@ -220,7 +220,7 @@ TEST_F(ChartDefaultsTest, TogglesTurnTheirTextAndSomeTheirVariable) {
     EXPECT_EQ(d.Toggle(DefaultsToggle::ScaleMethod), "Automatic");
     EXPECT_FALSE(d.ChangeScalesEnabled);
     EXPECT_FALSE(d.ChangeScalesAllowed());
-    d.Click(DefaultsToggle::ScaleMethod);
+    d.FlipToggle(DefaultsToggle::ScaleMethod);
     EXPECT_EQ(d.Toggle(DefaultsToggle::ScaleMethod), "Name File");
     EXPECT_EQ(cs.ScMethod, "False");
     EXPECT_TRUE(d.ChangeScalesEnabled);
@@ -251,7 +251,7 @@ TEST_F(ChartDefaultsTest, MissingCompareFileStopsSaveAfterThePeriods) {
     test::FakeChartWindow window(ctx);
     EXPECT_EQ(d.CompPath, "unknown");
     d.PeriodChanged(BoxOf(&S::StochK), "21");
-    d.Click(DefaultsToggle::BarScale);
+    d.FlipToggle(DefaultsToggle::BarScale);
     d.Averages[0] = "15";
     EXPECT_FALSE(d.Save());
     ASSERT_EQ(t.messages.shown.size(), 1u);
@@ -318,7 +318,7 @@ TEST_F(ChartDefaultsTest, EachOpenerIsRefreshedByItsOwnMeans) {
     ChartDefaults d = Open(chtdef::FromMainWindow, ini);
     ASSERT_TRUE(d.Save());
     d.Finish();
-    d.Unload();
+    d.OnClosed();
     EXPECT_TRUE(window.calls.empty());
     EXPECT_EQ(ctx.chartwin.ChartCmdCode, ChartCommand::None);
     EXPECT_EQ(ctx.shell.HelpContext, "99");

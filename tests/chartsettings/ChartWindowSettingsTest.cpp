@@ -37,22 +37,22 @@ TEST(CheckedPeriodText, WhatABoxShowsOnLeaving) {
 TEST_F(ChartWindowSettingsTest, MMASaveWritesTheBoxesAsTheyStand) {
     ctx.chartsettings.MMAPeriods = {3, 5, 8, 10, 12, 15, 30, 35, 40, 45, 50, 60};
     MMAEditor e(ctx);
-    e.Form_Load();
+    e.Open();
     EXPECT_EQ(ctx.shell.HelpContext, "491");
     EXPECT_FALSE(e.Changed);
-    e.Command1_Click();
+    e.SaveAndClose();
     EXPECT_TRUE(e.Exit.Closed);
     EXPECT_TRUE(e.Exit.Redraw);
     EXPECT_EQ(Ini("OscDef", "MMASet"), "3, 5, 8, 10, 12, 15, 30, 35, 40, 45, 50, 60");
-    e.Form_Unload();
+    e.OnClosed();
     EXPECT_EQ(ctx.shell.HelpContext, "410");
 
     ctx.chartsettings.MMAPeriods = {};
     MMAEditor defaults(ctx);
-    defaults.Form_Load();
-    defaults.Command3_Click();
+    defaults.Open();
+    defaults.UseDefaults();
     EXPECT_TRUE(defaults.Changed);
-    defaults.Command1_Click();
+    defaults.SaveAndClose();
     EXPECT_EQ(Ini("OscDef", "MMASet"), "3,5,8,10,12,15,30,35,40,45,50,60");
     EXPECT_EQ(ctx.chartsettings.MMAPeriods[11], 60);
 }
@@ -60,14 +60,14 @@ TEST_F(ChartWindowSettingsTest, MMASaveWritesTheBoxesAsTheyStand) {
 TEST_F(ChartWindowSettingsTest, MMAPeriodsTakeTheWholeNumberOfEachBox) {
     ctx.chartsettings.MMAPeriods = {3, 5, 8, 10, 12, 15, 30, 35, 40, 45, 50, 60};
     MMAEditor e(ctx);
-    e.Form_Load();
-    e.Text1[0] = "12.5";
-    e.Text1[1] = "2.5";
-    e.Text1[2] = "600";
-    e.Text1[3] = "601";  // Save pressed with the focus still in the box
-    e.Text1[4] = "4,4";
-    e.Text1_Change(0);
-    e.Command1_Click();
+    e.Open();
+    e.Periods[0] = "12.5";
+    e.Periods[1] = "2.5";
+    e.Periods[2] = "600";
+    e.Periods[3] = "601";  // Save pressed with the focus still in the box
+    e.Periods[4] = "4,4";
+    e.PeriodEdited(0);
+    e.SaveAndClose();
     EXPECT_EQ(Ini("OscDef", "MMASet"), "12.5,2.5,600,0,0, 15, 30, 35, 40, 45, 50, 60");
     const std::array<std::int16_t, 12> expected = {12, 2, 600, 0, 0, 15, 30, 35, 40, 45, 50, 60};
     EXPECT_EQ(ctx.chartsettings.MMAPeriods, expected);
@@ -77,10 +77,10 @@ TEST_F(ChartWindowSettingsTest, MMACloseStoresNothingButRedraws) {
     ctx.chartsettings.MMAPeriods = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     const auto before = ctx.chartsettings.MMAPeriods;
     MMAEditor e(ctx);
-    e.Form_Load();
-    e.Command3_Click();
-    e.Text1[0] = "99";
-    e.Command2_Click();
+    e.Open();
+    e.UseDefaults();
+    e.Periods[0] = "99";
+    e.Cancel();
     EXPECT_TRUE(e.Exit.Closed);
     EXPECT_TRUE(e.Exit.Redraw);
     EXPECT_EQ(ctx.chartsettings.MMAPeriods, before);
@@ -113,10 +113,10 @@ TEST_F(ChartWindowSettingsTest, SwingOpensOnTheMethodInForce) {
         ctx.chartwin.SwingType = c.type;
         ctx.chartwin.SwingX = c.x;
         SwingEditor e(ctx);
-        e.Form_Load();
+        e.Open();
         EXPECT_EQ(e.Option, c.option) << c.type;
-        EXPECT_EQ(e.Text1, c.text1) << c.type;
-        EXPECT_EQ(e.Text2, c.text2) << c.type;
+        EXPECT_EQ(e.XDayText, c.text1) << c.type;
+        EXPECT_EQ(e.XPointText, c.text2) << c.type;
         EXPECT_EQ(ctx.chartwin.SwingType, c.typeAfter) << c.type;
         EXPECT_EQ(ctx.chartwin.SwingX, c.xAfter) << c.type;
         EXPECT_EQ(ctx.shell.HelpContext, "483");
@@ -125,9 +125,9 @@ TEST_F(ChartWindowSettingsTest, SwingOpensOnTheMethodInForce) {
     ctx.chartwin.SwingType = "XDay";
     ctx.chartwin.SwingX = 6;
     SwingEditor e(ctx);
-    e.Form_Load();
-    e.Option1_Click(kSwingXPoint);
-    EXPECT_EQ(e.Text2, "6");
+    e.Open();
+    e.SelectOption(kSwingXPoint);
+    EXPECT_EQ(e.XPointText, "6");
 }
 
 TEST_F(ChartWindowSettingsTest, SwingOkChecksTheX) {
@@ -152,10 +152,10 @@ TEST_F(ChartWindowSettingsTest, SwingOkChecksTheX) {
             ctx.chartwin.SwingType = "NORM";
             ctx.chartwin.SwingX = 4;
             SwingEditor e(ctx);
-            e.Form_Load();
-            e.Option1_Click(c.option);
-            (c.option == kSwingXPoint ? e.Text2 : e.Text1) = c.text;
-            e.Command1_Click();
+            e.Open();
+            e.SelectOption(c.option);
+            (c.option == kSwingXPoint ? e.XPointText : e.XDayText) = c.text;
+            e.Save();
             EXPECT_EQ(e.Exit.Closed, c.accepted) << c.text;
             EXPECT_EQ(e.Exit.Redraw, c.accepted) << c.text;
             EXPECT_EQ(ctx.chartwin.SwingType, c.type) << c.text;
@@ -201,21 +201,21 @@ TEST_F(ChartWindowSettingsTest, VolumeHeightReadsItsKeyAgain) {
     auto& cs = ctx.chartsettings;
     cs.VolumeHeight = 2;
     VolumeHeightEditor e(ctx);
-    e.Form_Load();  // the key is missing: 0, shown as "Maximum"
+    e.Open();  // the key is missing: 0, shown as "Maximum"
     EXPECT_EQ(cs.VolumeHeight, 0);
     EXPECT_EQ(e.Option, 0);
-    e.Command1_Click();
+    e.Save();
     EXPECT_TRUE(e.Exit.Redraw);
     EXPECT_EQ(cs.VolumeHeight, 1);
     EXPECT_EQ(Charts("VHeight"), "1");
-    e.Form_Unload();
+    e.OnClosed();
     EXPECT_EQ(ctx.shell.HelpContext, "410");
 
     const std::pair<const char*, int> stored[] = {{"2", 1}, {"3", 2}, {"7", 0}, {"99999", 0}};
     for (const auto& [text, option] : stored) {
         WriteIni(ctx, "Charts", "VHeight", text);
         VolumeHeightEditor again(ctx);
-        again.Form_Load();
+        again.Open();
         EXPECT_EQ(again.Option, option) << text;
     }
     EXPECT_EQ(cs.VolumeHeight, 7);  // 99999 is beyond 16 bits: kept
@@ -225,8 +225,8 @@ TEST_F(ChartWindowSettingsTest, GridSpacingAcceptsZeroToAHundred) {
     auto& cs = ctx.chartsettings;
     WriteIni(ctx, "Charts", "VGSpace", "20");
     GridSpacingEditor open(ctx);
-    open.Form_Load();
-    EXPECT_EQ(open.Text1, "20");  // 0 in memory reads the key
+    open.Open();
+    EXPECT_EQ(open.SpacingText, "20");  // 0 in memory reads the key
     EXPECT_EQ(ctx.shell.HelpContext, "450");
 
     struct Case {
@@ -241,12 +241,12 @@ TEST_F(ChartWindowSettingsTest, GridSpacingAcceptsZeroToAHundred) {
         tc.messages.shown.clear();
         cs.VGSpace = 7;
         GridSpacingEditor e(ctx);
-        e.Form_Load();
-        e.Text1 = c.text;
-        e.Check1 = true;
-        e.Command1_Click();
+        e.Open();
+        e.SpacingText = c.text;
+        e.ShowMidGrid = true;
+        e.Save();
         EXPECT_EQ(e.Exit.Closed, c.accepted) << c.text;
-        EXPECT_EQ(e.FocusText1, !c.accepted) << c.text;
+        EXPECT_EQ(e.FocusSpacingBox, !c.accepted) << c.text;
         if (c.accepted) {
             EXPECT_EQ(cs.VGSpace, c.value);
             EXPECT_EQ(cs.VGSpaceZero, c.value == 0);
@@ -268,20 +268,20 @@ TEST_F(ChartWindowSettingsTest, BlankSpaceAndTheWeeklyFineTune) {
     cs.WeekFactor = 5.25f;
     ctx.shell.ScreenXFactor = 1.6f;
     BlankSpaceEditor e(ctx);
-    e.Form_Load();
-    EXPECT_EQ(e.Text1, "30");
-    EXPECT_EQ(e.HScroll1, 26);
-    EXPECT_EQ(e.Label4, "26");
-    EXPECT_NE(e.Label2.find("chart\n\n10mm = 48 approx (varies with some monitors)"),
+    e.Open();
+    EXPECT_EQ(e.BlankText, "30");
+    EXPECT_EQ(e.WeekSlider, 26);
+    EXPECT_EQ(e.WeekSliderText, "26");
+    EXPECT_NE(e.Description.find("chart\n\n10mm = 48 approx (varies with some monitors)"),
               std::string::npos);
 
     const std::pair<int, const char*> slider[] = {{1, "4"}, {16, "4.75"}, {26, "5.25"}};
     for (const auto& [position, stored] : slider) {
         BlankSpaceEditor s(ctx);
-        s.Form_Load();
-        s.HScroll1_Change(position);
-        s.Text1 = "150";
-        s.Command1_Click();
+        s.Open();
+        s.SetWeekSlider(position);
+        s.BlankText = "150";
+        s.Save();
         EXPECT_TRUE(s.Exit.Redraw);
         EXPECT_EQ(Charts("WeekFactor"), stored);
         EXPECT_EQ(Charts("DBlank"), "150");
@@ -289,9 +289,9 @@ TEST_F(ChartWindowSettingsTest, BlankSpaceAndTheWeeklyFineTune) {
     for (const char* refused : {"151", "0", "", "1e400"}) {
         tc.messages.shown.clear();
         BlankSpaceEditor r(ctx);
-        r.Form_Load();
-        r.Text1 = refused;
-        r.Command1_Click();
+        r.Open();
+        r.BlankText = refused;
+        r.Save();
         EXPECT_FALSE(r.Exit.Closed) << refused;
         ASSERT_EQ(tc.messages.shown.size(), 1u);
         EXPECT_EQ(tc.messages.shown[0].text, "Value must be between 1 and 150");
@@ -303,12 +303,12 @@ TEST_F(ChartWindowSettingsTest, ChartSpacing) {
     auto& cw = ctx.chartwin;
     cw.Spacing = 10;
     ChartSpacingEditor up(ctx);
-    up.Form_Load();
-    EXPECT_EQ(up.Text3, "10");
-    up.UpDown1_UpClick();
-    EXPECT_EQ(up.Text3, "1");
+    up.Open();
+    EXPECT_EQ(up.SpacingText, "10");
+    up.SpinUp();
+    EXPECT_EQ(up.SpacingText, "1");
     EXPECT_TRUE(up.SpacingChanged);
-    up.Command1_Click();
+    up.Save();
     EXPECT_EQ(cw.Spacing, 1);
     EXPECT_EQ(Charts("Spacing"), "1");
 
@@ -325,12 +325,12 @@ TEST_F(ChartWindowSettingsTest, ChartSpacing) {
     for (const Case& c : cases) {
         cw.Spacing = 3;
         ChartSpacingEditor e(ctx);
-        e.Form_Load();
-        e.Text3 = c.typed;
-        e.Text3_Change();
-        if (c.leave) e.Text3_LostFocus();
-        EXPECT_EQ(e.Text3, c.shown) << c.typed;
-        e.Command1_Click();
+        e.Open();
+        e.SpacingText = c.typed;
+        e.SpacingEdited();
+        if (c.leave) e.CheckSpacing();
+        EXPECT_EQ(e.SpacingText, c.shown) << c.typed;
+        e.Save();
         EXPECT_TRUE(e.Exit.Redraw);
         EXPECT_EQ(cw.Spacing, c.stored) << c.typed;
         EXPECT_EQ(Charts("Spacing"), std::to_string(c.stored)) << c.typed;
@@ -338,8 +338,8 @@ TEST_F(ChartWindowSettingsTest, ChartSpacing) {
 
     WriteIni(ctx, "Charts", "Spacing", "7");
     ChartSpacingEditor same(ctx);
-    same.Form_Load();
-    same.Command1_Click();  // nothing changed: nothing written
+    same.Open();
+    same.Save();  // nothing changed: nothing written
     EXPECT_TRUE(same.Exit.Redraw);
     EXPECT_EQ(Charts("Spacing"), "7");
 }
@@ -348,20 +348,20 @@ TEST_F(ChartWindowSettingsTest, PrintLineWidth) {
     auto& cs = ctx.chartsettings;
     cs.LineWidth = 0;
     PrintLineWidthEditor light(ctx);
-    light.Form_Load();
+    light.Open();
     EXPECT_EQ(light.Option, 0);
     EXPECT_EQ(ctx.shell.HelpContext, "460");
-    light.Command1_Click();
+    light.Save();
     EXPECT_TRUE(light.Exit.Redraw);
     EXPECT_EQ(Charts("Line Width"), "1");
 
     cs.LineWidth = 5;  // outside 0 to 3: read again
     WriteIni(ctx, "Charts", "Line Width", "3");
     PrintLineWidthEditor heavy(ctx);
-    heavy.Form_Load();
+    heavy.Open();
     EXPECT_EQ(heavy.Option, 2);
     heavy.Option = 1;
-    heavy.Command1_Click();
+    heavy.Save();
     EXPECT_EQ(cs.LineWidth, 2);
     EXPECT_EQ(Charts("Line Width"), "2");
 }
@@ -380,11 +380,11 @@ TEST_F(ChartWindowSettingsTest, StopLoss) {
         tc.messages.shown.clear();
         cs.StopLoss = false;
         StopLossEditor e(ctx);
-        e.Form_Load();
+        e.Open();
         EXPECT_EQ(e.Option, 1);
         e.Option = 0;
-        e.Text1 = c.text;
-        e.Command1_Click();
+        e.PercentText = c.text;
+        e.Save();
         EXPECT_TRUE(cs.StopLoss) << c.text;  // changed before the check
         EXPECT_EQ(e.Exit.Closed, c.accepted) << c.text;
         EXPECT_FALSE(e.Exit.Redraw);

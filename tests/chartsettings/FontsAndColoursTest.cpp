@@ -49,19 +49,19 @@ struct Fonts : ::testing::Test {
 };
 
 TEST_F(Fonts, SaveNeedsBothFontsAndWritesThemInOrder) {
-    dialog.Form_Load();
+    dialog.Open();
     EXPECT_EQ(ctx.shell.HelpContext, "700");
-    EXPECT_EQ(dialog.Label8.caption, "");
-    dialog.Command3_Click();
+    EXPECT_EQ(dialog.Font1Sample.caption, "");
+    dialog.Save();
     ASSERT_EQ(t.messages.shown.size(), 1u);
     EXPECT_EQ(t.messages.shown[0].text, "Fonts and sizes must be selected for both");
     EXPECT_EQ(t.messages.shown[0].title, "Font Selection");
     EXPECT_EQ(closes, 0);
 
     fonts.answers = {ChosenFont{"Arial", 8.25, true, true}, ChosenFont{"Courier New", 20}};
-    dialog.Command1_Click();
+    dialog.SelectFont1();
     cs.CFontBold = true;  // a print command's choice: font 2 starts with it
-    dialog.Command2_Click();
+    dialog.SelectFont2();
     ASSERT_EQ(fonts.asked.size(), 2u);
     EXPECT_EQ(fonts.asked[0].title, "Printer Fonts 1");
     EXPECT_EQ(fonts.asked[0].minSize, 5);
@@ -71,11 +71,11 @@ TEST_F(Fonts, SaveNeedsBothFontsAndWritesThemInOrder) {
     EXPECT_EQ(fonts.asked[1].title, "Fonts 2");
     EXPECT_EQ(fonts.asked[1].minSize, 3);
     EXPECT_FALSE(cs.CFontItalic);  // font 1 keeps neither bold nor italic
-    EXPECT_EQ(dialog.Label8.caption, "Arial");
-    EXPECT_EQ(dialog.Label8.size, 8.25);
+    EXPECT_EQ(dialog.Font1Sample.caption, "Arial");
+    EXPECT_EQ(dialog.Font1Sample.size, 8.25);
     EXPECT_EQ(cs.SFontSize, "12");  // held to the printer fonts' sizes
 
-    dialog.Command3_Click();
+    dialog.Save();
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(ReadIni(ctx, "Chart Fonts", "CFontSize"), "8.25");
     const std::string ini = t.ReadFile(IniPath(ctx));
@@ -89,24 +89,24 @@ TEST_F(Fonts, SaveNeedsBothFontsAndWritesThemInOrder) {
 TEST_F(Fonts, CancelledFontOneKeepsTheFontAndClearsBoldAndItalic) {
     t.WriteFile(IniPath(ctx), "[Chart Fonts]\r\nCFont=Times\r\nCFontSize=9\r\nSFont=Small\r\n");
     cs.CFontBold = cs.CFontItalic = true;
-    dialog.Form_Load();  // no font in hand: the settings file's
-    EXPECT_EQ(dialog.Label8.caption, "Times");
-    EXPECT_EQ(dialog.Label10.size, 8);  // a missing size is 8
+    dialog.Open();  // no font in hand: the settings file's
+    EXPECT_EQ(dialog.Font1Sample.caption, "Times");
+    EXPECT_EQ(dialog.Font2Sample.size, 8);  // a missing size is 8
 
     fonts.answers = {std::nullopt, ChosenFont{"Tiny", 1}};
-    dialog.Command1_Click();
+    dialog.SelectFont1();
     EXPECT_EQ(fonts.asked[0].start->name, "Times");
     EXPECT_EQ(fonts.asked[0].start->size, 9);
     EXPECT_EQ(cs.CFont, "Times");
     EXPECT_EQ(cs.CFontSize, "9");
     EXPECT_FALSE(cs.CFontBold);
     EXPECT_FALSE(cs.CFontItalic);
-    dialog.Command2_Click();
+    dialog.SelectFont2();
     EXPECT_EQ(cs.SFontSize, "3");
 
-    dialog.Option1_Click();  // all fonts: no limits
+    dialog.ListAllFontsChosen();  // all fonts: no limits
     fonts.answers = {ChosenFont{"Huge", 36}};
-    dialog.Command1_Click();
+    dialog.SelectFont1();
     EXPECT_FALSE(fonts.asked[2].printerFonts);
     EXPECT_EQ(cs.CFontSize, "36");
 }
@@ -115,10 +115,10 @@ TEST_F(Fonts, StoredSizeThatIsNoNumberLeavesTheSamplesEmpty) {
     cs.CFont = "Arial";
     cs.CFontSize = "big";
     cs.SFont = "Small";
-    dialog.Form_Load();
-    EXPECT_EQ(dialog.Label8.caption, "");
-    EXPECT_EQ(dialog.Label10.caption, "");
-    dialog.Command3_Click();
+    dialog.Open();
+    EXPECT_EQ(dialog.Font1Sample.caption, "");
+    EXPECT_EQ(dialog.Font2Sample.caption, "");
+    dialog.Save();
     EXPECT_EQ(t.messages.Texts().size(), 1u);
     EXPECT_EQ(closes, 0);
 }
@@ -131,8 +131,8 @@ TEST_F(Fonts, ChartRedrawnOnlyWhenOpenedFromTheChartWindow) {
             cs.CFont = "Arial";
             cs.SFont = "Arial";
             ChartFontsDialog d(ctx, fonts);
-            d.Form_Load();
-            save ? d.Command3_Click() : d.Command4_Click();
+            d.Open();
+            save ? d.Save() : d.Cancel();
             EXPECT_EQ(chart.calls.size(), fromMain ? 0u : 1u) << fromMain << save;
             if (!fromMain) {
                 EXPECT_EQ(chart.calls[0], "redraw");
@@ -153,7 +153,7 @@ struct Colours : ::testing::Test {
         t.UseDefaultFolders();
         SetColourScheme(ctx, "Black");
         dialog.close = [this] { ++closes; };
-        dialog.Form_Load();
+        dialog.Open();
     }
     std::string ColourFile() { return t.ReadFile(ctx.shell.System + "vornclr.dat"); }
 };
@@ -169,30 +169,30 @@ TEST_F(Colours, ItemsShowAndSetTheirEntries) {
     EXPECT_EQ(dialog.items[34].back, table[17]);
     EXPECT_EQ(ctx.shell.HelpContext, "460");
 
-    dialog.Label2_Click(4);  // no colour picked yet: nothing
+    dialog.ApplyPickedColour(4);  // no colour picked yet: nothing
     EXPECT_EQ(table[18], BasePalette()[15]);
 
-    dialog.Label1_Click(12);  // red
+    dialog.PickColour(12);  // red
     const auto before = table;
-    dialog.Label2_Click(32);
+    dialog.ApplyPickedColour(32);
     EXPECT_EQ(table, before);  // an "unused" that sets nothing
     EXPECT_EQ(dialog.items[32].fore, BasePalette()[12]);
-    dialog.Label2_Click(31);
+    dialog.ApplyPickedColour(31);
     EXPECT_EQ(table[42], BasePalette()[12]);
-    dialog.Label2_Click(13);
+    dialog.ApplyPickedColour(13);
     EXPECT_EQ(table[35], BasePalette()[12]);
     EXPECT_TRUE(t.messages.shown.empty());
 }
 
 TEST_F(Colours, ColourOfTheBackgroundWarnsAndStays) {
-    dialog.Label1_Click(9);
-    dialog.Label2_Click(0);  // the background: every item's ground, no warning
+    dialog.PickColour(9);
+    dialog.ApplyPickedColour(0);  // the background: every item's ground, no warning
     EXPECT_EQ(table[17], BasePalette()[9]);
     EXPECT_EQ(dialog.items[20].back, BasePalette()[9]);
     EXPECT_EQ(dialog.items[0].fore, dialog.items[2].fore);
     EXPECT_TRUE(t.messages.shown.empty());
 
-    dialog.Label2_Click(1);
+    dialog.ApplyPickedColour(1);
     ASSERT_EQ(t.messages.shown.size(), 1u);
     EXPECT_EQ(t.messages.shown[0].text,
               "Colour selected is same as Background colour\n- it will not be seen.");
@@ -205,7 +205,7 @@ TEST_F(Colours, SchemeWithoutSavingChangesTheRunOnly) {
     table[17] = 77;
     ctx.chartwin.ListPos = 1;
     t.messages.Answer(mb::No);
-    dialog.Command2_Click(1);  // "Default WHITE"
+    dialog.UseScheme(1);  // "Default WHITE"
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(t.messages.shown[0].text, "SAVE DEFAULT COLOURS");
     EXPECT_EQ(t.messages.shown[0].title, "Colours");
@@ -217,15 +217,15 @@ TEST_F(Colours, SchemeWithoutSavingChangesTheRunOnly) {
 }
 
 TEST_F(Colours, EveryButtonShowsTheChartAgain) {
-    dialog.Command1_Click();  // "Save Colours"
+    dialog.Save();  // "Save Colours"
     EXPECT_EQ(SplitLines(ColourFile()).size(), 49u);
     t.messages.Answer(mb::Yes);
-    dialog.Command2_Click(2);
-    dialog.Command3_Click();
+    dialog.UseScheme(2);
+    dialog.Cancel();
     EXPECT_EQ(closes, 3);
     EXPECT_EQ(chart.calls, (std::vector<std::string>{"next", "next", "next"}));
     EXPECT_EQ(ctx.chartwin.ListPos, 0);  // never below 0
-    dialog.Form_Unload();
+    dialog.OnClosed();
     EXPECT_EQ(ctx.shell.HelpContext, "410");
 }
 

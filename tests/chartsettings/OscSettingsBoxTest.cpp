@@ -31,7 +31,7 @@ struct OscSettingsBoxTest : ::testing::Test {
         ctx.chartwin.OscCode = code;
         ctx.chartwin.ChartPeriod = PeriodOf(period);
         OscSettingsBox b(ctx);
-        b.Load();
+        b.Open();
         return b;
     }
     // The labels and box texts shown, row by row ("label=text", "label", "=text").

@@ -61,7 +61,7 @@ struct PageSetup : ::testing::Test {
 TEST_F(PageSetup, PreviewIsTheThirdOfThePrintableAreaAndTurnsWithThePage) {
     cs.Orient = 0;
     ChartPageSetup page(ctx, printer, {600, 300, 99});
-    page.Form_Load();
+    page.Open();
     EXPECT_EQ(cs.Orient, 1);
     EXPECT_EQ(page.caption, "Printer Page (Portrait)");
     EXPECT_EQ(page.windowWidth, 3840);
@@ -94,7 +94,7 @@ TEST_F(PageSetup, DecreaseStopsAtTheFloorAndIncreaseStepsByATenth) {
         tc.ctx.chartsettings.Efact = c.efact;
         tc.ctx.shell.SwitchN = c.switchN;
         ChartPageSetup page(tc.ctx, printer, {600, 300});
-        page.Form_Load();
+        page.Open();
         page.Decrease();
         EXPECT_EQ(tc.ctx.chartsettings.Efact, c.after) << c.efact;
         EXPECT_EQ(tc.messages.beeps, c.beeps) << c.efact;
@@ -102,10 +102,10 @@ TEST_F(PageSetup, DecreaseStopsAtTheFloorAndIncreaseStepsByATenth) {
 
     cs.Efact = 1.2f;
     ChartPageSetup page(ctx, printer, {300, 150});
-    page.Form_Load();
+    page.Open();
     page.Increase();
     EXPECT_EQ(page.chartWidth, 1950);  // 1.3 x 15 twips a unit, 300 units, a third
-    ASSERT_TRUE(page.QueryUnload());
+    ASSERT_TRUE(page.BeforeClose());
     EXPECT_EQ(Ini("Charts", "Efact"), "1.3");
 }
 
@@ -113,7 +113,7 @@ TEST_F(PageSetup, DragMovesTheChartAndStopsAtTheLeftEdge) {
     cs.SW = -3000;
     cs.SH = -1500;
     ChartPageSetup page(ctx, printer, {100, 50});  // 750 by 375 in the preview
-    page.Form_Load();
+    page.Open();
     EXPECT_EQ(page.offsetX, -1000);
     EXPECT_EQ(page.offsetY, -500);
 
@@ -163,7 +163,7 @@ TEST_F(PageSetup, ResetPutsTheChartTwoPercentInAndShrinksItToFit) {
         tc.ctx.chartsettings.SW = tc.ctx.chartsettings.SH = -3000;
         tc.ctx.shell.SwitchN = c.switchN;
         ChartPageSetup page(tc.ctx, printer, c.pictures);
-        page.Form_Load();
+        page.Open();
         page.Reset();
         // 2 % of 3840 and 5280 in; a chart too large there shrinks at the
         // stored placement.
@@ -179,8 +179,8 @@ TEST_F(PageSetup, CloseRefusesAChartOffThePageAndStoresAGoodPlacement) {
     cs.Efact = 3.0f;
     cs.SW = cs.SH = -300;
     ChartPageSetup page(ctx, printer, {330, 300});
-    page.Form_Load();
-    EXPECT_FALSE(page.QueryUnload());
+    page.Open();
+    EXPECT_FALSE(page.BeforeClose());
     ASSERT_EQ(t.messages.shown.size(), 1u);
     EXPECT_EQ(t.messages.shown[0].text, "All edges of chart MUST be on page");
     EXPECT_EQ(t.messages.shown[0].title, "Page Setup");
@@ -189,7 +189,7 @@ TEST_F(PageSetup, CloseRefusesAChartOffThePageAndStoresAGoodPlacement) {
 
     page.Decrease();
     while (!page.Fits()) page.Decrease();
-    ASSERT_TRUE(page.QueryUnload());
+    ASSERT_TRUE(page.BeforeClose());
     EXPECT_EQ(cs.SW, -300);
     EXPECT_EQ(cs.Cw, 3 * page.chartWidth);
     const std::vector<std::string> written = {Ini("Charts", "Sw"),    Ini("Charts", "Sh"),
@@ -197,14 +197,14 @@ TEST_F(PageSetup, CloseRefusesAChartOffThePageAndStoresAGoodPlacement) {
                                               Ini("Charts", "Efact"), Ini("ChtPage", "Orient")};
     EXPECT_EQ(written, (std::vector<std::string>{"-300", "-300", std::to_string(cs.Cw),
                                                  std::to_string(cs.Ch), "2.2", "1"}));
-    page.Form_Unload();
+    page.OnClosed();
     EXPECT_EQ(ctx.shell.HelpContext, "410");
 }
 
 TEST_F(PageSetup, PreviewWidthIsThePrintedWidth) {
     ChartPageSetup page(ctx, printer, {300, 150});
-    page.Form_Load();
-    ASSERT_TRUE(page.QueryUnload());
+    page.Open();
+    ASSERT_TRUE(page.BeforeClose());
 
     t.WriteFile(DrawingRecordPath(ctx), "");
     cs.SW = cs.SH = 0;  // PrintChart centres the chart it prints
@@ -216,14 +216,14 @@ TEST_F(PageSetup, PreviewWidthIsThePrintedWidth) {
 
 TEST_F(PageSetup, MarginLinesOfAFirstUseAndTheDefaults) {
     PrintMarginsSetup page(ctx, &printer);
-    page.Form_Load();
+    page.Open();
     EXPECT_EQ(page.caption, "Printer Page (Portrait)");
     EXPECT_EQ(page.windowWidth, 4080);  // the paper / 3
     EXPECT_EQ(page.top, 120);           // (16560 - 15840) / 2 / 3
     EXPECT_EQ(page.left, 120);
     EXPECT_EQ(page.bottom, 4280);  // 15840 / 3 - 1000
     EXPECT_EQ(page.right, 2840);
-    page.QueryUnload();
+    page.BeforeClose();
     EXPECT_EQ(Ini("CHTPage", "PPTop"), "unknown");  // no change, nothing written
 
     page.DefaultMargins();
@@ -231,7 +231,7 @@ TEST_F(PageSetup, MarginLinesOfAFirstUseAndTheDefaults) {
     EXPECT_FLOAT_EQ(page.bottom, 4968);
     EXPECT_DOUBLE_EQ(page.left, 204);
     EXPECT_FLOAT_EQ(page.right, 3835.2f);
-    page.QueryUnload();
+    page.BeforeClose();
     const std::vector<std::string> written = {Ini("CHTPage", "PPTop"), Ini("CHTPage", "PPBot"),
                                               Ini("CHTPage", "PPLft"), Ini("CHTPage", "PPRht"),
                                               Ini("CHTPage", "Orient")};
@@ -244,7 +244,7 @@ TEST_F(PageSetup, MarginLineDraggedAndKeptInsideThePage) {
     cs.Orient = 0;
     printer.SetOrientation(IPrinter::Orientation::Landscape);
     PrintMarginsSetup page(ctx, &printer);
-    page.Form_Load();
+    page.Open();
     EXPECT_EQ(cs.Orient, 2);  // the printer's own
     EXPECT_EQ(page.caption, "Printer Page (Landscape)");
 
@@ -268,7 +268,7 @@ TEST_F(PageSetup, MarginLineDraggedAndKeptInsideThePage) {
     page.MouseMove(1000, 9000);  // off the page: the line stays
     page.MouseUp(1000, 9000);
     EXPECT_EQ(page.bottom, 3000);
-    page.QueryUnload();
+    page.BeforeClose();
     EXPECT_FLOAT_EQ(cs.PPBot, 3000 / page.windowHeight);
     EXPECT_EQ(Ini("CHTPage", "Orient"), "2");
 }
@@ -280,9 +280,9 @@ TEST_F(PageSetup, MarginsWithoutAPrinter) {
         PrintMarginsSetup page(tc.ctx, p);
         int closes = 0;
         page.close = [&] { ++closes; };
-        page.Form_Load();
+        page.Open();
         page.Portrait();
-        page.Activate();
+        page.OnActivated();
         EXPECT_EQ(closes, 1);
         EXPECT_EQ(tc.messages.Texts(),
                   (std::vector<std::string>{
@@ -294,7 +294,7 @@ TEST_F(PageSetup, MarginsWithoutAPrinter) {
         // Margins asked for on no page keep the stored fractions.
         tc.ctx.chartsettings.PPBot = 0.8f;
         page.DefaultMargins();
-        page.QueryUnload();
+        page.BeforeClose();
         EXPECT_EQ(tc.ctx.chartsettings.PPBot, 0.8f);
     }
 }

@@ -113,28 +113,28 @@ TEST_F(SecuritySettingsTest, ScalesShowsTheRecordAndTheRangeOnFile) {
     tc.WriteFile(kBHPPrices, test::PriceDay("20240102", 2, 2.45f, 1.3f, 2) +
                                  test::PriceDay("20240103", 2, 2, 1.2f, 1.5f));
     ScalesEditor e(ctx);
-    e.Form_Load();
+    e.Open();
     EXPECT_EQ(e.Caption, "Change Scales for BHP");
-    EXPECT_EQ(e.Text1, " 1.25");
-    EXPECT_EQ(e.Text2, "-2");
-    EXPECT_EQ(e.Text3, " .25");
-    EXPECT_EQ(e.Label5, "HIGH  2.45    LOW  1.2");
+    EXPECT_EQ(e.BaseText, " 1.25");
+    EXPECT_EQ(e.CeilingText, "-2");
+    EXPECT_EQ(e.IncrementText, " .25");
+    EXPECT_EQ(e.HighLowText, "HIGH  2.45    LOW  1.2");
 
     // A missing price file counts as empty and is not made.
     ctx.data.NameRec.Code = "CBA   ";
     ScalesEditor missing(ctx);
-    missing.Form_Load();
-    EXPECT_EQ(missing.Label5, "HIGH -100000    LOW  100000");
+    missing.Open();
+    EXPECT_EQ(missing.HighLowText, "HIGH -100000    LOW  100000");
     EXPECT_FALSE(tc.Exists("C:\\vornwin\\data\\CBA.WDT"));
 }
 
 TEST_F(SecuritySettingsTest, ScalesOkWritesItsFieldsAndKeepsEveryOtherByte) {
     ScalesEditor e(ctx);
-    e.Form_Load();
-    e.Text1 = " 2.5abc";
-    e.Text2 = "10";
-    e.Text3 = "none";
-    e.Command1_Click();
+    e.Open();
+    e.BaseText = " 2.5abc";
+    e.CeilingText = "10";
+    e.IncrementText = "none";
+    e.Save();
     EXPECT_TRUE(e.Exit.Closed);
     EXPECT_FALSE(e.Exit.Redraw);
     const std::string rec = Record(2);
@@ -149,16 +149,16 @@ TEST_F(SecuritySettingsTest, ScalesOkWritesItsFieldsAndKeepsEveryOtherByte) {
 
     // Close writes nothing.
     ScalesEditor closed(ctx);
-    closed.Form_Load();
-    closed.Text1 = "99";
-    closed.Command2_Click();
+    closed.Open();
+    closed.BaseText = "99";
+    closed.Cancel();
     EXPECT_TRUE(closed.Exit.Closed);
     EXPECT_EQ(rec::GetF32(Record(2).data(), namefield::Base), 2.5f);
 
     // Without a name file nothing is written and none is made.
     std::filesystem::remove(tc.Host(kNames));
     ScalesEditor none(ctx);
-    none.Command1_Click();
+    none.Save();
     EXPECT_TRUE(none.Exit.Closed);
     EXPECT_EQ(tc.messages.Texts().back(), "BHP is not in the name file: nothing was saved.");
     EXPECT_FALSE(tc.Exists(kNames));
@@ -191,8 +191,8 @@ TEST_F(SecuritySettingsTest, TheRecordWrittenFollowsTheListAndTheCode) {
         cw.ChartListRec.NameRecNo = c.listRecNo;
         ctx.data.NameRec.Code = PadField(c.code, 6);
         ScalesEditor e(ctx);
-        e.Text1 = "42";
-        e.Command1_Click();
+        e.BaseText = "42";
+        e.Save();
         EXPECT_TRUE(e.Exit.Closed) << c.what;
         EXPECT_EQ(cw.ListPos, c.listPosAfter) << c.what;
         for (int n = 1; n <= 4; ++n) {
@@ -214,8 +214,8 @@ TEST_F(SecuritySettingsTest, AFailedWriteIsReported) {
     {
         test::FileSizeLimit limit(3 * kNameRecordLength);
         ScalesEditor e(ctx);
-        e.Text1 = "42";
-        e.Command1_Click();
+        e.BaseText = "42";
+        e.Save();
         EXPECT_TRUE(e.Exit.Closed);
     }
     ASSERT_EQ(tc.messages.shown.size(), 1u);
@@ -236,9 +236,9 @@ TEST_F(SecuritySettingsTest, BandsOpenWithTheValidWidths) {
         ctx.data.NameRec.PctAbove = c.above;
         ctx.data.NameRec.PctBelow = c.below;
         BandsEditor e(ctx);
-        e.Form_Load();
-        EXPECT_EQ(e.Text1, c.text1) << c.above << "/" << c.below;
-        EXPECT_EQ(e.Text2, c.text2) << c.above << "/" << c.below;
+        e.Open();
+        EXPECT_EQ(e.AboveText, c.text1) << c.above << "/" << c.below;
+        EXPECT_EQ(e.BelowText, c.text2) << c.above << "/" << c.below;
     }
 }
 
@@ -257,10 +257,10 @@ TEST_F(SecuritySettingsTest, BandsAcceptZeroToAHundredAndChangeOnlyTheirBytes) {
         tc.WriteFile(kNames, names);
         tc.messages.shown.clear();
         BandsEditor e(ctx);
-        e.Form_Load();
-        e.Text1 = c.text1;
-        e.Text2 = c.text2;
-        e.Command1_Click();
+        e.Open();
+        e.AboveText = c.text1;
+        e.BelowText = c.text2;
+        e.Save();
         EXPECT_EQ(e.Exit.Closed, c.accepted) << c.text1 << " " << c.text2;
         EXPECT_FALSE(e.Exit.Redraw);
         const std::string rec = Record(2);

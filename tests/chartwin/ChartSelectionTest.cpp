@@ -36,14 +36,14 @@ struct FakeSelectionWindows : IChartSelectionWindows {
     std::function<bool(NameSearch&)> onNameSearch;
     std::optional<std::string> pickedClass;
 
-    void Unload() override { ++unloads; }
+    void CloseSelection() override { ++unloads; }
     void BringMainWindowToTop() override {}
     void CloseChartWindow() override { ++chartCloses; }
     void ShowListChooser() override {
         ++chooserShows;
         if (onListChooser) onListChooser();
     }
-    void UnloadListChooser() override { ++chooserUnloads; }
+    void CloseListChooser() override { ++chooserUnloads; }
     void ShowChartDefaults() override { ++defaults; }
     bool ShowBands() override {
         ++bands;
@@ -51,7 +51,7 @@ struct FakeSelectionWindows : IChartSelectionWindows {
     }
     std::string ShowFinishDate() override { return onFinishDate ? onFinishDate() : "LATEST"; }
     bool ShowNameSearch(NameSearch& search) override {
-        search.Form_Activate();
+        search.OnActivated();
         return onNameSearch && onNameSearch(search);
     }
     std::optional<std::string> PickIndustryClass() override { return pickedClass; }
@@ -99,8 +99,8 @@ struct ChartSelectionTest : ::testing::Test {
     // Chart Display's first load of a run, then the activation.
     ChartSelection& Open() {
         sel = std::make_unique<ChartSelection>(ctx, windows);
-        sel->Form_Load();
-        sel->Form_Activate();
+        sel->Open();
+        sel->OnActivated();
         return *sel;
     }
     std::string Key(const char* key) { return ReadIni(ctx, "Charts", key); }
@@ -111,28 +111,28 @@ struct ChartSelectionTest : ::testing::Test {
     void ChooseListNo(std::int16_t listNo) {
         const std::vector<ListChoice> choices = ListChoices(ctx);
         ChooseList(ctx, choices[static_cast<size_t>(listNo - 1)], choices.front());
-        sel->Form_Activate();
+        sel->OnActivated();
     }
-    const std::string& Shown() { return sel->Text1; }
+    const std::string& Shown() { return sel->CodeText; }
 };
 
 TEST_F(ChartSelectionTest, FirstLoadWithoutChartsSection) {
     ctx.chartwin.AutoOsc = true;
     ctx.chartwin.ListNo = 5;
     ChartSelection& s = Open();
-    EXPECT_EQ(s.Combo1, kBarItem);
-    EXPECT_EQ(s.Combo4, 0);
-    EXPECT_EQ(s.Text3, "2");
-    EXPECT_EQ(s.Combo3, 0);
-    EXPECT_EQ(s.Combo2, 0);
+    EXPECT_EQ(s.TypeItem, kBarItem);
+    EXPECT_EQ(s.PeriodItem, 0);
+    EXPECT_EQ(s.SpacingText, "2");
+    EXPECT_EQ(s.BandsItem, 0);
+    EXPECT_EQ(s.OscItem, 0);
     EXPECT_FALSE(ctx.chartwin.AutoOsc);
-    EXPECT_EQ(s.Label8, " FULL LIST   (Names.Dat)");
-    EXPECT_EQ(s.Text4, "6");
+    EXPECT_EQ(s.ListTitleText, " FULL LIST   (Names.Dat)");
+    EXPECT_EQ(s.CountText, "6");
     EXPECT_EQ(s.ScrollMax, 6);
-    EXPECT_EQ(s.Text1, "AAA   ");
-    EXPECT_EQ(s.Text5, "1");
+    EXPECT_EQ(s.CodeText, "AAA   ");
+    EXPECT_EQ(s.PositionText, "1");
     EXPECT_EQ(ctx.chart.DataFile, "AAA.WDT");
-    EXPECT_EQ(s.Text6, "LATEST");
+    EXPECT_EQ(s.FinishDateBox, "LATEST");
     EXPECT_EQ(ctx.chartwin.ChartType, ChartKind::Bar);
     EXPECT_EQ(ctx.chartwin.ChartPeriod, Period::Daily);
     EXPECT_EQ(ctx.chartwin.ListNo, 1);
@@ -184,12 +184,12 @@ TEST_F(ChartSelectionTest, StoredKeysAsTheFirstLoadTakesThem) {
         for (const auto& [key, value] : k.keys) WriteIni(ctx, "Charts", key, value);
         ctx.chartwin.ChtSelLoaded = 0;
         ChartSelection& s = Open();
-        EXPECT_EQ(s.Combo1, k.typeItem);
+        EXPECT_EQ(s.TypeItem, k.typeItem);
         EXPECT_EQ(CodeOf(ctx.chartwin.ChartType), k.type);
-        EXPECT_EQ(s.Combo4, k.periodItem);
+        EXPECT_EQ(s.PeriodItem, k.periodItem);
         EXPECT_EQ(CodeOf(ctx.chartwin.ChartPeriod), k.period);
-        EXPECT_EQ(s.Text3, k.spacing);
-        EXPECT_EQ(s.Combo3, k.bands);
+        EXPECT_EQ(s.SpacingText, k.spacing);
+        EXPECT_EQ(s.BandsItem, k.bands);
         EXPECT_EQ(windows.bands, 0);  // no band dialog while the boxes fill
     }
     // Spacing 0 lasts until a list is chosen.
@@ -199,7 +199,7 @@ TEST_F(ChartSelectionTest, StoredKeysAsTheFirstLoadTakesThem) {
     EXPECT_EQ(ctx.chartwin.Spacing, 0);
     ChooseListNo(kFullList);
     EXPECT_EQ(ctx.chartwin.Spacing, 2);
-    EXPECT_EQ(sel->Text3, "2");
+    EXPECT_EQ(sel->SpacingText, "2");
 }
 
 TEST_F(ChartSelectionTest, ShowChartAndCloseWriteTheirKeys) {
@@ -207,17 +207,17 @@ TEST_F(ChartSelectionTest, ShowChartAndCloseWriteTheirKeys) {
     WriteList(5, test::ChartListBytes({{3, "BHP"}, {5, "CBA"}}));
     ChartSelection& s = Open();
     ChooseListNo(5);
-    EXPECT_EQ(s.Label8, "Chart List D");
-    EXPECT_EQ(s.Text1, "BHP   ");
+    EXPECT_EQ(s.ListTitleText, "Chart List D");
+    EXPECT_EQ(s.CodeText, "BHP   ");
     EXPECT_FALSE(s.ClassShown);
     s.SetOscillator(9);  // "Parabolic"
     EXPECT_EQ(ctx.chartwin.OscCode, "PARA");
     s.SetType(kLineItem);
     s.SetPeriod(2);
-    s.Text3 = "5";
+    s.SpacingText = "5";
     s.SetBands(2);
     s.SetAverage(0, true);
-    s.OK_Click();
+    s.ShowChart();
     EXPECT_EQ(Key("Type"), "L");
     EXPECT_EQ(Key("Period"), "M");
     EXPECT_EQ(Key("Spacing"), "5");
@@ -239,7 +239,7 @@ TEST_F(ChartSelectionTest, ShowChartAndCloseWriteTheirKeys) {
     Open();
     sel->SetType(kCandleItem);
     sel->SetOscillator(0);
-    sel->Command2_Click();
+    sel->Close();
     EXPECT_EQ(Key("Type"), "L");
     EXPECT_EQ(Key("List"), "2");
     EXPECT_EQ(Key("Bands"), "2");
@@ -253,16 +253,16 @@ TEST_F(ChartSelectionTest, SpacingAtShowChartAndFromTheBoxes) {
     ChartSelection& s = Open();
     s.SetBands(2);
     s.SetOscillator(14);
-    s.Text6 = "9/4/95";
+    s.FinishDateBox = "9/4/95";
     ctx.chartwin.FinishDateSet = true;
     s.SetType(kPointFigureItem);
-    EXPECT_EQ(s.Label4, "Point Reversal");
-    EXPECT_FALSE(s.Combo2Enabled);
+    EXPECT_EQ(s.SpacingCaption, "Point Reversal");
+    EXPECT_FALSE(s.OscEnabled);
     EXPECT_FALSE(s.Averages[0].Enabled);
-    EXPECT_EQ(s.Text6, "LATEST");
+    EXPECT_EQ(s.FinishDateBox, "LATEST");
     EXPECT_FALSE(ctx.chartwin.FinishDateSet);
-    s.Text3 = "1";
-    s.OK_Click();
+    s.SpacingText = "1";
+    s.ShowChart();
     EXPECT_EQ(Key("Spacing"), "2");
     EXPECT_EQ(Key("Bands"), "0");
     EXPECT_EQ(Key("AutoOsc"), "False");
@@ -272,7 +272,7 @@ TEST_F(ChartSelectionTest, SpacingAtShowChartAndFromTheBoxes) {
     // until one is picked again.
     Open();
     sel->SetType(kBarItem);
-    EXPECT_TRUE(sel->Combo2Enabled);
+    EXPECT_TRUE(sel->OscEnabled);
     EXPECT_FALSE(ctx.chartwin.AutoOsc);
 
     struct Case {
@@ -284,31 +284,31 @@ TEST_F(ChartSelectionTest, SpacingAtShowChartAndFromTheBoxes) {
         int beeps;
     };
     const std::vector<Case> cases = {
-        {"typed 0", kBarItem, "0", &ChartSelection::Text3_LostFocus, "2", 0},
-        {"typed 25", kBarItem, "25", &ChartSelection::Text3_LostFocus, "20", 0},
-        {"typed 15 stays", kBarItem, "15", &ChartSelection::Text3_LostFocus, "15", 0},
-        {"candlestick 2", kCandleItem, "2", &ChartSelection::Text3_LostFocus, "3", 1},
-        {"up on 15", kBarItem, "15", &ChartSelection::UpDown2_Up, "1", 0},
-        {"up on 10", kBarItem, "10", &ChartSelection::UpDown2_Up, "1", 0},
-        {"up on 4", kBarItem, "4", &ChartSelection::UpDown2_Up, "5", 0},
-        {"down on 1", kBarItem, "1", &ChartSelection::UpDown2_Down, "10", 0},
-        {"down on empty", kBarItem, "", &ChartSelection::UpDown2_Down, "10", 0},
-        {"candlestick up on 10", kCandleItem, "10", &ChartSelection::UpDown2_Up, "3", 1},
+        {"typed 0", kBarItem, "0", &ChartSelection::CheckSpacing, "2", 0},
+        {"typed 25", kBarItem, "25", &ChartSelection::CheckSpacing, "20", 0},
+        {"typed 15 stays", kBarItem, "15", &ChartSelection::CheckSpacing, "15", 0},
+        {"candlestick 2", kCandleItem, "2", &ChartSelection::CheckSpacing, "3", 1},
+        {"up on 15", kBarItem, "15", &ChartSelection::SpacingUp, "1", 0},
+        {"up on 10", kBarItem, "10", &ChartSelection::SpacingUp, "1", 0},
+        {"up on 4", kBarItem, "4", &ChartSelection::SpacingUp, "5", 0},
+        {"down on 1", kBarItem, "1", &ChartSelection::SpacingDown, "10", 0},
+        {"down on empty", kBarItem, "", &ChartSelection::SpacingDown, "10", 0},
+        {"candlestick up on 10", kCandleItem, "10", &ChartSelection::SpacingUp, "3", 1},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         sel->SetType(k.type);
-        sel->Text3 = k.text;
+        sel->SpacingText = k.text;
         const int beeps = tc.messages.beeps;
         (sel.get()->*k.step)();
-        EXPECT_EQ(sel->Text3, k.result);
+        EXPECT_EQ(sel->SpacingText, k.result);
         EXPECT_EQ(tc.messages.beeps - beeps, k.beeps);
     }
     // Picking candlestick raises a spacing below 3.
     sel->SetType(kBarItem);
-    sel->Text3 = "2";
+    sel->SpacingText = "2";
     sel->SetType(kCandleItem);
-    EXPECT_EQ(sel->Text3, "3");
+    EXPECT_EQ(sel->SpacingText, "3");
     // "Percentage Bands" picked by the user opens the band values.
     sel->SetBands(1);
     EXPECT_EQ(windows.bands, 1);
@@ -331,7 +331,7 @@ TEST_F(ChartSelectionTest, EmptyListsAndTheirMarks) {
     // Chosen in the chooser: the message with the hint, then the full list.
     ChartSelection& s = Open();
     windows.onListChooser = [&] { ChooseList(ctx, choices[1], choices[0]); };
-    s.Command1_Click();
+    s.ChangeList();
     EXPECT_EQ(windows.chooserShows, 1);
     ASSERT_EQ(tc.messages.shown.size(), 1u);
     EXPECT_EQ(tc.messages.shown[0].text,
@@ -339,7 +339,7 @@ TEST_F(ChartSelectionTest, EmptyListsAndTheirMarks) {
               "click EDIT / Edit Chart Lists to create your special interest list");
     EXPECT_EQ(tc.messages.shown[0].title, "Chart Lists  " + ctx.shell.ChtData);
     EXPECT_EQ(ctx.chartwin.ListNo, 1);
-    EXPECT_EQ(s.Label8, " FULL LIST   (Names.Dat)");
+    EXPECT_EQ(s.ListTitleText, " FULL LIST   (Names.Dat)");
     EXPECT_EQ(tc.messages.beeps, 1);
 
     // Met on a later load of the run: the short form.
@@ -348,8 +348,8 @@ TEST_F(ChartSelectionTest, EmptyListsAndTheirMarks) {
     ASSERT_EQ(tc.messages.shown.size(), 2u);
     EXPECT_EQ(tc.messages.shown[1].text, " There are no records in Chart List A for this folder.");
     EXPECT_EQ(tc.messages.shown[1].title, "Chart Lists");
-    EXPECT_EQ(sel->Label8, " FULL LIST   (Names.Dat)");
-    EXPECT_EQ(sel->Text4, "6");
+    EXPECT_EQ(sel->ListTitleText, " FULL LIST   (Names.Dat)");
+    EXPECT_EQ(sel->CountText, "6");
 
     // List Z is not reopened by a load; list B is.
     ctx.chartwin.ListNo = 12;
@@ -358,28 +358,28 @@ TEST_F(ChartSelectionTest, EmptyListsAndTheirMarks) {
     ctx.chartwin.ListNo = 3;
     ctx.chartwin.ListTitle.clear();
     Open();
-    EXPECT_EQ(sel->Label8, "Chart List B");
-    EXPECT_EQ(sel->Text1, "CBA   ");
+    EXPECT_EQ(sel->ListTitleText, "Chart List B");
+    EXPECT_EQ(sel->CodeText, "CBA   ");
     EXPECT_EQ(tc.messages.shown.size(), 2u);
 }
 
 TEST_F(ChartSelectionTest, CodeLookups) {
     ChartSelection& s = Open();
     s.SetPeriod(1);
-    s.Text1 = "bhp";
-    s.Text1_Enter();
+    s.CodeText = "bhp";
+    s.LookUpCode();
     EXPECT_EQ(ctx.chartwin.ListPos, 3);
-    EXPECT_EQ(s.Text1, "BHP   ");
-    EXPECT_EQ(s.Text5, "3");
+    EXPECT_EQ(s.CodeText, "BHP   ");
+    EXPECT_EQ(s.PositionText, "3");
     EXPECT_EQ(s.ScrollValue, 3);
-    EXPECT_EQ(s.Combo4, 0);  // an exact find shows daily
+    EXPECT_EQ(s.PeriodItem, 0);  // an exact find shows daily
     EXPECT_EQ(s.Focus, SelectionFocus::ShowChart);
     EXPECT_EQ(ctx.chart.DataFile, "BHP.WDT");
 
     // Not found, and No: the entry shown stays the one charted.
-    s.Text1 = "QQQ";
+    s.CodeText = "QQQ";
     tc.messages.Answer(mb::No);
-    s.Text1_Enter();
+    s.LookUpCode();
     EXPECT_EQ(tc.messages.shown.back().text,
               "No record on file for that code - Find nearest code ?");
     EXPECT_EQ(tc.messages.shown.back().title, "Chart Selection");
@@ -402,39 +402,39 @@ TEST_F(ChartSelectionTest, CodeLookups) {
         SCOPED_TRACE(k.typed);
         s.SetScroll(2);
         s.SetOscillator(14);
-        s.Text1 = k.typed;
+        s.CodeText = k.typed;
         tc.messages.Answer(mb::Yes);
-        s.Text1_Enter();
+        s.LookUpCode();
         EXPECT_EQ(ctx.chartwin.ListPos, k.listPos);
-        EXPECT_EQ(s.Text1, k.code);
+        EXPECT_EQ(s.CodeText, k.code);
         EXPECT_EQ(s.ScrollValue, k.listPos);
         EXPECT_EQ(Trim(ctx.data.NameRec.Code), Trim(k.code));
     }
     EXPECT_FALSE(ctx.chartwin.AutoOsc);  // a nearest find shows no oscillator
 
     // Close-only data is shown as a line chart.
-    s.Text1 = "xao";
-    s.Text1_Enter();
-    EXPECT_EQ(s.Combo1, kLineItem);
+    s.CodeText = "xao";
+    s.LookUpCode();
+    EXPECT_EQ(s.TypeItem, kLineItem);
     // A scroll position beyond the list: a beep and the first entry.
     s.ScrollValue = 9;
-    s.VScroll1_Change();
+    s.OnScrolled();
     EXPECT_EQ(ctx.chartwin.ListPos, 1);
     EXPECT_EQ(tc.messages.beeps, 1);
 }
 
 TEST_F(ChartSelectionTest, IndustryClassFilter) {
     ChartSelection& s = Open();
-    s.Text8 = "230";
-    s.Text8_Enter();
+    s.ClassText = "230";
+    s.FilterByClass();
     EXPECT_TRUE(ctx.chartwin.ICFilterOn);
-    EXPECT_TRUE(s.Check16);
+    EXPECT_TRUE(s.ClassFilterTicked);
     EXPECT_EQ(ctx.chartwin.ListPos, 1);  // AAA, class 231
     s.SetScroll(2);
     EXPECT_EQ(ctx.chartwin.ListPos, 2);  // ABC, class 230
     s.SetScroll(3);
     EXPECT_EQ(ctx.chartwin.ListPos, 5);  // CBA, class 239
-    EXPECT_EQ(s.Text1, "CBA   ");
+    EXPECT_EQ(s.CodeText, "CBA   ");
     s.SetScroll(4);  // back one: the member already shown
     EXPECT_EQ(ctx.chartwin.ListPos, 5);
     EXPECT_TRUE(tc.messages.shown.empty());
@@ -447,28 +447,28 @@ TEST_F(ChartSelectionTest, IndustryClassFilter) {
               "No records on file for that Industry classification or group");
     EXPECT_EQ(tc.messages.shown[0].title, "Industry Classification");
     EXPECT_FALSE(ctx.chartwin.ICFilterOn);
-    EXPECT_FALSE(s.Check16);
-    EXPECT_EQ(s.Text8, "");
+    EXPECT_FALSE(s.ClassFilterTicked);
+    EXPECT_EQ(s.ClassText, "");
     EXPECT_EQ(ctx.chartwin.ListPos, 5);
     EXPECT_EQ(Trim(ctx.data.NameRec.Code), "CBA");
     EXPECT_EQ(ctx.chart.DataFile, "CBA.WDT");
 
     // A single class; the picker closed without a pick.
-    s.Text8 = "231";
-    s.Text8_Enter();
-    EXPECT_EQ(s.Text1, "AAA   ");
+    s.ClassText = "231";
+    s.FilterByClass();
+    EXPECT_EQ(s.CodeText, "AAA   ");
     s.SetScroll(2);
     EXPECT_EQ(tc.messages.shown.size(), 2u);
-    s.Text8.clear();
+    s.ClassText.clear();
     windows.pickedClass = std::nullopt;
-    s.Text8_DblClick();
+    s.PickClass();
     EXPECT_EQ(tc.messages.shown.back().text, "Industry Classification invalid");
     EXPECT_EQ(tc.messages.shown.back().title, "Analysis");
     EXPECT_FALSE(ctx.chartwin.ICFilterOn);
     EXPECT_EQ(s.Focus, SelectionFocus::ClassBox);
     windows.pickedClass = "110";
-    s.Text8_DblClick();
-    EXPECT_EQ(s.Text1, "BHP   ");
+    s.PickClass();
+    EXPECT_EQ(s.CodeText, "BHP   ");
     EXPECT_EQ(ctx.shell.CallerCode, Caller::None);
 }
 
@@ -478,13 +478,13 @@ TEST_F(ChartSelectionTest, NameSearch) {
     windows.onNameSearch = [&](NameSearch& search) {
         seen.push_back(search.NameBox);
         for (int i = 0; i < 3; ++i) {
-            search.Command1_Click();  // Find Next
+            search.FindAfterMatch();  // Find Next
             seen.push_back(search.NameBox);
         }
         return true;
     };
-    s.Text2 = " bank ";
-    s.Text2_Enter();
+    s.NameText = " bank ";
+    s.SearchName();
     EXPECT_EQ(seen, (std::vector<std::string>{"COMMONWEALTH BANK", "No more matches",
                                               "COMMONWEALTH BANK", "No more matches"}));
     // OK on "No more matches": the entry shown stays the one charted.
@@ -494,29 +494,29 @@ TEST_F(ChartSelectionTest, NameSearch) {
 
     // Part of a word, any case; Find Next goes on and wraps.
     seen.clear();
-    s.Text2 = "Min";
-    s.Text2_Enter();
+    s.NameText = "Min";
+    s.SearchName();
     EXPECT_EQ(seen, (std::vector<std::string>{"ALPHA MINING", "ZED MINING", "ALPHA MINING",
                                               "ZED MINING"}));
-    EXPECT_EQ(s.Text1, "ZZZ");
+    EXPECT_EQ(s.CodeText, "ZZZ");
     EXPECT_EQ(ctx.chartwin.ListPos, 6);
     EXPECT_EQ(s.ScrollValue, 6);
 
     // A security of record type 2: line, daily.
     s.SetPeriod(2);
     windows.onNameSearch = [](NameSearch&) { return true; };
-    s.Text2 = "ordinaries";
-    s.Text2_Enter();
-    EXPECT_EQ(s.Text2, "ALL ORDINARIES");
-    EXPECT_EQ(s.Combo1, kLineItem);
-    EXPECT_EQ(s.Combo4, 0);
+    s.NameText = "ordinaries";
+    s.SearchName();
+    EXPECT_EQ(s.NameText, "ALL ORDINARIES");
+    EXPECT_EQ(s.TypeItem, kLineItem);
+    EXPECT_EQ(s.PeriodItem, 0);
     EXPECT_EQ(ctx.chartwin.ListPos, 4);
     EXPECT_EQ(ctx.chart.DataFile, "XAO.WDT");
 
     // Closed: back to the entry shown.
     windows.onNameSearch = [](NameSearch&) { return false; };
-    s.Text2 = "alpha";
-    s.Text2_Enter();
+    s.NameText = "alpha";
+    s.SearchName();
     EXPECT_EQ(ctx.chartwin.ListPos, 4);
     EXPECT_EQ(ctx.chart.DataFile, "XAO.WDT");
 
@@ -524,8 +524,8 @@ TEST_F(ChartSelectionTest, NameSearch) {
     WriteList(5, test::ChartListBytes({{3, "BHP"}}));
     SaveChartListTitle(ctx, 3, "My Shares");
     ChooseListNo(5);
-    s.Text2 = "alpha";
-    s.Text2_Enter();
+    s.NameText = "alpha";
+    s.SearchName();
     EXPECT_EQ(tc.messages.shown.back().text,
               "You have MY SHARES selected.\r\nSearch by NAME only available when using FULL "
               "LIST");
@@ -574,12 +574,12 @@ TEST_F(ChartSelectionTest, FinishDate) {
         EXPECT_TRUE(TakeFinishDate(ctx, "29/9/95", text));
         return text;
     };
-    s.Text6_Click();
-    EXPECT_EQ(s.Text6, "29/9/95");
+    s.ChooseFinishDate();
+    EXPECT_EQ(s.FinishDateBox, "29/9/95");
     EXPECT_TRUE(ctx.chartwin.FinishDateSet);
     ctx.chartwin.ScrollLimitOn = true;
-    s.Text6_Click();
-    EXPECT_EQ(s.Text6, "LATEST");
+    s.ChooseFinishDate();
+    EXPECT_EQ(s.FinishDateBox, "LATEST");
     EXPECT_FALSE(ctx.chartwin.FinishDateSet);
     EXPECT_FALSE(ctx.chartwin.ScrollLimitOn);
     // Close in the dialog: no finish date; the date typed is offered again.

@@ -302,7 +302,7 @@ TEST_F(ChartToolsTest, TwoLinesUnderThePointerAskTwiceAndDeleteErasesTheRecord) 
     tc.WriteFile(TrendPath(), EncodeTrendLine(a) + EncodeTrendLine(b));
     ctx.chart.TrendHits = {{100, 100, 200, 200}, {100, 200, 200, 100}};
     win.onPopup = [&](int n) {
-        if (n == 1) tools.Trend.smDelete_Click();  // the second menu is dismissed
+        if (n == 1) tools.Trend.ChooseDelete();  // the second menu is dismissed
     };
     RightClick(150, 150);
     EXPECT_EQ(win.popups, 2);
@@ -323,7 +323,7 @@ TEST_F(ChartToolsTest, TwoLinesUnderThePointerAskTwiceAndDeleteErasesTheRecord) 
 TEST_F(ChartToolsTest, MovedLineIsSavedOnceAndThePickedRecordGoes) {
     tc.messages.Answer(mb::Yes);
     DrawLine(87, 124, 137, 60);  // record 1
-    win.onPopup = [&](int) { tools.Trend.smMove_Click(); };
+    win.onPopup = [&](int) { tools.Trend.ChooseMove(); };
     RightClick(112, 92);  // the middle of the line
     ASSERT_TRUE(tools.Trend.Moving());
     EXPECT_EQ(win.pointer, ToolPointer::Cross);

@@ -123,7 +123,7 @@ protected:
 TEST_F(ZoomChartTest, ASectionOfTwoBars) {
     Box(1, 3);
     ZoomChart zoom(ctx, pic);
-    zoom.Form_Activate();
+    zoom.OnActivated();
     EXPECT_EQ(zoom.FirstBar, 1);
     EXPECT_EQ(zoom.LastBar, 3);
     EXPECT_FLOAT_EQ(zoom.TopPrice, 2.5f);
@@ -157,7 +157,7 @@ TEST_F(ZoomChartTest, ASectionOfTwoBars) {
     // Coming back draws the same section.
     ctx.chartwin.ZoomLeft = 0;
     pic.Forget();
-    zoom.Form_Activate();
+    zoom.OnActivated();
     EXPECT_EQ(zoom.FirstBar, 1);
     EXPECT_EQ(VerticalLines().size(), 2u);
 }
@@ -169,7 +169,7 @@ TEST_F(ZoomChartTest, AveragesAndLegend) {
     cs.AvCalc = "False";
     Box(0, 5);
     ZoomChart zoom(ctx, pic);
-    zoom.Form_Activate();
+    zoom.OnActivated();
     EXPECT_EQ(zoom.FirstBar, 1);  // left of the second bar: from bar 1
     EXPECT_EQ(zoom.LastBar, 5);
     const auto texts = pic.Texts();
@@ -185,7 +185,7 @@ TEST_F(ZoomChartTest, AnEmptySectionShowsItsCaptionAndBackgroundOnly) {
     ctx.chartwin.ZoomLeft = 40 + 5 * 10;
     ctx.chartwin.ZoomRight = 40 + 4 * 10;
     ZoomChart zoom(ctx, pic);
-    zoom.Form_Activate();
+    zoom.OnActivated();
     EXPECT_NE(zoom.Caption.find("XYZ LTD"), std::string::npos);
     EXPECT_EQ(pic.Calls("SetBackColour").back().colour, 17);
     EXPECT_TRUE(pic.Calls("Line").empty());

@@ -107,9 +107,14 @@ TEST_F(CheckDataTest, PromptAnswers) {
     };
     constexpr Caller kAsked = Caller::NoVolumeCheck;
     const Case cases[] = {
-        {"", std::nullopt, Caller::None},    {"   ", std::nullopt, Caller::None},
-        {"60", 60, kAsked},      {"0", 0, kAsked},       {"abc", 0, kAsked},
-        {"-1", -1, kAsked},      {"12.5", 12, kAsked},   {"99999", 32767, kAsked},
+        {"", std::nullopt, Caller::None},
+        {"   ", std::nullopt, Caller::None},
+        {"60", 60, kAsked},
+        {"0", 0, kAsked},
+        {"abc", 0, kAsked},
+        {"-1", -1, kAsked},
+        {"12.5", 12, kAsked},
+        {"99999", 32767, kAsked},
         {"-1e9", -32768, kAsked},
     };
     for (const Case& c : cases) {

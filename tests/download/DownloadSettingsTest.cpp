@@ -43,7 +43,7 @@ protected:
     ServiceForm Opened() {
         ServiceForm f(t.ctx);
         f.showPackages = [this] { ++packagesShown; };
-        f.Form_Load();
+        f.Open();
         return f;
     }
 };
@@ -63,12 +63,12 @@ TEST_F(ServiceFormTest, PositionsStoreTheirServicesWithTheirDefaultFolders) {
         t.ctx.download.LastListIndex.reset();  // the first choice since the start
         WriteSettings("DataService=1\r\n");
         ServiceForm f = Opened();
-        f.Text1.clear();
+        f.DownloadFolder.clear();
         t.ctx.shell.DLPath.clear();
         f.SelectService(c.position);
-        EXPECT_EQ(f.Text1, c.folder);
+        EXPECT_EQ(f.DownloadFolder, c.folder);
         EXPECT_EQ(t.ctx.shell.DLPath, c.folder);  // in memory before SAVE
-        EXPECT_TRUE(f.Command3_Click());
+        EXPECT_TRUE(f.Save());
         EXPECT_EQ(t.ctx.shell.DataService, c.service);
         EXPECT_EQ(ReadIni(t.ctx, "Download", "DataService"), std::to_string(c.service));
     }
@@ -82,44 +82,44 @@ TEST_F(ServiceFormTest, FoldersFollowTheServiceChosenBefore) {
     WriteSettings("DataService=1\r\nDLPath=C:\\vornwin\\download\\Out\\\r\n");
     ServiceForm f = Opened();
     f.SelectService(3);  // service 4 keeps the folder of service 1
-    EXPECT_EQ(f.Text1, "C:\\vornwin\\download\\Out\\");
+    EXPECT_EQ(f.DownloadFolder, "C:\\vornwin\\download\\Out\\");
     EXPECT_EQ(t.ctx.shell.InternetDLfmt, "ddMMMyy.d");
-    EXPECT_EQ(f.Combo2, 0);
+    EXPECT_EQ(f.FormatChoice, 0);
     f.SelectService(4);  // service 5 after 4 keeps DLPath
-    EXPECT_EQ(f.Text1, "C:\\vornwin\\download\\Out\\");
+    EXPECT_EQ(f.DownloadFolder, "C:\\vornwin\\download\\Out\\");
 
     // Service 2: the third line of the BOURSE paths file, else the default.
     t.WriteFile("C:\\WINDOWS\\BdaPaths.Dat", "a\r\nb\r\n");
     f.SelectService(2);
-    EXPECT_EQ(f.Text1, "C:\\bda32\\vorndata\\");
+    EXPECT_EQ(f.DownloadFolder, "C:\\bda32\\vorndata\\");
     t.WriteFile("C:\\WINDOWS\\BdaPaths.Dat", "a\r\nb\r\nD:\\Bourse\\ \r\n");
     f.SelectService(2);
-    EXPECT_EQ(f.Text1, "D:\\Bourse\\ ");
+    EXPECT_EQ(f.DownloadFolder, "D:\\Bourse\\ ");
     EXPECT_EQ(t.ctx.shell.DLPath, "D:\\Bourse\\");
 }
 
 TEST_F(ServiceFormTest, OpeningSelectsTheStoredServiceWithoutThePackages) {
     WriteSettings("DataService=4\r\nInternetDLfmt=yymmdd.asx\r\nVolume divisor=1000\r\n");
     ServiceForm f = Opened();
-    EXPECT_EQ(f.Combo1, 3);
-    EXPECT_EQ(f.Combo2, 2);
+    EXPECT_EQ(f.ServiceChoice, 3);
+    EXPECT_EQ(f.FormatChoice, 2);
     EXPECT_EQ(t.ctx.shell.InternetDLfmt, "YYMMDD.ASX");
     EXPECT_TRUE(f.FormatShown);
-    EXPECT_EQ(f.Text2, "1000");
+    EXPECT_EQ(f.DivisorText, "1000");
 
     WriteSettings("DataService=3\r\n");
     f = Opened();
-    EXPECT_EQ(f.Combo1, 1);
+    EXPECT_EQ(f.ServiceChoice, 1);
     EXPECT_EQ(packagesShown, 0);
 
     // Service 5 at the first opening: the default folder, whatever is saved.
     WriteSettings("DataService=5\r\nDLPath=D:\\EIS\\\r\n");
     t.ctx.download.LastListIndex.reset();
     f = Opened();
-    EXPECT_EQ(f.Text1, "C:\\NetData\\");
+    EXPECT_EQ(f.DownloadFolder, "C:\\NetData\\");
     EXPECT_EQ(t.ctx.shell.DLPath, "C:\\NetData\\");
     f = Opened();  // the last choice was service 5
-    EXPECT_EQ(f.Text1, "D:\\EIS\\");
+    EXPECT_EQ(f.DownloadFolder, "D:\\EIS\\");
 }
 
 TEST_F(ServiceFormTest, DivisorIsComparedAsTyped) {
@@ -127,16 +127,16 @@ TEST_F(ServiceFormTest, DivisorIsComparedAsTyped) {
     ServiceForm f = Opened();
     t.ctx.shell.VolumeDivisor = 10;
     for (const char* bad : {"0100", "100 ", " 10", "5", ""}) {
-        f.Text2 = bad;
-        EXPECT_FALSE(f.Text2_LostFocus()) << bad;
+        f.DivisorText = bad;
+        EXPECT_FALSE(f.CheckDivisor()) << bad;
     }
     EXPECT_EQ(t.ctx.shell.VolumeDivisor, 10);
     ASSERT_EQ(t.messages.shown.size(), 5u);
     EXPECT_EQ(t.messages.shown[0].text,
               "Volume divisor can only be either 1, 10,  100,  1000  or 10000");
     EXPECT_EQ(t.messages.shown[0].title, "Volume Divisor");
-    f.Text2 = "10000";
-    EXPECT_TRUE(f.Text2_LostFocus());
+    f.DivisorText = "10000";
+    EXPECT_TRUE(f.CheckDivisor());
     EXPECT_EQ(t.ctx.shell.VolumeDivisor, 10000);
 }
 
@@ -146,16 +146,16 @@ TEST_F(ServiceFormTest, SaveRefusesABadFolderAndWritesNothing) {
     f.SelectService(3);
     const std::string longFolder = "C:\\" + std::string(56, 'f') + "\\";  // 60 characters
     for (const std::string& folder : {std::string("C:\\DATA"), std::string("  "), longFolder}) {
-        f.Text1 = folder;
-        EXPECT_FALSE(f.Command3_Click()) << folder;
+        f.DownloadFolder = folder;
+        EXPECT_FALSE(f.Save()) << folder;
     }
     EXPECT_EQ(t.messages.shown.at(0).text, "Path must end with a backslash \\ ");
     EXPECT_EQ(t.messages.shown.at(0).title, kAppTitle);
     EXPECT_NE(t.messages.shown.at(2).text.find("too long"), std::string::npos);
     EXPECT_EQ(ReadIni(t.ctx, "Download", "DataService"), "1");  // nothing written
     EXPECT_EQ(t.ctx.shell.DataService, 4);  // but taken in memory
-    f.Text1 = longFolder.substr(1);  // 59 characters
-    EXPECT_TRUE(f.Command3_Click());
+    f.DownloadFolder = longFolder.substr(1);  // 59 characters
+    EXPECT_TRUE(f.Save());
     EXPECT_EQ(ReadIni(t.ctx, "Download", "DLPath"), longFolder.substr(1));
 }
 
@@ -165,7 +165,7 @@ TEST_F(ServiceFormTest, SaveSwitchesTheDownloadMenusByService) {
     WriteSettings("DataService=1\r\n");
     ServiceForm f = Opened();
     f.SelectService(2);
-    ASSERT_TRUE(f.Command3_Click());
+    ASSERT_TRUE(f.Save());
     EXPECT_TRUE(main.MenuVisible("mnuBourse") && main.MenuEnabled("mnuBourse"));
     EXPECT_FALSE(main.MenuEnabled("mnuDERBO"));
     EXPECT_FALSE(main.MenuVisible("mnuEIS"));
@@ -174,7 +174,7 @@ TEST_F(ServiceFormTest, SaveSwitchesTheDownloadMenusByService) {
     t.ctx.shell.SwitchA = true;
     f = Opened();
     f.SelectService(1);
-    ASSERT_TRUE(f.Command3_Click());
+    ASSERT_TRUE(f.Save());
     EXPECT_FALSE(main.MenuEnabled("mnuDERBO"));
     EXPECT_TRUE(main.MenuVisible("mnuMveData"));
     EXPECT_FALSE(main.MenuVisible("mnuBourse"));

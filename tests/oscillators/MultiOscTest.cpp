@@ -80,7 +80,7 @@ struct FakeControls : IAnalControls {
     void SetSwitchCaption(const std::string& c) override { switchCaption = c; }
     void EnableCommands(bool e) override { enabled = e; }
     void Hide() override { events.push_back("hide"); }
-    void Unload() override { events.push_back("unload"); }
+    void CloseWindow() override { events.push_back("unload"); }
     void ShowSetup() override { events.push_back("setup"); }
     void ShowPrintDialog() override {
         events.push_back("print dialog");

@@ -71,16 +71,16 @@ void ShowAdjList(Context& ctx, IMenuHost& host) {
 }
 
 void WireAdjustMenu(Context& ctx, IMenuHost& host) {
-    host.SetHandler("mnuManAdjust", [&ctx, &host] {
+    host.SetHandler(MenuId::mnuManAdjust, [&ctx, &host] {
         ShowTaskWindow(ctx, host, "Adjust", [&ctx, &host] {
             return new Adjust(ctx, [&host](const std::string& name, QWidget* w) {
                 host.ShowForm(name, [w] { return w; }, IMenuHost::Place::Child);
             });
         });
     });
-    host.SetHandler("mnuAdjExBtn", [&ctx, &host] { ShowAdjList(ctx, host); });
+    host.SetHandler(MenuId::mnuAdjExBtn, [&ctx, &host] { ShowAdjList(ctx, host); });
     // Tools > ASX Code Changed: the code change window, the menus left free.
-    host.SetHandler("mnuCodeChanged", [&ctx, &host] {
+    host.SetHandler(MenuId::mnuCodeChanged, [&ctx, &host] {
         bool made = false;
         QWidget* w = host.ShowForm(
             "ASXChg",

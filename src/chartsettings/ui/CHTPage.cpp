@@ -40,7 +40,7 @@ CHTPage::CHTPage(Context& ctx, IPrinter* printer, QWidget* parent)
 
     setup.onChanged = [this] { Show(); };
     setup.close = [this] { close(); };
-    setup.Form_Load();
+    setup.Open();
     CentreForm(ctx_, *this);
 }
 
@@ -57,12 +57,12 @@ void CHTPage::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (activated_) return;
     activated_ = true;
-    QTimer::singleShot(0, this, Guarded(ctx_, "Printer Page", [this] { setup.Activate(); }));
+    QTimer::singleShot(0, this, Guarded(ctx_, "Printer Page", [this] { setup.OnActivated(); }));
 }
 
 void CHTPage::closeEvent(QCloseEvent* e) {
-    RunGuarded(ctx_, "Printer Page", [&] { setup.QueryUnload(); });
-    setup.Form_Unload();
+    RunGuarded(ctx_, "Printer Page", [&] { setup.BeforeClose(); });
+    setup.OnClosed();
     e->accept();
     QDialog::reject();  // ends the modal run
 }

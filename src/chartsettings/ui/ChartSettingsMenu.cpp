@@ -56,10 +56,10 @@ void ShowOscSettings(Context& ctx, IMenuHost& host) {
 }
 
 void WireChartSettingsMenu(Context& ctx, IMenuHost& host) {
-    host.SetHandler("mnuChartDefaults",
+    host.SetHandler(MenuId::mnuChartDefaults,
                     [&ctx, &host] { ShowChartDefaults(ctx, host, chtdef::FromMainWindow); });
-    host.SetHandler("mnFnts", [&ctx, &host] { ShowChartFontsFromMain(ctx, host); });
-    host.SetHandler("mnTPSU", [&ctx, &host] { ShowPrintMargins(ctx, host); });
+    host.SetHandler(MenuId::mnFnts, [&ctx, &host] { ShowChartFontsFromMain(ctx, host); });
+    host.SetHandler(MenuId::mnTPSU, [&ctx, &host] { ShowPrintMargins(ctx, host); });
 }
 
 }  // namespace vorn

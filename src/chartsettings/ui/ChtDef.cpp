@@ -245,7 +245,7 @@ ChtDef::~ChtDef() = default;
 
 void ChtDef::Form_Load() {
     ChartDefaults& v = *values_;
-    v.Load();
+    v.Open();
     for (int box = 0; box < kPeriodBoxes; ++box)
         Periods[size_t(box)]->setText(ToQString(v.Periods[size_t(box)]));
     for (int i = 0; i < 4; ++i) Averages[size_t(i)]->setText(ToQString(v.Averages[size_t(i)]));
@@ -270,7 +270,7 @@ void ChtDef::ShowToggles() {
 }
 
 void ChtDef::Toggle_Click(DefaultsToggle t) {
-    values_->Click(t);
+    values_->FlipToggle(t);
     ShowToggles();
 }
 
@@ -334,7 +334,7 @@ bool ChtDef::eventFilter(QObject* watched, QEvent* e) {
 void ChtDef::Unload() {
     if (unloaded_) return;
     unloaded_ = true;
-    values_->Unload();
+    values_->OnClosed();
 }
 
 void ChtDef::closeEvent(QCloseEvent* e) {

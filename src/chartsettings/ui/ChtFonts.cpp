@@ -116,38 +116,38 @@ ChtFonts::ChtFonts(Context& ctx, QWidget* parent, IPrintSetupHost* fontDialog)
 
     const std::string caption = "Fonts Selection";
     connect(Command1, &QPushButton::clicked, this,
-            Guarded(ctx_, caption, [this] { dialog_->Command1_Click(); }));
+            Guarded(ctx_, caption, [this] { dialog_->SelectFont1(); }));
     connect(Command2, &QPushButton::clicked, this,
-            Guarded(ctx_, caption, [this] { dialog_->Command2_Click(); }));
+            Guarded(ctx_, caption, [this] { dialog_->SelectFont2(); }));
     connect(Command3, &QPushButton::clicked, this,
-            Guarded(ctx_, caption, [this] { dialog_->Command3_Click(); }));
+            Guarded(ctx_, caption, [this] { dialog_->Save(); }));
     connect(Command4, &QPushButton::clicked, this,
-            Guarded(ctx_, caption, [this] { dialog_->Command4_Click(); }));
+            Guarded(ctx_, caption, [this] { dialog_->Cancel(); }));
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) dialog_->Option1_Click();
+        if (on) dialog_->ListAllFontsChosen();
     });
     connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) dialog_->Option2_Click();
+        if (on) dialog_->ListPrinterFontsChosen();
     });
 
     dialog_->onChanged = [this] { Show(); };
     dialog_->close = [this] { accept(); };
-    dialog_->Form_Load();
+    dialog_->Open();
     CentreForm(ctx_, *this);
 }
 
 ChtFonts::~ChtFonts() = default;
 
 void ChtFonts::Show() {
-    ShowSample(Label8, dialog_->Label8);
-    ShowSample(Label10, dialog_->Label10);
+    ShowSample(Label8, dialog_->Font1Sample);
+    ShowSample(Label10, dialog_->Font2Sample);
     (dialog_->ListAllFonts ? Option1 : Option2)->setChecked(true);
 }
 
 void ChtFonts::done(int result) {
     if (!unloaded_) {
         unloaded_ = true;
-        dialog_->Form_Unload();
+        dialog_->OnClosed();
     }
     QDialog::done(result);
 }

@@ -116,17 +116,17 @@ ColNew::ColNew(Context& ctx, QWidget* parent) : QDialog(parent), dialog(ctx), ct
 
     const std::string caption = "Change Chart Colours";
     connect(Command1, &QPushButton::clicked, this,
-            Guarded(ctx_, caption, [this] { dialog.Command1_Click(); }));
+            Guarded(ctx_, caption, [this] { dialog.Save(); }));
     for (int i = 0; i < 3; ++i)
         connect(Command2[size_t(i)], &QPushButton::clicked, this,
-                Guarded(ctx_, caption, [this, i] { dialog.Command2_Click(i); }));
+                Guarded(ctx_, caption, [this, i] { dialog.UseScheme(i); }));
     connect(Command3, &QPushButton::clicked, this,
-            Guarded(ctx_, caption, [this] { dialog.Command3_Click(); }));
+            Guarded(ctx_, caption, [this] { dialog.Cancel(); }));
 
     dialog.onChanged = [this] { Show(); };
     dialog.close = [this] { accept(); };
     dialog.letEventsRun = [] { QApplication::processEvents(); };
-    dialog.Form_Load();
+    dialog.Open();
     CentreForm(ctx_, *this);
 }
 
@@ -139,12 +139,12 @@ bool ColNew::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::MouseButtonPress) {
         for (int i = 0; i < 16; ++i)
             if (watched == Label1[size_t(i)]) {
-                RunGuarded(ctx_, "Change Chart Colours", [&] { dialog.Label1_Click(i); });
+                RunGuarded(ctx_, "Change Chart Colours", [&] { dialog.PickColour(i); });
                 return true;
             }
         for (int i = 0; i < kColourItems; ++i)
             if (watched == Label2[size_t(i)]) {
-                RunGuarded(ctx_, "Change Chart Colours", [&] { dialog.Label2_Click(i); });
+                RunGuarded(ctx_, "Change Chart Colours", [&] { dialog.ApplyPickedColour(i); });
                 return true;
             }
     }
@@ -154,7 +154,7 @@ bool ColNew::eventFilter(QObject* watched, QEvent* e) {
 void ColNew::done(int result) {
     if (!unloaded_) {
         unloaded_ = true;
-        dialog.Form_Unload();
+        dialog.OnClosed();
     }
     QDialog::done(result);
 }

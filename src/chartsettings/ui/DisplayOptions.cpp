@@ -92,8 +92,8 @@ ChoiceDialog<E>::ChoiceDialog(Context& ctx, const char* name, const char* captio
     Label1 = Description(this, "Label1");
     layout->addWidget(Label1);
     Command1 = OkButton(this, "OK", layout);
-    this->connect(Command1, &QPushButton::clicked, this, this->On(&E::Command1_Click));
-    this->Event([this] { this->editor_.Form_Load(); });
+    this->connect(Command1, &QPushButton::clicked, this, this->On(&E::Save));
+    this->Event([this] { this->editor_.Open(); });
     this->Centre();
 }
 
@@ -105,7 +105,7 @@ void ChoiceDialog<E>::Take() {
 template <class E>
 void ChoiceDialog<E>::Refresh() {
     Check(group_, this->editor_.Option);
-    Label1->setText(ToQString(this->editor_.Label1));
+    Label1->setText(ToQString(this->editor_.Description));
 }
 
 template class ChoiceDialog<VolumeHeightEditor>;
@@ -134,8 +134,8 @@ GLSpaces::GLSpaces(Context& ctx, QWidget* parent)
     layout->addWidget(Heading(this, "VERTICAL GRID LINES"));
     layout->addLayout(Row(new QLabel(QStringLiteral("Spacing (in periods )"), this),
                           WithSpinner(
-                              Text1, UpDown1Up, UpDown1Down, [this] { editor_.UpDown1_UpClick(); },
-                              [this] { editor_.UpDown1_DownClick(); })));
+                              Text1, UpDown1Up, UpDown1Down, [this] { editor_.SpinUp(); },
+                              [this] { editor_.SpinDown(); })));
     layout->addWidget(note);
     layout->addSpacing(TwipsToPixelsY(120));
     layout->addWidget(Heading(this, "HORIZONTAL GRID LINES"));
@@ -144,23 +144,23 @@ GLSpaces::GLSpaces(Context& ctx, QWidget* parent)
     layout->addWidget(Label2);
     Command1 = OkButton(this, "OK", layout);
     connect(Command1, &QPushButton::clicked, this, [this] {
-        Event([this] { editor_.Command1_Click(); });
-        if (editor_.FocusText1) Text1->setFocus();
+        Event([this] { editor_.Save(); });
+        if (editor_.FocusSpacingBox) Text1->setFocus();
     });
-    Event([this] { editor_.Form_Load(); });
+    Event([this] { editor_.Open(); });
     Centre();
 }
 
 void GLSpaces::Take() {
-    editor_.Text1 = FromQString(Text1->text());
-    editor_.Check1 = Check1->isChecked();
+    editor_.SpacingText = FromQString(Text1->text());
+    editor_.ShowMidGrid = Check1->isChecked();
 }
 
 void GLSpaces::Refresh() {
-    SetBoxText(Text1, editor_.Text1);
+    SetBoxText(Text1, editor_.SpacingText);
     Text1->repaint();
-    Check1->setChecked(editor_.Check1);
-    Label2->setText(ToQString(editor_.Label2));
+    Check1->setChecked(editor_.ShowMidGrid);
+    Label2->setText(ToQString(editor_.Description));
 }
 
 // ---- BlankSpc ---------------------------------------------------------------
@@ -187,8 +187,8 @@ BlankSpc::BlankSpc(Context& ctx, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(Row(new QLabel(QStringLiteral("Screen points  (pixels)"), this),
                           WithSpinner(
-                              Text1, UpDown1Up, UpDown1Down, [this] { editor_.UpDown1_UpClick(); },
-                              [this] { editor_.UpDown1_DownClick(); })));
+                              Text1, UpDown1Up, UpDown1Down, [this] { editor_.SpinUp(); },
+                              [this] { editor_.SpinDown(); })));
     layout->addWidget(Label2);
     layout->addSpacing(TwipsToPixelsY(120));
     layout->addWidget(Heading(this, "Weekly chart fine tune (def 16)"));
@@ -199,25 +199,25 @@ BlankSpc::BlankSpc(Context& ctx, QWidget* parent)
     layout->addWidget(note);
     Command1 = OkButton(this, "OK", layout);
     connect(HScroll1, &QScrollBar::valueChanged, this,
-            [this](int p) { Event([this, p] { editor_.HScroll1_Change(p); }); });
+            [this](int p) { Event([this, p] { editor_.SetWeekSlider(p); }); });
     connect(Command1, &QPushButton::clicked, this, [this] {
-        Event([this] { editor_.Command1_Click(); });
-        if (editor_.FocusText1) Text1->setFocus();
+        Event([this] { editor_.Save(); });
+        if (editor_.FocusBlankBox) Text1->setFocus();
     });
-    Event([this] { editor_.Form_Load(); });
+    Event([this] { editor_.Open(); });
     Centre();
 }
 
 void BlankSpc::Take() {
-    editor_.Text1 = FromQString(Text1->text());
+    editor_.BlankText = FromQString(Text1->text());
 }
 
 void BlankSpc::Refresh() {
-    SetBoxText(Text1, editor_.Text1);
+    SetBoxText(Text1, editor_.BlankText);
     Text1->repaint();
-    Label2->setText(ToQString(editor_.Label2));
-    if (HScroll1->value() != editor_.HScroll1) HScroll1->setValue(editor_.HScroll1);
-    Label4->setText(ToQString(editor_.Label4));
+    Label2->setText(ToQString(editor_.Description));
+    if (HScroll1->value() != editor_.WeekSlider) HScroll1->setValue(editor_.WeekSlider);
+    Label4->setText(ToQString(editor_.WeekSliderText));
 }
 
 // ---- ChtSp ------------------------------------------------------------------
@@ -227,23 +227,23 @@ ChtSp::ChtSp(Context& ctx, QWidget* parent) : EditorDialog(ctx, "ChtSp", "Chart 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(Row(new QLabel(QStringLiteral("Chart Spacing"), this),
                           WithSpinner(
-                              Text3, UpDown1Up, UpDown1Down, [this] { editor_.UpDown1_UpClick(); },
-                              [this] { editor_.UpDown1_DownClick(); })));
+                              Text3, UpDown1Up, UpDown1Down, [this] { editor_.SpinUp(); },
+                              [this] { editor_.SpinDown(); })));
     Command1 = OkButton(this, "OK", layout);
-    WatchFocus(Text3, false, [this] { editor_.Text3_LostFocus(); });
-    connect(Text3, &QLineEdit::textEdited, this, [this] { editor_.Text3_Change(); });
-    connect(Command1, &QPushButton::clicked, this, On(&EditorType::Command1_Click));
-    Event([this] { editor_.Form_Load(); });
+    WatchFocus(Text3, false, [this] { editor_.CheckSpacing(); });
+    connect(Text3, &QLineEdit::textEdited, this, [this] { editor_.SpacingEdited(); });
+    connect(Command1, &QPushButton::clicked, this, On(&EditorType::Save));
+    Event([this] { editor_.Open(); });
     Text3->selectAll();
     adjustSize();
 }
 
 void ChtSp::Take() {
-    editor_.Text3 = FromQString(Text3->text());
+    editor_.SpacingText = FromQString(Text3->text());
 }
 
 void ChtSp::Refresh() {
-    SetBoxText(Text3, editor_.Text3);
+    SetBoxText(Text3, editor_.SpacingText);
     Text3->repaint();
 }
 
@@ -261,19 +261,19 @@ StpLs::StpLs(Context& ctx, QWidget* parent)
     percent->addStretch();
     layout->addLayout(percent);
     Command1 = OkButton(this, "Save", layout);
-    connect(Command1, &QPushButton::clicked, this, On(&EditorType::Command1_Click));
-    Event([this] { editor_.Form_Load(); });
+    connect(Command1, &QPushButton::clicked, this, On(&EditorType::Save));
+    Event([this] { editor_.Open(); });
     Centre();
 }
 
 void StpLs::Take() {
     editor_.Option = CheckedOr(group_, editor_.Option);
-    editor_.Text1 = FromQString(Text1->text());
+    editor_.PercentText = FromQString(Text1->text());
 }
 
 void StpLs::Refresh() {
     Check(group_, editor_.Option);
-    SetBoxText(Text1, editor_.Text1);
+    SetBoxText(Text1, editor_.PercentText);
 }
 
 }  // namespace vorn

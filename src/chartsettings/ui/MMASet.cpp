@@ -30,8 +30,8 @@ MMASet::MMASet(Context& ctx, QWidget* parent)
         Text1[i] = NewBox(("Text1_" + std::to_string(i)).c_str());
         grid->addWidget(label, row + 1, group * 2);
         grid->addWidget(Text1[i], row + 1, group * 2 + 1);
-        WatchFocus(Text1[i], true, [this, i] { editor_.Text1_LostFocus(i); });
-        connect(Text1[i], &QLineEdit::textEdited, this, [this, i] { editor_.Text1_Change(i); });
+        WatchFocus(Text1[i], true, [this, i] { editor_.CheckPeriod(i); });
+        connect(Text1[i], &QLineEdit::textEdited, this, [this, i] { editor_.PeriodEdited(i); });
     }
     grid->setColumnMinimumWidth(2, TwipsToPixelsX(900));
 
@@ -51,11 +51,11 @@ MMASet::MMASet(Context& ctx, QWidget* parent)
     layout->addSpacing(TwipsToPixelsY(120));
     layout->addLayout(row);
 
-    connect(Command1, &QPushButton::clicked, this, On(&EditorType::Command1_Click));
-    connect(Command2, &QPushButton::clicked, this, On(&EditorType::Command2_Click));
-    connect(Command3, &QPushButton::clicked, this, On(&EditorType::Command3_Click));
+    connect(Command1, &QPushButton::clicked, this, On(&EditorType::SaveAndClose));
+    connect(Command2, &QPushButton::clicked, this, On(&EditorType::Cancel));
+    connect(Command3, &QPushButton::clicked, this, On(&EditorType::UseDefaults));
 
-    Event([this] { editor_.Form_Load(); });
+    Event([this] { editor_.Open(); });
     // Centred across the screen, a little above the middle.
     adjustSize();
     QtWindowPlacement placement(*this);
@@ -65,11 +65,11 @@ MMASet::MMASet(Context& ctx, QWidget* parent)
 }
 
 void MMASet::Take() {
-    for (int i = 0; i < kMMABoxes; ++i) editor_.Text1[i] = FromQString(Text1[i]->text());
+    for (int i = 0; i < kMMABoxes; ++i) editor_.Periods[i] = FromQString(Text1[i]->text());
 }
 
 void MMASet::Refresh() {
-    for (int i = 0; i < kMMABoxes; ++i) SetBoxText(Text1[i], editor_.Text1[i]);
+    for (int i = 0; i < kMMABoxes; ++i) SetBoxText(Text1[i], editor_.Periods[i]);
 }
 
 }  // namespace vorn

@@ -78,7 +78,7 @@ OscFrm::~OscFrm() = default;
 
 void OscFrm::Form_Load() {
     OscSettingsBox& v = *values_;
-    v.Load();
+    v.Open();
     setWindowTitle(ToQString(v.Caption));
     for (int i = 0; i < 4; ++i) {
         const OscSettingsBox::Row& r = v.Rows[size_t(i)];

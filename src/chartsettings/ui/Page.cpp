@@ -37,7 +37,7 @@ Page::Page(Context& ctx, IPrinter& printer, ChartPictures pictures, QWidget* par
     connect(Picture, &PictureBox::Resized, this, [this] { setup.Paint(Picture->Picture()); });
 
     setup.onChanged = [this] { Show(); };
-    setup.Form_Load();
+    setup.Open();
     CentreForm(ctx_, *this);
 }
 
@@ -52,12 +52,12 @@ void Page::Show() {
 
 void Page::closeEvent(QCloseEvent* e) {
     bool mayClose = true;
-    RunGuarded(ctx_, "Page Setup", [&] { mayClose = setup.QueryUnload(); });
+    RunGuarded(ctx_, "Page Setup", [&] { mayClose = setup.BeforeClose(); });
     if (!mayClose) {
         e->ignore();
         return;
     }
-    setup.Form_Unload();
+    setup.OnClosed();
     e->accept();
     QDialog::reject();  // ends the modal run
 }

@@ -58,25 +58,25 @@ Scales::Scales(Context& ctx, QWidget* parent)
     layout->addWidget(Label5);
     layout->addLayout(ButtonRow(Command1, Command2));
 
-    connect(Command1, &QPushButton::clicked, this, On(&EditorType::Command1_Click));
-    connect(Command2, &QPushButton::clicked, this, On(&EditorType::Command2_Click));
+    connect(Command1, &QPushButton::clicked, this, On(&EditorType::Save));
+    connect(Command2, &QPushButton::clicked, this, On(&EditorType::Cancel));
 
-    Event([this] { editor_.Form_Load(); });
+    Event([this] { editor_.Open(); });
     Centre();
 }
 
 void Scales::Take() {
-    editor_.Text1 = FromQString(Text1->text());
-    editor_.Text2 = FromQString(Text2->text());
-    editor_.Text3 = FromQString(Text3->text());
+    editor_.BaseText = FromQString(Text1->text());
+    editor_.CeilingText = FromQString(Text2->text());
+    editor_.IncrementText = FromQString(Text3->text());
 }
 
 void Scales::Refresh() {
     setWindowTitle(ToQString(editor_.Caption));
-    SetBoxText(Text1, editor_.Text1);
-    SetBoxText(Text2, editor_.Text2);
-    SetBoxText(Text3, editor_.Text3);
-    Label5->setText(ToQString(editor_.Label5));
+    SetBoxText(Text1, editor_.BaseText);
+    SetBoxText(Text2, editor_.CeilingText);
+    SetBoxText(Text3, editor_.IncrementText);
+    Label5->setText(ToQString(editor_.HighLowText));
 }
 
 // ---- ChtBands ---------------------------------------------------------------
@@ -97,21 +97,21 @@ ChtBands::ChtBands(Context& ctx, QWidget* parent)
     layout->addLayout(ButtonRow(Command1, Command2));
     WatchFocus(Text1, true, nullptr);
 
-    connect(Command1, &QPushButton::clicked, this, On(&EditorType::Command1_Click));
-    connect(Command2, &QPushButton::clicked, this, On(&EditorType::Command2_Click));
+    connect(Command1, &QPushButton::clicked, this, On(&EditorType::Save));
+    connect(Command2, &QPushButton::clicked, this, On(&EditorType::Cancel));
 
-    Event([this] { editor_.Form_Load(); });
+    Event([this] { editor_.Open(); });
     Centre();
 }
 
 void ChtBands::Take() {
-    editor_.Text1 = FromQString(Text1->text());
-    editor_.Text2 = FromQString(Text2->text());
+    editor_.AboveText = FromQString(Text1->text());
+    editor_.BelowText = FromQString(Text2->text());
 }
 
 void ChtBands::Refresh() {
-    SetBoxText(Text1, editor_.Text1);
-    SetBoxText(Text2, editor_.Text2);
+    SetBoxText(Text1, editor_.AboveText);
+    SetBoxText(Text2, editor_.BelowText);
 }
 
 }  // namespace vorn

@@ -70,7 +70,7 @@ private:
 };
 
 // A settings dialog over its editor E: the editor's exit closes it, the
-// editor's Form_Unload (when it has one) runs however it closes.
+// editor's OnClosed (when it has one) runs however it closes.
 template <class E>
 class EditorDialog : public SettingsDialog {
 public:
@@ -84,7 +84,7 @@ protected:
 
     const DialogExit& Exit() const override { return editor_.Exit; }
     void Unload() override {
-        if constexpr (requires(E & e) { e.Form_Unload(); }) editor_.Form_Unload();
+        if constexpr (requires(E & e) { e.OnClosed(); }) editor_.OnClosed();
     }
     // A handler running the editor's `handler` as an event, for a signal.
     auto On(void (E::*handler)()) {

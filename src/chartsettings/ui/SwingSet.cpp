@@ -44,22 +44,22 @@ SwingSet::SwingSet(Context& ctx, QWidget* parent)
     layout->addLayout(buttons);
 
     connect(group_, &QButtonGroup::idClicked, this,
-            [this](int id) { Event([this, id] { editor_.Option1_Click(id); }); });
-    connect(Command1, &QPushButton::clicked, this, On(&EditorType::Command1_Click));
+            [this](int id) { Event([this, id] { editor_.SelectOption(id); }); });
+    connect(Command1, &QPushButton::clicked, this, On(&EditorType::Save));
 
-    Event([this] { editor_.Form_Load(); });
+    Event([this] { editor_.Open(); });
     Centre();
 }
 
 void SwingSet::Take() {
-    editor_.Text1 = FromQString(Text1->text());
-    editor_.Text2 = FromQString(Text2->text());
+    editor_.XDayText = FromQString(Text1->text());
+    editor_.XPointText = FromQString(Text2->text());
 }
 
 void SwingSet::Refresh() {
     if (QAbstractButton* b = group_->button(editor_.Option)) b->setChecked(true);
-    SetBoxText(Text1, editor_.Text1);
-    SetBoxText(Text2, editor_.Text2);
+    SetBoxText(Text1, editor_.XDayText);
+    SetBoxText(Text2, editor_.XPointText);
 }
 
 }  // namespace vorn

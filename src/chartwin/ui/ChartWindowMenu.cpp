@@ -88,7 +88,7 @@ void ChartDisplay(Context& ctx, IMenuHost& host, const ChartWindowLinks& links) 
 }
 
 void WireChartWindowMenu(Context& ctx, IMenuHost& host, ChartWindowLinks links) {
-    host.SetHandler("mnuChartDisplay",
+    host.SetHandler(MenuId::mnuChartDisplay,
                     [&ctx, &host, links = std::move(links)] { ChartDisplay(ctx, host, links); });
 }
 

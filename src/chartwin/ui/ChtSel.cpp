@@ -121,7 +121,7 @@ ChtSel::ChtSel(ChartSelectionRun& run, QWidget* parent)
     setWindowTitle(QStringLiteral("Chart Selection Menu"));
     Build();
     Connect();
-    RunGuarded(ctx_, kCaption, [this] { values_.Form_Load(); });
+    RunGuarded(ctx_, kCaption, [this] { values_.Open(); });
     ShowBoxes();
     adjustSize();
     if (QWidget* main = run_.host.Frame()) {
@@ -273,10 +273,10 @@ void ChtSel::Connect() {
                 [box, &value] { value = FromQString(box->text()); });
         box->installEventFilter(this);
     };
-    edited(Text1, values_.Text1);
-    edited(Text2, values_.Text2);
-    edited(Text3, values_.Text3);
-    edited(Text8, values_.Text8);
+    edited(Text1, values_.CodeText);
+    edited(Text2, values_.NameText);
+    edited(Text3, values_.SpacingText);
+    edited(Text8, values_.ClassText);
     for (QWidget* w : {static_cast<QWidget*>(Text6), static_cast<QWidget*>(Text7),
                        static_cast<QWidget*>(OAve1), static_cast<QWidget*>(OAve2)})
         w->installEventFilter(this);
@@ -300,9 +300,9 @@ void ChtSel::Connect() {
         if (!showing_) Run([&] { values_.SetClassTicked(ticked); });
     });
     connect(UpDown2[0], &QToolButton::clicked, this,
-            [this] { Run([this] { values_.UpDown2_Up(); }); });
+            [this] { Run([this] { values_.SpacingUp(); }); });
     connect(UpDown2[1], &QToolButton::clicked, this,
-            [this] { Run([this] { values_.UpDown2_Down(); }); });
+            [this] { Run([this] { values_.SpacingDown(); }); });
 
     // The bar counts a change when it is let go; while it is dragged nothing
     // is read.
@@ -311,7 +311,7 @@ void ChtSel::Connect() {
             return;
         Run([this] {
             values_.ScrollValue = VScroll1->value();
-            values_.VScroll1_Change();
+            values_.OnScrolled();
         });
     };
     connect(VScroll1, &QScrollBar::valueChanged, this, moved);
@@ -319,44 +319,43 @@ void ChtSel::Connect() {
 
     connect(OK, &QPushButton::clicked, this, [this] {
         // A spacing typed last is checked as the box loses the focus.
-        Run([this] { values_.OK_Click(); });
+        Run([this] { values_.ShowChart(); });
     });
-    connect(Command2, &QPushButton::clicked, this,
-            [this] { Run([this] { values_.Command2_Click(); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Run([this] { values_.Close(); }); });
     connect(Command1, &QPushButton::clicked, this,
-            [this] { Run([this] { values_.Command1_Click(); }); });
+            [this] { Run([this] { values_.ChangeList(); }); });
     connect(Command6, &QPushButton::clicked, this,
-            [this] { Run([this] { values_.Command6_Click(); }); });
+            [this] { Run([this] { values_.ChangeFolder(); }); });
     connect(Command7, &QPushButton::clicked, this,
-            [this] { Run([this] { values_.Command7_Click(); }); });
+            [this] { Run([this] { values_.SetDefaults(); }); });
 }
 
 void ChtSel::Form_Activate() {
-    Run([this] { values_.Form_Activate(); });
+    Run([this] { values_.OnActivated(); });
 }
 
 void ChtSel::ShowBoxes() {
     const ChartSelection& v = values_;
     showing_ = true;
-    Label8->setText(ToQString(v.Label8));
-    SetText(Text1, v.Text1);
-    SetText(Text2, v.Text2);
-    SetText(Text4, v.Text4);
-    SetText(Text5, v.Text5);
+    Label8->setText(ToQString(v.ListTitleText));
+    SetText(Text1, v.CodeText);
+    SetText(Text2, v.NameText);
+    SetText(Text4, v.CountText);
+    SetText(Text5, v.PositionText);
     VScroll1->setRange(1, v.ScrollMax);
     VScroll1->setValue(v.ScrollValue);
-    Check16->setChecked(v.Check16);
-    SetText(Text8, v.Text8);
+    Check16->setChecked(v.ClassFilterTicked);
+    SetText(Text8, v.ClassText);
     Check16->setVisible(v.ClassShown);
     Text8->setVisible(v.ClassShown);
-    Combo1->setCurrentIndex(v.Combo1);
-    Combo4->setCurrentIndex(v.Combo4);
-    Label4->setText(ToQString(v.Label4));
-    SetText(Text3, v.Text3);
-    Combo3->setCurrentIndex(v.Combo3);
-    Combo3->setEnabled(v.Combo3Enabled);
-    Combo2->setCurrentIndex(v.Combo2);
-    Combo2->setEnabled(v.Combo2Enabled);
+    Combo1->setCurrentIndex(v.TypeItem);
+    Combo4->setCurrentIndex(v.PeriodItem);
+    Label4->setText(ToQString(v.SpacingCaption));
+    SetText(Text3, v.SpacingText);
+    Combo3->setCurrentIndex(v.BandsItem);
+    Combo3->setEnabled(v.BandsEnabled);
+    Combo2->setCurrentIndex(v.OscItem);
+    Combo2->setEnabled(v.OscEnabled);
     const std::array<QCheckBox*, 2> averages = {OAve1, OAve2};
     for (size_t i = 0; i < 2; ++i) {
         const AverageBox& a = v.Averages[i];
@@ -366,10 +365,10 @@ void ChtSel::ShowBoxes() {
         averages[i]->setStyleSheet(
             QStringLiteral("QCheckBox { color: %1; }").arg(ToQColor(a.CaptionColour).name()));
     }
-    SetText(Text7, v.Text7);
-    SetText(Text6, v.Text6);
-    Command6->setVisible(v.Command6Shown);
-    Command6->setEnabled(v.Command6Shown);
+    SetText(Text7, v.VolumesText);
+    SetText(Text6, v.FinishDateBox);
+    Command6->setVisible(v.ChangeFolderShown);
+    Command6->setEnabled(v.ChangeFolderShown);
     showing_ = false;
 
     switch (std::exchange(values_.Focus, SelectionFocus::None)) {
@@ -392,17 +391,17 @@ bool ChtSel::eventFilter(QObject* watched, QEvent* e) {
     const QEvent::Type type = e->type();
     if (IsEnterKey(e)) {
         if (watched == Text1)
-            Run([this] { values_.Text1_Enter(); });
+            Run([this] { values_.LookUpCode(); });
         else if (watched == Text2)
-            Run([this] { values_.Text2_Enter(); });
+            Run([this] { values_.SearchName(); });
         else if (watched == Text8)
-            Run([this] { values_.Text8_Enter(); });
+            Run([this] { values_.FilterByClass(); });
         else if (watched == Text7)
-            Run([this] { values_.Text7_Click(); });
+            Run([this] { values_.FlipVolumes(); });
         else if (watched == OAve1)
-            Run([this] { values_.OAve_Enter(0); });
+            Run([this] { values_.FlipAverage(0); });
         else if (watched == OAve2)
-            Run([this] { values_.OAve_Enter(1); });
+            Run([this] { values_.FlipAverage(1); });
         else
             return QDialog::eventFilter(watched, e);
         return true;  // Enter in the spacing box does nothing
@@ -411,19 +410,19 @@ bool ChtSel::eventFilter(QObject* watched, QEvent* e) {
         // A click selects the whole text.
         static_cast<QLineEdit*>(watched)->selectAll();
     } else if (IsLeftPress(e) && watched == Text7) {
-        Run([this] { values_.Text7_Click(); });
+        Run([this] { values_.FlipVolumes(); });
         return true;
     } else if (IsLeftPress(e) && watched == Text6) {
-        Run([this] { values_.Text6_Click(); });
+        Run([this] { values_.ChooseFinishDate(); });
         return true;
     } else if (type == QEvent::MouseButtonDblClick && watched == Text6) {
-        Run([this] { values_.Text6_DblClick(); });
+        Run([this] { values_.ResetFinishDate(); });
         return true;
     } else if (type == QEvent::MouseButtonDblClick && watched == Text8) {
-        Run([this] { values_.Text8_DblClick(); });
+        Run([this] { values_.PickClass(); });
         return true;
     } else if (watched == Text3 && LeftByUser(e)) {
-        Run([this] { values_.Text3_LostFocus(); });
+        Run([this] { values_.CheckSpacing(); });
     }
     return QDialog::eventFilter(watched, e);
 }
@@ -435,7 +434,7 @@ void ChtSel::closeEvent(QCloseEvent* e) {
         return;
     }
     e->ignore();
-    Run([this] { values_.Command2_Click(); });
+    Run([this] { values_.Close(); });
 }
 
 void ChtSel::keyPressEvent(QKeyEvent* e) {
@@ -449,7 +448,7 @@ void ChtSel::keyPressEvent(QKeyEvent* e) {
 
 // ---- the windows around it --------------------------------------------------------
 
-void ChtSel::Unload() {
+void ChtSel::CloseSelection() {
     unloading_ = true;
     done(QDialog::Accepted);
 }
@@ -469,7 +468,7 @@ void ChtSel::ShowListChooser() {
     run_.host.ShowModal("ChtOptions", run_.ListChooser());
 }
 
-void ChtSel::UnloadListChooser() {
+void ChtSel::CloseListChooser() {
     run_.UnloadListChooser();
 }
 
@@ -497,7 +496,7 @@ std::string ChtSel::ShowFinishDate() {
 }
 
 bool ChtSel::ShowNameSearch(NameSearch& search) {
-    search.Form_Activate();
+    search.OnActivated();
     Search dialog(ctx_, search, this);
     return run_.host.ShowModal("Search", dialog) == QDialog::Accepted;
 }

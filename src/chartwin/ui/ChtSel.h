@@ -123,11 +123,11 @@ private:
     void ShowBoxes();
 
     // IChartSelectionWindows
-    void Unload() override;
+    void CloseSelection() override;
     void BringMainWindowToTop() override;
     void CloseChartWindow() override;
     void ShowListChooser() override;
-    void UnloadListChooser() override;
+    void CloseListChooser() override;
     void ShowChartDefaults() override;
     bool ShowBands() override;
     std::string ShowFinishDate() override;

@@ -227,7 +227,8 @@ public:
     void ShowOscSettingsBox() override {
         if (!w_.links_.OscSettings) {
             // Without the box a point-and-figure chart keeps the value offered.
-            if (w_.ctx_.chartwin.ChartType != ChartKind::PointFigure) NotAvailableYet(w_.ctx_, "Oscillator Settings");
+            if (w_.ctx_.chartwin.ChartType != ChartKind::PointFigure)
+                NotAvailableYet(w_.ctx_, "Oscillator Settings");
             return;
         }
         if (w_.links_.OscSettings(&w_)) w_.core_.Redraw();

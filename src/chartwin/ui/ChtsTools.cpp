@@ -57,8 +57,8 @@ void WireChartTools(Context& ctx, Chts& w, ChartMouseTools& tools) {
     w.SetButtonHandler("sZoom", [&tools] { tools.Zoom.Button(); });
     w.SetHandler("cmText", [&tools] { tools.Text.Arm(); });
     w.SetHandler("cmRText", [&ctx, &w] { ShowNotesList(ctx, &w, w.runModal); });
-    w.SetHandler("smMove", [&tools] { tools.Trend.smMove_Click(); });
-    w.SetHandler("smDelete", [&tools] { tools.Trend.smDelete_Click(); });
+    w.SetHandler("smMove", [&tools] { tools.Trend.ChooseMove(); });
+    w.SetHandler("smDelete", [&tools] { tools.Trend.ChooseDelete(); });
 }
 
 }  // namespace vorn

@@ -143,7 +143,7 @@ void Search::ShowMatch() {
 }
 
 void Search::Command1_Click() {
-    search_.Command1_Click();
+    search_.FindAfterMatch();
     ShowMatch();
 }
 

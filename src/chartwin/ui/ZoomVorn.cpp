@@ -29,7 +29,7 @@ void ZoomVorn::Form_Load() {
 }
 
 void ZoomVorn::Form_Activate() {
-    RunGuarded(ctx_, "Zoom", [this] { core_.Form_Activate(); });
+    RunGuarded(ctx_, "Zoom", [this] { core_.OnActivated(); });
     setWindowTitle(ToQString(core_.Caption));
     Picture1->update();
     drawn_ = true;

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "common/MainMenuItems.h"
+
 class QDialog;
 class QWidget;
 
@@ -19,10 +21,10 @@ public:
 
     enum class Place { TopLevel, Child };
 
-    // Wires an item ("mnuViewNames") to its command. The command runs only
+    // Wires an item (MenuId::mnuViewNames) to its command. The command runs only
     // while the item and every menu above it are enabled and shown, and runs
     // guarded (RunGuarded): an error shows a message, the program goes on.
-    virtual void SetHandler(const std::string& name, std::function<void()> handler) = 0;
+    virtual void SetHandler(MenuId item, std::function<void()> handler) = 0;
     // Shows the window loaded under `name` without waiting, bringing it
     // forward when it is loaded already (it keeps its state); otherwise makes
     // it with `make`, registers it and shows it, in the child area for

@@ -31,19 +31,19 @@ void ShowFitted(Context& ctx, IMenuHost& host, const char* name, bool task,
 }  // namespace
 
 void WireChartListMenu(Context& ctx, IMenuHost& host, std::function<void()> showCodeSelection) {
-    host.SetHandler("mnuLists", [&ctx, &host, showCodeSelection] {
+    host.SetHandler(MenuId::mnuLists, [&ctx, &host, showCodeSelection] {
         ShowFitted<SubList>(ctx, host, "SubList", true, [&] {
             auto* w = new SubList(ctx);
             w->showCodeSelection = showCodeSelection;
             return w;
         });
     });
-    host.SetHandler("mnuListsUte", [&ctx, &host] {
+    host.SetHandler(MenuId::mnuListsUte, [&ctx, &host] {
         ShowFitted<SubList2>(ctx, host, "SubList2", true, [&] { return new SubList2(ctx); });
     });
-    host.SetHandler("mnuRenameCL",
+    host.SetHandler(MenuId::mnuRenameCL,
                     [&ctx, &host] { host.ShowForm("CLNames", [&] { return new CLNames(ctx); }); });
-    host.SetHandler("nmIndCl", [&ctx, &host] {
+    host.SetHandler(MenuId::nmIndCl, [&ctx, &host] {
         // From the menu the window is the editor.
         ctx.shell.CallerCode = Caller::None;
         ShowFitted<IndClass>(ctx, host, "IndClass", false, [&] { return new IndClass(ctx, host); });

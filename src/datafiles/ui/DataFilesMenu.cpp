@@ -20,8 +20,8 @@ void ShowBackupWindow(Context& ctx, IMenuHost& host, bool restore) {
 }  // namespace
 
 void WireDataFilesMenu(Context& ctx, IMenuHost& host) {
-    host.SetHandler("mnuBackupData", [&ctx, &host] { ShowBackupWindow(ctx, host, false); });
-    host.SetHandler("mnuRestoreData", [&ctx, &host] { ShowBackupWindow(ctx, host, true); });
+    host.SetHandler(MenuId::mnuBackupData, [&ctx, &host] { ShowBackupWindow(ctx, host, false); });
+    host.SetHandler(MenuId::mnuRestoreData, [&ctx, &host] { ShowBackupWindow(ctx, host, true); });
     WireDataCheckMenu(ctx, host);
     WireMoveAndTotalsMenu(ctx, host);
 }

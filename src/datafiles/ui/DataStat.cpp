@@ -210,7 +210,7 @@ void DataStat::closeEvent(QCloseEvent* e) {
 }
 
 void WireDataCheckMenu(Context& ctx, IMenuHost& host) {
-    host.SetHandler("mnuDataCk", [&ctx, &host] {
+    host.SetHandler(MenuId::mnuDataCk, [&ctx, &host] {
         LockMainMenus(ctx);
         const auto days = AskNoVolumeDays(ctx);
         if (!days) {

@@ -8,10 +8,10 @@
 namespace vorn {
 
 void WireMoveAndTotalsMenu(Context& ctx, IMenuHost& host) {
-    host.SetHandler("mnuMveData", [&ctx, &host] {
+    host.SetHandler(MenuId::mnuMveData, [&ctx, &host] {
         ShowTaskWindow(ctx, host, "MoveFiles", [&] { return new MoveFiles(ctx); });
     });
-    host.SetHandler("mnuADCheck", [&ctx, &host] {
+    host.SetHandler(MenuId::mnuADCheck, [&ctx, &host] {
         ShowTaskWindow(ctx, host, "ADTotals", [&] { return new ADTotals(ctx); });
     });
 }

@@ -43,7 +43,7 @@ void ShowStockDetailsModal(Context& ctx, IMenuHost& host, const IDetailsTable& t
 }  // namespace
 
 void WireDetailsMenu(Context& ctx, IMenuHost& host) {
-    host.SetHandler("mnuFundamtl", [&ctx, &host] {
+    host.SetHandler(MenuId::mnuFundamtl, [&ctx, &host] {
         Fundmnt* made = nullptr;
         QWidget* w = ShowTaskWindow(ctx, host, "Fundmnt", [&] {
             FundmntLinks links;

@@ -56,7 +56,7 @@ void ShowDownloadSettings(Context& ctx, IMenuHost& host, bool focusFolder) {
 }
 
 void WireDownloadMenu(Context& ctx, IMenuHost& host) {
-    host.SetHandler("mnuDDetails", [&ctx, &host] { ShowDownloadSettings(ctx, host, false); });
+    host.SetHandler(MenuId::mnuDDetails, [&ctx, &host] { ShowDownloadSettings(ctx, host, false); });
 }
 
 }  // namespace vorn

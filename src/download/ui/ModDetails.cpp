@@ -91,9 +91,9 @@ ModDetails::ModDetails(Context& ctx, ModDetailsLinks links, QWidget* parent)
     connect(Text2, &QLineEdit::editingFinished, this,
             Guarded(ctx_, kModDetailsCaption, [this] { Text2_LostFocus(); }));
     connect(Text1, &QLineEdit::textEdited, this,
-            [this](const QString& t) { form_.Text1 = FromQString(t); });
+            [this](const QString& t) { form_.DownloadFolder = FromQString(t); });
     connect(Text2, &QLineEdit::textEdited, this,
-            [this](const QString& t) { form_.Text2 = FromQString(t); });
+            [this](const QString& t) { form_.DivisorText = FromQString(t); });
     connect(Command1, &QPushButton::clicked, this,
             Guarded(ctx_, kModDetailsCaption, [this] { Command1_Click(); }));
     connect(Command3, &QPushButton::clicked, this,
@@ -108,12 +108,14 @@ ModDetails::~ModDetails() {
 void ModDetails::ShowState() {
     {
         const QSignalBlocker b1(Combo1), b2(Combo2);
-        Combo1->setCurrentIndex(form_.Combo1.value_or(-1));
-        Combo2->setCurrentIndex(form_.Combo2.value_or(-1));
+        Combo1->setCurrentIndex(form_.ServiceChoice.value_or(-1));
+        Combo2->setCurrentIndex(form_.FormatChoice.value_or(-1));
     }
-    if (FromQString(Text1->text()) != form_.Text1) Text1->setText(ToQString(form_.Text1));
-    if (FromQString(Text2->text()) != form_.Text2) Text2->setText(ToQString(form_.Text2));
-    Label5->setText(ToQString(form_.Label5));
+    if (FromQString(Text1->text()) != form_.DownloadFolder)
+        Text1->setText(ToQString(form_.DownloadFolder));
+    if (FromQString(Text2->text()) != form_.DivisorText)
+        Text2->setText(ToQString(form_.DivisorText));
+    Label5->setText(ToQString(form_.ChartDataFolder));
     for (QWidget* w : {static_cast<QWidget*>(Label6), static_cast<QWidget*>(Combo2),
                        static_cast<QWidget*>(Label7), static_cast<QWidget*>(Text2)})
         w->setVisible(form_.FormatShown);
@@ -123,12 +125,12 @@ void ModDetails::ShowState() {
 void ModDetails::Form_Load() {
     ctx_.shell.HelpContext = kHelpTopic;
     if (parentWidget()) parentWidget()->move(0, 0);
-    form_.Form_Load();
+    form_.Open();
     ShowState();
 }
 
 void ModDetails::Combo1_Click(int position) {
-    form_.Text1 = FromQString(Text1->text());
+    form_.DownloadFolder = FromQString(Text1->text());
     form_.SelectService(position < 0 ? std::nullopt : std::optional<int>(position));
     ShowState();
 }
@@ -139,8 +141,8 @@ void ModDetails::Combo2_Click(int position) {
 }
 
 void ModDetails::Text2_LostFocus() {
-    form_.Text2 = FromQString(Text2->text());
-    if (!form_.Text2_LostFocus()) {
+    form_.DivisorText = FromQString(Text2->text());
+    if (!form_.CheckDivisor()) {
         QTimer::singleShot(0, Text2, [t = Text2] { t->setFocus(); });
     }
 }
@@ -150,8 +152,8 @@ void ModDetails::Command1_Click() {
 }
 
 void ModDetails::Command3_Click() {
-    form_.Text1 = FromQString(Text1->text());
-    if (form_.Command3_Click()) close();
+    form_.DownloadFolder = FromQString(Text1->text());
+    if (form_.Save()) close();
 }
 
 }  // namespace vorn

@@ -74,8 +74,8 @@ void ShowNameDataCheck(Context& ctx, IMenuHost& host) {
 }  // namespace
 
 void WireNamesMenu(Context& ctx, IMenuHost& host) {
-    host.SetHandler("mnuViewNames", [&ctx, &host] { ShowNameForm(ctx, host); });
-    host.SetHandler("mnuChkNameData", [&ctx, &host] { ShowNameDataCheck(ctx, host); });
+    host.SetHandler(MenuId::mnuViewNames, [&ctx, &host] { ShowNameForm(ctx, host); });
+    host.SetHandler(MenuId::mnuChkNameData, [&ctx, &host] { ShowNameDataCheck(ctx, host); });
 }
 
 }  // namespace vorn

@@ -77,7 +77,7 @@ public:
 
     // While a run is on the stack the window only hides; it unloads when
     // the run has ended.
-    void Unload() override {
+    void CloseWindow() override {
         if (w_.core_.Running()) {
             Hide();
             w_.unloadPending_ = true;

@@ -81,7 +81,7 @@ QLineEdit* MultiOsc::Box(int column, int row) const {
 void MultiOsc::Form_Load() {
     CentreForm(ctx_, *this);
     for (const std::string& entry : MultiOscSetup::ListEntries()) List1->addItem(ToQString(entry));
-    sets_.Load(ctx_);
+    sets_.Open(ctx_);
     for (int column = 1; column <= 2; ++column)
         for (int row = 0; row < MultiOscSetup::kBoxes; ++row)
             Box(column, row)
@@ -116,7 +116,7 @@ bool MultiOsc::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void MultiOsc::done(int result) {
-    RunGuarded(ctx_, kCaption, [this] { sets_.QueryUnload(ctx_); });
+    RunGuarded(ctx_, kCaption, [this] { sets_.BeforeClose(ctx_); });
     QDialog::done(result);
 }
 

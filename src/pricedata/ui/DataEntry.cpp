@@ -292,7 +292,7 @@ bool DataEntry::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void WireDataEntryMenu(Context& ctx, IMenuHost& host) {
-    host.SetHandler("mnuKBUpdate", [&ctx, &host] {
+    host.SetHandler(MenuId::mnuKBUpdate, [&ctx, &host] {
         ShowTaskWindow(ctx, host, "DataEntry", [&] {
             auto* w = new DataEntry(ctx);
             // "Change Directory": the whole-market folders in their mode for

@@ -71,7 +71,7 @@ void ShowCodeSelection(Context& ctx, IMenuHost& host) {
 }
 
 void WirePriceDataMenu(Context& ctx, IMenuHost& host) {
-    host.SetHandler("mnuViewData", [&ctx, &host] { ShowCodeSelection(ctx, host); });
+    host.SetHandler(MenuId::mnuViewData, [&ctx, &host] { ShowCodeSelection(ctx, host); });
     WireDataEntryMenu(ctx, host);
     WireDataToolsMenu(ctx, host);
 }

@@ -282,15 +282,15 @@ void WireDataToolsMenu(Context& ctx, IMenuHost& host) {
         QWidget* w = host.ShowForm(name, make, IMenuHost::Place::Child);
         if (w && w->parentWidget()) w->parentWidget()->move(0, 0);
     };
-    host.SetHandler("mnuTextFile",
+    host.SetHandler(MenuId::mnuTextFile,
                     [&ctx, show] { show("TextData", [&ctx] { return new TextData(ctx); }); });
-    host.SetHandler("mnuTFD",
+    host.SetHandler(MenuId::mnuTFD,
                     [&ctx, show] { show("TextFull", [&ctx] { return new TextFull(ctx); }); });
     if (IMainWindow* main = ctx.shell.MainWindow) {
         main->SetMenuVisible("mnuTFD", true);
         main->SetMenuEnabled("mnuTFD", true);
     }
-    host.SetHandler("mnuCDupDts",
+    host.SetHandler(MenuId::mnuCDupDts,
                     [&ctx, show] { show("RemDate", [&ctx] { return new RemDate(ctx); }); });
 }
 

@@ -19,8 +19,9 @@
 
 namespace vorn {
 
-ScanListWindow::ScanListWindow(Context& ctx, IMenuHost& host, const char* caption, Caller pickerCode,
-                               QStringList columns, QString pdfName, QWidget* parent)
+ScanListWindow::ScanListWindow(Context& ctx, IMenuHost& host, const char* caption,
+                               Caller pickerCode, QStringList columns, QString pdfName,
+                               QWidget* parent)
     : QWidget(parent),
       ctx_(ctx),
       host_(host),

@@ -12,7 +12,7 @@
 namespace vorn {
 
 void WireScansMenu(Context& ctx, IMenuHost& host) {
-    host.SetHandler("mnStats", [&ctx, &host] {
+    host.SetHandler(MenuId::mnStats, [&ctx, &host] {
         Statistics* made = nullptr;
         host.ShowForm(
             "Statistics",
@@ -26,9 +26,9 @@ void WireScansMenu(Context& ctx, IMenuHost& host) {
             IMenuHost::Place::Child);
         if (made) made->Form_Load();
     });
-    host.SetHandler("mnuChartScan", [&ctx, &host] { ShowChartScan1(ctx, host); });
-    host.SetHandler("mnuChartScan2", [&ctx, &host] { ShowChartScan2(ctx, host); });
-    host.SetHandler("mnuChtScan3", [&ctx, &host] { ShowChartScan3(ctx, host); });
+    host.SetHandler(MenuId::mnuChartScan, [&ctx, &host] { ShowChartScan1(ctx, host); });
+    host.SetHandler(MenuId::mnuChartScan2, [&ctx, &host] { ShowChartScan2(ctx, host); });
+    host.SetHandler(MenuId::mnuChtScan3, [&ctx, &host] { ShowChartScan3(ctx, host); });
 }
 
 }  // namespace vorn

@@ -9,7 +9,7 @@
 namespace vorn {
 
 void WireSettingsMenu(Context& ctx, IMenuHost& host) {
-    host.SetHandler("mnuPaths", [&ctx, &host] {
+    host.SetHandler(MenuId::mnuPaths, [&ctx, &host] {
         host.ShowForm("CPath", [&] {
             auto* w = new CPath(ctx, host.Frame());
             w->ShowModal = [&host](QDialog& d) { host.ShowModal(d.objectName().toStdString(), d); };

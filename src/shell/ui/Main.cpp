@@ -67,10 +67,10 @@ Main::Main(Context& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
     setCentralWidget(mdiArea_);
     BuildMenus();
 
-    // The shell's own commands; later windows are wired by name.
-    SetHandler("mnPrSU", [] {});  // "Printer Setup" has no command
-    SetHandler("mnuAboutVorn", [this] { AboutVorn(); });
-    SetHandler("mnuExit", [this] { close(); });
+    // The shell's own commands; the areas wire theirs by WireMainMenu.
+    SetHandler(MenuId::mnPrSU, [] {});  // "Printer Setup" has no command
+    SetHandler(MenuId::mnuAboutVorn, [this] { AboutVorn(); });
+    SetHandler(MenuId::mnuExit, [this] { close(); });
 
     windows_.Register(this, "Main");
     ctx_.shell.MainWindow = this;
@@ -225,8 +225,8 @@ QMenu* Main::Menu(const std::string& name) const {
     return it == menus_.end() ? nullptr : it->second;
 }
 
-void Main::SetHandler(const std::string& name, std::function<void()> handler) {
-    handlers_[name] = std::move(handler);
+void Main::SetHandler(MenuId item, std::function<void()> handler) {
+    handlers_[std::string(MenuName(item))] = std::move(handler);
 }
 
 bool Main::HasHandler(const std::string& name) const {

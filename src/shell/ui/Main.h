@@ -4,7 +4,7 @@
 // the large work windows. It keeps the registry of loaded windows, so that
 // closing it unloads every other window, last loaded first.
 //
-// Wiring a menu item to its window: SetHandler("mnuViewNames", fn) (each
+// Wiring a menu item to its window: SetHandler(MenuId::mnuViewNames, fn) (each
 // area through its Wire<Area>Menu). An item without a handler shows "This
 // window is not available yet." titled by its caption. A command runs only
 // while the item and every menu above it are enabled and shown, whether
@@ -64,7 +64,7 @@ public:
     QMdiArea* MdiArea() const { return mdiArea_; }
 
     // IMenuHost
-    void SetHandler(const std::string& name, std::function<void()> handler) override;
+    void SetHandler(MenuId item, std::function<void()> handler) override;
     QWidget* ShowForm(const std::string& name, const std::function<QWidget*()>& make,
                       Place place = Place::TopLevel) override;
     int ShowModal(const std::string& name, QDialog& dialog) override;

@@ -63,14 +63,14 @@ void WireShellMenu(Context& ctx, Main& main) {
     windows.ShowDownloadSettings = [&ctx, &main] { ShowDownloadSettings(ctx, main, true); };
     windows.ShowSnapshot = [&ctx, &main] { ShowSnapshot(ctx, main); };
 
-    main.SetHandler("mnuDERBO", [&ctx, windows] { VornDownload(ctx, windows); });
-    main.SetHandler("mnuSnap", [&ctx, windows] { MarketSnapshot(ctx, windows); });
-    main.SetHandler("mnuBourse", [&ctx, windows] { BourseData(ctx, windows); });
-    main.SetHandler("mnuEIS", [&ctx, windows] { EISData(ctx, windows); });
-    main.SetHandler("mnuModem", [&ctx, windows] { DownloadedDataUpdate(ctx, windows); });
-    main.SetHandler("mnuMMAScan", [&ctx] { ChartScan4(ctx); });
-    main.SetHandler("mnuPntCol", [&ctx] { PrinterColour(ctx); });
-    main.SetHandler("mnSHlp", [&ctx] { ShowHelpFile(ctx); });
+    main.SetHandler(MenuId::mnuDERBO, [&ctx, windows] { VornDownload(ctx, windows); });
+    main.SetHandler(MenuId::mnuSnap, [&ctx, windows] { MarketSnapshot(ctx, windows); });
+    main.SetHandler(MenuId::mnuBourse, [&ctx, windows] { BourseData(ctx, windows); });
+    main.SetHandler(MenuId::mnuEIS, [&ctx, windows] { EISData(ctx, windows); });
+    main.SetHandler(MenuId::mnuModem, [&ctx, windows] { DownloadedDataUpdate(ctx, windows); });
+    main.SetHandler(MenuId::mnuMMAScan, [&ctx] { ChartScan4(ctx); });
+    main.SetHandler(MenuId::mnuPntCol, [&ctx] { PrinterColour(ctx); });
+    main.SetHandler(MenuId::mnSHlp, [&ctx] { ShowHelpFile(ctx); });
 }
 
 // The windows of other areas that the chart window and its selection open.

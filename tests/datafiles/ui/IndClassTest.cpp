@@ -57,7 +57,8 @@ struct IndClassWindow : ::testing::Test {
 };
 
 TEST_F(IndClassWindow, EditsAreCheckedAndIdsShowThreeDigits) {
-    ctx.shell.CallerCode = Caller::ClassPickerScanTwoThree;  // left over: the menu opens the editor all the same
+    ctx.shell.CallerCode =
+        Caller::ClassPickerScanTwoThree;  // left over: the menu opens the editor all the same
     IndClass* w = OpenEditor();
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->IsPicker());

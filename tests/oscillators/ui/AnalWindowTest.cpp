@@ -56,8 +56,8 @@ struct Host : IMenuHost {
     ~Host() override {
         for (auto& [name, w] : windows) delete w.data();
     }
-    void SetHandler(const std::string& name, std::function<void()> handler) override {
-        handlers[name] = std::move(handler);
+    void SetHandler(MenuId item, std::function<void()> handler) override {
+        handlers[std::string(MenuName(item))] = std::move(handler);
     }
     QWidget* ShowForm(const std::string& name, const std::function<QWidget*()>& make,
                       Place) override {

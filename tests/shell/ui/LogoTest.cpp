@@ -140,7 +140,7 @@ TEST_F(LogoFixture, WaitingDownloadsOfferTheUpdate) {
     t.WriteFile("C:\\vornwin\\download\\Out\\28JUN24.d", "x");
     Main main(ctx);
     int updates = 0;
-    main.SetHandler("mnuModem", [&] { ++updates; });
+    main.SetHandler(MenuId::mnuModem, [&] { ++updates; });
     Logo logo(ctx, main);
     logo.Form_Load();
 

@@ -109,7 +109,7 @@ TEST_F(MainFixture, LockedMenusRunNoCommandsAndUnwiredItemsSaySo) {
     EXPECT_EQ(t.messages.shown[0].title, "Name File");
 
     int charts = 0;
-    main->SetHandler("mnuChartDisplay", [&] { ++charts; });
+    main->SetHandler(MenuId::mnuChartDisplay, [&] { ++charts; });
     LockMainMenus(ctx);
     EXPECT_FALSE(main->Item("mnuFile")->isEnabled());
     EXPECT_TRUE(main->Item("mnuHelp")->isEnabled());
@@ -134,7 +134,7 @@ TEST_F(MainFixture, LockedMenusRunNoCommandsAndUnwiredItemsSaySo) {
 TEST_F(MainFixture, AFailingHandlerShowsAMessageAndTheProgramGoesOn) {
     main->Show();
     int runs = 0;
-    main->SetHandler("mnuChartDisplay", [&] {
+    main->SetHandler(MenuId::mnuChartDisplay, [&] {
         ++runs;
         throw std::runtime_error("no chart");
     });

@@ -10,6 +10,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <set>
+#include <string>
 
 #include "chartsettings/ui/ChtDef.h"
 #include "datafiles/NameFile.h"
@@ -24,6 +26,7 @@
 #include "scans/ui/Statistics.h"
 #include "settings/InitGlobals.h"
 #include "settings/ui/CPath.h"
+#include "shell/MainMenu.h"
 #include "shell/ui/Main.h"
 #include "shell/ui/MainCommands.h"
 #include "support/TestContext.h"
@@ -55,6 +58,23 @@ struct MenuWiring : ::testing::Test {
         QApplication::processEvents();
     }
 };
+
+// Every command of the menu bar the program builds is bound by the wiring: an
+// item left out would only say "not available" when chosen. Menus and
+// submenus open their items and take no handler; "Printer Setup" is bound to
+// a command that does nothing, on purpose.
+TEST_F(MenuWiring, EveryCommandOfTheMainMenuHasAHandler) {
+    const std::set<std::string> deliberatelyUnbound = {};
+    int commands = 0;
+    for (const MenuItem& item : MainMenuItems()) {
+        if (item.name.empty() || IsMenu(item.name)) continue;
+        ++commands;
+        ASSERT_NE(main->Item(item.name), nullptr) << item.name;
+        EXPECT_EQ(main->HasHandler(item.name), deliberatelyUnbound.count(item.name) == 0)
+            << item.name;
+    }
+    EXPECT_GT(commands, 40);
+}
 
 TEST_F(MenuWiring, FolderLocationsOpensThePathDetails) {
     main->RunCommand("mnuPaths");

@@ -15,8 +15,8 @@ namespace vorn::test {
 
 class FakeMenuHost : public IMenuHost {
 public:
-    void SetHandler(const std::string& name, std::function<void()> handler) override {
-        handlers[name] = std::move(handler);
+    void SetHandler(MenuId item, std::function<void()> handler) override {
+        handlers[std::string(MenuName(item))] = std::move(handler);
     }
     QWidget* ShowForm(const std::string&, const std::function<QWidget*()>& make, Place) override {
         shown.reset(make());
