@@ -113,8 +113,8 @@ public:
 // that answers the --box value.
 class ToolView : public vorn::PictureView, public vorn::IPrintingWindow {
 public:
-    ToolView(vorn::IPicture& picture, vorn::IPrinter* printer, vorn::Context& ctx, float box)
-        : PictureView(picture), printer_(printer), ctx_(ctx), box_(box) {}
+    ToolView(vorn::IPicture& picture, vorn::IPrinter* printer, float box)
+        : PictureView(picture), printer_(printer), box_(box) {}
     vorn::IPrinter* Printer() override { return printer_; }
     vorn::BoxValueAnswer AskBoxValue(float) override { return {box_, false}; }
     std::string Caption() const override { return caption_; }
@@ -122,7 +122,6 @@ public:
 
 private:
     vorn::IPrinter* printer_;
-    vorn::Context& ctx_;
     float box_;
     std::string caption_ = "Chart";
 };
@@ -271,7 +270,7 @@ int main(int argc, char** argv) {
         vorn::QtPicture picture(width, height);
         std::unique_ptr<vorn::QtPrinter> printer;
         if (!pdf.empty()) printer = vorn::QtPrinter::ToPdf(QString::fromStdString(pdf));
-        ToolView view(picture, printer.get(), ctx, static_cast<float>(box));
+        ToolView view(picture, printer.get(), static_cast<float>(box));
         if (!saved.empty()) {
             cw.SavedChartFile = fs.mounts().ToWindows(std::filesystem::absolute(saved));
             // The chart picture as a chart leaves it: its scale is its size.

@@ -278,7 +278,7 @@ void TextFull::Command1_Click() {
 
 void WireDataToolsMenu(Context& ctx, IMenuHost& host) {
     // Each opens in the child area at its top left corner.
-    auto show = [&ctx, &host](const char* name, auto make) {
+    auto show = [&host](const char* name, auto make) {
         QWidget* w = host.ShowForm(name, make, IMenuHost::Place::Child);
         if (w && w->parentWidget()) w->parentWidget()->move(0, 0);
     };
