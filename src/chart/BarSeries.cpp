@@ -1,4 +1,5 @@
 #include "chart/BarSeries.h"
+#include "chart/BarLoops.h"
 
 #include <algorithm>
 #include <array>
@@ -13,6 +14,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 #include "datafiles/RecordIO.h"
@@ -172,24 +176,8 @@ private:
     int year_ = 0, month_ = 0, firstWeekday_ = 0, length_ = 0;
 };
 
-// Running volume statistics of a load.
-struct VolumeStats {
-    std::int64_t sum = 0;
-    std::int32_t count = 0;
-    std::int32_t min = kVolMinStart, max = 0;
-
-    void Add(std::int32_t v) {
-        ++count;
-        if (v < min) min = v;
-        if (v > max) max = v;
-        sum += v;
-    }
-};
-
-// Running price extremes of a load.
-struct Extremes {
-    float high = -100000, low = 100000;
-};
+using barloops::Extremes;
+using barloops::VolumeStats;
 
 // Empties bars [from, to): blank date, zero prices and volume.
 void ClearBars(std::vector<Bar>& bars, size_t from, size_t to) {
@@ -199,10 +187,12 @@ void ClearBars(std::vector<Bar>& bars, size_t from, size_t to) {
                   bars.begin() + static_cast<std::ptrdiff_t>(to), Bar());
 }
 
+}  // namespace
+
 // One bar per record. Cannot fail. Volume statistics are counted whether
 // or not they are wanted (the caller drops them).
-void LoadDays(const char* bytes, int n, std::int16_t first, std::int16_t recType, Bar* bars,
-              Extremes& ext, VolumeStats& stats) {
+void barloops::LoadDaysPlain(const char* bytes, int n, std::int16_t first, std::int16_t recType,
+                             Bar* bars, Extremes& ext, VolumeStats& stats) {
     const bool closeOnly = recType == 3;   // the extremes come from the closes
     const bool spanOfClose = recType > 3;  // shares and indices without a high stand at the close
     // Extremes of the full records (all four prices finite, high, low and
@@ -290,11 +280,112 @@ void LoadDays(const char* bytes, int n, std::int16_t first, std::int16_t recType
     stats.max = vmax;
 }
 
-// A failure of a weekly or monthly load: the index of the record being
-// handled and the number of bars written.
-struct Stop {
-    int record = 0;
-    int bars = 0;
+namespace {
+
+using Stop = barloops::PeriodStop;
+
+// The wide monthly load's bars: a month's highs (from 0) and non-zero lows
+// (from 100000) do not depend on the order its records are taken in (no NaN
+// takes part, and a zero never replaces the start value), so they are
+// gathered eight records at a time; what depends on the order (the open, the
+// close carried on, a volume beyond 32 bits) is taken here record by record,
+// as the plain load takes it.
+struct MonthWriter {
+    const char* bytes;
+    std::int16_t first;
+    std::int16_t recType;
+    Bar* bars;
+    Stop& stop;
+    float carried = 0;    // the last non-zero close so far
+    int periodStart = 0;  // index of the open period's first record
+    int k = 0;            // bars written
+
+    const char* RecordAt(int j) const { return bytes + static_cast<size_t>(j) * kPriceRecordLength; }
+    std::int32_t VolumeAt(int j) const {
+        // A monthly bar's volume is in hundreds.
+        return rec::GetI32(RecordAt(j), pricefield::Volume) / 100;
+    }
+
+    // Fails at the record whose volume takes the sum of records periodStart
+    // to end - 1 beyond 32 bits, if there is one.
+    void VolumeFailure(int end) {
+        std::int64_t sum = 0;
+        for (int j = periodStart; j < end; ++j) {
+            sum += VolumeAt(j);
+            if (sum > std::numeric_limits<std::int32_t>::max() ||
+                sum < std::numeric_limits<std::int32_t>::min()) {
+                stop = {j, k};
+                throw VbError(err::Overflow);
+            }
+        }
+    }
+
+    // Writes the bar of records periodStart to end - 1, of the given highest
+    // and lowest prices, volume and whether a volume was negative.
+    void Write(int end, float high, float low, std::int64_t volume, bool negative) {
+        // Without a negative volume the sums only grow: the last is the largest.
+        if (negative || volume > std::numeric_limits<std::int32_t>::max()) VolumeFailure(end);
+        // The bar's open is the first non-zero open.
+        float open = 0;
+        for (int j = periodStart; j < end && open == 0; ++j)
+            open = PriceAt(RecordAt(j), pricefield::Open);
+        // The close carried on is the period's last non-zero one, else the one before.
+        for (int j = end - 1; j >= periodStart; --j) {
+            const float c = PriceAt(RecordAt(j), pricefield::Close);
+            if (c != 0) {
+                carried = c;
+                break;
+            }
+        }
+        const char* const last = RecordAt(end - 1);
+        const float lastClose = PriceAt(last, pricefield::Close);
+        const bool lowFound = low < kLowStart;  // a non-zero low (or close) was found
+        Bar& b = bars[k++];
+        SetDate(b, last);
+        if (lastClose != 0) {
+            if (recType == 3) {
+                b.Open = b.High = b.Low = b.Close = lastClose;
+            } else {
+                // A period without a non-zero high keeps the high of 0 (the bar
+                // is not drawn, as a daily bar without a high is not); one
+                // without a non-zero low takes the last non-zero close rather
+                // than the search's start value.
+                b.Open = open;
+                b.High = high;
+                b.Low = lowFound ? low : carried;
+                b.Close = lastClose;
+            }
+        } else {
+            b.Open = open != 0 ? open : carried;
+            b.High = high != 0 ? high : carried;
+            b.Low = lowFound ? low : carried;
+            b.Close = carried;
+        }
+        b.Volume = static_cast<std::int32_t>(volume);
+        // Only the period's last record counts.
+        b.AdjRecord =
+            HasFactor(last) ? static_cast<std::int16_t>(first + end - 1) : std::int16_t{0};
+        periodStart = end;
+    }
+};
+
+// The records from `from` up to below `to` that open a monthly bar (bit i
+// for record from + i): the ones whose "yyyymm" is greater, as text, than
+// the previous record's, unless that is blank.
+struct MonthStarts {
+    std::uint64_t remembered = kBlankMonth;
+
+    unsigned Find(const char* bytes, int from, int to) {
+        unsigned opens = 0;
+        for (int j = from; j < to; ++j) {
+            const std::uint64_t month =
+                MonthKey(DateKey(bytes + static_cast<size_t>(j) * kPriceRecordLength));
+            opens |= static_cast<unsigned>((remembered != kBlankMonth) & (month > remembered))
+                     << (j - from);
+            remembered = month;
+        }
+        return opens;
+    }
 };
 
 // One bar per week or month. Returns the number of bars written; a failure
@@ -423,6 +514,359 @@ int LoadPeriods(const char* bytes, int n, std::int16_t first, std::int16_t recTy
     return k;
 }
 
+}  // namespace
+
+int barloops::LoadPeriodsPlain(bool monthly, const char* bytes, int n, std::int16_t first,
+                               std::int16_t recType, Bar* bars, PeriodStop& stop) {
+    return monthly ? LoadPeriods<true>(bytes, n, first, recType, bars, stop)
+                   : LoadPeriods<false>(bytes, n, first, recType, bars, stop);
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+
+bool barloops::WideLoopsRun() {
+    static const bool runs = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return runs;
+}
+
+// Lanes whose doubled bits, moved by `flipped`, lie below `limit` (signed).
+static __attribute__((target("avx2"), always_inline)) inline __m256i InRange8(__m256i x, __m256i flipped,
+                                                                       __m256i limit) {
+    return _mm256_cmpgt_epi32(limit, _mm256_add_epi32(_mm256_slli_epi32(x, 1), flipped));
+}
+
+// Eight records at a time: each record's first 32 bytes are copied to its
+// bar and turned, eight records together, into one vector per field (open,
+// high, low, close, volume, factor). Extremes of the full records and the
+// volume statistics are kept lane by lane, which gives what the plain loop
+// gives: a maximum or minimum of numbers that are neither zero nor NaN, and
+// sums of whole numbers, do not depend on the order they are taken in. The
+// records that are not full go through the plain loop's steps one by one, in
+// file order, after their block is stored. No multiply-add is used, so no
+// rounding can differ.
+__attribute__((target("avx2"))) void barloops::LoadDaysWide(const char* bytes, int n,
+                                                            std::int16_t first,
+                                                            std::int16_t recType, Bar* bars,
+                                                            Extremes& ext, VolumeStats& stats) {
+    const bool closeOnly = recType == 3;
+    const bool spanOfClose = recType > 3;
+    static_assert(std::is_trivially_copyable_v<Bar> && sizeof(Bar) == 32);
+    static_assert(offsetof(Bar, Date) == pricefield::Date && offsetof(Bar, Open) == pricefield::Open &&
+                  offsetof(Bar, Close) == pricefield::Close &&
+                  offsetof(Bar, Volume) == pricefield::Volume &&
+                  offsetof(Bar, AdjRecord) == pricefield::AdjFactor);
+    const __m256i zero = _mm256_setzero_si256();
+    // The full test of the plain loop, lane by lane: doubled bits less the
+    // lowest allowed, moved by 2^31 for a signed compare.
+    constexpr std::uint32_t kTop = 0x80000000u, kInfinity2 = 0xff000000u;
+    const __m256i flippedOpen = _mm256_set1_epi32(static_cast<int>(kTop));
+    const __m256i limitOpen = _mm256_set1_epi32(static_cast<int>(kInfinity2 ^ kTop));
+    const __m256i flippedPrice = _mm256_set1_epi32(static_cast<int>(kTop - 1));
+    const __m256i limitPrice = _mm256_set1_epi32(static_cast<int>((kInfinity2 - 1) ^ kTop));
+    const __m256 highStart = _mm256_set1_ps(-100000.0f), lowStart = _mm256_set1_ps(kLowStart);
+    const __m256i noVolume = _mm256_set1_epi32(std::numeric_limits<std::int32_t>::max());
+
+    __m256 highs = highStart, lows = lowStart;
+    __m256i vmax = _mm256_set1_epi32(stats.max), vmin = _mm256_set1_epi32(stats.min);
+    __m256i zeros = zero;  // less the count of zero volumes, lane by lane
+    __m256i sumLow = zero, sumHigh = zero;
+    float high = ext.high, low = ext.low;  // of the records that are not full
+
+    alignas(32) char tail[8 * kPriceRecordLength];
+    for (int j0 = 0; j0 < n; j0 += 8) {
+        const int live = std::min(8, n - j0);
+        const char* src = bytes + static_cast<size_t>(j0) * kPriceRecordLength;
+        if (live < 8) {
+            // The last records, padded with empty ones that count for nothing.
+            std::memset(tail, 0, sizeof tail);
+            std::memcpy(tail, src, static_cast<size_t>(live) * kPriceRecordLength);
+            src = tail;
+        }
+        __m256i r[8];
+        for (int i = 0; i < 8; ++i)
+            r[i] = _mm256_loadu_si256(
+                reinterpret_cast<const __m256i*>(src + i * kPriceRecordLength));
+        Bar* const out = bars + j0;
+        if (live == 8) {
+            for (int i = 0; i < 8; ++i) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), r[i]);
+        } else {
+            for (int i = 0; i < live; ++i)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), r[i]);
+        }
+
+        // Fields 2 to 7 (open, high, low, close, volume, factor) of the eight.
+        const __m256i t0 = _mm256_unpacklo_epi32(r[0], r[1]), t1 = _mm256_unpackhi_epi32(r[0], r[1]);
+        const __m256i t2 = _mm256_unpacklo_epi32(r[2], r[3]), t3 = _mm256_unpackhi_epi32(r[2], r[3]);
+        const __m256i t4 = _mm256_unpacklo_epi32(r[4], r[5]), t5 = _mm256_unpackhi_epi32(r[4], r[5]);
+        const __m256i t6 = _mm256_unpacklo_epi32(r[6], r[7]), t7 = _mm256_unpackhi_epi32(r[6], r[7]);
+        const __m256i f26a = _mm256_unpacklo_epi64(t1, t3), f26b = _mm256_unpacklo_epi64(t5, t7);
+        const __m256i f37a = _mm256_unpackhi_epi64(t1, t3), f37b = _mm256_unpackhi_epi64(t5, t7);
+        const __m256i f04a = _mm256_unpacklo_epi64(t0, t2), f04b = _mm256_unpacklo_epi64(t4, t6);
+        const __m256i f15a = _mm256_unpackhi_epi64(t0, t2), f15b = _mm256_unpackhi_epi64(t4, t6);
+        const __m256i open = _mm256_permute2x128_si256(f26a, f26b, 0x20);
+        const __m256i volume = _mm256_permute2x128_si256(f26a, f26b, 0x31);
+        const __m256i hi = _mm256_permute2x128_si256(f37a, f37b, 0x20);
+        const __m256i factor = _mm256_permute2x128_si256(f37a, f37b, 0x31);
+        const __m256i lo = _mm256_permute2x128_si256(f04a, f04b, 0x31);
+        const __m256i close = _mm256_permute2x128_si256(f15a, f15b, 0x31);
+
+        const __m256i full = _mm256_and_si256(
+            _mm256_and_si256(InRange8(open, flippedOpen, limitOpen),
+                             InRange8(hi, flippedPrice, limitPrice)),
+            _mm256_and_si256(InRange8(lo, flippedPrice, limitPrice),
+                             InRange8(close, flippedPrice, limitPrice)));
+        const __m256 fullMask = _mm256_castsi256_ps(full);
+        const __m256 h = _mm256_castsi256_ps(closeOnly ? close : hi);
+        const __m256 l = _mm256_castsi256_ps(closeOnly ? close : lo);
+        highs = _mm256_max_ps(_mm256_blendv_ps(highStart, h, fullMask), highs);
+        lows = _mm256_min_ps(_mm256_blendv_ps(lowStart, l, fullMask), lows);
+
+        const __m256i none = _mm256_cmpeq_epi32(volume, zero);
+        zeros = _mm256_add_epi32(zeros, none);
+        vmax = _mm256_max_epi32(vmax, volume);
+        vmin = _mm256_min_epi32(vmin, _mm256_or_si256(volume, _mm256_and_si256(none, noVolume)));
+        sumLow = _mm256_add_epi64(sumLow, _mm256_cvtepi32_epi64(_mm256_castsi256_si128(volume)));
+        sumHigh = _mm256_add_epi64(sumHigh, _mm256_cvtepi32_epi64(_mm256_extracti128_si256(volume, 1)));
+
+        // A factor of 0 leaves its low half, the bar's AdjRecord, 0.
+        const unsigned liveBits = (1u << live) - 1;
+        unsigned withFactor = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(
+                                  _mm256_cmpeq_epi32(_mm256_slli_epi32(factor, 1), zero)))) &
+                              liveBits;
+        while (withFactor != 0) {
+            const int i = std::countr_zero(withFactor);
+            withFactor &= withFactor - 1;
+            out[i].AdjRecord = static_cast<std::int16_t>(first + j0 + i);
+        }
+        unsigned partial = ~static_cast<unsigned>(_mm256_movemask_ps(fullMask)) & liveBits;
+        while (partial != 0) {
+            const int i = std::countr_zero(partial);
+            partial &= partial - 1;
+            const int j = j0 + i;
+            const char* const p = bytes + static_cast<size_t>(j) * kPriceRecordLength;
+            Bar& b = bars[j];
+            float rh = PriceAt(p, pricefield::High), rl = PriceAt(p, pricefield::Low);
+            const float c = PriceAt(p, pricefield::Close);
+            float o = PriceAt(p, pricefield::Open), bh = rh, bl = rl, bc = c;
+            // No trade: the bar stands at the previous bar's close.
+            if (c == 0 && j > 0) o = bh = bl = bc = bars[j - 1].Close;
+            if (rh == 0 && spanOfClose) o = bh = bl = bc;
+            b.Open = o;
+            b.High = bh;
+            b.Low = bl;
+            b.Close = bc;
+            if (rh == 0 || closeOnly) rh = c;
+            if (rl == 0 || closeOnly) rl = c;
+            if (rh > high) high = rh;
+            if (rl != 0 && rl < low) low = rl;
+        }
+    }
+
+    // Lane reductions: none depends on the order of the lanes.
+    alignas(32) float hl[8], ll[8];
+    alignas(32) std::int32_t maxl[8], minl[8], zl[8];
+    alignas(32) std::int64_t sl[8];
+    _mm256_store_ps(hl, highs);
+    _mm256_store_ps(ll, lows);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(maxl), vmax);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(minl), vmin);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(zl), zeros);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(sl), sumLow);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(sl + 4), sumHigh);
+    float fullHigh = -100000, fullLow = kLowStart;
+    std::int32_t vmaxAll = stats.max, vminAll = stats.min;
+    std::int64_t sum = 0, zeroCount = 0;
+    for (int i = 0; i < 8; ++i) {
+        fullHigh = hl[i] > fullHigh ? hl[i] : fullHigh;
+        fullLow = ll[i] < fullLow ? ll[i] : fullLow;
+        vmaxAll = std::max(vmaxAll, maxl[i]);
+        vminAll = std::min(vminAll, minl[i]);
+        zeroCount -= zl[i];
+        sum += sl[i];
+    }
+    const std::int64_t lanes = (static_cast<std::int64_t>(n) + 7) / 8 * 8;
+    ext.high = std::max(high, fullHigh);
+    ext.low = std::min(low, fullLow);
+    stats.sum += sum;
+    stats.count += static_cast<std::int32_t>(lanes - zeroCount);
+    stats.min = vminAll;
+    stats.max = vmaxAll;
+}
+
+namespace {
+
+// The greatest and least of eight lanes, and the sum of four: none of them
+// depends on the order the lanes are taken in (lanes hold no NaN, and no
+// zero but the start value).
+__attribute__((target("avx2"), always_inline)) inline float Max8(__m256 v) {
+    __m128 m = _mm_max_ps(_mm256_castps256_ps128(v), _mm256_extractf128_ps(v, 1));
+    m = _mm_max_ps(m, _mm_movehl_ps(m, m));
+    return _mm_cvtss_f32(_mm_max_ps(m, _mm_shuffle_ps(m, m, 1)));
+}
+__attribute__((target("avx2"), always_inline)) inline float Min8(__m256 v) {
+    __m128 m = _mm_min_ps(_mm256_castps256_ps128(v), _mm256_extractf128_ps(v, 1));
+    m = _mm_min_ps(m, _mm_movehl_ps(m, m));
+    return _mm_cvtss_f32(_mm_min_ps(m, _mm_shuffle_ps(m, m, 1)));
+}
+__attribute__((target("avx2"), always_inline)) inline std::int64_t Sum4(__m256i v) {
+    const __m128i s = _mm_add_epi64(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+    return _mm_cvtsi128_si64(_mm_add_epi64(s, _mm_unpackhi_epi64(s, s)));
+}
+
+// v / 100 lane by lane, rounded toward zero as the language's division is:
+// the high half of v times 2^37 / 100 (rounded up), shifted by 5, plus 1
+// for a negative v.
+__attribute__((target("avx2"), always_inline)) inline __m256i Div100(__m256i v) {
+    const __m256i m = _mm256_set1_epi32(0x51EB851F);
+    const __m256i even = _mm256_mul_epi32(v, m);
+    const __m256i odd = _mm256_mul_epi32(_mm256_srli_epi64(v, 32), m);
+    const __m256i high = _mm256_blend_epi32(_mm256_srli_epi64(even, 32), odd, 0xAA);
+    return _mm256_sub_epi32(_mm256_srai_epi32(high, 5), _mm256_srai_epi32(v, 31));
+}
+
+// The open period's highs, non-zero lows, volume and whether a volume was
+// negative, lane by lane.
+struct PeriodLanes {
+    __m256 highs, lows;
+    __m256i volumeLow, volumeHigh, signs;
+
+    __attribute__((target("avx2"))) PeriodLanes()
+        : highs(_mm256_setzero_ps()),
+          lows(_mm256_set1_ps(kLowStart)),
+          volumeLow(_mm256_setzero_si256()),
+          volumeHigh(_mm256_setzero_si256()),
+          signs(_mm256_setzero_si256()) {}
+
+    // Lanes from..to - 1 of a block's highs, lows and volumes join.
+    __attribute__((target("avx2"), always_inline)) void Gather(__m256 h, __m256 l, __m256i v,
+                                                               int from, int to) {
+        // Without a branch: how many lanes join changes from block to block.
+        const __m256i laneNo = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        const __m256i in = _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(to), laneNo),
+                                            _mm256_cmpgt_epi32(laneNo, _mm256_set1_epi32(from - 1)));
+        h = _mm256_and_ps(h, _mm256_castsi256_ps(in));
+        l = _mm256_blendv_ps(_mm256_set1_ps(kLowStart), l, _mm256_castsi256_ps(in));
+        v = _mm256_and_si256(v, in);
+        highs = _mm256_max_ps(h, highs);
+        lows = _mm256_min_ps(l, lows);
+        volumeLow = _mm256_add_epi64(volumeLow, _mm256_cvtepi32_epi64(_mm256_castsi256_si128(v)));
+        volumeHigh =
+            _mm256_add_epi64(volumeHigh, _mm256_cvtepi32_epi64(_mm256_extracti128_si256(v, 1)));
+        signs = _mm256_or_si256(signs, v);
+    }
+    __attribute__((target("avx2"), always_inline)) std::int64_t Volume() const {
+        return Sum4(_mm256_add_epi64(volumeLow, volumeHigh));
+    }
+    __attribute__((target("avx2"), always_inline)) bool Negative() const {
+        return _mm256_movemask_ps(_mm256_castsi256_ps(signs)) != 0;
+    }
+    // The period ends before record `end`: its bar is written, and the
+    // lanes start afresh.
+    template <class Writer>
+    __attribute__((target("avx2"), always_inline)) void WriteTo(Writer& out, int end) {
+        out.Write(end, Max8(highs), Min8(lows), Volume(), Negative());
+        *this = PeriodLanes();
+    }
+};
+
+// The plain loop's periods in one pass, eight records at a time: the
+// records are loaded, the ones that open a bar found while they are at
+// hand, and their high (or close), non-zero low (or close) and volume turned
+// into one vector each; the lanes of the open period are kept, lane by lane,
+// until a record opens the next one.
+__attribute__((target("avx2"))) int LoadMonthsWideLoop(const char* bytes, int n, std::int16_t first,
+                                                       std::int16_t recType, Bar* bars, Stop& stop) {
+    const bool spansPrices = recType > 3;
+    MonthWriter out{bytes, first, recType, bars, stop};
+    MonthStarts starts;
+    const __m256 lowStart = _mm256_set1_ps(kLowStart);
+    const __m256i exponent = _mm256_set1_epi32(0x7f800000);
+    // Finite and not zero: doubled bits less one below those of infinity less one.
+    constexpr std::uint32_t kTop = 0x80000000u, kInfinity2 = 0xff000000u;
+    const __m256i flipped = _mm256_set1_epi32(static_cast<int>(kTop - 1));
+    const __m256i limit = _mm256_set1_epi32(static_cast<int>((kInfinity2 - 1) ^ kTop));
+
+    PeriodLanes lanes;
+    alignas(32) char tail[8 * kPriceRecordLength];
+    for (int j0 = 0; j0 < n; j0 += 8) {
+        int live = std::min(8, n - j0);
+        const char* src = bytes + static_cast<size_t>(j0) * kPriceRecordLength;
+        if (live < 8) {
+            std::memset(tail, 0, sizeof tail);
+            std::memcpy(tail, src, static_cast<size_t>(live) * kPriceRecordLength);
+            src = tail;
+        }
+        __m256i r[8];
+        for (int i = 0; i < 8; ++i)
+            r[i] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i * kPriceRecordLength));
+        // Fields 3 to 6 (high, low, close, volume) of the eight.
+        const __m256i t0 = _mm256_unpacklo_epi32(r[0], r[1]), t1 = _mm256_unpackhi_epi32(r[0], r[1]);
+        const __m256i t2 = _mm256_unpacklo_epi32(r[2], r[3]), t3 = _mm256_unpackhi_epi32(r[2], r[3]);
+        const __m256i t4 = _mm256_unpacklo_epi32(r[4], r[5]), t5 = _mm256_unpackhi_epi32(r[4], r[5]);
+        const __m256i t6 = _mm256_unpacklo_epi32(r[6], r[7]), t7 = _mm256_unpackhi_epi32(r[6], r[7]);
+        // The block's records that open a bar (bit i for record i).
+        unsigned opens = starts.Find(bytes, j0, j0 + live);
+        const __m256i close = _mm256_permute2x128_si256(_mm256_unpackhi_epi64(t0, t2),
+                                                        _mm256_unpackhi_epi64(t4, t6), 0x31);
+        const __m256i v = _mm256_permute2x128_si256(_mm256_unpacklo_epi64(t1, t3),
+                                                    _mm256_unpacklo_epi64(t5, t7), 0x31);
+        __m256i h = close, l = close;
+        if (spansPrices) {
+            h = _mm256_permute2x128_si256(_mm256_unpackhi_epi64(t1, t3),
+                                          _mm256_unpackhi_epi64(t5, t7), 0x20);
+            l = _mm256_permute2x128_si256(_mm256_unpacklo_epi64(t0, t2),
+                                          _mm256_unpacklo_epi64(t4, t6), 0x31);
+        }
+        // No price that is no finite number: 0 for the highs; no zero
+        // either for the lows.
+        const __m256 hi = _mm256_castsi256_ps(
+            _mm256_andnot_si256(_mm256_cmpeq_epi32(_mm256_and_si256(h, exponent), exponent), h));
+        const __m256 lo = _mm256_blendv_ps(lowStart, _mm256_castsi256_ps(l),
+                                           _mm256_castsi256_ps(InRange8(l, flipped, limit)));
+        const __m256i volume = Div100(v);  // in hundreds
+
+        int cut = 0;
+        while (opens != 0) {
+            const int i = std::countr_zero(opens);
+            opens &= opens - 1;
+            lanes.Gather(hi, lo, volume, cut, i);
+            lanes.WriteTo(out, j0 + i);
+            cut = i;
+        }
+        lanes.Gather(hi, lo, volume, cut, live);
+    }
+    lanes.WriteTo(out, n);
+    return out.k;
+}
+
+}  // namespace
+
+int barloops::LoadMonthsWide(const char* bytes, int n, std::int16_t first, std::int16_t recType,
+                             Bar* bars, PeriodStop& stop) {
+    return LoadMonthsWideLoop(bytes, n, first, recType, bars, stop);
+}
+
+#else
+
+bool barloops::WideLoopsRun() { return false; }
+
+void barloops::LoadDaysWide(const char* bytes, int n, std::int16_t first, std::int16_t recType,
+                            Bar* bars, Extremes& ext, VolumeStats& stats) {
+    LoadDaysPlain(bytes, n, first, recType, bars, ext, stats);
+}
+
+int barloops::LoadMonthsWide(const char* bytes, int n, std::int16_t first, std::int16_t recType,
+                             Bar* bars, PeriodStop& stop) {
+    return LoadPeriodsPlain(true, bytes, n, first, recType, bars, stop);
+}
+
+#endif
+
+namespace {
+
 // The price extremes and volume statistics of period bars.
 void AddPeriodBars(const Bar* bars, int count, bool volumeWanted, Extremes& ext,
                    VolumeStats& stats) {
@@ -507,15 +951,20 @@ void LoadRecords(const LoadRequest& request, std::int64_t recordCount, ReadRange
         Bar* const bars = c.Bars.data();
 
         if (period == Period::Daily) {
-            LoadDays(bytes, n, first, recType, bars, ext, stats);
+            if (barloops::WideLoopsRun())
+                barloops::LoadDaysWide(bytes, n, first, recType, bars, ext, stats);
+            else
+                barloops::LoadDaysPlain(bytes, n, first, recType, bars, ext, stats);
             filled = static_cast<size_t>(n);
         } else {
             Stop stopped;
             try {
+                const bool monthly = period == Period::Monthly;
+                // A week is a few records: gathering it eight at a time gains nothing.
                 const int written =
-                    period == Period::Monthly
-                        ? LoadPeriods<true>(bytes, n, first, recType, bars, stopped)
-                        : LoadPeriods<false>(bytes, n, first, recType, bars, stopped);
+                    monthly && barloops::WideLoopsRun()
+                        ? barloops::LoadMonthsWide(bytes, n, first, recType, bars, stopped)
+                        : barloops::LoadPeriodsPlain(monthly, bytes, n, first, recType, bars, stopped);
                 AddPeriodBars(bars, written, volumeWanted, ext, stats);
                 filled = static_cast<size_t>(written);
                 c.BarCount = static_cast<std::int16_t>(written - 1);
