@@ -284,6 +284,41 @@ namespace {
 
 using Stop = barloops::PeriodStop;
 
+// Writes a weekly or monthly bar: `last` is the period's last record, `open`
+// its first non-zero open, `high` and `low` its extremes (low at kLowStart when
+// no price was non-zero), `carried` the close carried on and `lastRecord` the
+// number of the last record, which alone may carry an adjustment.
+__attribute__((always_inline)) inline void FillPeriodBar(Bar& b, const char* last,
+                                                         std::int16_t recType, float open,
+                                                         float high, float low, float carried,
+                                                         std::int32_t volume,
+                                                         std::int16_t lastRecord) {
+    const float lastClose = PriceAt(last, pricefield::Close);
+    const bool lowFound = low < kLowStart;  // a non-zero low (or close) was found
+    SetDate(b, last);
+    if (lastClose != 0) {
+        if (recType == 3) {
+            b.Open = b.High = b.Low = b.Close = lastClose;
+        } else {
+            // A period without a non-zero high keeps the high of 0 (the bar
+            // is not drawn, as a daily bar without a high is not); one
+            // without a non-zero low takes the last non-zero close rather
+            // than the search's start value.
+            b.Open = open;
+            b.High = high;
+            b.Low = lowFound ? low : carried;
+            b.Close = lastClose;
+        }
+    } else {
+        b.Open = open != 0 ? open : carried;
+        b.High = high != 0 ? high : carried;
+        b.Low = lowFound ? low : carried;
+        b.Close = carried;
+    }
+    b.Volume = volume;
+    b.AdjRecord = HasFactor(last) ? lastRecord : std::int16_t{0};
+}
+
 // The wide monthly load's bars: a month's highs (from 0) and non-zero lows
 // (from 100000) do not depend on the order its records are taken in (no NaN
 // takes part, and a zero never replaces the start value), so they are
@@ -338,33 +373,8 @@ struct MonthWriter {
             }
         }
         const char* const last = RecordAt(end - 1);
-        const float lastClose = PriceAt(last, pricefield::Close);
-        const bool lowFound = low < kLowStart;  // a non-zero low (or close) was found
-        Bar& b = bars[k++];
-        SetDate(b, last);
-        if (lastClose != 0) {
-            if (recType == 3) {
-                b.Open = b.High = b.Low = b.Close = lastClose;
-            } else {
-                // A period without a non-zero high keeps the high of 0 (the bar
-                // is not drawn, as a daily bar without a high is not); one
-                // without a non-zero low takes the last non-zero close rather
-                // than the search's start value.
-                b.Open = open;
-                b.High = high;
-                b.Low = lowFound ? low : carried;
-                b.Close = lastClose;
-            }
-        } else {
-            b.Open = open != 0 ? open : carried;
-            b.High = high != 0 ? high : carried;
-            b.Low = lowFound ? low : carried;
-            b.Close = carried;
-        }
-        b.Volume = static_cast<std::int32_t>(volume);
-        // Only the period's last record counts.
-        b.AdjRecord =
-            HasFactor(last) ? static_cast<std::int16_t>(first + end - 1) : std::int16_t{0};
+        FillPeriodBar(bars[k++], last, recType, open, high, low, carried,
+                      static_cast<std::int32_t>(volume), static_cast<std::int16_t>(first + end - 1));
         periodStart = end;
     }
 };
@@ -443,36 +453,11 @@ int LoadPeriods(const char* bytes, int n, std::int16_t first, std::int16_t recTy
         for (int j = periodStart; j < end && open == 0; ++j)
             open = PriceAt(recordAt(j), pricefield::Open);
         const char* const last = recordAt(end - 1);
-        const float lastClose = PriceAt(last, pricefield::Close);
         const float carried = lastNonZero[kClose];
         const float high = spansPrices ? highs[kHigh] : highs[kClose];
         const float low = spansPrices ? lows[kLow] : lows[kClose];
-        const bool lowFound = low < kLowStart;  // a non-zero low (or close) was found
-        Bar& b = bars[k++];
-        SetDate(b, last);
-        if (lastClose != 0) {
-            if (recType == 3) {
-                b.Open = b.High = b.Low = b.Close = lastClose;
-            } else {
-                // A period without a non-zero high keeps the high of 0 (the bar
-                // is not drawn, as a daily bar without a high is not); one
-                // without a non-zero low takes the last non-zero close rather
-                // than the search's start value.
-                b.Open = open;
-                b.High = high;
-                b.Low = lowFound ? low : carried;
-                b.Close = lastClose;
-            }
-        } else {
-            b.Open = open != 0 ? open : carried;
-            b.High = high != 0 ? high : carried;
-            b.Low = lowFound ? low : carried;
-            b.Close = carried;
-        }
-        b.Volume = static_cast<std::int32_t>(volume);
-        // Only the period's last record counts.
-        b.AdjRecord =
-            HasFactor(last) ? static_cast<std::int16_t>(first + end - 1) : std::int16_t{0};
+        FillPeriodBar(bars[k++], last, recType, open, high, low, carried,
+                      static_cast<std::int32_t>(volume), static_cast<std::int16_t>(first + end - 1));
         highs = zero;
         lows = lowStart;
         volume = 0;
