@@ -2,13 +2,13 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "datafiles/MainFile.h"
 #include "datafiles/Records.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
 
 namespace vorn {
@@ -22,16 +22,6 @@ constexpr const char* kMonths[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-float GetFloat(const char* rec, int offset) {
-    float v;
-    std::memcpy(&v, rec + offset, sizeof v);
-    return v;
-}
-
-void PutFloat(char* rec, int offset, float v) {
-    std::memcpy(rec + offset, &v, sizeof v);
 }
 
 double DateNumber(const char* rec) {
@@ -199,15 +189,14 @@ bool ApplyPriceCorrectionBytes(std::string& priceBytes, std::string_view itemDat
         const std::pair<int, float> prices[] = {
             {f::Open, c.open}, {f::High, c.high}, {f::Low, c.low}, {f::Close, c.close}};
         for (const auto& [offset, value] : prices) {
-            if (value != 0 && value != GetFloat(rec, offset)) {
-                PutFloat(rec, offset, value);
+            if (value != 0 && value != vorn::rec::GetF32(rec, offset)) {
+                vorn::rec::PutF32(rec, offset, value);
                 changed = true;
             }
         }
-        std::int32_t volume;
-        std::memcpy(&volume, rec + f::Volume, sizeof volume);
+        const std::int32_t volume = vorn::rec::GetI32(rec, f::Volume);
         if (c.volume != 0 && c.volume != volume) {
-            std::memcpy(rec + f::Volume, &c.volume, sizeof c.volume);
+            vorn::rec::PutI32(rec, f::Volume, c.volume);
             changed = true;
         }
         return changed;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "adjust/BulkEvents.h"
@@ -15,6 +16,7 @@
 #include "datafiles/RecordIO.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "settings/WMPaths.h"
 
@@ -124,6 +126,20 @@ private:
         return PriceFilePath(folder_, code);
     }
 
+    // A row's code, in capitals, and its price file, or why the row is skipped.
+    struct RowFile {
+        std::string code, path;
+        std::optional<RowOutcome> skip;
+    };
+    RowFile FileOfRow(const MaintenanceItem& row) const {
+        RowFile r{UCase(Trim(row.Field(kFieldCode))), {}, {}};
+        if (r.code.empty())
+            r.skip = Skip("no code");
+        else if ((r.path = PricePath(r.code)).empty())
+            r.skip = Skip("code not usable as a file name");
+        return r;
+    }
+
     // The next free name a price file is set aside under: the code with
     // ".OLD", or ".OLD1", ".OLD2" ... when earlier ones are kept.
     std::string OldName(const std::string& code) const {
@@ -134,10 +150,8 @@ private:
     }
 
     RowOutcome NameEvent(const MaintenanceItem& row) {
-        const std::string code = UCase(Trim(row.Field(kFieldCode)));
-        if (code.empty()) return Skip("no code");
-        const std::string path = PricePath(code);
-        if (path.empty()) return Skip("code not usable as a file name");
+        const auto [code, path, skip] = FileOfRow(row);
+        if (skip) return *skip;
         const std::string name = UCase(Trim(row.Field(kFieldName)));
         if (name.empty()) return Skip("no name");
         const std::string cls = Trim(row.Field(kFieldTerm7));
@@ -225,10 +239,8 @@ private:
     }
 
     RowOutcome Removal(const MaintenanceItem& row) {
-        const std::string code = UCase(Trim(row.Field(kFieldCode)));
-        if (code.empty()) return Skip("no code");
-        const std::string path = PricePath(code);
-        if (path.empty()) return Skip("code not usable as a file name");
+        const auto [code, path, skip] = FileOfRow(row);
+        if (skip) return *skip;
         if (fs_.FileExists(path)) fs_.Rename(path, OldName(code));
         FolderNames& f = Names();
         if (const std::int32_t n = f.codes.FirstRecordOf(code)) SetFlag(f, n, kRemoveFlag);
@@ -237,10 +249,8 @@ private:
     }
 
     RowOutcome PriceEvent(const MaintenanceItem& row, const std::string& act) {
-        const std::string code = UCase(Trim(row.Field(kFieldCode)));
-        if (code.empty()) return Skip("no code");
-        const std::string path = PricePath(code);
-        if (path.empty()) return Skip("code not usable as a file name");
+        const auto [code, path, skip] = FileOfRow(row);
+        if (skip) return *skip;
         TermsRefusal why = TermsRefusal::None;
         std::optional<EventTerms> terms;
         if (act != "DI") {
@@ -255,9 +265,8 @@ private:
         if (event == 0) return Skip("no record before the date");
         const char* rec = bytes.data() + std::size_t(event - 1) * kPriceRecordLength;
         if (act == "DI") {
-            float close;
-            std::memcpy(&close, rec + pricefield::Close, sizeof close);
-            terms = DividendEventTerms(row.Field(kFieldTerm9), close, &why);
+            terms = DividendEventTerms(row.Field(kFieldTerm9),
+                                       vorn::rec::GetF32(rec, pricefield::Close), &why);
             if (!terms) return Skip(why == TermsRefusal::ZeroTerms ? "no close or no dividend" : "no factor above 0");
         }
         if (EventAlreadyMarked(std::string_view(rec + pricefield::AdjDesc, pricefield::AdjDescWidth),
@@ -274,10 +283,8 @@ private:
     }
 
     RowOutcome PriceCorrections(const MaintenanceItem& row) {
-        const std::string code = UCase(Trim(row.Field(kFieldCode)));
-        if (code.empty()) return Skip("no code");
-        const std::string path = PricePath(code);
-        if (path.empty()) return Skip("code not usable as a file name");
+        const auto [code, path, skip] = FileOfRow(row);
+        if (skip) return *skip;
         CorrectionScale scale = scale_;
         scale.market = UCase(Trim(row.Field(kFieldFile)));
         auto c = ReadPriceCorrection(row.Field(kFieldTerm7), scale);
