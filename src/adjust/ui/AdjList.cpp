@@ -361,22 +361,21 @@ void AdjList::alDelRow_Click() {
     SS1->SelectRange(row, 2, row, 2);
 }
 
-void AdjList::rmOPTS_Click() {
+void AdjList::ChangeRowsAndDeleteAdjusted(void (*change)(std::vector<MaintenanceItem>&)) {
     std::vector<MaintenanceItem> rows = Rows();
-    ChangeADJOPT(rows);
+    change(rows);
     Fill(rows);
     listChanged_ = true;
     ctx_.host().DoEvents();
     DeleteAdjustedItems();
 }
 
+void AdjList::rmOPTS_Click() {
+    ChangeRowsAndDeleteAdjusted(ChangeADJOPT);
+}
+
 void AdjList::rmWNT_Click() {
-    std::vector<MaintenanceItem> rows = Rows();
-    ChangeADJWNT(rows);
-    Fill(rows);
-    listChanged_ = true;
-    ctx_.host().DoEvents();
-    DeleteAdjustedItems();
+    ChangeRowsAndDeleteAdjusted(ChangeADJWNT);
 }
 
 void AdjList::muAdj_Click() {

@@ -103,6 +103,9 @@ protected:
 private:
     void Guard(const std::function<void()>& run);
     void Fill(const std::vector<MaintenanceItem>& rows);
+    // Changes the rows by `change`, shows them and deletes the items it
+    // turned into adjusted ones.
+    void ChangeRowsAndDeleteAdjusted(void (*change)(std::vector<MaintenanceItem>&));
     void FormatAndFit();
     void MakeAdjustments();
     void RestoreDataFolder();
