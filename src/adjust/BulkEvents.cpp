@@ -49,7 +49,7 @@ std::optional<std::string> ItemDate(std::string_view field, int thisYear) {
     const int day = (t[0] - '0') * 10 + (t[1] - '0');
     const int year = FullYearOf((t[5] - '0') * 10 + (t[6] - '0'), thisYear);
     if (day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
-    char ymd[16];
+    char ymd[40];  // room for any int, so the compiler sees no truncation
     std::snprintf(ymd, sizeof ymd, "%04d%02d%02d", year, month, day);
     return std::string(ymd, 8);
 }

@@ -187,6 +187,30 @@ void ClearBars(std::vector<Bar>& bars, size_t from, size_t to) {
                   bars.begin() + static_cast<std::ptrdiff_t>(to), Bar());
 }
 
+// The bar of record j (at `p`) that is not full: a record without a close
+// stands at the previous bar's close, and a share or index without a high
+// (`spanOfClose`) at its close. Takes the record's prices into the running
+// extremes, from the closes alone when `closeOnly`.
+__attribute__((always_inline)) inline void LoadPartialDay(const char* p, int j, Bar* bars,
+                                                          bool spanOfClose, bool closeOnly,
+                                                          float& high, float& low) {
+    float h = PriceAt(p, pricefield::High), l = PriceAt(p, pricefield::Low);
+    const float c = PriceAt(p, pricefield::Close);
+    float o = PriceAt(p, pricefield::Open), bh = h, bl = l, bc = c;
+    // No trade: the bar stands at the previous bar's close.
+    if (c == 0 && j > 0) o = bh = bl = bc = bars[j - 1].Close;
+    if (h == 0 && spanOfClose) o = bh = bl = bc;
+    Bar& b = bars[j];
+    b.Open = o;
+    b.High = bh;
+    b.Low = bl;
+    b.Close = bc;
+    if (h == 0 || closeOnly) h = c;
+    if (l == 0 || closeOnly) l = c;
+    if (h > high) high = h;
+    if (l != 0 && l < low) low = l;
+}
+
 }  // namespace
 
 // One bar per record. Cannot fail. Volume statistics are counted whether
@@ -249,20 +273,7 @@ void barloops::LoadDaysPlain(const char* bytes, int n, std::int16_t first, std::
             highs = px > highs ? px : highs;
             lows = px < lows ? px : lows;
         } else {
-            float h = PriceAt(p, pricefield::High), l = PriceAt(p, pricefield::Low);
-            const float c = PriceAt(p, pricefield::Close);
-            float o = PriceAt(p, pricefield::Open), bh = h, bl = l, bc = c;
-            // No trade: the bar stands at the previous bar's close.
-            if (c == 0 && j > 0) o = bh = bl = bc = bars[j - 1].Close;
-            if (h == 0 && spanOfClose) o = bh = bl = bc;
-            b.Open = o;
-            b.High = bh;
-            b.Low = bl;
-            b.Close = bc;
-            if (h == 0 || closeOnly) h = c;
-            if (l == 0 || closeOnly) l = c;
-            if (h > high) high = h;
-            if (l != 0 && l < low) low = l;
+            LoadPartialDay(p, j, bars, spanOfClose, closeOnly, high, low);
         }
 
         count += v != 0;
@@ -632,21 +643,7 @@ __attribute__((target("avx2"))) void barloops::LoadDaysWide(const char* bytes, i
             partial &= partial - 1;
             const int j = j0 + i;
             const char* const p = bytes + static_cast<size_t>(j) * kPriceRecordLength;
-            Bar& b = bars[j];
-            float rh = PriceAt(p, pricefield::High), rl = PriceAt(p, pricefield::Low);
-            const float c = PriceAt(p, pricefield::Close);
-            float o = PriceAt(p, pricefield::Open), bh = rh, bl = rl, bc = c;
-            // No trade: the bar stands at the previous bar's close.
-            if (c == 0 && j > 0) o = bh = bl = bc = bars[j - 1].Close;
-            if (rh == 0 && spanOfClose) o = bh = bl = bc;
-            b.Open = o;
-            b.High = bh;
-            b.Low = bl;
-            b.Close = bc;
-            if (rh == 0 || closeOnly) rh = c;
-            if (rl == 0 || closeOnly) rl = c;
-            if (rh > high) high = rh;
-            if (rl != 0 && rl < low) low = rl;
+            LoadPartialDay(p, j, bars, spanOfClose, closeOnly, high, low);
         }
     }
 
