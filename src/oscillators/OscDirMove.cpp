@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "chart/ChartTypes.h"
 #include "common/Context.h"
@@ -94,6 +99,7 @@ void DirectionalMovementByBar(std::span<const Bar> bars, int p, int q,
 
 }  // namespace
 
+#if defined(__SSE2__)
 namespace {
 
 // The ratios of bars 1 on (bar 0 has none), without branches.
@@ -124,106 +130,195 @@ VORN_INLINE inline void Ratios(int n, const float* __restrict highs, const float
     }
 }
 
-// +DI, -DI and DX of `count` bars from their windows' sums of ratios; gives
-// non-zero where one of them does not fit.
-VORN_INLINE inline int Indicators(int count, int p, const double* __restrict upSums,
-                                  const double* __restrict downSums,
-                                  std::int16_t* __restrict plusDI, std::int16_t* __restrict minusDI,
-                                  std::int16_t* __restrict dx) {
-    int refused = 0;
-    for (int w = 0; w < count; ++w) {
-        plusDI[w] = windows::RoundedDown(upSums[w] / p * 100, refused);
-        minusDI[w] = windows::RoundedDown(downSums[w] / p * 100, refused);
+// The loop below writes whole entries.
+static_assert(sizeof(DirMoveBar) == 16 && offsetof(DirMoveBar, PlusDI) == 8 &&
+              offsetof(DirMoveBar, ADX) == 14);
+
+// Four bars' doubles, two to a register. Each operation does to every lane
+// what the plain code does to one bar (the same IEEE operations, rounded to
+// nearest), so the lanes give, bit for bit, what a loop over the bars gives.
+struct Quad {
+    __m128d lo, hi;
+};
+
+inline Quad Splat(double v) {
+    const __m128d r = _mm_set1_pd(v);
+    return {r, r};
+}
+inline Quad Load(const double* p) {
+    return {_mm_loadu_pd(p), _mm_loadu_pd(p + 2)};
+}
+inline void Store(double* p, Quad v) {
+    _mm_storeu_pd(p, v.lo);
+    _mm_storeu_pd(p + 2, v.hi);
+}
+inline Quad operator+(Quad a, Quad b) {
+    return {_mm_add_pd(a.lo, b.lo), _mm_add_pd(a.hi, b.hi)};
+}
+inline Quad operator-(Quad a, Quad b) {
+    return {_mm_sub_pd(a.lo, b.lo), _mm_sub_pd(a.hi, b.hi)};
+}
+inline Quad operator*(Quad a, Quad b) {
+    return {_mm_mul_pd(a.lo, b.lo), _mm_mul_pd(a.hi, b.hi)};
+}
+inline Quad operator/(Quad a, Quad b) {
+    return {_mm_div_pd(a.lo, b.lo), _mm_div_pd(a.hi, b.hi)};
+}
+// A mask: all bits set in a lane where a < b.
+inline Quad Less(Quad a, Quad b) {
+    return {_mm_cmplt_pd(a.lo, b.lo), _mm_cmplt_pd(a.hi, b.hi)};
+}
+inline Quad And(Quad m, Quad a) {
+    return {_mm_and_pd(m.lo, a.lo), _mm_and_pd(m.hi, a.hi)};
+}
+// a > b ? a : b (MAXPD).
+inline Quad Larger(Quad a, Quad b) {
+    return {_mm_max_pd(a.lo, b.lo), _mm_max_pd(a.hi, b.hi)};
+}
+inline Quad Abs(Quad a) {
+    const __m128d sign = _mm_set1_pd(-0.0);
+    return {_mm_andnot_pd(sign, a.lo), _mm_andnot_pd(sign, a.hi)};
+}
+// Towards zero, for values that fit 32 bits; `whole` gets them as four
+// 32-bit whole numbers.
+inline Quad Truncated(Quad a, __m128i& whole) {
+    const __m128i lo = _mm_cvttpd_epi32(a.lo), hi = _mm_cvttpd_epi32(a.hi);
+    whole = _mm_unpacklo_epi64(lo, hi);
+    return {_mm_cvtepi32_pd(lo), _mm_cvtepi32_pd(hi)};
+}
+
+// Bars in a step of the loop below, and how far the ADX's smoothing runs
+// behind the indicators in it.
+constexpr int kStep = 4;
+constexpr int kLag = 8;
+
+// Every entry of bars p to n - 1 (from their windows' sums of ratios,
+// `upSums[w]` being bar p + w's, and each holding kStep - 1 more), with the
+// ratios of `upRatios` and `downRatios`; `terms` is working storage. Gives
+// false where a value does not fit. The ratios are not below 0, so neither
+// are the sums nor the indicators: Int is the whole part there, and DX, the
+// rounded-down share, lies between -100 and 100 before it is made positive.
+//
+// The ADX starts from the mean DX of the q bars after bar p, then smooths
+// bar by bar, each step waiting for the one before; it runs in the same
+// loop a few bars behind the indicators, so that the processor does their
+// work while each step waits. The smoothed values stay between 0 and 100 (as
+// DX does), where CInt is the sum with 2^52 and back.
+bool Entries(int n, int p, int q, const float* upRatios, const float* downRatios,
+             const double* upSums, const double* downSums, double* terms, DirMoveBar* o) {
+    const float a = static_cast<float>(2.0 / (q + 1));
+    const double rest = 1.0 - a;
+    const int firstAdx = p + q + 1;
+    const Quad period = Splat(p), hundred = Splat(100.0), one = Splat(1.0);
+    const Quad limit = Splat(32768.0), weight = Splat(a);
+    __m128d fits = _mm_castsi128_pd(_mm_set1_epi32(-1));
+    int j = firstAdx;  // the next bar to smooth
+    float adx = 0;
+    double low = 0, high = 0;
+    auto smooth = [&](int upTo) {
+        if (j < upTo && j == firstAdx) {
+            double sum = 0;
+            for (int i = p + 1; i < firstAdx; ++i) sum += o[i].DX;
+            adx = static_cast<float>(sum / q);
+        }
+        for (; j < upTo; ++j) {
+            adx = static_cast<float>(terms[j] + rest * adx);
+            const double v = adx;
+            low = std::min(low, v);
+            high = std::max(high, v);
+            o[j].ADX = static_cast<std::int16_t>((v + windows::kTwo52) - windows::kTwo52);
+        }
+    };
+    for (int t = p; t < n; t += kStep) {
+        const Quad upShare = Load(upSums + (t - p)) / period * hundred;
+        const Quad downShare = Load(downSums + (t - p)) / period * hundred;
+        const Quad fit = And(Less(upShare, limit), Less(downShare, limit));
+        fits = _mm_and_pd(fits, _mm_and_pd(fit.lo, fit.hi));
+        __m128i plusDI, minusDI, dxs, whole;
+        const Quad plus = Truncated(upShare, plusDI), minus = Truncated(downShare, minusDI);
+        // DX is 0 when both are: 0 / 1 rounds down to 0.
+        const Quad share = (plus - minus) / Larger(plus + minus, one) * hundred;
+        const Quad towardsZero = Truncated(share, whole);
+        const Quad dx = Abs(towardsZero - And(Less(share, towardsZero), one));
+        Truncated(dx, dxs);
+        Store(terms + t, weight * dx);
+
+        // The four entries, the ADX 0 until the smoothing reaches them.
+        const __m128i di = _mm_packs_epi32(plusDI, minusDI);
+        const __m128i pairs = _mm_unpacklo_epi16(di, _mm_unpackhi_epi64(di, di));
+        const __m128i dxAdx = _mm_unpacklo_epi16(_mm_packs_epi32(dxs, dxs), _mm_setzero_si128());
+        const __m128i ints01 = _mm_unpacklo_epi32(pairs, dxAdx);
+        const __m128i ints23 = _mm_unpackhi_epi32(pairs, dxAdx);
+        const __m128 ups = _mm_loadu_ps(upRatios + t), downs = _mm_loadu_ps(downRatios + t);
+        const __m128i ratios01 = _mm_castps_si128(_mm_unpacklo_ps(ups, downs));
+        const __m128i ratios23 = _mm_castps_si128(_mm_unpackhi_ps(ups, downs));
+        __m128i* const to = reinterpret_cast<__m128i*>(o + t);
+        const int here = n - t;
+        _mm_storeu_si128(to, _mm_unpacklo_epi64(ratios01, ints01));
+        if (here > 1) _mm_storeu_si128(to + 1, _mm_unpackhi_epi64(ratios01, ints01));
+        if (here > 2) _mm_storeu_si128(to + 2, _mm_unpacklo_epi64(ratios23, ints23));
+        if (here > 3) _mm_storeu_si128(to + 3, _mm_unpackhi_epi64(ratios23, ints23));
+
+        smooth(std::min(n, t + kStep - kLag));
     }
-    for (int w = 0; w < count; ++w) {
-        const int plus = plusDI[w], minus = minusDI[w];
-        // DX is 0 when both are: (+DI - -DI) x 0 / 1 rounds down to 0.
-        const double both = plus + minus;
-        const double any = both != 0 ? 1.0 : 0.0;
-        const double share =
-            static_cast<double>(plus - minus) * any / (both != 0 ? both : 1.0) * 100;
-        dx[w] = static_cast<std::int16_t>(std::abs(windows::RoundedDown(share, refused)));
-    }
-    return refused;
+    smooth(n);
+    return _mm_movemask_pd(fits) == 3 && low >= 0 && high <= 100;
 }
 
 }  // namespace
+#endif
 
 void DirectionalMovement(std::span<const Bar> bars, int p, int q, std::vector<DirMoveBar>& out) {
     const int n = static_cast<int>(bars.size());
-    if (p < 1 || q < 1 || n < 2 || p >= n) {
-        out.assign(bars.size(), DirMoveBar{});
-        if (p < 1 || q < 1) return;
-        DirectionalMovementByBar(bars, p, q, out);
-        return;
-    }
-    // Every quantity of every bar in a loop of its own, so that the compiler
-    // takes several bars per instruction, in the same operations as a loop
-    // over the bars would; the windows' sums several windows at once (each
-    // summed from its oldest ratio); only the ADX's smoothing, each step of
-    // which needs the one before, goes bar by bar.
-    const std::size_t size = bars.size();
-    float* const highs = windows::Scratch<float, 0>(size);
-    float* const lows = windows::Scratch<float, 1>(size);
-    float* const closes = windows::Scratch<float, 2>(size);
-    float* const upRatios = windows::Scratch<float, 3>(size);
-    float* const downRatios = windows::Scratch<float, 4>(size);
-    double* const ups = windows::Scratch<double, 5>(size);
-    double* const downs = windows::Scratch<double, 6>(size);
-    double* const upSums = windows::Scratch<double, 7>(size);
-    double* const downSums = windows::Scratch<double, 8>(size);
-    std::int16_t* const di = windows::Scratch<std::int16_t, 9>(3 * size);
-    std::int16_t* const plusDI = di;
-    std::int16_t* const minusDI = di + size;
-    std::int16_t* const dx = di + 2 * size;
-    for (int i = 0; i < n; ++i) {
-        highs[i] = bars[i].High;
-        lows[i] = bars[i].Low;
-        closes[i] = bars[i].Close;
-    }
-
-    // The window of bar i: bars i - p + 1 to i, from bar p on.
-    const int count = n - p;
-    const int firstAdx = p + q + 1;  // the first bar with an ADX
-    const int bad = windows::Run([=]() VORN_INLINE {
-        Ratios(n, highs, lows, closes, upRatios, downRatios);
+#if defined(__SSE2__)
+    if (p >= 1 && q >= 1 && p < n) {
+        // The ratios of every bar in a loop of their own, so that the
+        // compiler takes several bars per instruction, in the same
+        // operations as a loop over the bars would; the windows' sums
+        // several windows at once (each summed from its oldest ratio); then
+        // the entries. Each array holds kStep more, 0, for the last step.
+        const std::size_t size = bars.size() + kStep;
+        float* const highs = windows::Scratch<float, 0>(size);
+        float* const lows = windows::Scratch<float, 1>(size);
+        float* const closes = windows::Scratch<float, 2>(size);
+        float* const upRatios = windows::Scratch<float, 3>(size);
+        float* const downRatios = windows::Scratch<float, 4>(size);
+        double* const ups = windows::Scratch<double, 5>(size);
+        double* const downs = windows::Scratch<double, 6>(size);
+        double* const upSums = windows::Scratch<double, 7>(size);
+        double* const downSums = windows::Scratch<double, 8>(size);
+        double* const terms = windows::Scratch<double, 9>(size);
         for (int i = 0; i < n; ++i) {
-            ups[i] = upRatios[i];
-            downs[i] = downRatios[i];
+            highs[i] = bars[i].High;
+            lows[i] = bars[i].Low;
+            closes[i] = bars[i].Close;
         }
+        const int count = n - p + kStep - 1;  // windows, the last step's included
+        windows::Run([=]() VORN_INLINE {
+            Ratios(n, highs, lows, closes, upRatios, downRatios);
+            for (int i = 0; i < n; ++i) {
+                ups[i] = upRatios[i];
+                downs[i] = downRatios[i];
+            }
+            for (int i = n; i < n + kStep; ++i) {
+                upRatios[i] = downRatios[i] = 0;
+                ups[i] = downs[i] = 0;
+            }
+            return 0;
+        });
         windows::Fold(ups + 1, count, p, 0.0, upSums, windows::AddDouble{});
         windows::Fold(downs + 1, count, p, 0.0, downSums, windows::AddDouble{});
-        for (int i = 0; i < p; ++i) plusDI[i] = minusDI[i] = dx[i] = 0;
-        return Indicators(count, p, upSums, downSums, plusDI + p, minusDI + p, dx + p);
-    });
-    if (bad) {
-        DirectionalMovementByBar(bars, p, q, out);
+        out.resize(bars.size());
+        DirMoveBar* const o = out.data();
+        for (int i = 0; i < p; ++i) o[i] = {upRatios[i], downRatios[i], 0, 0, 0, 0};
+        if (Entries(n, p, q, upRatios, downRatios, upSums, downSums, terms, o)) return;
+    }
+#endif
+    if (p < 1 || q < 1) {
+        out.assign(bars.size(), DirMoveBar{});
         return;
     }
-
-    // The ADX starts from the mean DX of the q bars after bar p, then
-    // smooths bar by bar; the smoothed value runs unrounded. Each step of the
-    // smoothing waits for the one before: the rest of each bar's work (its
-    // entry, the rounding) takes place meanwhile.
-    out.resize(size);
-    DirMoveBar* const o = out.data();
-    const int before = std::min(n, firstAdx);
-    for (int i = 0; i < before; ++i)
-        o[i] = {upRatios[i], downRatios[i], plusDI[i], minusDI[i], dx[i], 0};
-    if (firstAdx < n) {
-        double sum = 0;
-        for (int j = p + 1; j < firstAdx; ++j) sum += dx[j];
-        float s = static_cast<float>(sum / q);
-        const float a = static_cast<float>(2.0 / (q + 1));
-        const double rest = 1.0 - a;
-        int refused = 0;
-        for (int i = firstAdx; i < n; ++i) {
-            s = static_cast<float>(a * static_cast<double>(dx[i]) + rest * s);
-            o[i] = {upRatios[i], downRatios[i], plusDI[i],
-                    minusDI[i],  dx[i],         windows::RoundedInt(s, refused)};
-        }
-        if (refused) DirectionalMovementByBar(bars, p, q, out);
-    }
+    DirectionalMovementByBar(bars, p, q, out);
 }
 
 void OscDirMove(Context& ctx, const OscPanelTarget& target) {

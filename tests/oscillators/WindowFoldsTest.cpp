@@ -8,6 +8,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -312,6 +314,60 @@ TEST(WindowFolds, EveryWindowAsThePlainLoopGivesIt) {
                             Bits(g.DownRatio) == Bits(w.DownRatio) && g.PlusDI == w.PlusDI &&
                             g.MinusDI == w.MinusDI && g.DX == w.DX && g.ADX == w.ADX)
                     << "bar " << i;
+            }
+        }
+    }
+}
+
+// Damaged series: the vectorised Directional Movement hands a series whose
+// indicators do not fit 16 bits (a jump over a tiny range, a price that is
+// no number or infinite) to the bar by bar form, and keeps one whose close
+// is no number (it drops out of the next true range); either way it gives
+// what the plain loop gives, or fails where it fails.
+TEST(WindowFolds, DirectionalMovementOfDamagedSeries) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::function<void(std::vector<Bar>&)> damages[] = {
+        [](std::vector<Bar>& b) {
+            b[100].High = 0;
+            b[100].Low = b[100].Close = b[101].Low = b[101].Close = 10;
+            b[101].High = 10.0001f;
+        },
+        [&](std::vector<Bar>& b) { b[150].High = nan; },
+        [&](std::vector<Bar>& b) { b[150].Low = -inf; },
+        [&](std::vector<Bar>& b) { b[150].Close = nan; },
+    };
+    for (bool wide : {true, false}) {
+        const WideLanes lanes(wide);
+        for (std::size_t c = 0; c < std::size(damages); ++c) {
+            std::mt19937 rng(static_cast<std::uint32_t>(c));
+            std::vector<Bar> bars = RandomBars(rng, 300);
+            damages[c](bars);
+            for (int p : {1, 14}) {
+                SCOPED_TRACE(::testing::Message() << "case " << c << ", period " << p);
+                std::vector<DirMoveBar> got;
+                std::vector<DirMoveBar> want;
+                bool gotFailed = false, wantFailed = false;
+                try {
+                    DirectionalMovement(bars, p, 3, got);
+                } catch (const VbError&) {
+                    gotFailed = true;
+                }
+                try {
+                    want = PlainDirMove(bars, p, 3);
+                } catch (const VbError&) {
+                    wantFailed = true;
+                }
+                ASSERT_EQ(gotFailed, wantFailed);
+                if (wantFailed) continue;
+                ASSERT_EQ(got.size(), want.size());
+                for (std::size_t i = 0; i < want.size(); ++i) {
+                    const DirMoveBar &g = got[i], &w = want[i];
+                    ASSERT_TRUE(Bits(g.UpRatio) == Bits(w.UpRatio) &&
+                                Bits(g.DownRatio) == Bits(w.DownRatio) && g.PlusDI == w.PlusDI &&
+                                g.MinusDI == w.MinusDI && g.DX == w.DX && g.ADX == w.ADX)
+                        << "bar " << i;
+                }
             }
         }
     }
