@@ -168,14 +168,42 @@ void Stochastic(std::span<const Bar> bars, int p, int q, bool highsAndLows,
     // Each quantity in a loop of its own, so that the compiler takes several
     // bars per instruction; any value CLng would refuse sends the series to
     // the form taken bar by bar, which throws where it did.
+    const bool narrow = !windows::WideLanes();
     const int bad = windows::Run([=]() VORN_INLINE {
         int refused = 0;
-        for (int t = 0; t < m; ++t) {
+        int t = 0;
+#if defined(__SSE2__)
+        // Where the compiler may use SSE2 only, the loops below take two
+        // bars at a time here (the rest one by one).
+        __m128d fits = windows::AllFit();
+        const __m128d hundred = _mm_set1_pd(100.0), one = _mm_set1_pd(1.0);
+        const __m128d zero = _mm_setzero_pd();
+        auto shareOf = [&](__m128d num, __m128d range) {
+            const __m128d none = _mm_cmpeq_pd(range, zero);
+            const __m128d by = _mm_or_pd(_mm_and_pd(none, one), _mm_andnot_pd(none, range));
+            return _mm_div_pd(_mm_mul_pd(hundred, num), by);
+        };
+        if (narrow) {
+            for (; t + 2 <= m; t += 2) {
+                const __m128d lowest = _mm_cvtps_pd(windows::LoadTwo(los + t));
+                const __m128d num = _mm_sub_pd(_mm_cvtps_pd(windows::LoadTwo(closes + t)), lowest);
+                const __m128d range = _mm_sub_pd(_mm_cvtps_pd(windows::LoadTwo(his + t)), lowest);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(ks + t),
+                                 windows::RoundedLongs(shareOf(num, range), fits));
+                _mm_storel_pi(reinterpret_cast<__m64*>(nums + t), _mm_cvtpd_ps(num));
+                _mm_storel_pi(reinterpret_cast<__m64*>(ranges + t), _mm_cvtpd_ps(range));
+            }
+        }
+#endif
+        for (; t < m; ++t) {
             const Position at = PositionOf(closes[t], his[t], los[t]);
             ks[t] = windows::RoundedLong(at.k, refused);
             nums[t] = static_cast<float>(at.num);
             ranges[t] = static_cast<float>(at.range);
         }
+#if defined(__SSE2__)
+        refused |= !windows::AllFitted(fits);
+#endif
         if (q < 1) return refused;
         for (int t = 0; t < pad; ++t) wideNums[t] = wideRanges[t] = wideDs[t] = 0;
         for (int t = 0; t < m; ++t) {
@@ -184,14 +212,36 @@ void Stochastic(std::span<const Bar> bars, int p, int q, bool highsAndLows,
         }
         windows::Fold(wideNums, m, q, 0.0f, numSums, windows::AddRounded{});
         windows::Fold(wideRanges, m, q, 0.0f, rangeSums, windows::AddRounded{});
-        for (int t = 0; t < m; ++t) {
+        t = 0;
+#if defined(__SSE2__)
+        if (narrow) {
+            for (; t + 2 <= m; t += 2) {
+                const __m128d num = _mm_cvtps_pd(windows::LoadTwo(numSums + t));
+                const __m128d range = _mm_cvtps_pd(windows::LoadTwo(rangeSums + t));
+                const __m128i d = windows::RoundedLongs(shareOf(num, range), fits);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(ds + t), d);
+                _mm_storeu_pd(wideDs + pad + t, _mm_cvtepi32_pd(d));
+            }
+        }
+#endif
+        for (; t < m; ++t) {
             const double s2 = rangeSums[t];
             ds[t] = windows::RoundedLong(100.0 * numSums[t] / (s2 == 0 ? 1.0 : s2), refused);
             wideDs[pad + t] = ds[t];
         }
         // Sums of whole numbers far below 2^53: exact in any order.
         windows::Fold(wideDs, m, q, 0.0, dSums, windows::AddDouble{});
-        for (int t = 0; t < m; ++t) slows[t] = windows::RoundedLong(dSums[t] / q, refused);
+        t = 0;
+#if defined(__SSE2__)
+        if (narrow) {
+            const __m128d by = _mm_set1_pd(q);
+            for (; t + 2 <= m; t += 2)
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(slows + t),
+                                 windows::RoundedLongs(_mm_div_pd(_mm_loadu_pd(dSums + t), by), fits));
+        }
+        refused |= !windows::AllFitted(fits);
+#endif
+        for (; t < m; ++t) slows[t] = windows::RoundedLong(dSums[t] / q, refused);
         return refused;
     });
     if (bad) {

@@ -324,6 +324,27 @@ inline std::int32_t RoundedLong(double v, int& bad) {
     bad |= !ok;
     return static_cast<std::int32_t>(ok ? r : 0.0);
 }
+#if defined(__SSE2__)
+// RoundedLong of two lanes, as two 32-bit whole numbers in the low half;
+// `fits` loses the lanes where it would set `bad`. The compiler leaves the
+// plain form's loops one bar at a time where SSE2 is all it may use.
+inline __m128i RoundedLongs(__m128d v, __m128d& fits) {
+    const __m128d sign = _mm_set1_pd(-0.0), two52 = _mm_set1_pd(kTwo52);
+    const __m128d whole = _mm_sub_pd(_mm_add_pd(_mm_andnot_pd(sign, v), two52), two52);
+    const __m128d r = _mm_or_pd(whole, _mm_and_pd(sign, v));
+    const __m128d ok = _mm_and_pd(_mm_cmple_pd(_mm_set1_pd(-2147483648.0), r),
+                                  _mm_cmple_pd(r, _mm_set1_pd(2147483647.0)));
+    fits = _mm_and_pd(fits, ok);
+    return _mm_cvttpd_epi32(_mm_and_pd(ok, r));
+}
+// All lanes set: nothing lost yet.
+inline __m128d AllFit() {
+    return _mm_castsi128_pd(_mm_set1_epi32(-1));
+}
+inline bool AllFitted(__m128d fits) {
+    return _mm_movemask_pd(fits) == 3;
+}
+#endif
 // CInt: the same within 16 bits.
 inline std::int16_t RoundedInt(double v, int& bad) {
     const double r = std::copysign((std::fabs(v) + kTwo52) - kTwo52, v);

@@ -417,13 +417,16 @@ TEST(WindowFolds, StochasticThrowsWhereThePlainLoopThrows) {
         }
         return false;
     };
-    std::vector<StochValue> got;
-    EXPECT_TRUE(overflowBar([&] { Stochastic(bars, 0, 2, true, got); }));
     EXPECT_TRUE(overflowBar([&] { PlainStochastic(bars, 0, 2, true); }));
-    // Every bar before it was finished, as bar by bar.
-    ASSERT_EQ(got.size(), bars.size());
-    EXPECT_TRUE(got[32].Computed && got[32].K == 0 && got[32].D == 0);
-    EXPECT_FALSE(got[34].Computed);
+    for (bool wide : {true, false}) {
+        const WideLanes lanes(wide);
+        std::vector<StochValue> got;
+        EXPECT_TRUE(overflowBar([&] { Stochastic(bars, 0, 2, true, got); }));
+        // Every bar before it was finished, as bar by bar.
+        ASSERT_EQ(got.size(), bars.size());
+        EXPECT_TRUE(got[32].Computed && got[32].K == 0 && got[32].D == 0);
+        EXPECT_FALSE(got[34].Computed);
+    }
 }
 
 // The fold itself, on every step and both sides of a block of lanes.
