@@ -193,8 +193,8 @@ constexpr int kStep = 4;
 constexpr int kLag = 8;
 
 // Every entry of bars p to n - 1 (from their windows' sums of ratios,
-// `upSums[w]` being bar p + w's, and each holding kStep - 1 more), with the
-// ratios of `upRatios` and `downRatios`; `terms` is working storage. Gives
+// `sums[w]` being bar p + w's, holding kStep - 1 more), with the ratios of
+// `upRatios` and `downRatios`; `terms` is working storage. Gives
 // false where a value does not fit. The ratios are not below 0, so neither
 // are the sums nor the indicators: Int is the whole part there, and DX, the
 // rounded-down share, lies between -100 and 100 before it is made positive.
@@ -205,7 +205,7 @@ constexpr int kLag = 8;
 // work while each step waits. The smoothed values stay between 0 and 100 (as
 // DX does), where CInt is the sum with 2^52 and back.
 bool Entries(int n, int p, int q, const float* upRatios, const float* downRatios,
-             const double* upSums, const double* downSums, double* terms, DirMoveBar* o) {
+             const windows::Pair* sums, double* terms, DirMoveBar* o) {
     const float a = static_cast<float>(2.0 / (q + 1));
     const double rest = 1.0 - a;
     const int firstAdx = p + q + 1;
@@ -230,8 +230,14 @@ bool Entries(int n, int p, int q, const float* upRatios, const float* downRatios
         }
     };
     for (int t = p; t < n; t += kStep) {
-        const Quad upShare = Load(upSums + (t - p)) / period * hundred;
-        const Quad downShare = Load(downSums + (t - p)) / period * hundred;
+        // The windows' sums: up in each pair's first lane, down in its second.
+        const double* const w = &sums[t - p].a;
+        const __m128d w0 = _mm_load_pd(w), w1 = _mm_load_pd(w + 2), w2 = _mm_load_pd(w + 4),
+                      w3 = _mm_load_pd(w + 6);
+        const Quad upSum = {_mm_unpacklo_pd(w0, w1), _mm_unpacklo_pd(w2, w3)};
+        const Quad downSum = {_mm_unpackhi_pd(w0, w1), _mm_unpackhi_pd(w2, w3)};
+        const Quad upShare = upSum / period * hundred;
+        const Quad downShare = downSum / period * hundred;
         const Quad fit = And(Less(upShare, limit), Less(downShare, limit));
         fits = _mm_and_pd(fits, _mm_and_pd(fit.lo, fit.hi));
         __m128i plusDI, minusDI, dxs, whole;
@@ -283,11 +289,9 @@ void DirectionalMovement(std::span<const Bar> bars, int p, int q, std::vector<Di
         float* const closes = windows::Scratch<float, 2>(size);
         float* const upRatios = windows::Scratch<float, 3>(size);
         float* const downRatios = windows::Scratch<float, 4>(size);
-        double* const ups = windows::Scratch<double, 5>(size);
-        double* const downs = windows::Scratch<double, 6>(size);
-        double* const upSums = windows::Scratch<double, 7>(size);
-        double* const downSums = windows::Scratch<double, 8>(size);
-        double* const terms = windows::Scratch<double, 9>(size);
+        windows::Pair* const ratios = windows::Scratch<windows::Pair, 5>(size);
+        windows::Pair* const sums = windows::Scratch<windows::Pair, 6>(size);
+        double* const terms = windows::Scratch<double, 7>(size);
         for (int i = 0; i < n; ++i) {
             highs[i] = bars[i].High;
             lows[i] = bars[i].Low;
@@ -296,22 +300,16 @@ void DirectionalMovement(std::span<const Bar> bars, int p, int q, std::vector<Di
         const int count = n - p + kStep - 1;  // windows, the last step's included
         windows::Run([=]() VORN_INLINE {
             Ratios(n, highs, lows, closes, upRatios, downRatios);
-            for (int i = 0; i < n; ++i) {
-                ups[i] = upRatios[i];
-                downs[i] = downRatios[i];
-            }
-            for (int i = n; i < n + kStep; ++i) {
-                upRatios[i] = downRatios[i] = 0;
-                ups[i] = downs[i] = 0;
-            }
+            for (int i = n; i < n + kStep; ++i) upRatios[i] = downRatios[i] = 0;
+            for (int i = 0; i < n + kStep; ++i) ratios[i] = {upRatios[i], downRatios[i]};
             return 0;
         });
-        windows::Fold(ups + 1, count, p, 0.0, upSums, windows::AddDouble{});
-        windows::Fold(downs + 1, count, p, 0.0, downSums, windows::AddDouble{});
+        // Each window's up and down sums side by side.
+        windows::Fold(ratios + 1, count, p, windows::Pair{}, sums, windows::AddPairs{});
         out.resize(bars.size());
         DirMoveBar* const o = out.data();
         for (int i = 0; i < p; ++i) o[i] = {upRatios[i], downRatios[i], 0, 0, 0, 0};
-        if (Entries(n, p, q, upRatios, downRatios, upSums, downSums, terms, o)) return;
+        if (Entries(n, p, q, upRatios, downRatios, sums, terms, o)) return;
     }
 #endif
     if (p < 1 || q < 1) {

@@ -37,20 +37,31 @@ inline constexpr int kLanes = 16;
 // The same with 256-bit registers.
 inline constexpr int kWideLanes = 32;
 
+// Windows per block for a kernel: its own kBlock where it has one (one with
+// a single window to a register would run out of registers with the usual).
+template <class K>
+constexpr int BlockOf(int usual) {
+    if constexpr (requires { K::kBlock; })
+        return K::kBlock;
+    else
+        return usual;
+}
+
 // True where the processor runs AVX2 and the wide paths have not been turned
 // off; AllowWideLanes(false) turns them off (tests take the SSE2 paths so).
 bool WideLanes();
 void AllowWideLanes(bool allowed);
 
 #if VORN_WIDE_LANES
-// Blocks of kWideLanes windows from window 0 with the kernel's 256-bit form;
+// Blocks of kWideLanes windows (or the kernel's own) from window 0 with the
+// kernel's 256-bit form;
 // gives the first window it left.
 template <class Kernel, class Acc, class Term>
 VORN_WIDE int FoldWide(const Term* terms, int count, int width, Acc init, Acc* out) {
     using K = typename Kernel::Wide;
-    constexpr int W = K::kWidth, U = kWideLanes / W;
+    constexpr int B = BlockOf<K>(kWideLanes), W = K::kWidth, U = B / W;
     int i = 0;
-    for (; i + kWideLanes <= count; i += kWideLanes) {
+    for (; i + B <= count; i += B) {
         typename K::Vec acc[U];
         for (int u = 0; u < U; ++u) acc[u] = K::Start(init);
         const Term* t = terms + i;
@@ -73,8 +84,8 @@ void Fold(const Term* terms, int count, int width, Acc init, Acc* out, Kernel) {
     if (count >= kWideLanes && WideLanes()) i = FoldWide<Kernel>(terms, count, width, init, out);
 #endif
 #if defined(__SSE2__)
-    constexpr int W = Kernel::kWidth, U = kLanes / W;
-    for (; i + kLanes <= count; i += kLanes) {
+    constexpr int B = BlockOf<Kernel>(kLanes), W = Kernel::kWidth, U = B / W;
+    for (; i + B <= count; i += B) {
         typename Kernel::Vec acc[U];
         for (int u = 0; u < U; ++u) acc[u] = Kernel::Start(init);
         const Term* t = terms + i;
@@ -221,6 +232,40 @@ struct AddDouble {
             return _mm256_add_pd(s, _mm256_loadu_pd(t));
         }
         VORN_WIDE static void Store(double* out, Vec s) { _mm256_storeu_pd(out, s); }
+    };
+#endif
+};
+
+// Two double sums side by side (a window's sums of two kinds of term, from
+// terms that hold one of each): each lane a + t.a and b + t.b. A register
+// of SSE2 holds one window; the terms load aligned.
+struct alignas(16) Pair {
+    double a = 0, b = 0;
+};
+struct AddPairs {
+    static Pair Scalar(Pair s, Pair t) { return {s.a + t.a, s.b + t.b}; }
+#if defined(__SSE2__)
+    static constexpr int kWidth = 1, kBlock = 8;
+    using Vec = __m128d;
+    static Vec Start(Pair init) {
+        return _mm_set_pd(init.b, init.a);
+    }
+    static Vec Step(Vec s, const Pair* t) {
+        return _mm_add_pd(s, _mm_load_pd(&t->a));
+    }
+    static void Store(Pair* out, Vec s) {
+        _mm_store_pd(&out->a, s);
+    }
+#endif
+#if VORN_WIDE_LANES
+    struct Wide {
+        static constexpr int kWidth = 2, kBlock = 16;
+        using Vec = __m256d;
+        VORN_WIDE static Vec Start(Pair init) { return _mm256_set_pd(init.b, init.a, init.b, init.a); }
+        VORN_WIDE static Vec Step(Vec s, const Pair* t) {
+            return _mm256_add_pd(s, _mm256_loadu_pd(&t->a));
+        }
+        VORN_WIDE static void Store(Pair* out, Vec s) { _mm256_storeu_pd(&out->a, s); }
     };
 #endif
 };

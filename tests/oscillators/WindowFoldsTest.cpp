@@ -453,6 +453,11 @@ TEST(WindowFolds, FoldMatchesOneWindowAtATime) {
                 windows::Fold(d.data(), count, width, 0.0, doubles.data(), windows::AddDouble{});
                 windows::Fold(f.data(), count, width, -5000.0f, hi.data(), windows::Highest{});
                 windows::Fold(f.data(), count, width, 5000.0f, lo.data(), windows::Lowest{});
+                // The double sums of d and of f side by side.
+                std::vector<windows::Pair> terms(f.size()), pairs(rounded.size());
+                for (std::size_t i = 0; i < f.size(); ++i) terms[i] = {d[i], f[i]};
+                windows::Fold(terms.data(), count, width, windows::Pair{}, pairs.data(),
+                              windows::AddPairs{});
                 for (int i = 0; i < count; ++i) {
                     float r = 0, s = 0, h = -5000, l = 5000;
                     double w = 0, e = 0;
@@ -470,6 +475,10 @@ TEST(WindowFolds, FoldMatchesOneWindowAtATime) {
                               std::bit_cast<std::uint64_t>(w));
                     ASSERT_EQ(std::bit_cast<std::uint64_t>(doubles[i]),
                               std::bit_cast<std::uint64_t>(e));
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(pairs[i].a),
+                              std::bit_cast<std::uint64_t>(e));
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(pairs[i].b),
+                              std::bit_cast<std::uint64_t>(w));
                     ASSERT_EQ(hi[i], h);
                     ASSERT_EQ(lo[i], l);
                 }
