@@ -135,25 +135,38 @@ private:
                digit(m / 10) << 8 | digit(m);
     }
 
-    void Enter(int y, int m, int firstWeekday) {
+    // Enters month m of year y, whose "yyyymm" is `monthKey`.
+    void Enter(int y, int m, int firstWeekday, std::uint64_t monthKey) {
         year_ = y;
         month_ = m;
         firstWeekday_ = firstWeekday;
         length_ = DaysInMonth(y, m);
-        base_ = KeyOf(y, m) << 16 | 0x3030;  // "yyyymm00"
+        base_ = monthKey << 16 | 0x3030;  // "yyyymm00"
         row_ = kRows[static_cast<size_t>((firstWeekday - 1) * 4 + length_ - 28)].data();
     }
+
+    // The "mm" of months 1 to 12 as key digits.
+    static constexpr auto kMonthDigits = [] {
+        std::array<std::uint16_t, 13> t{};
+        for (int m = 1; m <= 12; ++m) t[static_cast<size_t>(m)] = static_cast<std::uint16_t>((('0' + m / 10) << 8) | ('0' + m % 10));
+        return t;
+    }();
 
     // A date outside the month of the last one (or no day of it). Rare, so
     // kept out of the loops over the records.
     [[gnu::noinline]] int OtherMonth(std::uint64_t key) {
         if (year_ != 0) {
             // The dates run on into the next month: its first day follows the
-            // last day of this one.
-            const int y = month_ == 12 ? year_ + 1 : year_;
-            const int m = month_ == 12 ? 1 : month_ + 1;
-            if (MonthKey(key) == KeyOf(y, m)) {
-                Enter(y, m, (firstWeekday_ - 1 + length_) % 7 + 1);
+            // last day of this one. Within a year its key is this one's with
+            // the next month's digits.
+            const bool december = month_ == 12;
+            const int y = december ? year_ + 1 : year_;
+            const int m = december ? 1 : month_ + 1;
+            const std::uint64_t next =
+                december ? KeyOf(y, m)
+                         : (MonthKey(base_) & ~std::uint64_t{0xffff}) | kMonthDigits[static_cast<size_t>(m)];
+            if (MonthKey(key) == next) {
+                Enter(y, m, (firstWeekday_ - 1 + length_) % 7 + 1, next);
                 const std::uint64_t dd = key - base_;
                 return dd < std::size(kDayOf) ? row_[kDayOf[dd]] : 0;
             }
@@ -167,7 +180,7 @@ private:
         const int m = digit[4] * 10 + digit[5];
         const int d = digit[6] * 10 + digit[7];
         if (y < 100 || m < 1 || m > 12 || d < 1 || d > DaysInMonth(y, m)) return 0;
-        Enter(y, m, WeekdayOf(y, m, 1));
+        Enter(y, m, WeekdayOf(y, m, 1), MonthKey(key));
         return row_[d];
     }
 
@@ -390,24 +403,6 @@ struct MonthWriter {
     }
 };
 
-// The records from `from` up to below `to` that open a monthly bar (bit i
-// for record from + i): the ones whose "yyyymm" is greater, as text, than
-// the previous record's, unless that is blank.
-struct MonthStarts {
-    std::uint64_t remembered = kBlankMonth;
-
-    unsigned Find(const char* bytes, int from, int to) {
-        unsigned opens = 0;
-        for (int j = from; j < to; ++j) {
-            const std::uint64_t month =
-                MonthKey(DateKey(bytes + static_cast<size_t>(j) * kPriceRecordLength));
-            opens |= static_cast<unsigned>((remembered != kBlankMonth) & (month > remembered))
-                     << (j - from);
-            remembered = month;
-        }
-        return opens;
-    }
-};
 
 // One bar per week or month. Returns the number of bars written; a failure
 // (a date that is no day, a weekly volume beyond 32 bits) throws VbError with
@@ -714,13 +709,18 @@ __attribute__((target("avx2"), always_inline)) inline __m256i Div100(__m256i v) 
 struct PeriodLanes {
     __m256 highs, lows;
     __m256i volumeLow, volumeHigh, signs;
+    // The volumes of the last blocks, in 32 bits: a volume in hundreds is
+    // below 2^25 in size, so 64 of them add up within 31 bits.
+    __m256i recent;
+    int recentBlocks = 0;
 
     __attribute__((target("avx2"))) PeriodLanes()
         : highs(_mm256_setzero_ps()),
           lows(_mm256_set1_ps(kLowStart)),
           volumeLow(_mm256_setzero_si256()),
           volumeHigh(_mm256_setzero_si256()),
-          signs(_mm256_setzero_si256()) {}
+          signs(_mm256_setzero_si256()),
+          recent(_mm256_setzero_si256()) {}
 
     // Lanes from..to - 1 of a block's highs, lows and volumes join.
     __attribute__((target("avx2"), always_inline)) void Gather(__m256 h, __m256 l, __m256i v,
@@ -729,17 +729,28 @@ struct PeriodLanes {
         const __m256i laneNo = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
         const __m256i in = _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(to), laneNo),
                                             _mm256_cmpgt_epi32(laneNo, _mm256_set1_epi32(from - 1)));
-        h = _mm256_and_ps(h, _mm256_castsi256_ps(in));
-        l = _mm256_blendv_ps(_mm256_set1_ps(kLowStart), l, _mm256_castsi256_ps(in));
-        v = _mm256_and_si256(v, in);
+        GatherAll(_mm256_and_ps(h, _mm256_castsi256_ps(in)),
+                  _mm256_blendv_ps(_mm256_set1_ps(kLowStart), l, _mm256_castsi256_ps(in)),
+                  _mm256_and_si256(v, in));
+    }
+    // All eight lanes join.
+    __attribute__((target("avx2"), always_inline)) void GatherAll(__m256 h, __m256 l, __m256i v) {
         highs = _mm256_max_ps(h, highs);
         lows = _mm256_min_ps(l, lows);
-        volumeLow = _mm256_add_epi64(volumeLow, _mm256_cvtepi32_epi64(_mm256_castsi256_si128(v)));
-        volumeHigh =
-            _mm256_add_epi64(volumeHigh, _mm256_cvtepi32_epi64(_mm256_extracti128_si256(v, 1)));
+        recent = _mm256_add_epi32(recent, v);
         signs = _mm256_or_si256(signs, v);
+        if (++recentBlocks == 64) Widen();
     }
-    __attribute__((target("avx2"), always_inline)) std::int64_t Volume() const {
+    // The recent volumes join the 64-bit sums.
+    __attribute__((target("avx2"), always_inline)) void Widen() {
+        volumeLow = _mm256_add_epi64(volumeLow, _mm256_cvtepi32_epi64(_mm256_castsi256_si128(recent)));
+        volumeHigh =
+            _mm256_add_epi64(volumeHigh, _mm256_cvtepi32_epi64(_mm256_extracti128_si256(recent, 1)));
+        recent = _mm256_setzero_si256();
+        recentBlocks = 0;
+    }
+    __attribute__((target("avx2"), always_inline)) std::int64_t Volume() {
+        Widen();
         return Sum4(_mm256_add_epi64(volumeLow, volumeHigh));
     }
     __attribute__((target("avx2"), always_inline)) bool Negative() const {
@@ -763,7 +774,15 @@ __attribute__((target("avx2"))) int LoadMonthsWideLoop(const char* bytes, int n,
                                                        std::int16_t recType, Bar* bars, Stop& stop) {
     const bool spansPrices = recType > 3;
     MonthWriter out{bytes, first, recType, bars, stop};
-    MonthStarts starts;
+    // The "yyyy" and "mm" of the record before the block, as numbers that
+    // order as the text does, in every lane (blank before the first).
+    __m256i rememberedHigh = _mm256_set1_epi32(0x20202020), rememberedLow = _mm256_set1_epi32(0x2020);
+    const __m256i swap32 = _mm256_setr_epi8(3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12, 3, 2, 1,
+                                            0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12);
+    const __m256i swap16 = _mm256_setr_epi8(1, 0, -1, -1, 5, 4, -1, -1, 9, 8, -1, -1, 13, 12, -1, -1, 1,
+                                            0, -1, -1, 5, 4, -1, -1, 9, 8, -1, -1, 13, 12, -1, -1);
+    const __m256i before = _mm256_setr_epi32(7, 0, 1, 2, 3, 4, 5, 6);
+    const __m256i top = _mm256_set1_epi32(static_cast<int>(0x80000000u));
     const __m256 lowStart = _mm256_set1_ps(kLowStart);
     const __m256i exponent = _mm256_set1_epi32(0x7f800000);
     // Finite and not zero: doubled bits less one below those of infinity less one.
@@ -790,7 +809,31 @@ __attribute__((target("avx2"))) int LoadMonthsWideLoop(const char* bytes, int n,
         const __m256i t4 = _mm256_unpacklo_epi32(r[4], r[5]), t5 = _mm256_unpackhi_epi32(r[4], r[5]);
         const __m256i t6 = _mm256_unpacklo_epi32(r[6], r[7]), t7 = _mm256_unpackhi_epi32(r[6], r[7]);
         // The block's records that open a bar (bit i for record i).
-        unsigned opens = starts.Find(bytes, j0, j0 + live);
+        // The records that open a bar (bit i for record i): those whose
+        // "yyyymm" is greater, as text, than the record before's, unless
+        // that is blank.
+        const __m256i keyHigh = _mm256_shuffle_epi8(
+            _mm256_permute2x128_si256(_mm256_unpacklo_epi64(t0, t2), _mm256_unpacklo_epi64(t4, t6), 0x20),
+            swap32);
+        const __m256i keyLow = _mm256_shuffle_epi8(
+            _mm256_permute2x128_si256(_mm256_unpackhi_epi64(t0, t2), _mm256_unpackhi_epi64(t4, t6), 0x20),
+            swap16);
+        const __m256i prevHigh = _mm256_blend_epi32(_mm256_permutevar8x32_epi32(keyHigh, before), rememberedHigh, 1);
+        const __m256i prevLow = _mm256_blend_epi32(_mm256_permutevar8x32_epi32(keyLow, before), rememberedLow, 1);
+        // Unsigned comparisons as signed ones of the values with their top bits turned over.
+        const __m256i high = _mm256_xor_si256(keyHigh, top), low = _mm256_xor_si256(keyLow, top);
+        const __m256i highBefore = _mm256_xor_si256(prevHigh, top), lowBefore = _mm256_xor_si256(prevLow, top);
+        const __m256i later = _mm256_or_si256(
+            _mm256_cmpgt_epi32(high, highBefore),
+            _mm256_and_si256(_mm256_cmpeq_epi32(keyHigh, prevHigh), _mm256_cmpgt_epi32(low, lowBefore)));
+        const __m256i blank = _mm256_and_si256(_mm256_cmpeq_epi32(prevHigh, _mm256_set1_epi32(0x20202020)),
+                                               _mm256_cmpeq_epi32(prevLow, _mm256_set1_epi32(0x2020)));
+        unsigned opens = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(
+                             _mm256_andnot_si256(blank, later)))) &
+                         ((1u << live) - 1);
+        const __m256i lastLane = _mm256_set1_epi32(7);
+        rememberedHigh = _mm256_permutevar8x32_epi32(keyHigh, lastLane);
+        rememberedLow = _mm256_permutevar8x32_epi32(keyLow, lastLane);
         const __m256i close = _mm256_permute2x128_si256(_mm256_unpackhi_epi64(t0, t2),
                                                         _mm256_unpackhi_epi64(t4, t6), 0x31);
         const __m256i v = _mm256_permute2x128_si256(_mm256_unpacklo_epi64(t1, t3),
@@ -810,6 +853,12 @@ __attribute__((target("avx2"))) int LoadMonthsWideLoop(const char* bytes, int n,
                                            _mm256_castsi256_ps(InRange8(l, flipped, limit)));
         const __m256i volume = Div100(v);  // in hundreds
 
+        // Lanes past the last record (at the end) hold empty records, which
+        // change no total: a block joins whole from its last bar on.
+        if (opens == 0) {
+            lanes.GatherAll(hi, lo, volume);
+            continue;
+        }
         int cut = 0;
         while (opens != 0) {
             const int i = std::countr_zero(opens);
@@ -818,7 +867,7 @@ __attribute__((target("avx2"))) int LoadMonthsWideLoop(const char* bytes, int n,
             lanes.WriteTo(out, j0 + i);
             cut = i;
         }
-        lanes.Gather(hi, lo, volume, cut, live);
+        lanes.Gather(hi, lo, volume, cut, 8);
     }
     lanes.WriteTo(out, n);
     return out.k;
@@ -849,14 +898,46 @@ int barloops::LoadMonthsWide(const char* bytes, int n, std::int16_t first, std::
 
 namespace {
 
-// The price extremes and volume statistics of period bars.
+// The price extremes and volume statistics of period bars, kept in four
+// lanes of bars 0, 4, 8, ..., 1, 5, 9, ... and so on, then joined: no bar's
+// high is NaN or -0 and no low taken is 0, so the greatest and least do not
+// depend on the order they are taken in, and sums of whole numbers do not.
 void AddPeriodBars(const Bar* bars, int count, bool volumeWanted, Extremes& ext,
                    VolumeStats& stats) {
-    for (int k = 0; k < count; ++k) {
-        const Bar& b = bars[k];
-        if (b.High > ext.high) ext.high = b.High;
-        if (b.Low != 0 && b.Low < ext.low) ext.low = b.Low;
-        if (volumeWanted && b.Volume != 0) stats.Add(b.Volume);
+    constexpr int kLanes = 4;
+    float high[kLanes], low[kLanes];
+    std::int32_t vmin[kLanes], vmax[kLanes], volumes[kLanes];
+    std::int64_t sum[kLanes];
+    for (int i = 0; i < kLanes; ++i) {
+        high[i] = ext.high;
+        low[i] = ext.low;
+        vmin[i] = stats.min;
+        vmax[i] = stats.max;
+        volumes[i] = 0;
+        sum[i] = 0;
+    }
+    auto add = [&](const Bar& b, int i) __attribute__((always_inline)) {
+        high[i] = b.High > high[i] ? b.High : high[i];
+        low[i] = b.Low != 0 && b.Low < low[i] ? b.Low : low[i];
+        const std::int32_t v = b.Volume;
+        volumes[i] += v != 0;
+        sum[i] += v;
+        vmin[i] = v != 0 && v < vmin[i] ? v : vmin[i];
+        vmax[i] = v > vmax[i] ? v : vmax[i];  // the maximum starts at 0 or more
+    };
+    int k = 0;
+    for (; k + kLanes <= count; k += kLanes)
+        for (int i = 0; i < kLanes; ++i) add(bars[k + i], i);
+    for (; k < count; ++k) add(bars[k], 0);
+    for (int i = 0; i < kLanes; ++i) {
+        ext.high = high[i] > ext.high ? high[i] : ext.high;
+        ext.low = low[i] < ext.low ? low[i] : ext.low;
+        if (volumeWanted) {
+            stats.count += volumes[i];
+            stats.sum += sum[i];
+            stats.min = std::min(stats.min, vmin[i]);
+            stats.max = std::max(stats.max, vmax[i]);
+        }
     }
 }
 

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "chart/BarLoops.h"
+#include "datafiles/RecordIO.h"
 #include "datafiles/Records.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
+#include "platform/Numbers.h"
 
 namespace vorn {
 namespace {
@@ -154,6 +156,54 @@ TEST(BarLoops, WideLoopsGiveThePlainLoopsBarsBitForBit) {
             ExpectSameBars(plain, wide, gotPlain < 0 ? stopPlain.bars : gotPlain, where + " monthly");
         }
     }
+}
+
+
+// A weekly or monthly series' extremes and volume statistics are those of
+// its bars, taken one by one in order.
+TEST(BarLoops, PeriodExtremesAndVolumesAreThoseOfTheBars) {
+    std::mt19937 rng(20261215);
+    std::uniform_int_distribution<int> length(1, 3000);
+    int checked = 0;
+    for (int series = 0; series < 60; ++series) {
+        const int n = length(rng);
+        const std::string bytes = RandomRecords(rng, n);
+        for (const Period period : {Period::Weekly, Period::Monthly}) {
+            const LoadRequest request{1, static_cast<std::int16_t>(n), period, 4, true};
+            BarSeries got;
+            PriceRecord last;
+            try {
+                LoadPriceData(request, bytes, n, got, last);
+            } catch (const VbError&) {
+                continue;  // a failed load keeps no statistics
+            }
+            float high = -100000, low = 100000;
+            std::int64_t sum = 0;
+            std::int32_t count = 0, vmin = 100000000, vmax = 0;
+            for (int k = 0; k <= got.BarCount; ++k) {
+                const Bar& b = got.Bars[static_cast<size_t>(k)];
+                if (b.High > high) high = b.High;
+                if (b.Low != 0 && b.Low < low) low = b.Low;
+                if (b.Volume != 0) {
+                    ++count;
+                    sum += b.Volume;
+                    vmin = std::min(vmin, b.Volume);
+                    vmax = std::max(vmax, b.Volume);
+                }
+            }
+            const std::string where = "series " + std::to_string(series) +
+                                      (period == Period::Weekly ? " weekly" : " monthly");
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(got.PriceHigh), std::bit_cast<std::uint32_t>(high)) << where;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(got.PriceLow), std::bit_cast<std::uint32_t>(low)) << where;
+            if (count > 0 && vmin != vmax) {
+                EXPECT_EQ(got.VolMin, vmin) << where;
+                EXPECT_EQ(got.VolMax, vmax) << where;
+                EXPECT_EQ(got.VolAvg, CLng(static_cast<double>(sum) / count)) << where;
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 40);
 }
 
 }  // namespace
