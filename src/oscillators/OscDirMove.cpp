@@ -19,8 +19,8 @@ namespace vorn {
 namespace {
 
 // The form taken bar by bar, for a series whose indicators do not fit 16
-// bits (or whose ADX would not fit CInt): it rounds, and throws, where the
-// form below cannot.
+// bits (or whose ADX leaves 0 to 100): it rounds, and throws, where the form
+// below cannot.
 void DirectionalMovementByBar(std::span<const Bar> bars, int p, int q,
                               std::vector<DirMoveBar>& out) {
     const int n = static_cast<int>(bars.size());

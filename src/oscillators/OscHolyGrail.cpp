@@ -23,8 +23,8 @@ void HolyGrail(std::span<const Bar> bars, int period, std::vector<HolyGrailBar>&
     float* const main = windows::Scratch<float, 2>(size);
     float* const signal = windows::Scratch<float, 3>(size);
     float* const mainSums = windows::Scratch<float, 4>(size);
-    double* const wideMain = windows::Scratch<double, 5>(size);
-    double* const signalSums = windows::Scratch<double, 6>(size);
+    windows::Pair* const pairs = windows::Scratch<windows::Pair, 5>(size);
+    windows::Pair* const pairSums = windows::Scratch<windows::Pair, 6>(size);
     for (int j = 0; j < n; ++j) closes[j] = bars[j].Close;
 
     const int firstMain = period + 2;
@@ -50,11 +50,20 @@ void HolyGrail(std::span<const Bar> bars, int period, std::vector<HolyGrailBar>&
         for (int w = 0; w < mains; ++w)
             main[firstMain + w] = static_cast<float>(static_cast<double>(mainSums[w]) / period);
         if (signals <= 0) return;
-        for (int j = firstSignal - period + 1; j < n; ++j) wideMain[j] = main[j];
-        windows::Fold(wideMain + firstSignal - period + 1, signals, period, 0.0, signalSums,
-                      windows::AddDouble{});
-        for (int w = 0; w < signals; ++w)
-            signal[firstSignal + w] = static_cast<float>(signalSums[w] / period);
+        // The signal's windows side by side, window w beside window w + half,
+        // from the main values paired likewise (one aligned load a step);
+        // each window still summed from its oldest term, in double.
+        const float* const terms = main + (firstSignal - period + 1);
+        const int span = signals + period - 1;  // the terms
+        const int half = (signals + 1) / 2;
+        const int paired = half + period - 1;
+        for (int i = 0; i < paired && i + half < span; ++i) pairs[i] = {terms[i], terms[i + half]};
+        if (paired + half > span) pairs[paired - 1] = {terms[paired - 1], 0.0};
+        windows::Fold(pairs, half, period, windows::Pair{}, pairSums, windows::AddPairs{});
+        for (int w = 0; w < half; ++w)
+            signal[firstSignal + w] = static_cast<float>(pairSums[w].a / period);
+        for (int w = 0; w + half < signals; ++w)
+            signal[firstSignal + half + w] = static_cast<float>(pairSums[w].b / period);
     });
     for (int j = 0; j < n; ++j) out[j] = {detrended[j], main[j], signal[j]};
 }
