@@ -774,9 +774,9 @@ __attribute__((target("avx2"))) int LoadMonthsWideLoop(const char* bytes, int n,
                                                        std::int16_t recType, Bar* bars, Stop& stop) {
     const bool spansPrices = recType > 3;
     MonthWriter out{bytes, first, recType, bars, stop};
-    // The "yyyy" and "mm" of the record before the block, as numbers that
-    // order as the text does, in every lane (blank before the first).
-    __m256i rememberedHigh = _mm256_set1_epi32(0x20202020), rememberedLow = _mm256_set1_epi32(0x2020);
+    // The "yyyy" and "mm" bytes of the record before the block, in every
+    // lane (blank before the first).
+    __m256i rememberedYear = _mm256_set1_epi32(0x20202020), rememberedMonth = _mm256_set1_epi32(0x2020);
     const __m256i swap32 = _mm256_setr_epi8(3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12, 3, 2, 1,
                                             0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12);
     const __m256i swap16 = _mm256_setr_epi8(1, 0, -1, -1, 5, 4, -1, -1, 9, 8, -1, -1, 13, 12, -1, -1, 1,
@@ -808,32 +808,43 @@ __attribute__((target("avx2"))) int LoadMonthsWideLoop(const char* bytes, int n,
         const __m256i t2 = _mm256_unpacklo_epi32(r[2], r[3]), t3 = _mm256_unpackhi_epi32(r[2], r[3]);
         const __m256i t4 = _mm256_unpacklo_epi32(r[4], r[5]), t5 = _mm256_unpackhi_epi32(r[4], r[5]);
         const __m256i t6 = _mm256_unpacklo_epi32(r[6], r[7]), t7 = _mm256_unpackhi_epi32(r[6], r[7]);
-        // The block's records that open a bar (bit i for record i).
         // The records that open a bar (bit i for record i): those whose
         // "yyyymm" is greater, as text, than the record before's, unless
-        // that is blank.
-        const __m256i keyHigh = _mm256_shuffle_epi8(
-            _mm256_permute2x128_si256(_mm256_unpacklo_epi64(t0, t2), _mm256_unpacklo_epi64(t4, t6), 0x20),
-            swap32);
-        const __m256i keyLow = _mm256_shuffle_epi8(
-            _mm256_permute2x128_si256(_mm256_unpackhi_epi64(t0, t2), _mm256_unpackhi_epi64(t4, t6), 0x20),
-            swap16);
-        const __m256i prevHigh = _mm256_blend_epi32(_mm256_permutevar8x32_epi32(keyHigh, before), rememberedHigh, 1);
-        const __m256i prevLow = _mm256_blend_epi32(_mm256_permutevar8x32_epi32(keyLow, before), rememberedLow, 1);
-        // Unsigned comparisons as signed ones of the values with their top bits turned over.
-        const __m256i high = _mm256_xor_si256(keyHigh, top), low = _mm256_xor_si256(keyLow, top);
-        const __m256i highBefore = _mm256_xor_si256(prevHigh, top), lowBefore = _mm256_xor_si256(prevLow, top);
-        const __m256i later = _mm256_or_si256(
-            _mm256_cmpgt_epi32(high, highBefore),
-            _mm256_and_si256(_mm256_cmpeq_epi32(keyHigh, prevHigh), _mm256_cmpgt_epi32(low, lowBefore)));
-        const __m256i blank = _mm256_and_si256(_mm256_cmpeq_epi32(prevHigh, _mm256_set1_epi32(0x20202020)),
-                                               _mm256_cmpeq_epi32(prevLow, _mm256_set1_epi32(0x2020)));
-        unsigned opens = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(
-                             _mm256_andnot_si256(blank, later)))) &
-                         ((1u << live) - 1);
+        // that is blank. A month changes about every twenty records: most
+        // blocks hold one month, the one the record before was in, which the
+        // bytes show without their order.
+        const __m256i yyyy =
+            _mm256_permute2x128_si256(_mm256_unpacklo_epi64(t0, t2), _mm256_unpacklo_epi64(t4, t6), 0x20);
+        const __m256i mmdd =
+            _mm256_permute2x128_si256(_mm256_unpackhi_epi64(t0, t2), _mm256_unpackhi_epi64(t4, t6), 0x20);
+        const __m256i monthBytes = _mm256_set1_epi32(0xffff);
+        const __m256i mm = _mm256_and_si256(mmdd, monthBytes);
         const __m256i lastLane = _mm256_set1_epi32(7);
-        rememberedHigh = _mm256_permutevar8x32_epi32(keyHigh, lastLane);
-        rememberedLow = _mm256_permutevar8x32_epi32(keyLow, lastLane);
+        const __m256i sameMonth = _mm256_and_si256(_mm256_cmpeq_epi32(yyyy, rememberedYear),
+                                                   _mm256_cmpeq_epi32(mm, rememberedMonth));
+        unsigned opens = 0;
+        if (_mm256_movemask_ps(_mm256_castsi256_ps(sameMonth)) != 0xff) {
+            // The "yyyy" and "mm" as numbers that order as the text does.
+            const __m256i keyHigh = _mm256_shuffle_epi8(yyyy, swap32);
+            const __m256i keyLow = _mm256_shuffle_epi8(mmdd, swap16);
+            const __m256i prevHigh = _mm256_shuffle_epi8(
+                _mm256_blend_epi32(_mm256_permutevar8x32_epi32(yyyy, before), rememberedYear, 1), swap32);
+            const __m256i prevLow = _mm256_shuffle_epi8(
+                _mm256_blend_epi32(_mm256_permutevar8x32_epi32(mm, before), rememberedMonth, 1), swap16);
+            // Unsigned comparisons as signed ones of the values with their top bits turned over.
+            const __m256i high = _mm256_xor_si256(keyHigh, top), low = _mm256_xor_si256(keyLow, top);
+            const __m256i highBefore = _mm256_xor_si256(prevHigh, top), lowBefore = _mm256_xor_si256(prevLow, top);
+            const __m256i later = _mm256_or_si256(
+                _mm256_cmpgt_epi32(high, highBefore),
+                _mm256_and_si256(_mm256_cmpeq_epi32(keyHigh, prevHigh), _mm256_cmpgt_epi32(low, lowBefore)));
+            const __m256i blank = _mm256_and_si256(_mm256_cmpeq_epi32(prevHigh, _mm256_set1_epi32(0x20202020)),
+                                                   _mm256_cmpeq_epi32(prevLow, _mm256_set1_epi32(0x2020)));
+            opens = static_cast<unsigned>(
+                        _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(blank, later)))) &
+                    ((1u << live) - 1);
+            rememberedYear = _mm256_permutevar8x32_epi32(yyyy, lastLane);
+            rememberedMonth = _mm256_permutevar8x32_epi32(mm, lastLane);
+        }
         const __m256i close = _mm256_permute2x128_si256(_mm256_unpackhi_epi64(t0, t2),
                                                         _mm256_unpackhi_epi64(t4, t6), 0x31);
         const __m256i v = _mm256_permute2x128_si256(_mm256_unpacklo_epi64(t1, t3),
