@@ -145,9 +145,6 @@ inline Quad Splat(double v) {
     const __m128d r = _mm_set1_pd(v);
     return {r, r};
 }
-inline Quad Load(const double* p) {
-    return {_mm_loadu_pd(p), _mm_loadu_pd(p + 2)};
-}
 inline void Store(double* p, Quad v) {
     _mm_storeu_pd(p, v.lo);
     _mm_storeu_pd(p + 2, v.hi);
