@@ -523,6 +523,23 @@ bool barloops::WideLoopsRun() {
     return runs;
 }
 
+// The first 32 bytes of records j0 to j0 + 7 of the n at `bytes`, one
+// record to a register; past the last record, empty ones (all zero) that
+// count for nothing, copied through `tail`. Returns how many are records.
+static __attribute__((target("avx2"), always_inline)) inline int LoadEight(
+    const char* bytes, int n, int j0, char (&tail)[8 * kPriceRecordLength], __m256i (&r)[8]) {
+    const int live = std::min(8, n - j0);
+    const char* src = bytes + static_cast<size_t>(j0) * kPriceRecordLength;
+    if (live < 8) {
+        std::memset(tail, 0, sizeof tail);
+        std::memcpy(tail, src, static_cast<size_t>(live) * kPriceRecordLength);
+        src = tail;
+    }
+    for (int i = 0; i < 8; ++i)
+        r[i] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i * kPriceRecordLength));
+    return live;
+}
+
 // Lanes whose doubled bits, moved by `flipped`, lie below `limit` (signed).
 static __attribute__((target("avx2"), always_inline)) inline __m256i InRange8(__m256i x, __m256i flipped,
                                                                        __m256i limit) {
@@ -568,18 +585,8 @@ __attribute__((target("avx2"))) void barloops::LoadDaysWide(const char* bytes, i
 
     alignas(32) char tail[8 * kPriceRecordLength];
     for (int j0 = 0; j0 < n; j0 += 8) {
-        const int live = std::min(8, n - j0);
-        const char* src = bytes + static_cast<size_t>(j0) * kPriceRecordLength;
-        if (live < 8) {
-            // The last records, padded with empty ones that count for nothing.
-            std::memset(tail, 0, sizeof tail);
-            std::memcpy(tail, src, static_cast<size_t>(live) * kPriceRecordLength);
-            src = tail;
-        }
         __m256i r[8];
-        for (int i = 0; i < 8; ++i)
-            r[i] = _mm256_loadu_si256(
-                reinterpret_cast<const __m256i*>(src + i * kPriceRecordLength));
+        const int live = LoadEight(bytes, n, j0, tail, r);
         Bar* const out = bars + j0;
         if (live == 8) {
             for (int i = 0; i < 8; ++i) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), r[i]);
@@ -793,16 +800,8 @@ __attribute__((target("avx2"))) int LoadMonthsWideLoop(const char* bytes, int n,
     PeriodLanes lanes;
     alignas(32) char tail[8 * kPriceRecordLength];
     for (int j0 = 0; j0 < n; j0 += 8) {
-        int live = std::min(8, n - j0);
-        const char* src = bytes + static_cast<size_t>(j0) * kPriceRecordLength;
-        if (live < 8) {
-            std::memset(tail, 0, sizeof tail);
-            std::memcpy(tail, src, static_cast<size_t>(live) * kPriceRecordLength);
-            src = tail;
-        }
         __m256i r[8];
-        for (int i = 0; i < 8; ++i)
-            r[i] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i * kPriceRecordLength));
+        const int live = LoadEight(bytes, n, j0, tail, r);
         // Fields 3 to 6 (high, low, close, volume) of the eight.
         const __m256i t0 = _mm256_unpacklo_epi32(r[0], r[1]), t1 = _mm256_unpackhi_epi32(r[0], r[1]);
         const __m256i t2 = _mm256_unpacklo_epi32(r[2], r[3]), t3 = _mm256_unpackhi_epi32(r[2], r[3]);

@@ -273,8 +273,14 @@ struct AddPairs {
 // The highest and the lowest: a term replaces the extreme only when strictly
 // beyond it, so no NaN ever enters (MAXPS and MINPS give their second operand
 // unless the first is strictly beyond it).
-struct Highest {
-    static float Scalar(float a, float t) { return t > a ? t : a; }
+template <bool Highest>
+struct Extreme {
+    static float Scalar(float a, float t) {
+        if constexpr (Highest)
+            return t > a ? t : a;
+        else
+            return t < a ? t : a;
+    }
 #if defined(__SSE2__)
     static constexpr int kWidth = 4;
     using Vec = __m128;
@@ -282,7 +288,10 @@ struct Highest {
         return _mm_set1_ps(init);
     }
     static Vec Step(Vec a, const float* t) {
-        return _mm_max_ps(_mm_loadu_ps(t), a);
+        if constexpr (Highest)
+            return _mm_max_ps(_mm_loadu_ps(t), a);
+        else
+            return _mm_min_ps(_mm_loadu_ps(t), a);
     }
     static void Store(float* out, Vec a) {
         _mm_storeu_ps(out, a);
@@ -294,39 +303,17 @@ struct Highest {
         using Vec = __m256;
         VORN_WIDE static Vec Start(float init) { return _mm256_set1_ps(init); }
         VORN_WIDE static Vec Step(Vec a, const float* t) {
-            return _mm256_max_ps(_mm256_loadu_ps(t), a);
+            if constexpr (Highest)
+                return _mm256_max_ps(_mm256_loadu_ps(t), a);
+            else
+                return _mm256_min_ps(_mm256_loadu_ps(t), a);
         }
         VORN_WIDE static void Store(float* out, Vec a) { _mm256_storeu_ps(out, a); }
     };
 #endif
 };
-struct Lowest {
-    static float Scalar(float a, float t) { return t < a ? t : a; }
-#if defined(__SSE2__)
-    static constexpr int kWidth = 4;
-    using Vec = __m128;
-    static Vec Start(float init) {
-        return _mm_set1_ps(init);
-    }
-    static Vec Step(Vec a, const float* t) {
-        return _mm_min_ps(_mm_loadu_ps(t), a);
-    }
-    static void Store(float* out, Vec a) {
-        _mm_storeu_ps(out, a);
-    }
-#endif
-#if VORN_WIDE_LANES
-    struct Wide {
-        static constexpr int kWidth = 8;
-        using Vec = __m256;
-        VORN_WIDE static Vec Start(float init) { return _mm256_set1_ps(init); }
-        VORN_WIDE static Vec Step(Vec a, const float* t) {
-            return _mm256_min_ps(_mm256_loadu_ps(t), a);
-        }
-        VORN_WIDE static void Store(float* out, Vec a) { _mm256_storeu_ps(out, a); }
-    };
-#endif
-};
+using Highest = Extreme<true>;
+using Lowest = Extreme<false>;
 
 // ---- Per-bar loops. ----
 

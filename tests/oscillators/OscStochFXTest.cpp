@@ -99,6 +99,16 @@ protected:
         }
         return out;
     }
+    // The drawing of "STO" over ABC.WDT ended with the data message for the
+    // bar of 5 January 2024, after the lines into bar 3.
+    void ExpectFailureAtFifthBar() {
+        ASSERT_EQ(tc.messages.shown.size(), 1u);
+        EXPECT_EQ(tc.messages.shown[0].text,
+                  "There is a problem with the data for ABC.WDT\n at date (20240105) 05/01/2024\nUse "
+                  "View/Modify Data procedure to correct.");
+        EXPECT_EQ(tc.messages.shown[0].title, "FX");
+        EXPECT_EQ(Record().size(), 8u);  // the lines into bar 3
+    }
 };
 
 TEST_F(StochPanelTest, FastAndSlow) {
@@ -267,12 +277,7 @@ TEST_F(StochPanelTest, FailureNamesTheBar) {
     ctx.chart.Series.Bars[4].Date = "20240105";
     ctx.chartwin.Spacing = 10000;  // bar 4 stands beyond 16 bits
     EXPECT_TRUE(DrawOscillator(ctx, Target()));
-    ASSERT_EQ(tc.messages.shown.size(), 1u);
-    EXPECT_EQ(tc.messages.shown[0].text,
-              "There is a problem with the data for ABC.WDT\n at date (20240105) 05/01/2024\nUse "
-              "View/Modify Data procedure to correct.");
-    EXPECT_EQ(tc.messages.shown[0].title, "FX");
-    EXPECT_EQ(Record().size(), 8u);  // the lines into bar 3
+    ExpectFailureAtFifthBar();
     EXPECT_FALSE(tc.busy.busy);
 }
 
@@ -287,12 +292,7 @@ TEST_F(StochPanelTest, ValueBeyond32BitsFailsAtItsBar) {
     ctx.osc.OscCode = "STO";
     ctx.chart.DataFile = "ABC.WDT";
     EXPECT_TRUE(DrawOscillator(ctx, Target()));
-    ASSERT_EQ(tc.messages.shown.size(), 1u);
-    EXPECT_EQ(tc.messages.shown[0].text,
-              "There is a problem with the data for ABC.WDT\n at date (20240105) 05/01/2024\nUse "
-              "View/Modify Data procedure to correct.");
-    EXPECT_EQ(tc.messages.shown[0].title, "FX");
-    EXPECT_EQ(Record().size(), 8u);  // the lines into bar 3
+    ExpectFailureAtFifthBar();
 }
 
 TEST(PanelFailureHandler, MessagesByKind) {
