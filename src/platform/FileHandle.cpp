@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Errors.h"
+#include "platform/FileChanges.h"
 
 namespace vorn {
 
@@ -76,6 +77,10 @@ bool IsReadOnlyFile(const fs::path& p, const struct stat& st) {
 FileHandle OpenFile(const fs::path& p, int flags, mode_t createMode, struct stat* stOut) {
     const bool writing = (flags & O_ACCMODE) != O_RDONLY;
     const bool truncate = (flags & O_TRUNC) != 0;
+    if ((flags & O_CREAT) && FileChangesWatched()) {
+        struct stat before;
+        if (::stat(p.c_str(), &before) != 0) BeforeFileChange(FileChange::Create, p);
+    }
     FileHandle f(
         ::open(p.c_str(), (flags & ~O_TRUNC) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, createMode));
     if (!f.IsOpen()) FailOpen(errno, p);
@@ -84,6 +89,7 @@ FileHandle OpenFile(const fs::path& p, int flags, mode_t createMode, struct stat
     if (!S_ISREG(st.st_mode)) throw VbError(err::PathFileAccessError);
     if (writing && IsReadOnlyFile(p, st)) throw VbError(err::PermissionDenied);
     if (truncate && st.st_size != 0) {
+        BeforeFileChange(FileChange::Truncate, p);
         if (::ftruncate(f.get(), 0) != 0) Fail(errno);
         st.st_size = 0;
     }
@@ -119,6 +125,7 @@ void ReadAt(const FileHandle& f, std::int64_t offset, std::int64_t length, std::
 }
 
 void WriteFully(const FileHandle& f, std::string_view bytes) {
+    if (!bytes.empty()) BeforeFileChange(FileChange::Write, f.get());
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(f.get(), bytes.data() + done, bytes.size() - done);
@@ -131,10 +138,12 @@ void WriteFully(const FileHandle& f, std::string_view bytes) {
 }
 
 void SyncFile(const FileHandle& f) {
+    BeforeFileChange(FileChange::Flush, f.get());
     if (::fsync(f.get()) != 0) Fail(errno);
 }
 
 void SyncFolder(const fs::path& folder) {
+    BeforeFileChange(FileChange::Flush, folder);
     FileHandle d(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!d.IsOpen()) Fail(errno);
     // Some file systems cannot flush a folder; their entries are then as safe
@@ -171,7 +180,8 @@ fs::path ReplaceFile(const fs::path& path, std::string_view bytes, bool sync, mo
         mode = st.st_mode & 07777;
     }
 
-    std::string tmpl = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string tmpl = (folder / ("." + target.filename().string() + ".vorntmp-XXXXXX")).string();
+    BeforeFileChange(FileChange::Create, tmpl);
     FileHandle f(::mkostemp(tmpl.data(), O_CLOEXEC));
     if (!f.IsOpen()) FailOpen(errno, target);
     TempFile tmp(tmpl);
@@ -182,6 +192,7 @@ fs::path ReplaceFile(const fs::path& path, std::string_view bytes, bool sync, mo
     else  // written out from now on, so that the later flush waits less
         ::sync_file_range(f.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
     f.Close();
+    BeforeFileChange(FileChange::Rename, target);
     if (::rename(tmp.c_str(), target.c_str()) != 0) FailOpen(errno, target);
     tmp.Keep();
     if (sync && syncFolder) SyncFolder(folder);

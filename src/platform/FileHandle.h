@@ -77,7 +77,7 @@ void SyncFolder(const std::filesystem::path& folder);
 std::filesystem::path FollowLinks(const std::filesystem::path& p);
 
 // Replaces `target` (after FollowLinks) by `bytes` through a temporary file
-// beside it, named ".<name>.XXXXXX", and a rename: a failure leaves the old
+// beside it, named ".<name>.vorntmp-XXXXXX", and a rename: a failure leaves the old
 // file whole. The temporary file keeps the permissions of the file it
 // replaces (a new file gets `createMode`). A read-only target is refused
 // with 70, a target that is not a normal file with 75. With `sync` the

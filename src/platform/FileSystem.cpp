@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 
 #include "platform/Errors.h"
+#include "platform/FileChanges.h"
 #include "platform/FileHandle.h"
 #include "platform/OpenForReading.h"
 #include "platform/Text.h"
@@ -215,6 +217,7 @@ void FileSystem::WriteAllAtomicRenameLater(const std::string& winPath,
 void FileSystem::Remove(const std::string& winPath) const {
     fs::path p = Resolve(winPath);
     if (IsFolder(p)) throw VbError(err::PathFileAccessError);
+    BeforeFileChange(FileChange::Remove, p);
     if (::unlink(p.c_str()) != 0) ThrowErrno(errno, p);
 }
 
@@ -222,6 +225,7 @@ void FileSystem::Rename(const std::string& from, const std::string& to) const {
     fs::path src = Resolve(from);
     fs::path dst = Resolve(to);
     if (!HostExists(src)) ThrowErrno(ENOENT, src);
+    BeforeFileChange(FileChange::Rename, dst);
     if (::rename(src.c_str(), dst.c_str()) != 0) ThrowErrno(errno, dst);
 }
 
@@ -232,6 +236,7 @@ void FileSystem::Copy(const std::string& from, const std::string& to) const {
 void FileSystem::MakeFolder(const std::string& winPath) const {
     fs::path p = Resolve(WithoutFinalSlash(winPath));
     if (HostExists(p)) throw VbError(err::PathFileAccessError);
+    BeforeFileChange(FileChange::MakeFolder, p);
     if (::mkdir(p.c_str(), 0777) != 0) ThrowErrno(errno, p);
 }
 
@@ -326,6 +331,44 @@ bool IsSafeCode(std::string_view code) {
         if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c < 32 || c == 127)
             return false;
     return true;
+}
+
+}  // namespace vorn
+
+namespace vorn {
+
+bool IsRewriteTemporaryName(std::string_view name) {
+    // "." + a name of at least one character + ".vorntmp-" + the six characters
+    // mkostemp chose.
+    constexpr std::string_view mark = ".vorntmp-";
+    if (name.size() < 1 + 1 + mark.size() + 6 || name[0] != '.' ||
+        name.substr(name.size() - 6 - mark.size(), mark.size()) != mark)
+        return false;
+    for (char c : name.substr(name.size() - 6))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+int RemoveStaleTemporaries(const FileSystem& files, const std::string& winFolder) {
+    fs::path folder;
+    try {
+        folder = files.Resolve(WithoutFinalSlash(winFolder));
+    } catch (const VbError&) {
+        return 0;
+    }
+    int removed = 0;
+    for (const std::string& name : HostEntries(folder)) {
+        if (!IsRewriteTemporaryName(name)) continue;
+        const fs::path p = folder / name;
+        if (!IsRegular(p)) continue;
+        try {
+            BeforeFileChange(FileChange::Remove, p);
+        } catch (const VbError&) {
+            break;
+        }
+        if (::unlink(p.c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace vorn

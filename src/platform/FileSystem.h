@@ -108,6 +108,15 @@ private:
     std::set<std::filesystem::path> folders_;
 };
 
+// Removes the temporary files that a whole-file rewrite killed midway left
+// in a folder (".<name>.vorntmp-XXXXXX"), and returns how many went. The
+// mark in the name keeps a user's own hidden files out of it. Never throws:
+// a folder that cannot be listed, or a file that cannot be removed, is
+// passed over.
+int RemoveStaleTemporaries(const FileSystem& fs, const std::string& winFolder);
+// True for a name a whole-file rewrite gives its temporary file.
+bool IsRewriteTemporaryName(std::string_view name);
+
 // Path helpers on Windows-form text.
 std::string WinFolderOf(const std::string& winPath);  // "C:\a\b.txt" -> "C:\a\"
 std::string WinFileNameOf(const std::string& winPath);  // "C:\a\b.txt" -> "b.txt"

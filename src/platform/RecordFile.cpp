@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/Errors.h"
+#include "platform/FileChanges.h"
 #include "platform/FileHandle.h"
 #include "platform/OpenForReading.h"
 
@@ -84,6 +85,7 @@ std::string RecordFile::Read(std::int32_t n) const {
 void RecordFile::Write(std::int32_t n, const char* buf) {
     if (!file_.IsOpen()) throw VbError(err::BadFileNameOrNumber);
     if (n < 1) throw VbError(err::BadRecordNumber);
+    BeforeFileChange(FileChange::Write, file_.get());
     std::int64_t offset = static_cast<std::int64_t>(n - 1) * recLen_;
     std::int64_t done = 0;
     while (done < recLen_) {
@@ -99,6 +101,7 @@ void RecordFile::Write(std::int32_t n, const char* buf) {
 
 void RecordFile::Truncate(std::int32_t count) {
     if (!file_.IsOpen()) throw VbError(err::BadFileNameOrNumber);
+    BeforeFileChange(FileChange::Truncate, file_.get());
     if (::ftruncate(file_.get(), static_cast<off_t>(count) * recLen_) != 0) Fail(errno);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "support/Errors.h"
+#include "support/FileChangeFaults.h"
 #include "support/Faults.h"
 #include "support/TestContext.h"
 
@@ -318,6 +319,67 @@ TEST(Codes, OnlySafeCodesBecomeFileNames) {
     for (const char* ok : {"BHP", "BHPWOA", " NAB  ", "1AUX"}) EXPECT_TRUE(IsSafeCode(ok)) << ok;
     for (const char* bad : {"", "   ", ".", "..", "../X", "A\\B", "C:X", "A\x01", "B*", "?X"})
         EXPECT_FALSE(IsSafeCode(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace vorn
+
+namespace vorn {
+namespace {
+
+// A rewrite that fails at any one of its changes of the disk, or is killed
+// just before it, leaves the old file or the new one, whole, and the only
+// thing a kill leaves beside it is a temporary that the next start removes.
+TEST(FileSystem, RewriteFailedOrKilledAtEachChangeLeavesAWholeFile) {
+    test::TestContext tc;
+    const std::string file = "C:\\d\\Names.dat";
+    tc.WriteFile(file, "old");
+    const FileSystem& f = tc.ctx.fs();
+    int changes = 0;
+    {
+        test::FailingFileChange count;
+        f.WriteAllAtomic(file, "new");
+        changes = count.count();
+    }
+    ASSERT_GE(changes, 4);  // create, write, flush, rename, flush the folder
+    for (int k = 1; k <= changes; ++k) {
+        tc.WriteFile(file, "old");
+        {
+            test::FailingFileChange fail(k);
+            EXPECT_THROW(f.WriteAllAtomic(file, "new"), VbError) << k;
+            EXPECT_TRUE(fail.failed());
+        }
+        const std::string after = tc.ReadFile(file);
+        EXPECT_TRUE(after == "old" || after == "new") << k;
+        EXPECT_EQ(test::FolderContents(tc.Host("C:\\d")).size(), 1u) << k;
+
+        tc.WriteFile(file, "old");
+        EXPECT_TRUE(test::RunKilledAtChange(k, [&] { f.WriteAllAtomic(file, "new"); })) << k;
+        const std::string killed = tc.ReadFile(file);
+        EXPECT_TRUE(killed == "old" || killed == "new") << k;
+        RemoveStaleTemporaries(f, "C:\\d\\");
+        EXPECT_EQ(test::FolderContents(tc.Host("C:\\d")).size(), 1u) << k;
+    }
+    EXPECT_FALSE(test::RunKilledAtChange(changes + 1, [&] { f.WriteAllAtomic(file, "new"); }));
+}
+
+TEST(FileSystem, OnlyTheProgramsOwnTemporariesAreSweptAway) {
+    for (auto [name, ours] : std::initializer_list<std::pair<const char*, bool>>{
+             {".Names.dat.vorntmp-a1B2c3", true},
+             {".x.vorntmp-ZZZZZZ", true},
+             {".Names.dat.a1B2c3", false},  // a user's own hidden file
+             {".vorntmp-a1B2c3", false},
+             {".x.vorntmp-a1B2c", false},
+             {".x.vorntmp-a1B2c!", false},
+             {"Names.dat.vorntmp-a1B2c3", false}})
+        EXPECT_EQ(IsRewriteTemporaryName(name), ours) << name;
+    test::TestContext tc;
+    tc.WriteFile("C:\\d\\.Names.dat.vorntmp-a1B2c3", "half");
+    tc.WriteFile("C:\\d\\.profile.a1B2c3", "mine");
+    tc.WriteFile("C:\\d\\Names.dat", "whole");
+    EXPECT_EQ(RemoveStaleTemporaries(tc.ctx.fs(), "C:\\d\\"), 1);
+    EXPECT_EQ(test::FolderContents(tc.Host("C:\\d")).size(), 2u);
+    EXPECT_EQ(RemoveStaleTemporaries(tc.ctx.fs(), "C:\\missing\\"), 0);
 }
 
 }  // namespace
