@@ -194,7 +194,8 @@ public:
     void LayOutChartWithPanel();
     // Draws the price chart from the chart state.
     void DrawPriceChart();
-    // Draws the oscillator of OscCode into the panel; false for a code without one.
+    // Draws the oscillator of OscCode into the panel; false for a code without
+    // one. A price chart that carries the last panel's lines is drawn afresh first.
     bool DrawPanel();
     // The reversal key strip drawn and shown (on a bar chart), or hidden.
     void ShowReversalKey(bool shown);

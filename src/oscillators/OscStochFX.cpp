@@ -236,8 +236,9 @@ void Stochastic(std::span<const Bar> bars, int p, int q, bool highsAndLows,
         if (narrow) {
             const __m128d by = _mm_set1_pd(q);
             for (; t + 2 <= m; t += 2)
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(slows + t),
-                                 windows::RoundedLongs(_mm_div_pd(_mm_loadu_pd(dSums + t), by), fits));
+                _mm_storel_epi64(
+                    reinterpret_cast<__m128i*>(slows + t),
+                    windows::RoundedLongs(_mm_div_pd(_mm_loadu_pd(dSums + t), by), fits));
         }
         refused |= !windows::AllFitted(fits);
 #endif
@@ -379,8 +380,10 @@ void OscStochFX(Context& ctx, const OscPanelTarget& target, FXHalf half) {
         if (zone != 2 || (before != 1 && before != 3)) return;
         const bool buy = before == 3;
         if (i == last) ctx.messages().Beep();
-        if (target.Price)
+        if (target.Price) {
+            ctx.osc.PriceMarked = true;
             Arrow(*target.Price, markX, buy, panel.ColourOf(buy ? kBuyArrow : kSellArrow));
+        }
     };
 
     const bool highsAndLows = ctx.data.NameRec.RecType > 3;
