@@ -206,6 +206,7 @@ DLList::~DLList() {
 
 void DLList::LoadAgain() {
     Label2->setText(QStringLiteral("Updating"));
+    Label2->setPalette(palette());  // the window's background, as at rest
     for (QLabel* l : {Label3, Label8[0], Label8[1]}) l->clear();
     ProgressBar1->setVisible(false);
     closedOnLoad_ = false;
