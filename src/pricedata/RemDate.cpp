@@ -10,7 +10,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
-#include "pricedata/TypedDate.h"
+#include "platform/TypedDate.h"
 
 namespace vorn {
 
