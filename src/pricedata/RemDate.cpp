@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/Context.h"
 #include "common/Utilities.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
