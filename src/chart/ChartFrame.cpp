@@ -18,9 +18,13 @@ namespace {
 // A text's box on the picture: its left and top edges, width and height.
 struct TextBox {
     double left = 0, top = 0, width = 0, height = 0;
+    // Both texts stand in some of the same rows.
+    bool SharesRows(const TextBox& o) const {
+        return top < o.top + o.height && o.top < top + height;
+    }
     bool Overlaps(const TextBox& o) const {
         return width > 0 && o.width > 0 && left < o.left + o.width && o.left < left + width &&
-               top < o.top + o.height && o.top < top + height;
+               SharesRows(o);
     }
 };
 
@@ -29,7 +33,6 @@ struct TextBox {
 // need the room, and the values right-aligned 5 units left of the frame.
 struct VolumeScaleLayout {
     static constexpr int kLevels = 4;
-    double captionAxis = 14;
     double valueSize = 0;      // the values' font size
     bool shown[kLevels] = {};  // values that are printed
     TextBox captions[kLevels], values[kLevels];
@@ -58,9 +61,6 @@ VolumeScaleLayout LayOutVolumeScale(IPicture& pic, const FontSpec& scaleFont, do
     }
     // The furthest left the axis goes: the widest caption's left edge at 0.
     const double leftmost = std::ceil(widest / 2);
-    const auto place = [&](double axis) {
-        for (TextBox& c : out.captions) c.left = CLng(axis - c.width / 2);
-    };
     const double floor = std::max(4.0, scaleFont.size / 2);
     FontSpec font = scaleFont;
     for (;; font.size -= 0.5) {
@@ -74,11 +74,9 @@ VolumeScaleLayout LayOutVolumeScale(IPicture& pic, const FontSpec& scaleFont, do
         double axis = 14;
         for (const TextBox& c : out.captions)
             for (const TextBox& v : out.values)
-                if (c.width > 0 && v.width > 0 && c.top < v.top + v.height &&
-                    v.top < c.top + c.height)
+                if (c.width > 0 && v.width > 0 && c.SharesRows(v))
                     axis = std::min(axis, v.left - kCaptionGap - c.width / 2);
-        out.captionAxis = std::max(axis, leftmost);
-        place(out.captionAxis);
+        for (TextBox& c : out.captions) c.left = CLng(std::max(axis, leftmost) - c.width / 2);
         if (axis >= leftmost || last) break;
     }
     out.valueSize = font.size;
