@@ -66,25 +66,9 @@ __attribute__((target("avx2"))) void LoadDaysWide(const char* bytes, int n, std:
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), r[i]);
         }
 
-        // Fields 2 to 7 (open, high, low, close, volume, factor) of the eight.
-        const __m256i t0 = _mm256_unpacklo_epi32(r[0], r[1]),
-                      t1 = _mm256_unpackhi_epi32(r[0], r[1]);
-        const __m256i t2 = _mm256_unpacklo_epi32(r[2], r[3]),
-                      t3 = _mm256_unpackhi_epi32(r[2], r[3]);
-        const __m256i t4 = _mm256_unpacklo_epi32(r[4], r[5]),
-                      t5 = _mm256_unpackhi_epi32(r[4], r[5]);
-        const __m256i t6 = _mm256_unpacklo_epi32(r[6], r[7]),
-                      t7 = _mm256_unpackhi_epi32(r[6], r[7]);
-        const __m256i f26a = _mm256_unpacklo_epi64(t1, t3), f26b = _mm256_unpacklo_epi64(t5, t7);
-        const __m256i f37a = _mm256_unpackhi_epi64(t1, t3), f37b = _mm256_unpackhi_epi64(t5, t7);
-        const __m256i f04a = _mm256_unpacklo_epi64(t0, t2), f04b = _mm256_unpacklo_epi64(t4, t6);
-        const __m256i f15a = _mm256_unpackhi_epi64(t0, t2), f15b = _mm256_unpackhi_epi64(t4, t6);
-        const __m256i open = _mm256_permute2x128_si256(f26a, f26b, 0x20);
-        const __m256i volume = _mm256_permute2x128_si256(f26a, f26b, 0x31);
-        const __m256i hi = _mm256_permute2x128_si256(f37a, f37b, 0x20);
-        const __m256i factor = _mm256_permute2x128_si256(f37a, f37b, 0x31);
-        const __m256i lo = _mm256_permute2x128_si256(f04a, f04b, 0x31);
-        const __m256i close = _mm256_permute2x128_si256(f15a, f15b, 0x31);
+        const RecordFields f = FieldsOf(r);
+        const __m256i open = f.open, hi = f.high, lo = f.low, close = f.close;
+        const __m256i volume = f.volume, factor = f.factor;
 
         const __m256i full =
             _mm256_and_si256(_mm256_and_si256(InRange8(open, flippedOpen, limitOpen),

@@ -37,46 +37,22 @@ struct MonthWriter {
     int periodStart = 0;  // index of the open period's first record
     int k = 0;            // bars written
 
-    const char* RecordAt(int j) const {
-        return bytes + static_cast<size_t>(j) * kPriceRecordLength;
-    }
-    std::int32_t VolumeAt(int j) const {
-        // A monthly bar's volume is in hundreds.
-        return rec::GetI32(RecordAt(j), pricefield::Volume) / 100;
-    }
-
-    // Fails at the record whose volume takes the sum of records periodStart
-    // to end - 1 beyond 32 bits, if there is one.
-    void VolumeFailure(int end) {
-        std::int64_t sum = 0;
-        for (int j = periodStart; j < end; ++j) {
-            sum += VolumeAt(j);
-            if (sum > std::numeric_limits<std::int32_t>::max() ||
-                sum < std::numeric_limits<std::int32_t>::min()) {
-                stop = {j, k};
-                throw VbError(err::Overflow);
-            }
-        }
-    }
-
     // Writes the bar of records periodStart to end - 1, of the given highest
     // and lowest prices, volume and whether a volume was negative.
     void Write(int end, float high, float low, std::int64_t volume, bool negative) {
         // Without a negative volume the sums only grow: the last is the largest.
-        if (negative || volume > std::numeric_limits<std::int32_t>::max()) VolumeFailure(end);
-        // The bar's open is the first non-zero open.
-        float open = 0;
-        for (int j = periodStart; j < end && open == 0; ++j)
-            open = PriceAt(RecordAt(j), pricefield::Open);
+        if (negative || volume > std::numeric_limits<std::int32_t>::max())
+            CheckPeriodVolume<true>(bytes, periodStart, end, k, stop);
+        const float open = PeriodOpen(bytes, periodStart, end);
         // The close carried on is the period's last non-zero one, else the one before.
         for (int j = end - 1; j >= periodStart; --j) {
-            const float c = PriceAt(RecordAt(j), pricefield::Close);
+            const float c = PriceAt(RecordAt(bytes, j), pricefield::Close);
             if (c != 0) {
                 carried = c;
                 break;
             }
         }
-        const char* const last = RecordAt(end - 1);
+        const char* const last = RecordAt(bytes, end - 1);
         FillPeriodBar(bars[k++], last, recType, open, high, low, carried,
                       static_cast<std::int32_t>(volume),
                       static_cast<std::int16_t>(first + end - 1));
@@ -210,24 +186,13 @@ __attribute__((target("avx2"))) int LoadMonthsWide(const char* bytes, int n, std
     for (int j0 = 0; j0 < n; j0 += 8) {
         __m256i r[8];
         const int live = LoadEight(bytes, n, j0, tail, r);
-        // Fields 3 to 6 (high, low, close, volume) of the eight.
-        const __m256i t0 = _mm256_unpacklo_epi32(r[0], r[1]),
-                      t1 = _mm256_unpackhi_epi32(r[0], r[1]);
-        const __m256i t2 = _mm256_unpacklo_epi32(r[2], r[3]),
-                      t3 = _mm256_unpackhi_epi32(r[2], r[3]);
-        const __m256i t4 = _mm256_unpacklo_epi32(r[4], r[5]),
-                      t5 = _mm256_unpackhi_epi32(r[4], r[5]);
-        const __m256i t6 = _mm256_unpacklo_epi32(r[6], r[7]),
-                      t7 = _mm256_unpackhi_epi32(r[6], r[7]);
+        const RecordFields f = FieldsOf(r);
         // The records that open a bar (bit i for record i): those whose
         // "yyyymm" is greater, as text, than the record before's, unless
         // that is blank. A month changes about every twenty records: most
         // blocks hold one month, the one the record before was in, which the
         // bytes show without their order.
-        const __m256i yyyy = _mm256_permute2x128_si256(_mm256_unpacklo_epi64(t0, t2),
-                                                       _mm256_unpacklo_epi64(t4, t6), 0x20);
-        const __m256i mmdd = _mm256_permute2x128_si256(_mm256_unpackhi_epi64(t0, t2),
-                                                       _mm256_unpackhi_epi64(t4, t6), 0x20);
+        const __m256i yyyy = f.yyyy, mmdd = f.mmdd;
         const __m256i monthBytes = _mm256_set1_epi32(0xffff);
         const __m256i mm = _mm256_and_si256(mmdd, monthBytes);
         const __m256i lastLane = _mm256_set1_epi32(7);
@@ -262,17 +227,9 @@ __attribute__((target("avx2"))) int LoadMonthsWide(const char* bytes, int n, std
             rememberedYear = _mm256_permutevar8x32_epi32(yyyy, lastLane);
             rememberedMonth = _mm256_permutevar8x32_epi32(mm, lastLane);
         }
-        const __m256i close = _mm256_permute2x128_si256(_mm256_unpackhi_epi64(t0, t2),
-                                                        _mm256_unpackhi_epi64(t4, t6), 0x31);
-        const __m256i v = _mm256_permute2x128_si256(_mm256_unpacklo_epi64(t1, t3),
-                                                    _mm256_unpacklo_epi64(t5, t7), 0x31);
-        __m256i h = close, l = close;
-        if (spansPrices) {
-            h = _mm256_permute2x128_si256(_mm256_unpackhi_epi64(t1, t3),
-                                          _mm256_unpackhi_epi64(t5, t7), 0x20);
-            l = _mm256_permute2x128_si256(_mm256_unpacklo_epi64(t0, t2),
-                                          _mm256_unpacklo_epi64(t4, t6), 0x31);
-        }
+        // Shares and indices span highs and lows, others closes.
+        const __m256i h = spansPrices ? f.high : f.close, l = spansPrices ? f.low : f.close;
+        const __m256i v = f.volume;
         // No price that is no finite number: 0 for the highs; no zero
         // either for the lows.
         const __m256 hi = _mm256_castsi256_ps(

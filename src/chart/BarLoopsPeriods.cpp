@@ -155,11 +155,6 @@ template <bool Monthly>
 int LoadPeriods(const char* bytes, int n, std::int16_t first, std::int16_t recType, Bar* bars,
                 Stop& stop) {
     const bool spansPrices = recType > 3;  // shares and indices span highs and lows, others closes
-    auto recordAt = [bytes](int j) { return bytes + static_cast<size_t>(j) * kPriceRecordLength; };
-    auto volumeAt = [&](int j) {
-        const std::int32_t v = rec::GetI32(recordAt(j), pricefield::Volume);
-        return Monthly ? v / 100 : v;  // a monthly bar's volume is in hundreds
-    };
 
     // The period's totals: highs from 0, non-zero lows from 100000 and the
     // last non-zero prices (kept across periods), lane by lane; the volume,
@@ -173,27 +168,11 @@ int LoadPeriods(const char* bytes, int n, std::int16_t first, std::int16_t recTy
     int periodStart = 0;  // index of the period's first record
     int k = 0;            // bars written
 
-    // Fails at the record whose volume takes the period's sum beyond 32 bits.
-    auto volumeFailure = [&](int end) {
-        std::int64_t sum = 0;
-        for (int j = periodStart; j < end; ++j) {
-            sum += volumeAt(j);
-            if (sum > std::numeric_limits<std::int32_t>::max() ||
-                sum < std::numeric_limits<std::int32_t>::min()) {
-                stop = {j, k};
-                throw VbError(err::Overflow);
-            }
-        }
-    };
-
     // Writes the period's bar, records periodStart to end - 1.
     auto write = [&](int end) __attribute__((always_inline)) {
-        if (beyond >> 32 != 0) volumeFailure(end);
-        // The bar's open is the first non-zero open.
-        float open = 0;
-        for (int j = periodStart; j < end && open == 0; ++j)
-            open = PriceAt(recordAt(j), pricefield::Open);
-        const char* const last = recordAt(end - 1);
+        if (beyond >> 32 != 0) CheckPeriodVolume<Monthly>(bytes, periodStart, end, k, stop);
+        const float open = PeriodOpen(bytes, periodStart, end);
+        const char* const last = RecordAt(bytes, end - 1);
         const float carried = lastNonZero[kClose];
         const float high = spansPrices ? highs[kHigh] : highs[kClose];
         const float low = spansPrices ? lows[kLow] : lows[kClose];
@@ -211,7 +190,7 @@ int LoadPeriods(const char* bytes, int n, std::int16_t first, std::int16_t recTy
     int rememberedDay = 0;
     std::uint64_t rememberedMonth = kBlankMonth;
     for (int j = 0; j < n; ++j) {
-        const char* const p = recordAt(j);
+        const char* const p = RecordAt(bytes, j);
         bool opens;
         if constexpr (Monthly) {
             const std::uint64_t month = MonthKey(DateKey(p));
@@ -221,7 +200,7 @@ int LoadPeriods(const char* bytes, int n, std::int16_t first, std::int16_t recTy
             const int day = weekdays.Of(p);
             if (day == 0) {
                 // The records before it were gathered first.
-                if (beyond >> 32 != 0) volumeFailure(j);
+                if (beyond >> 32 != 0) CheckPeriodVolume<Monthly>(bytes, periodStart, j, k, stop);
                 stop = {j, k};
                 throw VbError(err::TypeMismatch);
             }
@@ -234,7 +213,7 @@ int LoadPeriods(const char* bytes, int n, std::int16_t first, std::int16_t recTy
         const Prices nonZero = px != zero ? px : lowStart;
         lows = nonZero < lows ? nonZero : lows;
         lastNonZero = px != zero ? px : lastNonZero;
-        volume += volumeAt(j);
+        volume += PeriodVolume<Monthly>(p);
         beyond |= static_cast<std::uint64_t>(volume) + 0x80000000u;
     }
     write(n);

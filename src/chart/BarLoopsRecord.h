@@ -4,11 +4,14 @@
 // the bars written from them.
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "chart/BarLoops.h"
 #include "datafiles/Records.h"
+#include "platform/Errors.h"
 #include "platform/RecordFile.h"
 
 namespace vorn::barloops {
@@ -53,6 +56,42 @@ inline bool HasFactor(const char* record) {
 
 inline void SetDate(Bar& b, const char* record) {
     std::memcpy(b.Date.chars.data(), record + pricefield::Date, pricefield::DateWidth);
+}
+
+// Record j of the records at `bytes`.
+inline const char* RecordAt(const char* bytes, int j) {
+    return bytes + static_cast<std::size_t>(j) * kPriceRecordLength;
+}
+
+// A record's volume, in hundreds for a monthly bar.
+template <bool Monthly>
+std::int32_t PeriodVolume(const char* record) {
+    const std::int32_t v = rec::GetI32(record, pricefield::Volume);
+    return Monthly ? v / 100 : v;
+}
+
+// Records `from` to `end` - 1 of `bytes` make the period of bar k: fails at
+// the record whose volume takes their sum beyond 32 bits, if there is one,
+// with `stop` telling where.
+template <bool Monthly>
+void CheckPeriodVolume(const char* bytes, int from, int end, int k, PeriodStop& stop) {
+    std::int64_t sum = 0;
+    for (int j = from; j < end; ++j) {
+        sum += PeriodVolume<Monthly>(RecordAt(bytes, j));
+        if (sum > std::numeric_limits<std::int32_t>::max() ||
+            sum < std::numeric_limits<std::int32_t>::min()) {
+            stop = {j, k};
+            throw VbError(err::Overflow);
+        }
+    }
+}
+
+// A period's open: the first non-zero open of records `from` to `end` - 1.
+inline float PeriodOpen(const char* bytes, int from, int end) {
+    float open = 0;
+    for (int j = from; j < end && open == 0; ++j)
+        open = PriceAt(RecordAt(bytes, j), pricefield::Open);
+    return open;
 }
 
 // The bar of record j (at `p`) that is not full: a record without a close
