@@ -16,9 +16,9 @@ namespace vorn::dirmove {
 void Entries(int n, int p, int q, const windows::Pair* sums, DirMoveBar* o);
 
 // The same, four bars at a time, writing whole entries p to n - 1 with the
-// ratios of `upRatios` and `downRatios`. Every array holds kStep - 1 more
-// entries past its last (sums: n - p + kStep - 1 in all), and `terms` (n +
-// kStep) is working storage. Gives false where an indicator does not fit 16
+// ratios of `upRatios` and `downRatios`. Those two and `sums` hold kStep - 1
+// more entries past their last (sums: n - p + kStep - 1 in all), and `terms`
+// (n + kStep) is working storage. Gives false where an indicator does not fit 16
 // bits or an ADX leaves 0 to 100 (there Entries gives, or throws, what this
 // cannot); the entries are then of no use. Without SSE2, always false.
 inline constexpr int kStep = 4;
