@@ -196,7 +196,7 @@ void BM_BareQPainter(benchmark::State& state) {
     std::vector<double> ascents;
     for (const QFont& f : capture.fonts)
         ascents.push_back(QFontMetricsF(f, &capture.Image()).ascent());
-    const QColor back = vorn::ToQColor(b.ctx.shell.ChartColours[17]);
+    const QColor back = vorn::ToQColor(b.ctx.shell.ChartColours[vorn::ColourRole::Background]);
 
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.setDotsPerMeterX(capture.Image().dotsPerMeterX());

@@ -275,7 +275,7 @@ int main(int argc, char** argv) {
             cw.SavedChartFile = fs.mounts().ToWindows(std::filesystem::absolute(saved));
             // The chart picture as a chart leaves it: its scale is its size.
             picture.SetScale(0, 0, width, height);
-            picture.SetBackColour(ctx.shell.ChartColours[17]);
+            picture.SetBackColour(ctx.shell.ChartColours[vorn::ColourRole::Background]);
             vorn::SavedChartPicture savedView(picture);
             vorn::ShowSavedChart(ctx, savedView);
         } else if (!UseSecurity(ctx, code)) {
@@ -290,7 +290,7 @@ int main(int argc, char** argv) {
             vorn::DrawMainChart(ctx, ctx.chart, view);
         } else {
             // The superimpose command clears the picture for the pair.
-            picture.SetBackColour(ctx.shell.ChartColours[17]);
+            picture.SetBackColour(ctx.shell.ChartColours[vorn::ColourRole::Background]);
             picture.Cls();
             cw.ChartCmdCode = vorn::ChartCommand::Superimpose;
             cw.Pair = vorn::PairMode::First;

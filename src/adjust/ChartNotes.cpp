@@ -30,7 +30,8 @@ bool RescaleChartNotes(const Context& ctx, std::string_view code, std::string_vi
     } catch (const VbError&) {
         return true;
     }
-    const std::string colour = CStr(static_cast<std::int32_t>(ctx.shell.ChartColours[26]));
+    const std::string colour =
+        CStr(static_cast<std::int32_t>(ctx.shell.ChartColours[ColourRole::ChartTitle]));
 
     std::vector<std::string> lines;
     for (const std::string& line : ReadTextLines(ctx.fs(), path)) {

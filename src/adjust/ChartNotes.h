@@ -13,7 +13,7 @@ struct Context;
 // code, ".txt"): blank lines go; every note whose date (as a number) is not
 // above the event date's gets its price times `factor`, rounded to 4
 // decimals (halves to even) and written "#.00"; every note is written back
-// as its five trimmed fields and the colour value of colour-table entry 26.
+// as its five trimmed fields and the value of the chart title's colour.
 // A line without five commas is kept as it stands, trimmed. A missing file,
 // one of blank lines only, or a code that cannot be a file name is left
 // alone. The rewrite goes through a temporary file: when it fails the old

@@ -39,7 +39,7 @@ void DrawAdjustment(ChartDrawing& d, const Bar& bar, double x) {
         const std::string bytes = prices.Read(bar.AdjRecord);
         DecodePriceRecord(bytes.data(), d.out.priceRec);
     }
-    const Colour colour = d.ColourOf(24);
+    const Colour colour = d.ColourOf(ColourRole::Adjustments);
     pic.SetDrawStyle(DrawStyle::Dash);
     pic.Line(x, c.PriceTop, x, c.PriceBottom, colour);
     d.RecordUnlessN().Shape('V', static_cast<float>(x), c.PriceTop, static_cast<float>(x),
@@ -61,13 +61,13 @@ void DrawAdjustment(ChartDrawing& d, const Bar& bar, double x) {
 void DrawVolumeBar(ChartDrawing& d, double x, std::int16_t volumeY) {
     const ChartState& c = d.chart;
     if (!d.volumeBars || volumeY <= 0 || volumeY >= c.VolumeBottom) return;
-    const Colour colour = d.ColourOf(22);
+    const Colour colour = d.ColourOf(ColourRole::VolumeBars);
     d.pic.Line(x, c.VolumeBottom, x, volumeY, colour);
     d.rec.Shape('H', static_cast<float>(x), c.VolumeBottom, static_cast<float>(x), volumeY, colour);
 }
 
 void DrawAveragePoint(ChartDrawing& d, double x) {
-    const Colour colour = d.ColourOf(19);
+    const Colour colour = d.ColourOf(ColourRole::Average1);
     const std::int16_t y = d.tenBar.Average();
     d.pic.PSet(x, y, colour);
     d.RecordUnlessN().Point('P', static_cast<float>(x), y, colour);
@@ -89,9 +89,9 @@ void PrintTopRight(ChartDrawing& d, const std::string& text, double y, Colour co
 void DrawStopLoss(ChartDrawing& d, const StopLossRule& stop) {
     if (!d.in.settings.stopLoss) return;
     if (stop.BrokenNow()) {
-        PrintTopRight(d, "PREVIOUS STOP BROKEN", 30, d.ColourOf(13));
+        PrintTopRight(d, "PREVIOUS STOP BROKEN", 30, d.ColourOf(PaletteColour::Magenta));
     } else if (stop.Level() > 0) {
-        const Colour colour = d.ColourOf(10);
+        const Colour colour = d.ColourOf(PaletteColour::Green);
         const std::int16_t y = d.PriceY(stop.Level());
         d.pic.Line(stop.StopX(), y, d.chart.ChartRight, y, colour);
         PrintTopRight(d, "Current Stop Loss : " + FormatNumber(stop.Level(), "0.00#"), 30, colour);
@@ -105,20 +105,22 @@ std::int16_t SlotX(std::int32_t x) {
 
 }  // namespace
 
-int ReversalColourEntry(const BarPositions& b, const BarPositions& p, const BarPositions& pp) {
-    int entry = 18;
-    if (b.high < p.high && b.low > p.low && (b.close < p.high || b.close > p.low)) entry = 30;
-    if (b.high < p.high && b.close > p.close && b.close < p.low) entry = 29;
+ColourRole ReversalColour(const BarPositions& b, const BarPositions& p, const BarPositions& pp) {
+    ColourRole entry = ColourRole::ChartLines;
+    if (b.high < p.high && b.low > p.low && (b.close < p.high || b.close > p.low))
+        entry = ColourRole::KeyReversal;
+    if (b.high < p.high && b.close > p.close && b.close < p.low) entry = ColourRole::Reversal;
     if (b.high > p.high && b.low < p.low) {
         // Middles with the fraction of the halving dropped.
         const int previousMiddle = p.low - (p.low - p.high) / 2;
         const int middle = b.low - (b.low - b.high) / 2;
-        if (p.close > previousMiddle && b.close < middle) entry = 31;
-        if (p.close < previousMiddle && b.close > middle) entry = 31;
+        if (p.close > previousMiddle && b.close < middle) entry = ColourRole::HookReversal;
+        if (p.close < previousMiddle && b.close > middle) entry = ColourRole::HookReversal;
     }
-    if ((b.low < p.high && b.open < b.close) || (b.high > p.low && b.open > b.close)) entry = 32;
-    if (p.high < pp.high && p.high < b.high && b.close > p.low) entry = 33;
-    if (p.low > pp.low && p.low > b.low && b.close < p.high) entry = 33;
+    if ((b.low < p.high && b.open < b.close) || (b.high > p.low && b.open > b.close))
+        entry = ColourRole::OpenCloseReversal;
+    if (p.high < pp.high && p.high < b.high && b.close > p.low) entry = ColourRole::PivotPoint;
+    if (p.low > pp.low && p.low > b.low && b.close < p.high) entry = ColourRole::PivotPoint;
     return entry;
 }
 
@@ -159,8 +161,8 @@ void BarCandleBody::DrawBars(ChartDrawing& d) {
     const bool ordinary = d.pair == PairMode::Ordinary;
     const bool ownOverlay = OwnOverlayOscillator(d);
     const bool points = AveragePointsWanted(d);
-    const Colour chartLines = d.ColourOf(18);
-    const Colour down = d.ColourOf(28);
+    const Colour chartLines = d.ColourOf(ColourRole::ChartLines);
+    const Colour down = d.ColourOf(ColourRole::DownCandles);
 
     StopLossRule stop(d.in.outsideDays, cs.stopLoss, cs.slPercent,
                       {d.lineColour, d.downColour, d.thirdColour});
@@ -199,8 +201,7 @@ void BarCandleBody::DrawBars(ChartDrawing& d) {
         if (ordinary) DrawVolumeBar(d, bx, volumeY);
 
         if (barChart) {
-            if (d.in.reversalsOn)
-                colour = d.ColourOf(ReversalColourEntry(b, previous, beforePrevious));
+            if (d.in.reversalsOn) colour = d.ColourOf(ReversalColour(b, previous, beforePrevious));
             pic.Line(bx, b.high, bx, b.low, colour);
             d.rec.Shape('H', bx, b.high, bx, b.low, colour);
             if (d.spacing > 2) {
@@ -251,7 +252,7 @@ void LineBody::DrawBars(ChartDrawing& d) {
     const bool ordinary = d.pair == PairMode::Ordinary;
     const bool average = !d.OscIsOneOf({"MACD"});
     const bool points = AveragePointsWanted(d);
-    const Colour recorded = d.ColourOf(18);
+    const Colour recorded = d.ColourOf(ColourRole::ChartLines);
 
     std::int16_t closeY = 0;
     bool started = false;  // a point of the line has been drawn

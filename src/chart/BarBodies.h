@@ -8,6 +8,7 @@
 
 #include "chart/ChartPlugins.h"
 #include "platform/Picture.h"
+#include "settings/ColourTable.h"
 
 namespace vorn {
 
@@ -31,12 +32,12 @@ struct BarPositions {
     std::int16_t high = 0, open = 0, low = 0, close = 0;
 };
 
-// The colour entry of the reversal pattern a bar completes, from its
-// positions and those of the two bars before it (smaller y is a higher
-// price): 30 key reversal, 29 reversal, 31 hook reversal, 32 open-close
-// reversal, 33 pivot point; a later rule wins. 18 (chart lines) when none.
-[[nodiscard]] int ReversalColourEntry(const BarPositions& bar, const BarPositions& previous,
-                                      const BarPositions& beforePrevious);
+// The colour of the reversal pattern a bar completes, from its positions
+// and those of the two bars before it (smaller y is a higher price): key
+// reversal, reversal, hook reversal, open-close reversal, pivot point, in the
+// order they are tried; a later rule wins. The chart lines' when none.
+[[nodiscard]] ColourRole ReversalColour(const BarPositions& bar, const BarPositions& previous,
+                                        const BarPositions& beforePrevious);
 
 // Outside days and the stop loss of a bar chart, bar by bar. An outside day
 // (a range beyond the previous bar's at both ends) takes the outside-day

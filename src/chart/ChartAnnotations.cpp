@@ -61,7 +61,7 @@ void DrawTrendlines(ChartDrawing& d) {
     const BarSeries& s = c.Series;
     if (s.BarCount < 1) return;
     const double firstDate = Val(s.Bars[1].Date.view());
-    const Colour colour = d.ColourOf(23);
+    const Colour colour = d.ColourOf(ColourRole::TrendLines);
     const double rightLimit = c.ChartRight + 10;
     for (size_t k = 0; k < lines.size(); ++k) {
         const TrendLineRecord& r = lines[k];
@@ -129,7 +129,7 @@ void DrawTextNotes(ChartDrawing& d) {
                 font.size = points;
                 pic.SetFont(font);
             }
-            pic.SetForeColour(d.ColourOf(26));
+            pic.SetForeColour(d.ColourOf(ColourRole::ChartTitle));
             pic.SetCurrentX(*x);
             pic.SetCurrentY(y);
             pic.Print(text);

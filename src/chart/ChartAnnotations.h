@@ -17,7 +17,7 @@ struct ChartDrawing;
 [[nodiscard]] std::optional<double> BarXOfDate(const BarSeries& s, std::string_view date,
                                                bool orLater, int chartLeft, int spacing);
 
-// Draws and records (as "H" lines in colour 23) the trend lines of the
+// Draws and records (as "H" lines in the trend lines' colour) the trend lines of the
 // security saved on a chart of this period, and leaves where each was drawn
 // in ChartState::TrendHits. A line is drawn when both ends lie on the chart
 // (an "X" end up to 10 units past the right edge) and within 20 units of the
@@ -26,7 +26,7 @@ void DrawTrendlines(ChartDrawing& d);
 
 // Draws and records (as "T" lines) the security's notes at the bar of each
 // note's date (on weekly and monthly charts the bar holding the date) and the
-// height of its price, in colour 26. A line that cannot be read or placed is
+// height of its price, in the chart title's colour. A line that cannot be read or placed is
 // passed over.
 void DrawTextNotes(ChartDrawing& d);
 

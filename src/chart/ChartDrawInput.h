@@ -12,6 +12,7 @@
 #include "chart/ChartTypes.h"
 #include "datafiles/Records.h"
 #include "platform/Picture.h"
+#include "settings/ColourTable.h"
 
 namespace vorn {
 
@@ -105,7 +106,7 @@ struct ChartDrawInput {
 
     // The chart settings, the colours and the program's switches and folders.
     ChartDrawSettings settings;
-    std::array<Colour, 51> colours{};
+    ColourTable colours{};
     bool switchN = false;
     std::string chtData;        // the data folder: price files and the drawing record
     std::string chtMiscFolder;  // trend lines and notes

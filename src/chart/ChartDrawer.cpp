@@ -205,16 +205,16 @@ Outcome Draw(ChartDrawing& d, IChartView& view) {
     IPicture* pane = view.OscPane();
     if (pane) pane->SetScale(0, 0, pic.ScaleWidth(), pane->PixelHeight());
 
-    d.lineColour = d.ColourOf(18);
-    d.downColour = d.ColourOf(28);
-    d.thirdColour = d.ColourOf(11);
+    d.lineColour = d.ColourOf(ColourRole::ChartLines);
+    d.downColour = d.ColourOf(ColourRole::DownCandles);
+    d.thirdColour = d.ColourOf(PaletteColour::Cyan);
     SetChartGeometry(c, {pic.ScaleWidth(), pic.ScaleHeight(), pane != nullptr, d.half},
                      d.out.panelTop);
 
     // The lower half and a superimposed chart draw over what the picture holds.
-    pic.SetForeColour(d.ColourOf(26));
+    pic.SetForeColour(d.ColourOf(ColourRole::ChartTitle));
     if (!append && d.pair == PairMode::Ordinary) {
-        pic.SetBackColour(d.ColourOf(17));
+        pic.SetBackColour(d.ColourOf(ColourRole::Background));
         pic.Cls();
     }
     pic.SetCurrentX(20);

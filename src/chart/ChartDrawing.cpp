@@ -27,10 +27,6 @@ ChartDrawResult UnchangedResult(const ChartDrawInput& input) {
     return out;
 }
 
-Colour ChartDrawing::ColourOf(int n) const {
-    return in.colours.at(static_cast<size_t>(n));
-}
-
 DrawingRecord& ChartDrawing::RecordUnlessN() {
     return in.switchN ? none_ : rec;
 }

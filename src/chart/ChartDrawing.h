@@ -60,8 +60,9 @@ struct ChartDrawing {
     // ends without the footer.
     ScaleRefusal refused = ScaleRefusal::None;
 
-    // Entry `n` of the colour table.
-    Colour ColourOf(int n) const;
+    // The colour of a role, or of a base-palette entry.
+    Colour ColourOf(ColourRole role) const { return in.colours[role]; }
+    Colour ColourOf(PaletteColour colour) const { return in.colours[colour]; }
     // The record, or one that records nothing under the N switch (for the
     // steps that the switch leaves out of the record).
     DrawingRecord& RecordUnlessN();

@@ -93,9 +93,9 @@ VolumeScaleLayout LayOutVolumeScale(IPicture& pic, const FontSpec& scaleFont, do
 void DrawVolumeScale(ChartDrawing& d) {
     IPicture& pic = d.pic;
     const ChartState& c = d.chart;
-    const Colour border = d.ColourOf(16);
-    const Colour levels = d.ColourOf(24);
-    const Colour scales = d.ColourOf(27);
+    const Colour border = d.ColourOf(ColourRole::Border);
+    const Colour levels = d.ColourOf(ColourRole::Adjustments);
+    const Colour scales = d.ColourOf(ColourRole::ScalesText);
     pic.Box(c.ChartLeft, c.VolumeTop, c.ChartRight, c.VolumeBottom, border);
     d.rec.Shape('B', c.ChartLeft, c.VolumeTop, c.ChartRight, c.VolumeBottom, border);
 
@@ -148,7 +148,7 @@ void DrawHeading(ChartDrawing& d) {
     IPicture& pic = d.pic;
     const ChartState& c = d.chart;
     pic.SetFont(d.ChartFont(false));
-    pic.SetForeColour(d.ColourOf(27));
+    pic.SetForeColour(d.ColourOf(ColourRole::ScalesText));
     pic.SetCurrentX(c.ChartLeft + 2);
     pic.SetCurrentY(c.PriceTop - 18);
     if (d.splitScreen) return;
@@ -156,7 +156,7 @@ void DrawHeading(ChartDrawing& d) {
     pic.Print(heading);
     d.RecordUnlessN().Text('S', RecordNumber(static_cast<float>(d.ChartFontSize())),
                            static_cast<float>(c.ChartLeft + 2), static_cast<float>(c.PriceTop - 12),
-                           heading, d.ColourOf(27));
+                           heading, d.ColourOf(ColourRole::ScalesText));
 }
 
 // The display pattern of the price labels.
@@ -170,7 +170,7 @@ std::string LabelPattern(const ChartDrawing& d) {
 void DrawStepGrid(ChartDrawing& d, int step, std::int16_t y) {
     IPicture& pic = d.pic;
     const ChartState& c = d.chart;
-    const Colour grid = d.ColourOf(35);
+    const Colour grid = d.ColourOf(ColourRole::FixedGrid);
     pic.SetDrawStyle(DrawStyle::Solid);
     const Colour saved = pic.ForeColour();
     pic.SetDrawMode(DrawMode::Copy);
@@ -188,8 +188,8 @@ void DrawStepGrid(ChartDrawing& d, int step, std::int16_t y) {
 void DrawPriceScale(ChartDrawing& d) {
     IPicture& pic = d.pic;
     const ChartState& c = d.chart;
-    const Colour border = d.ColourOf(16);
-    const Colour scales = d.ColourOf(27);
+    const Colour border = d.ColourOf(ColourRole::Border);
+    const Colour scales = d.ColourOf(ColourRole::ScalesText);
     const bool switchN = d.in.switchN;
     const bool grid = d.in.settings.gridOn;
     const std::string pattern = LabelPattern(d);
@@ -237,7 +237,7 @@ void DrawVerticalGrid(ChartDrawing& d) {
     pic.SetDrawStyle(DrawStyle::Solid);
     const double pitch = cs.vgSpace * d.spacing;
     if (cs.vgSpace > 0 && pitch > 0) {
-        const Colour grid = d.ColourOf(35);
+        const Colour grid = d.ColourOf(ColourRole::FixedGrid);
         for (double x = c.ChartLeft; x <= c.ChartRight; x += pitch) {
             pic.Line(x, c.PriceTop, x, c.PriceBottom, grid);
             d.rec.Shape('V', static_cast<float>(x), c.PriceTop, static_cast<float>(x),
@@ -267,7 +267,7 @@ std::string ChartHeadingText(const ChartDrawing& d) {
 void DrawChartFrame(ChartDrawing& d) {
     IPicture& pic = d.pic;
     const ChartState& c = d.chart;
-    const Colour border = d.ColourOf(16);
+    const Colour border = d.ColourOf(ColourRole::Border);
     pic.Box(c.ChartLeft, c.PriceTop, c.ChartRight, c.PriceBottom, border);
     d.rec.Shape('B', c.ChartLeft, c.PriceTop, c.ChartRight, c.PriceBottom, border);
     if (d.volumeBars) DrawVolumeScale(d);
@@ -275,7 +275,7 @@ void DrawChartFrame(ChartDrawing& d) {
     DrawHeading(d);
     pic.SetDrawStyle(DrawStyle::Solid);
     pic.SetFont(d.ChartFont(true));
-    pic.SetForeColour(d.ColourOf(27));
+    pic.SetForeColour(d.ColourOf(ColourRole::ScalesText));
     if (d.pair != PairMode::Ordinary) return;
     DrawPriceScale(d);
     DrawVerticalGrid(d);

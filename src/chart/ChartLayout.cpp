@@ -15,7 +15,7 @@ float Size(double v) {
     return static_cast<float>(v);
 }
 
-void ShowReversalKey(ChartKind kind, bool reversalsOn, const std::array<Colour, 51>& colours,
+void ShowReversalKey(ChartKind kind, bool reversalsOn, const ColourTable& colours,
                      ChartPanes& panes) {
     if (kind == ChartKind::Bar && reversalsOn) {
         DrawReversals(kind, colours, panes);

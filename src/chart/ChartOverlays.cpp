@@ -27,9 +27,9 @@ void DrawTwoAverages(ChartDrawing& d) {
     const int second = daily ? cs.av2D : cs.av2W;
     const bool exponential = cs.exponentialAverages;
     d.chart.AverageNo = 1;
-    if (cs.averageOneOn) DrawAverageLine(d, first, d.ColourOf(20), exponential);
+    if (cs.averageOneOn) DrawAverageLine(d, first, d.ColourOf(ColourRole::Average2), exponential);
     d.chart.AverageNo = 2;
-    if (cs.averageTwoOn) DrawAverageLine(d, second, d.ColourOf(21), exponential);
+    if (cs.averageTwoOn) DrawAverageLine(d, second, d.ColourOf(ColourRole::Average3), exponential);
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ void DrawChartFooter(ChartDrawing& d) {
     const BarSeries& s = c.Series;
     if (s.BarCount < 0) return;
     IPicture& pic = d.pic;
-    const Colour colour = d.ColourOf(27);
+    const Colour colour = d.ColourOf(ColourRole::ScalesText);
     const bool lower = d.half == ChartHalf::Lower;
     const Bar& last = s.Bars[static_cast<size_t>(s.BarCount)];
     pic.SetForeColour(colour);

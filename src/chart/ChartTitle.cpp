@@ -13,7 +13,7 @@ void DrawChartTitle(ChartDrawing& d) {
     IPicture& pic = d.pic;
     const NameRecord& name = d.in.name;
     const std::string code = PadField(name.Code, 6);
-    const Colour title = d.ColourOf(26);
+    const Colour title = d.ColourOf(ColourRole::ChartTitle);
     const std::string titleColour = CStr(static_cast<std::int32_t>(title));
     const std::string fontSize = Str(static_cast<float>(d.ChartFontSize()));
 
@@ -29,13 +29,16 @@ void DrawChartTitle(ChartDrawing& d) {
         pic.Print(code);
         d.rec.Text('T', "9.75", Str(static_cast<float>(x)), Str(static_cast<float>(y)), code,
                    titleColour);
-        pic.SetForeColour(d.ColourOf(27));
+        pic.SetForeColour(d.ColourOf(ColourRole::ScalesText));
         return;
     }
 
     if (d.pair != PairMode::Ordinary) {
+        // The first chart of a pair in the third average's colour, the
+        // second in the volume bars'.
         const int n = static_cast<int>(d.pair);
-        const Colour pairColour = d.ColourOf(20 + n);
+        const Colour pairColour =
+            d.ColourOf(d.pair == PairMode::First ? ColourRole::Average3 : ColourRole::VolumeBars);
         pic.SetForeColour(pairColour);
         d.lineColour = pairColour;
         const int x = (n - 1) * 60;
@@ -60,7 +63,7 @@ void DrawChartTitle(ChartDrawing& d) {
     const std::string details = std::string(15, ' ') + PadField(name.Details, 15);
     pic.Print(details);
     d.RecordUnlessN().Text('T', "8.25", "20", CStr(y), details, titleColour);
-    pic.SetForeColour(d.ColourOf(27));
+    pic.SetForeColour(d.ColourOf(ColourRole::ScalesText));
 }
 
 }  // namespace vorn

@@ -27,7 +27,7 @@ bool DateAxis::Mark(ChartDrawing& d, std::string_view date, std::int16_t x) {
     if (d.pair == PairMode::Second) return false;
     IPicture& pic = d.pic;
     const ChartState& c = d.chart;
-    const Colour scales = d.ColourOf(27);
+    const Colour scales = d.ColourOf(ColourRole::ScalesText);
     pic.SetForeColour(scales);
     lastMonth_ = std::string(date.substr(0, 6));
     const std::string_view monthText = date.substr(4, 2);
@@ -50,7 +50,7 @@ bool DateAxis::Mark(ChartDrawing& d, std::string_view date, std::int16_t x) {
             d.rec.Shape('L', x, bottom, x, bottom + 5, scales);
         } else if (cs.vgSpaceZero) {
             // One grid line a month in the place of the tick.
-            const Colour grid = d.ColourOf(35);
+            const Colour grid = d.ColourOf(ColourRole::FixedGrid);
             const Colour saved = pic.ForeColour();
             pic.SetDrawStyle(DrawStyle::Solid);
             pic.SetDrawMode(DrawMode::Copy);
@@ -60,7 +60,7 @@ bool DateAxis::Mark(ChartDrawing& d, std::string_view date, std::int16_t x) {
         }
 
         if (year > lastYear_ && monthText == "01" && x > 64) {
-            const Colour marker = d.ColourOf(34);
+            const Colour marker = d.ColourOf(ColourRole::EndOfYear);
             const Colour saved = pic.ForeColour();
             pic.SetDrawStyle(DrawStyle::Dash);
             pic.SetDrawMode(DrawMode::Copy);

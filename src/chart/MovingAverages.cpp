@@ -59,7 +59,9 @@ void DrawChartAverages(ChartDrawing& d) {
             const int period = cs.mmaPeriods[k];
             if (period < 1 || period > 500) continue;
             d.chart.AverageNo = 1;
-            DrawAverageLine(d, period, d.ColourOf(k < 6 ? 43 : 44), cs.exponentialAverages);
+            DrawAverageLine(d, period,
+                            d.ColourOf(k < 6 ? ColourRole::MmaShort : ColourRole::MmaLong),
+                            cs.exponentialAverages);
         }
     } catch (const VbError&) {
     }

@@ -26,8 +26,9 @@ void MovingAverageLine(std::span<const std::int16_t> values, int period, bool ex
 // AverageNo is 1, else an "H" line. A segment from a point at y 0 is left out.
 void DrawAverageLine(ChartDrawing& d, int period, Colour colour, bool exponential);
 
-// The multiple moving averages (MMAPeriods): the short group (0 to 5) in
-// colour 43, the long group (6 to 11) in colour 44, each period of 1 to 500.
+// The multiple moving averages (MMAPeriods): the short group (0 to 5) in the
+// short MMA colour, the long group (6 to 11) in the long one, each period of
+// 1 to 500.
 // An error ends them quietly, keeping the lines drawn.
 void DrawChartAverages(ChartDrawing& d);
 

@@ -205,13 +205,14 @@ void ParabolicStops(const ParabolicLook& look, const ChartState& c, IPicture& pi
             PriceToY(c.Price, look.kind, p.stop, y);
             if (y == 0) continue;
             const bool rising = p.trend == 'U';
-            const Colour colour = colours[rising ? 38 : 40];
+            const Colour colour = colours[rising ? ColourRole::OscUp : ColourRole::OscDown];
             pic.PSet(plotX, y, colour);
             rec.Point('K', static_cast<float>(plotX), y, colour);
             if (i == s.BarCount) {
                 const std::string text = "Parabolic last stop : " +
                                          FormatNumber(p.stop, p.stop < 0.2f ? "0.000" : "0.00");
-                const Colour textColour = colours[rising ? 45 : 46];
+                const Colour textColour =
+                    colours[rising ? ColourRole::OscLine1 : ColourRole::OscLine2];
                 pic.SetForeColour(textColour);
                 pic.SetCurrentX(c.ChartRight - pic.TextWidth(text));
                 pic.SetCurrentY(50);
@@ -240,7 +241,7 @@ void ParabolicAve(const ParabolicLook& look, const ChartState& c, IPicture& pic)
                              .stopAtDetection = true,
                              .noDotsUpTo = 21};
     ParabolicSeries(averages, averages, walk, points);
-    const Colour colour = look.colours[45];
+    const Colour colour = look.colours[ColourRole::OscLine1];
     double plotX = c.ChartLeft;
     for (std::int32_t i = 1; i <= count; ++i) {
         plotX += look.spacing;

@@ -6,7 +6,6 @@
 // close positions (ParabolicAve), one bar slot right of the bar they come
 // from, and appended to the drawing record.
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -14,6 +13,7 @@
 
 #include "chart/ChartTypes.h"
 #include "platform/Picture.h"
+#include "settings/ColourTable.h"
 
 namespace vorn {
 
@@ -52,7 +52,7 @@ void ParabolicSeries(std::span<const float> highs, std::span<const float> lows,
 struct ParabolicLook {
     ChartKind kind = ChartKind::Bar;
     std::int16_t spacing = 0;
-    std::array<Colour, 51> colours{};
+    ColourTable colours{};
     IBusy* busy = nullptr;  // may be null
     const FileSystem* fs = nullptr;
     std::string dataFolder;  // where the drawing record is
@@ -61,13 +61,13 @@ struct ParabolicLook {
 // The chart window's: its chart type and spacing, the program's colours and record.
 [[nodiscard]] ParabolicLook ParabolicLookOf(const Context& ctx);
 
-// The stops of the chart from its bars' highs and lows, in colour 38 rising
-// and 40 falling, with the last stop as a text at the top right ("Parabolic
-// last stop : "). Nothing on a point-and-figure chart.
+// The stops of the chart from its bars' highs and lows, in the oscillator up
+// colour rising and the down colour falling, with the last stop as a text at the top right
+// ("Parabolic last stop : "). Nothing on a point-and-figure chart.
 void ParabolicStops(const ParabolicLook& look, const ChartState& chart, IPicture& pic);
 
 // The same rules on the 21-slot simple average of the chart's close positions
-// (AvgY), drawn in colour 45 from the 22nd slot on.
+// (AvgY), drawn in oscillator line 1's colour from the 22nd slot on.
 void ParabolicAve(const ParabolicLook& look, const ChartState& chart, IPicture& pic);
 
 // The 21-slot average of close positions: S[i] for i from 21 to `count` (the

@@ -43,7 +43,7 @@ public:
     void Draw();
 
     void FirstBox(float level) override {
-        const Colour colour = d_.ColourOf(18);
+        const Colour colour = d_.ColourOf(ColourRole::ChartLines);
         const std::int16_t y = BoxY(level);
         pic_.FillBox(x_ - kHalfBox, y - kHalfBox, x_ + kHalfBox, y + kHalfBox, colour);
         d_.rec.Shape('B', x_ - kHalfBox, y - kHalfBox, x_ + kHalfBox, y + kHalfBox, colour);
@@ -63,16 +63,16 @@ public:
         const double x1 = x_ - kHalfBox, y1 = y - kHalfBox, x2 = x_ + kHalfBox, y2 = y + kHalfBox;
         if (monthBox_) {
             // The first box of a month is filled.
-            const Colour colour = d_.ColourOf(27);
+            const Colour colour = d_.ColourOf(ColourRole::ScalesText);
             pic_.FillBox(x1, y1, x2, y2, colour);
             d_.rec.Shape('B', x1, y1, x2, y2, colour);
             monthBox_ = false;
         } else if (rising) {
-            const Colour colour = d_.ColourOf(18);
+            const Colour colour = d_.ColourOf(ColourRole::ChartLines);
             pic_.Box(x1, y1, x2, y2, colour);
             d_.rec.Shape('B', x1, y1, x2, y2, colour);
         } else {
-            const Colour colour = d_.ColourOf(28);
+            const Colour colour = d_.ColourOf(ColourRole::DownCandles);
             pic_.Box(x1, y1, x2, y2, colour);
             d_.rec.Shape('X', x1, y1, x2, y2, colour);
         }
@@ -133,9 +133,9 @@ void PointFigureDrawing::Start() {
     if (d_.in.sys.host) d_.in.sys.host->DoEvents();
     const std::string pattern = d_.in.name.RecType == 4 ? "####.00" : "######";
     c_.ScaleStep = box_;
-    const Colour border = d_.ColourOf(16);
-    const Colour grid = d_.ColourOf(35);
-    const Colour scales = d_.ColourOf(27);
+    const Colour border = d_.ColourOf(ColourRole::Border);
+    const Colour grid = d_.ColourOf(ColourRole::FixedGrid);
+    const Colour scales = d_.ColourOf(ColourRole::ScalesText);
     const bool gridOn = d_.in.settings.gridOn;
     const std::string size =
         d_.in.switchN ? RecordNumber(static_cast<float>(d_.ChartFontSize())) : "8.25";
@@ -175,8 +175,9 @@ void PointFigureDrawing::Restart() {
     c_.AvgStartX = static_cast<std::int16_t>(c_.ChartLeft + c_.PFBoxHeight);
     x_ = static_cast<std::int16_t>(c_.AvgStartX + 1);
     pic_.FillBox(c_.ChartLeft + 1, c_.PriceTop + 1, c_.ChartRight + 1, pic_.ScaleHeight() - 2,
-                 d_.ColourOf(17));
-    pic_.Box(c_.ChartLeft, c_.PriceTop, c_.ChartRight, c_.PriceBottom, d_.ColourOf(16));
+                 d_.ColourOf(ColourRole::Background));
+    pic_.Box(c_.ChartLeft, c_.PriceTop, c_.ChartRight, c_.PriceBottom,
+             d_.ColourOf(ColourRole::Border));
     Start();
 }
 

@@ -52,7 +52,7 @@ std::optional<std::int16_t> BandRow(const ChartDrawing& d, float value) {
 
 void DrawBands(ChartDrawing& d, const std::vector<BandValues>& bands, int window, DrawStyle style) {
     const ChartState& c = d.chart;
-    const Colour colour = d.ColourOf(41);
+    const Colour colour = d.ColourOf(ColourRole::Bands);
     IPicture& pic = d.pic;
     std::optional<std::int16_t> lastUpper, lastLower;
     double lastX = 0;

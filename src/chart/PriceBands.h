@@ -29,7 +29,7 @@ void PercentBandValues(std::span<Bar> bars, float above, float below, std::vecto
 
 // Draw and record the bands over the bar slots the chart drew (AvgCount from
 // AvgStartX): solid Bollinger bands, dash-dot-dot percentage bands, both in
-// colour 41, each segment an "L" line. A band value of 0 has no place on the
+// the bands' colour, each segment an "L" line. A band value of 0 has no place on the
 // chart: the band leaves out its segments to and from that point. An error
 // while the Bollinger bands are placed ends them (the lines drawn stay); an
 // error while percentage bands are placed reaches the drawer.

@@ -34,10 +34,12 @@ private:
 Colour PrintedColour(const ShellState& sh, Colour c) {
     const auto& table = sh.ChartColours;
     if (sh.ColourPrinter == 1) {
-        if (sh.WhiteAsBlack == 1 && (c == table[15] || c == table[7])) return table[0];
+        if (sh.WhiteAsBlack == 1 &&
+            (c == table[PaletteColour::White] || c == table[PaletteColour::LightGrey]))
+            return table[PaletteColour::Black];
         return c;
     }
-    if (sh.ColourPrinter == 0) return table[0];
+    if (sh.ColourPrinter == 0) return table[PaletteColour::Black];
     return c;
 }
 

@@ -11,13 +11,15 @@ struct KeyRow {
     const char* text;
     int textY;
     int strokeTop, strokeBottom;
-    int colourEntry;
+    ColourRole colour;
 };
 
 constexpr KeyRow kRows[] = {
-    {" Reversal", 1, 3, 12, 29},        {" Key Reversal", 15, 17, 26, 30},
-    {" Hook Reversal", 29, 31, 40, 31}, {" Open-Close Rev.", 43, 45, 54, 32},
-    {" Pivot Point", 57, 59, 68, 33},
+    {" Reversal", 1, 3, 12, ColourRole::Reversal},
+    {" Key Reversal", 15, 17, 26, ColourRole::KeyReversal},
+    {" Hook Reversal", 29, 31, 40, ColourRole::HookReversal},
+    {" Open-Close Rev.", 43, 45, 54, ColourRole::OpenCloseReversal},
+    {" Pivot Point", 57, 59, 68, ColourRole::PivotPoint},
 };
 
 constexpr int kTextX = 2;
@@ -25,21 +27,21 @@ constexpr int kStrokeX = 105;
 
 }  // namespace
 
-void DrawReversalKey(const std::array<Colour, 51>& colours, IPicture& strip) {
+void DrawReversalKey(const ColourTable& colours, IPicture& strip) {
     strip.SetScale(0, 0, 113, 77);
-    strip.SetBackColour(colours[17]);
+    strip.SetBackColour(colours[ColourRole::Background]);
     strip.Cls();
-    strip.SetForeColour(colours[27]);
-    strip.Box(0, 0, 112, 70, colours[16]);
+    strip.SetForeColour(colours[ColourRole::ScalesText]);
+    strip.Box(0, 0, 112, 70, colours[ColourRole::Border]);
     for (const KeyRow& row : kRows) {
         strip.SetCurrentX(kTextX);
         strip.SetCurrentY(row.textY);
         strip.Print(row.text);
-        strip.Line(kStrokeX, row.strokeTop, kStrokeX, row.strokeBottom, colours[row.colourEntry]);
+        strip.Line(kStrokeX, row.strokeTop, kStrokeX, row.strokeBottom, colours[row.colour]);
     }
 }
 
-void DrawReversals(ChartKind kind, const std::array<Colour, 51>& colours, ChartPanes& panes) {
+void DrawReversals(ChartKind kind, const ColourTable& colours, ChartPanes& panes) {
     if (kind != ChartKind::Bar) return;
     panes.Picture4.Top = panes.ToolbarHeight;
     panes.Picture4.Left = panes.Picture1.Width - panes.Picture4.Width;

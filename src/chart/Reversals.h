@@ -1,10 +1,9 @@
 #pragma once
 // The key strip of the reversal markers of bar charts.
 
-#include <array>
-
 #include "chart/ChartTypes.h"
 #include "platform/Picture.h"
+#include "settings/ColourTable.h"
 
 namespace vorn {
 
@@ -14,11 +13,11 @@ struct ChartPanes;
 // picture under the toolbar, shows it and draws the key in the chart
 // colours. Other chart types leave the strip as it is. Nothing is written to
 // the drawing record.
-void DrawReversals(ChartKind kind, const std::array<Colour, 51>& colours, ChartPanes& panes);
+void DrawReversals(ChartKind kind, const ColourTable& colours, ChartPanes& panes);
 
 // The key itself on a strip in the chart colours: its 113 by 77 scale,
 // background, frame and the five rows with their strokes (also the strip's
 // repaint).
-void DrawReversalKey(const std::array<Colour, 51>& colours, IPicture& strip);
+void DrawReversalKey(const ColourTable& colours, IPicture& strip);
 
 }  // namespace vorn

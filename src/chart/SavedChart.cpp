@@ -18,7 +18,7 @@ namespace {
 struct SavedChartLook {
     std::string chartFont, scaleFont;
     bool chartFontBold = false;
-    Colour text = 0;  // colour table entry 27
+    Colour text = 0;  // the scales and text colour
 };
 
 // Draws one line; false for a kind the view does not draw.
@@ -116,7 +116,8 @@ void ShowSavedChart(Context& ctx, ISavedChartView& view) {
     pic.Cls();
     const std::string contents = ctx.fs().ReadAll(cw.SavedChartFile);
     const SavedChartLook look{ctx.chartsettings.CFont, ctx.chartsettings.SFont,
-                              ctx.chartsettings.CFontBold, ctx.shell.ChartColours[27]};
+                              ctx.chartsettings.CFontBold,
+                              ctx.shell.ChartColours[ColourRole::ScalesText]};
     bool failed = false;
     try {
         std::string_view rest = contents, line;

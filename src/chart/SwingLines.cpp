@@ -468,7 +468,7 @@ void PrintSwingTitle(ChartDrawing& d, int bar, bool firstBar, std::int16_t highY
     const std::string& swingType = d.in.swingType;
     const std::int16_t swingX = static_cast<std::int16_t>(d.swingStartX);
     if (firstBar) {
-        const Colour text = d.ColourOf(27);
+        const Colour text = d.ColourOf(ColourRole::ScalesText);
         d.pic.SetForeColour(text);
         d.pic.SetCurrentX(swingX);
         d.pic.SetCurrentY(d.chart.PriceTop + 4);
@@ -485,7 +485,8 @@ void PrintSwingTitle(ChartDrawing& d, int bar, bool firstBar, std::int16_t highY
     SwingPen pen{d.pic, d.rec};
     SwingBar b{bar, swingX, firstBar, highY, lowY, openY, 0, 0};
     if (swingType == "NORM") {
-        const StandardSwingSettings set{d.spacing, d.ColourOf(38), d.ColourOf(40)};
+        const StandardSwingSettings set{d.spacing, d.ColourOf(ColourRole::OscUp),
+                                        d.ColourOf(ColourRole::OscDown)};
         SwingStepStandard(d.chart.StandardSwing, pen, set, b);
         return;
     }
@@ -495,7 +496,8 @@ void PrintSwingTitle(ChartDrawing& d, int bar, bool firstBar, std::int16_t highY
     b.highPrice = highPrice;
     b.lowPrice = lowPrice;
     const VariableSwingSettings set{SwingMethodOf(swingType), d.out.swingX, d.in.name.RecType,
-                                    d.ColourOf(20), d.ColourOf(21)};
+                                    d.ColourOf(ColourRole::Average2),
+                                    d.ColourOf(ColourRole::Average3)};
     SwingStepVariable(d.chart.VariableSwing, pen, set, b);
 }
 

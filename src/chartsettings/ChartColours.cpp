@@ -10,47 +10,46 @@
 namespace vorn {
 
 namespace {
-constexpr int kBackground = 17;
 constexpr int kScalesItem = 2;
 }  // namespace
 
 const std::array<ColourItem, kColourItems>& ColourItems() {
     static const std::array<ColourItem, kColourItems> items = {{
-        {"Background", 27, 17},
-        {"Chart title", 26, 26},
-        {"Scales / text", 27, 27},
-        {"Border", 16, 16},
-        {"Chart lines", 18, 18},
-        {"C'stick / P+F Dn", 28, 28},
-        {"Average 1", 19, 19},
-        {"Average 2", 20, 20},
-        {"Average 3", 21, 21},
-        {"Volume bars", 22, 22},
-        {"Trendlines", 23, 23},
-        {"Adjustments", 24, 24},
-        {"Moving grid", 25, 25},
-        {"Fixed grid lines", 35, 35},
-        {"Reversal", 29, 29},
-        {"Key reversal", 30, 30},
-        {"Hook reversal", 31, 31},
-        {"Open-close rev", 32, 32},
-        {"Pivot point", 33, 33},
-        {"Oscillator Line 1", 45, 45},
-        {"Oscillator Line 2", 46, 46},
-        {"Oscillator Line 3", 47, 47},
-        {"Oscillator Line 4", 48, 48},
-        {"Osc/Indicator UP", 38, 38},
-        {"Osc/Indicator DOWN", 40, 40},
-        {"Bands", 41, 41},
-        {"MACD", 36, 36},
-        {"Volatility 1", 37, 37},
-        {"Volatility 2", 39, 39},
-        {"MMA (Short)", 43, 43},
-        {"MMA (Long)", 44, 44},
-        {"unused", 42, 42},
-        {"unused", 42, -1},
-        {"unused", 42, -1},
-        {"End of year marker", 34, 34},
+        {"Background", ColourRole::ScalesText, ColourRole::Background},
+        {"Chart title", ColourRole::ChartTitle, ColourRole::ChartTitle},
+        {"Scales / text", ColourRole::ScalesText, ColourRole::ScalesText},
+        {"Border", ColourRole::Border, ColourRole::Border},
+        {"Chart lines", ColourRole::ChartLines, ColourRole::ChartLines},
+        {"C'stick / P+F Dn", ColourRole::DownCandles, ColourRole::DownCandles},
+        {"Average 1", ColourRole::Average1, ColourRole::Average1},
+        {"Average 2", ColourRole::Average2, ColourRole::Average2},
+        {"Average 3", ColourRole::Average3, ColourRole::Average3},
+        {"Volume bars", ColourRole::VolumeBars, ColourRole::VolumeBars},
+        {"Trendlines", ColourRole::TrendLines, ColourRole::TrendLines},
+        {"Adjustments", ColourRole::Adjustments, ColourRole::Adjustments},
+        {"Moving grid", ColourRole::MovingGrid, ColourRole::MovingGrid},
+        {"Fixed grid lines", ColourRole::FixedGrid, ColourRole::FixedGrid},
+        {"Reversal", ColourRole::Reversal, ColourRole::Reversal},
+        {"Key reversal", ColourRole::KeyReversal, ColourRole::KeyReversal},
+        {"Hook reversal", ColourRole::HookReversal, ColourRole::HookReversal},
+        {"Open-close rev", ColourRole::OpenCloseReversal, ColourRole::OpenCloseReversal},
+        {"Pivot point", ColourRole::PivotPoint, ColourRole::PivotPoint},
+        {"Oscillator Line 1", ColourRole::OscLine1, ColourRole::OscLine1},
+        {"Oscillator Line 2", ColourRole::OscLine2, ColourRole::OscLine2},
+        {"Oscillator Line 3", ColourRole::OscLine3, ColourRole::OscLine3},
+        {"Oscillator Line 4", ColourRole::OscLine4, ColourRole::OscLine4},
+        {"Osc/Indicator UP", ColourRole::OscUp, ColourRole::OscUp},
+        {"Osc/Indicator DOWN", ColourRole::OscDown, ColourRole::OscDown},
+        {"Bands", ColourRole::Bands, ColourRole::Bands},
+        {"MACD", ColourRole::Macd, ColourRole::Macd},
+        {"Volatility 1", ColourRole::Volatility1, ColourRole::Volatility1},
+        {"Volatility 2", ColourRole::Volatility2, ColourRole::Volatility2},
+        {"MMA (Short)", ColourRole::MmaShort, ColourRole::MmaShort},
+        {"MMA (Long)", ColourRole::MmaLong, ColourRole::MmaLong},
+        {"unused", ColourRole::Spare, ColourRole::Spare},
+        {"unused", ColourRole::Spare, std::nullopt},
+        {"unused", ColourRole::Spare, std::nullopt},
+        {"End of year marker", ColourRole::EndOfYear, ColourRole::EndOfYear},
     }};
     return items;
 }
@@ -66,7 +65,7 @@ void ChartColoursDialog::Open() {
     ColourPicked = false;
     const auto& table = ctx_.shell.ChartColours;
     for (int i = 0; i < kColourItems; ++i)
-        items[i] = {table[kBackground], table[ColourItems()[i].shows]};
+        items[i] = {table[ColourRole::Background], table[ColourItems()[i].shows]};
     Changed();
 }
 
@@ -81,14 +80,14 @@ void ChartColoursDialog::ApplyPickedColour(int item) {
     if (item == 0) {
         for (auto& look : items) look.back = PickedColour;
         items[0].fore = items[kScalesItem].fore;
-        table[kBackground] = PickedColour;
+        table[ColourRole::Background] = PickedColour;
         Changed();
         return;
     }
     items[item].fore = PickedColour;
-    if (const int entry = ColourItems()[item].sets; entry >= 0) table[entry] = PickedColour;
+    if (const auto role = ColourItems()[item].sets) table[*role] = PickedColour;
     Changed();
-    if (PickedColour == table[kBackground]) CheckBackColour();
+    if (PickedColour == table[ColourRole::Background]) CheckBackColour();
 }
 
 void ChartColoursDialog::CheckBackColour() {

@@ -8,19 +8,21 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "platform/Picture.h"
+#include "settings/ColourTable.h"
 
 namespace vorn {
 
 struct Context;
 
-// A colour item: its caption, the table entry its text shows and the entry
-// a click sets (-1: none).
+// A colour item: its caption, the colour its text shows and the colour a
+// click sets (none for the spare items).
 struct ColourItem {
     const char* caption;
-    int shows;
-    int sets;
+    ColourRole shows;
+    std::optional<ColourRole> sets;
 };
 inline constexpr int kColourItems = 35;
 const std::array<ColourItem, kColourItems>& ColourItems();

@@ -149,7 +149,7 @@ void ChartSelection::Open() {
     SetAverage(1, ctx_.chartsettings.AverageTwoOn());
     for (int i = 0; i < 2; ++i)
         if (!Averages[static_cast<size_t>(i)].Ticked)
-            Averages[static_cast<size_t>(i)].CaptionColour = colours[17];
+            Averages[static_cast<size_t>(i)].CaptionColour = colours[ColourRole::Background];
 
     try {
         LoadEntry();
@@ -552,7 +552,9 @@ void ChartSelection::SetAverage(int index, bool ticked) {
     AverageBox& box = Averages[static_cast<size_t>(index)];
     box.Ticked = ticked;
     (index == 0 ? cs.AvOne : cs.AvTwo) = Flag(ticked);
-    box.CaptionColour = ticked ? ctx_.shell.ChartColours[index == 0 ? 20 : 21] : RGB(0, 0, 0);
+    box.CaptionColour =
+        ticked ? ctx_.shell.ChartColours[index == 0 ? ColourRole::Average2 : ColourRole::Average3]
+               : RGB(0, 0, 0);
 }
 
 void ChartSelection::FlipAverage(int index) {

@@ -13,8 +13,12 @@ IPicture& ChartToolEnv::Panel() const {
     return core.Controls().Picture2();
 }
 
-Colour ChartToolEnv::ColourOf(int entry) const {
-    return ctx.shell.ChartColours[static_cast<size_t>(entry)];
+Colour ChartToolEnv::ColourOf(ColourRole role) const {
+    return ctx.shell.ChartColours[role];
+}
+
+Colour ChartToolEnv::ColourOf(PaletteColour colour) const {
+    return ctx.shell.ChartColours[colour];
 }
 
 void NormalPen(IPicture& pic, Colour lines) {
@@ -30,11 +34,11 @@ void RubberPen(IPicture& pic, DrawStyle style, Colour colour) {
 }
 
 void ChartToolEnv::NormalPen(IPicture& pic) const {
-    vorn::NormalPen(pic, ColourOf(18));
+    vorn::NormalPen(pic, ColourOf(ColourRole::ChartLines));
 }
 
-void ChartToolEnv::RubberPen(IPicture& pic, DrawStyle style, int entry) const {
-    vorn::RubberPen(pic, style, ColourOf(entry));
+void ChartToolEnv::RubberPen(IPicture& pic, DrawStyle style, ColourRole role) const {
+    vorn::RubberPen(pic, style, ColourOf(role));
 }
 
 std::int16_t ChartToolEnv::Spacing() const {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/Picture.h"
+#include "settings/ColourTable.h"
 
 namespace vorn {
 
@@ -47,11 +48,13 @@ struct ChartToolEnv {
 
     IPicture& Price() const;  // Picture1
     IPicture& Panel() const;  // Picture2, element 0
-    Colour ColourOf(int entry) const;
-    // Copy pen, solid lines and the chart lines' colour (entry 18).
+    // The colour of a role, or of a base-palette entry.
+    Colour ColourOf(ColourRole role) const;
+    Colour ColourOf(PaletteColour colour) const;
+    // Copy pen, solid lines and the chart lines' colour.
     void NormalPen(IPicture& pic) const;
-    // The XOR pen of the rubber lines, in a style and colour entry.
-    void RubberPen(IPicture& pic, DrawStyle style, int entry) const;
+    // The XOR pen of the rubber lines, in a style and colour.
+    void RubberPen(IPicture& pic, DrawStyle style, ColourRole role) const;
     // The bar pitch of the chart on screen (0 is drawn as 2).
     std::int16_t Spacing() const;
 };

@@ -86,7 +86,7 @@ void ChartWindowCore::Open() {
     Modes.AutoStepOn = false;
     controls_.SetCaption(WindowCaption());
 
-    const Colour back = s.ChartColours[17];
+    const Colour back = s.ChartColours[ColourRole::Background];
     controls_.Picture1().SetBackColour(back);
     controls_.Picture1().Cls();
     controls_.Picture2().SetBackColour(back);
@@ -533,8 +533,8 @@ void ChartWindowCore::EndChtMode() {
     for (IChartTool* tool : tools_) tool->End();
     SetTB(0);
 
-    NormalPen(controls_.Picture1(), ctx_.shell.ChartColours[18]);
-    NormalPen(controls_.Picture2(), ctx_.shell.ChartColours[18]);
+    NormalPen(controls_.Picture1(), ctx_.shell.ChartColours[ColourRole::ChartLines]);
+    NormalPen(controls_.Picture2(), ctx_.shell.ChartColours[ColourRole::ChartLines]);
     cw.ChartCmdCode = ChartCommand::None;
     controls_.DefaultPointers();
     controls_.ShowModeLabel("", false);
@@ -615,11 +615,11 @@ void ChartWindowCore::ToggleZoomBox() {
     if (Modes.ZoomMode == 0) {
         Modes.ToolArmed = true;
         ctx_.chartwin.ChartCmdCode = ChartCommand::ZoomBox;
-        RubberPen(pic, DrawStyle::Dot, colours[25]);
+        RubberPen(pic, DrawStyle::Dot, colours[ColourRole::MovingGrid]);
         Modes.ZoomMode = 1;
         Modes.ResetPoints();
     } else if (Modes.ZoomMode == 1) {
-        NormalPen(pic, colours[18]);
+        NormalPen(pic, colours[ColourRole::ChartLines]);
         Modes.ZoomMode = 0;
     }
 }

@@ -18,7 +18,8 @@ namespace {
 constexpr int kFibButton = 18;
 constexpr double kFactors[] = {0.38, 0.5, 0.62};
 constexpr const char* kLabels[] = {"38%    ", "50%    ", "62%    "};
-constexpr int kColours[] = {20, 21, 20};
+constexpr ColourRole kColours[] = {ColourRole::Average2, ColourRole::Average3,
+                                   ColourRole::Average2};
 
 std::string Price(float v) {
     return FormatNumber(v, "#####.00#");

@@ -12,7 +12,6 @@ namespace vorn {
 
 namespace {
 
-constexpr int kGridColour = 25;
 constexpr int kGridButton = 13;
 
 std::string VolumeText(std::int32_t volume, const std::string& units) {
@@ -71,8 +70,8 @@ void MovingGrid::Button() {
     core.SetTB(kGridButton);
     env_.ctx.chartwin.ChartCmdCode = ChartCommand::MovingGrid;
     core.GridON();
-    env_.RubberPen(env_.Price(), DrawStyle::Dot, kGridColour);
-    if (core.OscPane()) env_.RubberPen(env_.Panel(), DrawStyle::Dot, kGridColour);
+    env_.RubberPen(env_.Price(), DrawStyle::Dot, ColourRole::MovingGrid);
+    if (core.OscPane()) env_.RubberPen(env_.Panel(), DrawStyle::Dot, ColourRole::MovingGrid);
     m.GridMode = 1;
     m.ToolStartX = m.ToolStartY = m.GridLeft = m.GridBottom = 0;
     switch (env_.ctx.data.NameRec.RecType) {
@@ -94,7 +93,7 @@ void MovingGrid::Button() {
 
 void MovingGrid::Cross(double x, double y, double left, double bottom, double panelTop,
                        double panelBottom) {
-    const Colour colour = env_.ColourOf(kGridColour);
+    const Colour colour = env_.ColourOf(ColourRole::MovingGrid);
     if (env_.ctx.chartwin.ChartType != ChartKind::PointFigure) {
         env_.Price().Line(x, y, x, bottom, colour);
         if (env_.core.OscPane()) {

@@ -13,9 +13,9 @@ namespace vorn {
 
 namespace {
 
-constexpr int kNoteColour = 26;  // the chart title's
-constexpr int kBackColour = 17;
-constexpr int kStoredColour = 27;  // scales and texts
+// A note is typed in the chart title's colour and stored with the scales'.
+constexpr ColourRole kNoteColour = ColourRole::ChartTitle;
+constexpr ColourRole kStoredColour = ColourRole::ScalesText;
 
 }  // namespace
 
@@ -46,9 +46,9 @@ void TextNoteTool::Press(double x, double y) {
     env_.core.Controls().SetCaption("Text - Enter text required - Press ENTER to Save");
 }
 
-void TextNoteTool::PrintNote(int colourEntry) {
+void TextNoteTool::PrintNote(ColourRole colour) {
     IPicture& pic = env_.Price();
-    pic.SetForeColour(env_.ColourOf(colourEntry));
+    pic.SetForeColour(env_.ColourOf(colour));
     pic.SetCurrentX(noteX_);
     pic.SetCurrentY(noteY_);
     pic.Print(env_.core.Modes.NoteText);
@@ -66,7 +66,7 @@ bool TextNoteTool::Key(int key) {
         PrintNote(kNoteColour);
     } else if (key == 8) {
         if (!m.NoteText.empty()) {
-            PrintNote(kBackColour);
+            PrintNote(ColourRole::Background);
             m.NoteText.pop_back();
             PrintNote(kNoteColour);
         }

@@ -36,7 +36,7 @@ public:
     void End() { placed_ = false; }
 
 private:
-    void PrintNote(int colourEntry);
+    void PrintNote(ColourRole colour);
     void Store();
 
     ChartToolEnv env_;

@@ -14,7 +14,6 @@ namespace vorn {
 
 namespace {
 
-constexpr int kTrendColour = 23;
 constexpr int kTrendButton = 14;
 
 }  // namespace
@@ -33,8 +32,8 @@ void TrendLineTool::Button() {
     env_.ctx.host().DoEvents();
     m.ToolArmed = true;
     env_.ctx.chartwin.ChartCmdCode = ChartCommand::TrendLine;
-    env_.RubberPen(env_.Price(), DrawStyle::Solid, kTrendColour);
-    env_.RubberPen(env_.Panel(), DrawStyle::Solid, kTrendColour);
+    env_.RubberPen(env_.Price(), DrawStyle::Solid, ColourRole::TrendLines);
+    env_.RubberPen(env_.Panel(), DrawStyle::Solid, ColourRole::TrendLines);
     m.TrendMode = 1;
     m.ResetPoints();
     ResetPanelPoints();
@@ -58,7 +57,7 @@ void TrendLineTool::ResetPanelPoints() {
 // (which takes it off in XOR mode), then the new one.
 void TrendLineTool::Rubber(IPicture& pic, double sx, double sy, double& ex, double& ey, double x,
                            double y) {
-    const Colour colour = env_.ColourOf(kTrendColour);
+    const Colour colour = env_.ColourOf(ColourRole::TrendLines);
     if (rubberState_ == 0) pic.Line(sx, sy, ex, ey, colour);
     pic.Line(sx, sy, x, y, colour);
     rubberState_ = 0;
@@ -86,7 +85,7 @@ void TrendLineTool::PriceClick() {
     if (rubberState_ == 1 || linePane_ != ChartPane::Price) return;
     m.ToolArmed = true;
     AppendUserLine(env_.ctx, UserLineText('H', m.ToolStartX, m.ToolStartY, m.ToolEndX, m.ToolEndY,
-                                          env_.ColourOf(kTrendColour)));
+                                          env_.ColourOf(ColourRole::TrendLines)));
     if (!env_.ctx.chartwin.SwingOn) SaveTrendline();
     m.ClearToolPoints();
     env_.core.SetModeLabel();
@@ -119,7 +118,7 @@ void TrendLineTool::PanelClick() {
     // The panel prints below the price chart.
     const double h = RoundHalfEven(env_.Price().ScaleHeight());
     AppendUserLine(env_.ctx, UserLineText('M', panelStartX_, panelStartY_ + h, panelEndX_,
-                                          panelEndY_ + h, env_.ColourOf(kTrendColour)));
+                                          panelEndY_ + h, env_.ColourOf(ColourRole::TrendLines)));
     ResetPanelPoints();
     panelPointerX_ = panelPointerY_ = 0;
 }
@@ -162,10 +161,15 @@ void TrendLineTool::Pick(double x, double y) {
             moveChosen_ = deleteChosen_ = false;
             env_.window.ShowTrendPopup(x, y);
             if (deleteChosen_) {
+                // Flashed in yellow, or white when the trend lines are
+                // yellow, then wiped in the background.
                 const auto& colours = ctx.shell.ChartColours;
-                const int flash = colours[kTrendColour] == colours[14] ? 15 : 14;
+                const PaletteColour flash =
+                    colours[ColourRole::TrendLines] == colours[PaletteColour::Yellow]
+                        ? PaletteColour::White
+                        : PaletteColour::Yellow;
                 pic.Line(line[0], line[1], line[2], line[3], env_.ColourOf(flash));
-                pic.Line(line[0], line[1], line[2], line[3], env_.ColourOf(17));
+                pic.Line(line[0], line[1], line[2], line[3], env_.ColourOf(ColourRole::Background));
                 const std::string path =
                     AnnotationPath(ctx.shell.ChtMiscFolder, ctx.data.NameRec.Code, ".TND");
                 if (!path.empty()) EraseTrendLine(ctx.fs(), path, n);
@@ -181,7 +185,7 @@ void TrendLineTool::Pick(double x, double y) {
                 moveUndrawn_ = true;
                 env_.window.SetPointer(ToolPointer::Cross);
             } else {
-                pic.Line(line[0], line[1], line[2], line[3], env_.ColourOf(kTrendColour));
+                pic.Line(line[0], line[1], line[2], line[3], env_.ColourOf(ColourRole::TrendLines));
                 env_.window.SetPointer(ToolPointer::Default);
             }
         } catch (const VbError&) {
@@ -201,7 +205,8 @@ void TrendLineTool::ChooseDelete() {
 }
 
 void TrendLineTool::DrawMoved() {
-    env_.Price().Line(moved_[0], moved_[1], moved_[2], moved_[3], env_.ColourOf(kTrendColour));
+    env_.Price().Line(moved_[0], moved_[1], moved_[2], moved_[3],
+                      env_.ColourOf(ColourRole::TrendLines));
 }
 
 void TrendLineTool::MoveFollow(double x, double y) {
@@ -223,7 +228,7 @@ void TrendLineTool::MoveClick() {
     m.ToolEndX = moved_[2];
     m.ToolEndY = moved_[3];
     AppendUserLine(ctx, UserLineText('H', moved_[0], moved_[1], moved_[2], moved_[3],
-                                     env_.ColourOf(kTrendColour)));
+                                     env_.ColourOf(ColourRole::TrendLines)));
     moveChosen_ = deleteChosen_ = false;
     if (SaveTrendline()) {
         // The line now lives in its new record: the picked one goes, from
@@ -234,7 +239,8 @@ void TrendLineTool::MoveClick() {
         auto& hits = ctx.chart.TrendHits;
         if (pickedRecord_ >= 1 && static_cast<size_t>(pickedRecord_) <= hits.size())
             hits[static_cast<size_t>(pickedRecord_ - 1)] = {0, 0, 0, 0};
-        pic.Line(picked_[0], picked_[1], picked_[2], picked_[3], env_.ColourOf(17));
+        pic.Line(picked_[0], picked_[1], picked_[2], picked_[3],
+                 env_.ColourOf(ColourRole::Background));
         DrawMoved();
     }
     env_.core.EndChtMode();

@@ -9,7 +9,6 @@ namespace vorn {
 
 namespace {
 
-constexpr int kZoomColour = 25;
 constexpr int kZoomButton = 20;
 
 }  // namespace
@@ -38,7 +37,7 @@ void ZoomBox::Button() {
         core.SetTB(kZoomButton);
         m.ToolArmed = true;
         env_.ctx.chartwin.ChartCmdCode = ChartCommand::ZoomBox;
-        env_.RubberPen(env_.Price(), DrawStyle::Dot, kZoomColour);
+        env_.RubberPen(env_.Price(), DrawStyle::Dot, ColourRole::MovingGrid);
         m.ZoomMode = 1;
         m.ResetPoints();
     } else if (m.ZoomMode == 1) {
@@ -67,7 +66,7 @@ void ZoomBox::Move(double x, double y) {
         !Inside(y, c.PriceTop, c.PriceBottom))
         return;
     IPicture& pic = env_.Price();
-    const Colour colour = env_.ColourOf(kZoomColour);
+    const Colour colour = env_.ColourOf(ColourRole::MovingGrid);
     if (rubberState_ == 0) pic.Box(m.ToolStartX, m.ToolStartY, m.ToolEndX, m.ToolEndY, colour);
     pic.Box(m.ToolStartX, m.ToolStartY, x, y, colour);
     rubberState_ = 0;

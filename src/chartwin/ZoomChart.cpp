@@ -173,7 +173,7 @@ void ZoomChart::Draw() {
     LeftX = layout.LeftX;
     lastY_ = 0;
 
-    pic_.SetBackColour(colours[17]);
+    pic_.SetBackColour(colours[ColourRole::Background]);
     pic_.Cls();
     SetCaption();
     // A section without bars shows its caption and background only.
@@ -183,7 +183,7 @@ void ZoomChart::Draw() {
         if (!Trim(cs.CFont).empty()) font.name = Trim(cs.CFont);
         if (const double size = Val(cs.CFontSize); size > 0) font.size = size;
         pic_.SetFont(font);
-        pic_.SetForeColour(colours[27]);
+        pic_.SetForeColour(colours[ColourRole::ScalesText]);
 
         // The zoom keeps its scale to itself: the chart window's mapping
         // still reads the chart on screen.
@@ -212,7 +212,7 @@ void ZoomChart::Draw() {
         ctx_.chartwin.AnalAutoRedraw = false;
         ctx_.messages().Beep();
     }
-    pic_.SetForeColour(colours[27]);
+    pic_.SetForeColour(colours[ColourRole::ScalesText]);
     pic_.SetDrawWidth(1);
     pic_.SetDrawStyle(DrawStyle::Solid);
     try {
@@ -236,7 +236,7 @@ void ZoomChart::DrawScale() {
         level = ZoomScaleLevel(level);
         const double y = PriceY(level);
         if (y < AreaTop) break;
-        pic_.Line(LeftX - 5, y, LeftX, y, colours[16]);
+        pic_.Line(LeftX - 5, y, LeftX, y, colours[ColourRole::Border]);
         // A long scale labels every second level from the eighth on.
         if (c.ScaleSteps < 13 || j < 7 || j % 2 == 0) {
             const std::string label =
@@ -244,10 +244,11 @@ void ZoomChart::DrawScale() {
             const double right = LeftX + BarStep - 5;
             pic_.SetCurrentX(std::max<double>(LeftX, right - pic_.TextWidth(label)));
             pic_.SetCurrentY(y - pic_.TextHeight(label));
-            pic_.SetForeColour(colours[27]);
+            pic_.SetForeColour(colours[ColourRole::ScalesText]);
             pic_.Print(label);
         }
-        if (j > 0 && grid) pic_.Line(LeftX + BarStep, y, pic_.ScaleWidth(), y, colours[35]);
+        if (j > 0 && grid)
+            pic_.Line(LeftX + BarStep, y, pic_.ScaleWidth(), y, colours[ColourRole::FixedGrid]);
     }
 }
 
@@ -256,7 +257,7 @@ void ZoomChart::DrawBars(int lineWidth, int labelEvery) {
     const auto& cw = ctx_.chartwin;
     const auto& bars = ctx_.chart.Series.Bars;
     const bool barChart = cw.ChartType == ChartKind::Bar;
-    Colour colour = colours[18];
+    Colour colour = colours[ColourRole::ChartLines];
     // The previous bar's and the bar two back's y (0 before there is one).
     double pH = 0, pL = 0, pC = 0, ppH = 0, ppL = 0;
     for (int i = FirstBar + 1; i <= LastBar; ++i) {
@@ -265,7 +266,7 @@ void ZoomChart::DrawBars(int lineWidth, int labelEvery) {
         const double hY = PriceY(b.High), oY = PriceY(b.Open), lY = PriceY(b.Low),
                      cY = PriceY(b.Close);
         const bool newYear = YearOf(b) > YearOf(bars[static_cast<size_t>(i - 1)]);
-        const Colour lineColour = newYear ? colours[34] : kDarkGrey;
+        const Colour lineColour = newYear ? colours[ColourRole::EndOfYear] : kDarkGrey;
         pic_.SetDrawWidth(1);
         pic_.SetDrawStyle(newYear ? DrawStyle::Dash : DrawStyle::Solid);
         pic_.Line(x, 0, x, AreaBottom, lineColour);
@@ -279,26 +280,31 @@ void ZoomChart::DrawBars(int lineWidth, int labelEvery) {
         }
         pic_.SetDrawWidth(lineWidth);
         if (!barChart) {
-            pic_.Line(x, hY, x, lY, colours[18]);
-            pic_.FillBox(x - kTickHalf, oY, x + kTickHalf, cY, cY > oY ? colours[28] : colours[18]);
+            pic_.Line(x, hY, x, lY, colours[ColourRole::ChartLines]);
+            pic_.FillBox(
+                x - kTickHalf, oY, x + kTickHalf, cY,
+                cY > oY ? colours[ColourRole::DownCandles] : colours[ColourRole::ChartLines]);
             continue;
         }
         if (cw.ReversalsOn) {
-            colour = colours[18];
-            if (hY < pH && lY > pL && (cY < pH || cY > pL)) colour = colours[30];  // key reversal
-            if (hY < pH && cY > pC && cY < pL) colour = colours[29];               // reversal
+            colour = colours[ColourRole::ChartLines];
+            if (hY < pH && lY > pL && (cY < pH || cY > pL))
+                colour = colours[ColourRole::KeyReversal];  // key reversal
+            if (hY < pH && cY > pC && cY < pL) colour = colours[ColourRole::Reversal];  // reversal
             // Hook: an inside bar closing in the other half of its range than
             // the previous close did in the previous bar's.
             const double mid = lY - std::trunc((lY - hY) / 2);
             const double pMid = pL - std::trunc((pL - pH) / 2);
             if (hY > pH && lY < pL && ((cY < mid && pC > pMid) || (cY > mid && pC < pMid)))
-                colour = colours[31];
-            if ((lY < pH && cY > oY) || (hY > pL && cY < oY)) colour = colours[32];  // open-close
+                colour = colours[ColourRole::HookReversal];
+            if ((lY < pH && cY > oY) || (hY > pL && cY < oY))
+                colour = colours[ColourRole::OpenCloseReversal];  // open-close
             if ((pH < ppH && pH < hY && cY > pL) || (pL > ppL && pL > lY && cY < pH))
-                colour = colours[33];  // pivot point
+                colour = colours[ColourRole::PivotPoint];  // pivot point
         }
         if (cw.OutsideDays && i > FirstBar + 1)
-            colour = hY < pH && lY > pL ? colours[28] : colours[18];
+            colour = hY < pH && lY > pL ? colours[ColourRole::DownCandles]
+                                        : colours[ColourRole::ChartLines];
         ppH = pH;
         ppL = pL;
         pH = hY;
@@ -327,19 +333,23 @@ void ZoomChart::DrawAverages() {
     const std::string kind = UCase(Trim(cs.AvCalc));
     if (kind == "TRUE" || kind == "FALSE") {
         const bool exponential = kind == "TRUE";
-        DrawAverage(10, 19, exponential);
-        if (one) DrawAverage(period1, 20, exponential);
-        if (two) DrawAverage(period2, 21, exponential);
+        DrawAverage(10, ColourRole::Average1, exponential);
+        if (one) DrawAverage(period1, ColourRole::Average2, exponential);
+        if (two) DrawAverage(period2, ColourRole::Average3, exponential);
     }
     struct Row {
         int row;
         std::string text;
-        int colour;
+        ColourRole colour;
     };
-    std::vector<Row> rows = {{1, "10 Period Average", 19}};
-    if (one) rows.push_back({2, Trim(Str(static_cast<float>(period1))) + " Period Average", 20});
-    if (two) rows.push_back({3, Trim(Str(static_cast<float>(period2))) + " Period Average", 21});
-    pic_.SetForeColour(colours[27]);
+    std::vector<Row> rows = {{1, "10 Period Average", ColourRole::Average1}};
+    if (one)
+        rows.push_back(
+            {2, Trim(Str(static_cast<float>(period1))) + " Period Average", ColourRole::Average2});
+    if (two)
+        rows.push_back(
+            {3, Trim(Str(static_cast<float>(period2))) + " Period Average", ColourRole::Average3});
+    pic_.SetForeColour(colours[ColourRole::ScalesText]);
     for (const Row& r : rows) {
         const double h = pic_.TextHeight(r.text);
         const double y = r.row * h;
@@ -347,15 +357,14 @@ void ZoomChart::DrawAverages() {
         pic_.SetCurrentY(y);
         pic_.Print(r.text);
         const double x = LeftX + pic_.TextWidth("  " + r.text);
-        pic_.Line(x, y + h / 2, x + 2.0 * BarStep, y + h / 2,
-                  colours[static_cast<size_t>(r.colour)]);
+        pic_.Line(x, y + h / 2, x + 2.0 * BarStep, y + h / 2, colours[r.colour]);
     }
 }
 
-void ZoomChart::DrawAverage(int period, int colourEntry, bool exponential) {
+void ZoomChart::DrawAverage(int period, ColourRole role, bool exponential) {
     if (period <= 0) return;
     const auto& bars = ctx_.chart.Series.Bars;
-    const Colour colour = ctx_.shell.ChartColours[static_cast<size_t>(colourEntry)];
+    const Colour colour = ctx_.shell.ChartColours[role];
     const int first = FirstBar - period >= 1 ? FirstBar - period : 1;
     closes_.clear();
     for (int j = first; j <= LastBar; ++j) closes_.push_back(bars[static_cast<size_t>(j)].Close);

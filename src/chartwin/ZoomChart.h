@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "settings/ColourTable.h"
+
 namespace vorn {
 
 struct Context;
@@ -67,7 +69,7 @@ private:
     void DrawScale();
     void DrawBars(int lineWidth, int labelEvery);
     void DrawAverages();
-    void DrawAverage(int period, int colourEntry, bool exponential);
+    void DrawAverage(int period, ColourRole role, bool exponential);
 
     Context& ctx_;
     IPicture& pic_;

@@ -20,8 +20,7 @@ namespace {
 
 constexpr const char* kSwitchTo1 = "Show &Multi-Oscillator 1";
 constexpr const char* kSwitchTo2 = "Show &Multi-Oscillator 2";
-constexpr int kNormalForeColour = 7;
-constexpr int kGridColour = 25;
+constexpr PaletteColour kNormalForeColour = PaletteColour::LightGrey;
 
 }  // namespace
 
@@ -38,7 +37,7 @@ AnalCore::AnalCore(Context& ctx, IAnalControls& controls, IMultiOscChart& chart)
 
 void AnalCore::Open() {
     auto& s = ctx_.shell;
-    controls_.SetBackColour(s.ChartColours[osccolour::Background]);
+    controls_.SetBackColour(s.ChartColours[ColourRole::Background]);
     s.ActiveFormName = "Anal";
     ctx_.osc.OscHost = OscHost::MultiOsc;
     s.HelpContext = std::to_string(kAnalHelpTopic);
@@ -178,7 +177,7 @@ void AnalCore::LayOutPanels() {
     const int n = SetCount;
     const float h = static_cast<float>(controls_.ScaleHeight() / n);
     const double width = controls_.ScaleWidth();
-    const Colour back = ctx_.shell.ChartColours[osccolour::Background];
+    const Colour back = ctx_.shell.ChartColours[ColourRole::Background];
     const Colour fore = ctx_.shell.ChartColours[kNormalForeColour];
     float top = 0;
     for (int i = 0; i < kAnalPanels; ++i) {
@@ -275,7 +274,7 @@ void AnalCore::StartMovingLine() {
         IPicture& pic = controls_.Panel(i);
         pic.SetDrawMode(DrawMode::Xor);
         pic.SetDrawStyle(DrawStyle::Dot);
-        pic.SetForeColour(ctx_.shell.ChartColours[kGridColour]);
+        pic.SetForeColour(ctx_.shell.ChartColours[ColourRole::MovingGrid]);
     }
 }
 

@@ -80,7 +80,7 @@ void OscCoppock(Context& ctx, const OscPanelTarget& target) {
         if (!ys[i]) continue;
         if (i > period + 2 && previous)
             panel.Segment('H', panel.BarX(*previous), *ys[*previous], panel.BarX(i), *ys[i],
-                          osccolour::Line1);
+                          ColourRole::OscLine1);
         previous = i;
     }
     panel.SetPlotX(last);

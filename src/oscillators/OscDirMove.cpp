@@ -161,17 +161,17 @@ void OscDirMove(Context& ctx, const OscPanelTarget& target) {
         const DirMoveBar &d = dm[i], &before = dm[i - 1];
         const float plusY = yDI(d.PlusDI), minusY = yDI(d.MinusDI);
         if (i > p + 1) {
-            panel.Segment('H', px, yDI(before.PlusDI), x, plusY, osccolour::Up);
-            panel.Segment('L', px, yDI(before.MinusDI), x, minusY, osccolour::Down);
+            panel.Segment('H', px, yDI(before.PlusDI), x, plusY, ColourRole::OscUp);
+            panel.Segment('L', px, yDI(before.MinusDI), x, minusY, ColourRole::OscDown);
         }
         if (fill) {
             if (plusY < minusY)
-                panel.Segment('L', x, minusY, x, plusY, osccolour::Up);
+                panel.Segment('L', x, minusY, x, plusY, ColourRole::OscUp);
             else
-                panel.Segment('V', x, minusY, x, plusY, osccolour::Down);
+                panel.Segment('V', x, minusY, x, plusY, ColourRole::OscDown);
         }
         if (i > p + q + 1)
-            panel.Segment('H', px, yADX(before.ADX), x, yADX(d.ADX), osccolour::Line1);
+            panel.Segment('H', px, yADX(before.ADX), x, yADX(d.ADX), ColourRole::OscLine1);
     }
     panel.Close();
 }

@@ -93,8 +93,8 @@ void OscElderRay(Context& ctx, const OscPanelTarget& target) {
         const std::int16_t x = panel.BarX(i);
         const double bull = yU - static_cast<double>(powers.Bull[u]) / kU;
         const double bear = yD - static_cast<double>(powers.Bear[u]) / kD;
-        panel.Segment('L', x, yU, x, static_cast<float>(bull), osccolour::Up);
-        panel.Segment('L', x, yD, x, static_cast<float>(bear), osccolour::Down);
+        panel.Segment('L', x, yU, x, static_cast<float>(bull), ColourRole::OscUp);
+        panel.Segment('L', x, yD, x, static_cast<float>(bear), ColourRole::OscDown);
     }
     panel.SetPlotX(last);
     panel.Close();

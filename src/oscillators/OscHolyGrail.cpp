@@ -132,9 +132,9 @@ void OscHolyGrail(Context& ctx, const OscPanelTarget& target) {
             const double x = panel.BarX(j), px = panel.BarX(previous);
             // A line starts only from a bar that holds its values.
             if (j > period + 5 && previous >= firstMain)
-                panel.Segment('H', px, previousMain, x, mainY, osccolour::Line1);
+                panel.Segment('H', px, previousMain, x, mainY, ColourRole::OscLine1);
             if (j > 2 * period + 5 && previous >= firstSignal)
-                panel.Segment('L', px, previousSignal, x, signalY, osccolour::Line2);
+                panel.Segment('L', px, previousSignal, x, signalY, ColourRole::OscLine2);
             previous = j;
         }
     }

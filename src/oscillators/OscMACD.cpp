@@ -16,9 +16,6 @@ namespace vorn {
 
 namespace {
 
-// Colour table entry of the histogram bars.
-constexpr int kHistogram = 36;
-
 // The exponential average of period n of src(j), seeded at bar n + offset,
 // into r (bars before the seed left as they are).
 template <class Source>
@@ -164,20 +161,20 @@ void OscMACD(Context& ctx, const OscPanelTarget& target) {
         const std::int16_t x = panel.BarX(i);
         if (firstY[u]) {
             const float y = *firstY[u];
-            if (have1) panel.PriceLine(x1, y1, x, y, osccolour::Up);
+            if (have1) panel.PriceLine(x1, y1, x, y, ColourRole::OscUp);
             x1 = x, y1 = y, have1 = true;
         }
         if (secondY[u]) {
             const float y = *secondY[u];
             if (have2) {
                 // The signal line above the MACD line shows down.
-                const int c = y < y1 ? osccolour::Down : osccolour::Up;
+                const ColourRole c = y < y1 ? ColourRole::OscDown : ColourRole::OscUp;
                 panel.PriceLine(x2, y2, x, y, c);
                 panel.PriceLine(x, y1, x, y, c);
             }
             x2 = x, y2 = y, have2 = true;
         }
-        if (i > signalStart) panel.Segment('H', x, mid, x, barEnds[u], kHistogram);
+        if (i > signalStart) panel.Segment('H', x, mid, x, barEnds[u], ColourRole::Macd);
     }
     panel.SetPlotX(last);
     panel.Close();

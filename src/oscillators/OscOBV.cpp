@@ -46,7 +46,7 @@ void DrawTotals(OscPanel& panel, std::span<const std::int32_t> totals, const Obv
     // The first point is not joined; the first segment ends at bar 3.
     for (int i = 3; i <= last; ++i)
         panel.Segment('H', panel.BarX(i - 1), ys[i - 1], panel.BarX(i), ys[i],
-                      ys[i] < ys[i - 1] ? osccolour::Up : osccolour::Down);
+                      ys[i] < ys[i - 1] ? ColourRole::OscUp : ColourRole::OscDown);
     panel.SetPlotX(last);
 }
 

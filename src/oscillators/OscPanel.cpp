@@ -92,7 +92,7 @@ OscPanel::OscPanel(const PanelInput& input, OscState& edges, const OscPanelTarge
     if (setup != PanelSetup::Overlay && in_.chartHost && in_.fs)
         DropChartStepsAfter(*in_.fs, in_.dataFolder, in_.recordingOff, in_.panelRecordStart);
     record_ = OpenRecord(in_);
-    if (setup != PanelSetup::Overlay) pic_.SetBackColour(ColourOf(osccolour::Background));
+    if (setup != PanelSetup::Overlay) pic_.SetBackColour(ColourOf(ColourRole::Background));
     if (setup == PanelSetup::Own && !in_.multiOscOn)
         pic_.SetScale(0, 0, price_ ? price_->ScaleWidth() : pic_.ScaleWidth(), 144);
 
@@ -143,23 +143,19 @@ OscPanel::OscPanel(const PanelInput& input, OscState& edges, IPicture& picture,
     record_ = OpenRecord(in_);
 }
 
-Colour OscPanel::ColourOf(int entry) const {
-    return in_.colours.at(static_cast<std::size_t>(entry));
-}
-
 float OscPanel::RecordedY(double y) const {
     return static_cast<float>(yOffset_ + y / static_cast<double>(in_.screenYFactor));
 }
 
 void OscPanel::Frame() {
-    const Colour c = ColourOf(osccolour::Border);
+    const Colour c = ColourOf(ColourRole::Border);
     pic_.Box(left_, top_, right_, bottom_, c);
     record_.Shape('B', left_, RecordedY(top_), right_, RecordedY(bottom_), c);
 }
 
 void OscPanel::Title(const std::string& text, int screenDx, int recordDx) {
     const std::int16_t y = I16(top_ + 2);
-    const Colour c = ColourOf(osccolour::Text);
+    const Colour c = ColourOf(ColourRole::ScalesText);
     pic_.SetCurrentX(I16(left_ + screenDx));
     pic_.SetCurrentY(y);
     pic_.SetForeColour(c);
@@ -180,7 +176,7 @@ void OscPanel::ReferenceLine(double y, std::string_view label, DrawStyle style) 
 }
 
 void OscPanel::Rule(double x, double y, char kind) {
-    const Colour line = ColourOf(osccolour::Border);
+    const Colour line = ColourOf(ColourRole::Border);
     pic_.Line(x, y, right_, y, line);
     record_.Shape(kind, static_cast<float>(x), RecordedY(y), right_, RecordedY(y), line);
 }
@@ -203,7 +199,7 @@ void OscPanel::LevelLines(std::string_view highest, std::string_view lowest, dou
 
 void OscPanel::Text(double x, double y, std::string_view text) {
     const std::string s(text);
-    const Colour c = ColourOf(osccolour::Text);
+    const Colour c = ColourOf(ColourRole::ScalesText);
     pic_.SetForeColour(c);
     pic_.SetCurrentX(x);
     pic_.SetCurrentY(y);
@@ -211,15 +207,15 @@ void OscPanel::Text(double x, double y, std::string_view text) {
     record_.Text('T', kTextSize, static_cast<float>(x), RecordedY(y), s, c);
 }
 
-void OscPanel::Segment(char kind, double x0, double y0, double x1, double y1, int colourEntry) {
-    const Colour c = ColourOf(colourEntry);
+void OscPanel::Segment(char kind, double x0, double y0, double x1, double y1, ColourRole colour) {
+    const Colour c = ColourOf(colour);
     pic_.Line(x0, y0, x1, y1, c);
     record_.Shape(kind, static_cast<float>(x0), RecordedY(y0), static_cast<float>(x1),
                   RecordedY(y1), c);
 }
 
-void OscPanel::PriceLine(double x0, double y0, double x1, double y1, int colourEntry) {
-    const Colour c = ColourOf(colourEntry);
+void OscPanel::PriceLine(double x0, double y0, double x1, double y1, ColourRole colour) {
+    const Colour c = ColourOf(colour);
     edges_.PriceMarked = true;
     price_->SetDrawStyle(DrawStyle::Solid);
     price_->Line(x0, y0, x1, y1, c);

@@ -10,7 +10,6 @@
 // ctx.osc for the edges. The chart's bars and right edge come from the
 // target's chart.
 
-#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -20,6 +19,7 @@
 #include "chart/DrawingRecord.h"
 #include "oscillators/OscState.h"
 #include "platform/Picture.h"
+#include "settings/ColourTable.h"
 
 namespace vorn {
 
@@ -54,19 +54,6 @@ enum class PanelSetup {
     Overlay,
 };
 
-// Colour table entries of the panels.
-namespace osccolour {
-inline constexpr int Border = 16;      // frame, reference lines
-inline constexpr int Background = 17;  // panel background
-inline constexpr int Text = 27;        // titles and labels
-inline constexpr int Up = 38;          // rising, or the upper part
-inline constexpr int Down = 40;        // falling, or the lower part
-inline constexpr int Line1 = 45;       // the first series
-inline constexpr int Line2 = 46;       // the second series (averages)
-inline constexpr int Line3 = 47;       // the third series
-inline constexpr int Line4 = 48;       // the fourth series
-}  // namespace osccolour
-
 // True on a daily chart: the oscillators take their daily parameters, else
 // the weekly and monthly ones.
 bool DailyParameters(Period period);
@@ -80,7 +67,7 @@ struct PanelInput {
     std::int64_t panelRecordStart = -1;  // the record's length after the price chart
     std::int16_t spacing = 0;            // the chart's bar pitch
     std::string chartFont;               // the chart font's name; blank keeps the picture's
-    std::array<Colour, 51> colours{};
+    ColourTable colours{};
     bool multiOscOn = false;     // the multi-oscillator window shows the security
     bool chartHost = true;       // drawn under the chart window (else the multi-oscillator window)
     double analPanelOffset = 0;  // the multi-oscillator window's offset of the recorded y
@@ -133,18 +120,21 @@ public:
     std::int16_t BandTop() const { return bandTop_; }
     std::int16_t BandBottom() const { return bandBottom_; }
     std::int16_t BandHeight() const { return bandHeight_; }
-    Colour ColourOf(int entry) const;
+    // The colour of a role, or of a base-palette entry.
+    Colour ColourOf(ColourRole role) const { return in_.colours[role]; }
+    Colour ColourOf(PaletteColour colour) const { return in_.colours[colour]; }
 
-    // The frame box, in colour 16 with the panel's draw style.
+    // The frame box, in the border colour with the panel's draw style.
     void Frame();
-    // The title at the panel's top left, in colour 27: at PanelLeft +
+    // The title at the panel's top left, in the scales and text colour: at PanelLeft +
     // screenDx on the panel, recorded at PanelLeft + recordDx.
     void Title(const std::string& text, int screenDx = 2, int recordDx = 2);
     // The frame, then the title; false when the panel ends with them: a
     // negative period (an edited settings file) or a plot band without height.
     bool FrameAndTitle(const std::string& title, int period);
-    // A line across the panel at y in colour 16, with its label right-aligned
-    // 5 units left of the frame, its top 6 units above the line, in colour 27.
+    // A line across the panel at y in the border colour, with its label
+    // right-aligned 5 units left of the frame, its top 6 units above the
+    // line, in the scales and text colour.
     void ReferenceLine(double y, std::string_view label, DrawStyle style = DrawStyle::Dot);
     // The parts of a reference line: the line from x to the right edge (in
     // the panel's current draw style, recorded as `kind`), and a label alone.
@@ -154,11 +144,11 @@ public:
     // and the lowest value and "0", then dotted lines 20 units inside the
     // frame's top and bottom and at zeroY, under the labels.
     void LevelLines(std::string_view highest, std::string_view lowest, double zeroY);
-    // A text with its top left corner at (x, y), in colour 27.
+    // A text with its top left corner at (x, y), in the scales and text colour.
     void Text(double x, double y, std::string_view text);
-    // A step of a series in the colour entry given, recorded as `kind`
+    // A step of a series in the colour given, recorded as `kind`
     // ("H", or "L" for averages), in the panel's current draw style.
-    void Segment(char kind, double x0, double y0, double x1, double y1, int colourEntry);
+    void Segment(char kind, double x0, double y0, double x1, double y1, ColourRole colour);
 
     // The x of bar i: PanelLeft + i x Spacing. Throws VbError 6 unless the
     // x of every bar from 0 to `lastBar` is 16-bit.
@@ -182,10 +172,10 @@ public:
 
     // The chart's price picture; null when the host has none.
     IPicture* PricePicture() const { return price_; }
-    // A solid line on the price picture in the colour entry given, recorded
+    // A solid line on the price picture in the colour given, recorded
     // as "L" with its y as drawn, like the chart's own lines; notes the price
     // picture as marked (OscState::PriceMarked). Needs a price picture.
-    void PriceLine(double x0, double y0, double x1, double y1, int colourEntry);
+    void PriceLine(double x0, double y0, double x1, double y1, ColourRole colour);
 
     void Close() { record_.Close(); }
 

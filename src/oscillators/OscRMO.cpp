@@ -58,7 +58,7 @@ void OscRMO(Context& ctx, const OscPanelTarget& target) {
     // The lines keep the panel's draw style. The centre line stands half the
     // frame's height below the top of the picture, plus 1.
     const int centreY = (bottom - top) / 2 + 1;
-    panel.Segment('L', left, centreY, right, centreY, osccolour::Line4);
+    panel.Segment('L', left, centreY, right, centreY, ColourRole::OscLine4);
     const int upY = top + 25, downY = bottom - 25;
     panel.Rule(left, upY);
     panel.Text(2, upY - 6, " +80");
@@ -105,11 +105,11 @@ void OscRMO(Context& ctx, const OscPanelTarget& target) {
         if (points >= 2) {
             if (averaged) {
                 if (averageStarted)
-                    panel.Segment('L', px, previousAverageY, x, mean.Current, osccolour::Line2);
+                    panel.Segment('L', px, previousAverageY, x, mean.Current, ColourRole::OscLine2);
                 averageStarted = true;
                 previousAverageY = mean.Current;
             }
-            panel.Segment('H', px, py, x, y, osccolour::Line1);
+            panel.Segment('H', px, py, x, y, ColourRole::OscLine1);
         }
         ++points;
         px = x;

@@ -62,12 +62,12 @@ RmxLinesEnd DrawRmxLines(OscPanel& panel, const RmxSeries& series, std::span<con
         previousAverageY = mean.Current;
         const bool averaged = mean.Add(y);
         if (k >= period && px) {
-            panel.Segment('H', *px, end.Last, x, y, osccolour::Line1);
+            panel.Segment('H', *px, end.Last, x, y, ColourRole::OscLine1);
             if (averaged && mean.Added() > average)
-                panel.Segment('L', *px, previousAverageY, x, mean.Current, osccolour::Line2);
+                panel.Segment('L', *px, previousAverageY, x, mean.Current, ColourRole::OscLine2);
             if (k > 2)
                 panel.Segment('H', *px, series.ZeroLevels[previousPlotted], x, series.ZeroLevels[u],
-                              osccolour::Line3);
+                              ColourRole::OscLine3);
         }
         end.Before = end.Last;
         px = x;
@@ -91,8 +91,8 @@ void OscRMX(Context& ctx, const OscPanelTarget& target) {
     // The panel gets a scale of its own, as wide as the price chart's.
     IPicture& pic = target.Panel;
     const auto& colours = ctx.shell.ChartColours;
-    pic.SetBackColour(colours.at(osccolour::Background));
-    pic.SetForeColour(colours.at(osccolour::Text));
+    pic.SetBackColour(colours[ColourRole::Background]);
+    pic.SetForeColour(colours[ColourRole::ScalesText]);
     const bool multi = ctx.chartwin.MultiOscOn;
     const double width = target.Price ? target.Price->ScaleWidth() : pic.ScaleWidth();
     PanelLayout layout;
@@ -162,14 +162,14 @@ void OscRMX(Context& ctx, const OscPanelTarget& target) {
         p.SetDrawStyle(DrawStyle::Dot);
         for (float extreme : {max, min}) {
             const std::int16_t y = yOf(extreme);
-            panel.Segment('V', left, y, right, y, osccolour::Border);
+            panel.Segment('V', left, y, right, y, ColourRole::Border);
         }
         panel.ReferenceLine(yOf(0.8 * max), "O/B", DrawStyle::Solid);
         panel.ReferenceLine(yOf(0.8 * min), "O/S", DrawStyle::Solid);
         for (double f : {0.2, 0.4, 0.6, 1.0}) {
             for (float extreme : {max, min}) {
                 const std::int16_t y = yOf(extreme * f);
-                panel.Segment('L', left, y, left - 4, y, osccolour::Border);
+                panel.Segment('L', left, y, left - 4, y, ColourRole::Border);
             }
         }
         panel.Frame();

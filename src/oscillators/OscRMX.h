@@ -59,10 +59,10 @@ struct RmxLinesEnd {
 };
 
 // The lines of an RMX panel over the bars with a value (ys: their plotted
-// positions), bar k at xOf(k): the line (colour entry 45) from bar `period`
-// on, the mean of the last `average` positions (46, recorded "L") once more
-// than `average` are in, and the zero level (47) from bar 3 on, each from
-// the bar plotted before.
+// positions), bar k at xOf(k): the line (oscillator line 1) from bar `period`
+// on, the mean of the last `average` positions (line 2, recorded "L") once
+// more than `average` are in, and the zero level (line 3) from bar 3 on, each
+// from the bar plotted before.
 RmxLinesEnd DrawRmxLines(OscPanel& panel, const RmxSeries& series, std::span<const std::int16_t> ys,
                          int period, int average, const std::function<std::int16_t(int)>& xOf);
 

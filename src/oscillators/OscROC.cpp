@@ -74,9 +74,10 @@ void DrawChangeLines(OscPanel& panel, std::span<const std::int32_t> values,
             if (i >= a - 1) average = CInt(static_cast<double>(sum) / a);
         }
         if (i > lines.period)
-            panel.Segment('H', panel.BarX(i - 1), ys[i - 1], x, ys[i], osccolour::Line1);
+            panel.Segment('H', panel.BarX(i - 1), ys[i - 1], x, ys[i], ColourRole::OscLine1);
         if (lines.averageShown && a > 0 && i >= a)
-            panel.Segment('L', panel.BarX(i - 1), previousAverage, x, average, osccolour::Line2);
+            panel.Segment('L', panel.BarX(i - 1), previousAverage, x, average,
+                          ColourRole::OscLine2);
     }
 }
 

@@ -31,8 +31,8 @@ struct ChangeLines {
 
 // Draws a change panel's lines after its frame and title: the zero line
 // (solid) and the +80 % and -80 % lines (dotted) with their labels, the value
-// line in colour 45 from bar period on and the average line in colour 46
-// from bar averageBars on, and leaves PlotX at the last bar. Nothing is drawn
+// line (oscillator line 1) from bar period on and the average line
+// (oscillator line 2) from bar averageBars on, and leaves PlotX at the last bar. Nothing is drawn
 // when every value is 0 (or there are none). The plot band must have a
 // height. The scale runs from -M at the band's bottom to +M at its top, M the
 // largest magnitude of the values.

@@ -110,7 +110,7 @@ void OscRSI(Context& ctx, const OscPanelTarget& target) {
         if (!values[i]) continue;
         const std::int16_t x = panel.BarX(static_cast<int>(i));
         const float y = static_cast<float>(bottom - static_cast<double>(*values[i]) * u);
-        if (points > 2) panel.Segment('H', px, py, x, y, osccolour::Line1);
+        if (points > 2) panel.Segment('H', px, py, x, y, ColourRole::OscLine1);
         px = x;
         py = y;
         ++points;

@@ -226,9 +226,9 @@ void Stochastic(std::span<const Bar> bars, int p, int q, bool highsAndLows,
 
 namespace {
 
-// Colour table entries of the signal arrows on the price picture.
-constexpr int kBuyArrow = 10;
-constexpr int kSellArrow = 12;
+// The colours of the signal arrows on the price picture.
+constexpr PaletteColour kBuyArrow = PaletteColour::Green;
+constexpr PaletteColour kSellArrow = PaletteColour::Red;
 
 // A signal arrow at the top of the price picture: up (buy) or down (sell).
 void Arrow(IPicture& price, double x, bool up, Colour c) {
@@ -258,7 +258,7 @@ void OscStochFX(Context& ctx, const OscPanelTarget& target, FXHalf half) {
 
     int p, q;
     bool slow = false, inverted = false;
-    int solidColour = osccolour::Line1, dottedColour = osccolour::Line2;
+    ColourRole solidColour = ColourRole::OscLine1, dottedColour = ColourRole::OscLine2;
     std::string title;
     if (stoch) {
         p = daily ? cs.StochK : cs.StochKW;
@@ -274,8 +274,8 @@ void OscStochFX(Context& ctx, const OscPanelTarget& target, FXHalf half) {
         // "False": the settings box's "FX reversed in R/F Oscillator" ticked.
         inverted = rf && !FlagIsNotFalse(cs.FXRev);
         if (rf) {
-            solidColour = osccolour::Line3;
-            dottedColour = osccolour::Line4;
+            solidColour = ColourRole::OscLine3;
+            dottedColour = ColourRole::OscLine4;
         }
         title = "FX Oscillator (F=" + std::to_string(p) + " Period  X=" + std::to_string(q) +
                 " Period)";
@@ -323,7 +323,7 @@ void OscStochFX(Context& ctx, const OscPanelTarget& target, FXHalf half) {
         // Guide lines on the screen only.
         for (int v : {10, 90}) {
             const std::int16_t y = lineY(v);
-            pic.Line(panel.Left(), y, panel.Right(), y, panel.ColourOf(osccolour::Border));
+            pic.Line(panel.Left(), y, panel.Right(), y, panel.ColourOf(ColourRole::Border));
         }
         y20 = lineY(20);
         y90 = lineY(90);
@@ -388,11 +388,11 @@ void OscStochFX(Context& ctx, const OscPanelTarget& target, FXHalf half) {
                     }
                 }
             } else if (q > 0) {
-                if (prevD != 0) panel.Segment('L', prevX, prevD, x, dy, osccolour::Line1);
+                if (prevD != 0) panel.Segment('L', prevX, prevD, x, dy, ColourRole::OscLine1);
                 slowY = pointY(v.SlowD);
                 if (i > p + q && prevSlow != 0) {
                     pic.SetDrawStyle(DrawStyle::Dot);
-                    panel.Segment('D', prevX, prevSlow, x, slowY, osccolour::Line3);
+                    panel.Segment('D', prevX, prevSlow, x, slowY, ColourRole::OscLine3);
                     // The zones follow %D, the solid line.
                     if (signals) zoneRule(i, dy, prevX);
                 }

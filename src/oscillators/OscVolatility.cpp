@@ -6,13 +6,6 @@
 
 namespace vorn {
 
-namespace {
-
-constexpr int kBarColour = 37;
-constexpr int kAverageColour = 39;
-
-}  // namespace
-
 VolatilityRange Volatility(std::span<const Bar> bars, int period, std::vector<VolatilityBar>& out) {
     const int n = static_cast<int>(bars.size());
     out.assign(bars.size(), VolatilityBar{});
@@ -82,11 +75,11 @@ void OscVolatility(Context& ctx, const OscPanelTarget& target) {
         const double x = panel.BarX(i);
         // Values under the lowest positive one lie below the base line.
         const float barY = yOf(vty[i].Value);
-        if (barY <= base) panel.Segment('H', x, base, x, barY, kBarColour);
+        if (barY <= base) panel.Segment('H', x, base, x, barY, ColourRole::Volatility1);
         const float average = vty[i].Average;
         const float y = average != 0 ? yOf(average) : 0;
         if (previousY != 0 && average != 0)
-            panel.Segment('L', panel.BarX(i - 1), previousY, x, y, kAverageColour);
+            panel.Segment('L', panel.BarX(i - 1), previousY, x, y, ColourRole::Volatility2);
         previousY = y;
     }
     panel.Close();

@@ -105,7 +105,7 @@ void OscWilliams(Context& ctx, const OscPanelTarget& target) {
         for (std::size_t i = 0; i < ys.size(); ++i) {
             if (!ys[i]) continue;
             const std::int16_t x = panel.BarX(static_cast<int>(i));
-            if (points > 2) panel.Segment('H', px, py, x, *ys[i], osccolour::Line1);
+            if (points > 2) panel.Segment('H', px, py, x, *ys[i], ColourRole::OscLine1);
             px = x;
             py = *ys[i];
             ++points;

@@ -30,7 +30,7 @@ void ShowRMX(Context& ctx, const OscPanelTarget& target) {
     if (period == 0) return;
 
     IPicture& pic = target.Panel;
-    pic.SetBackColour(ctx.shell.ChartColours.at(osccolour::Background));
+    pic.SetBackColour(ctx.shell.ChartColours[ColourRole::Background]);
     pic.Cls();
     const double height = pic.ScaleHeight();
     PanelLayout layout;

@@ -9,6 +9,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
+#include "settings/ColourTable.h"
 #include "settings/Settings.h"
 
 namespace vorn {
@@ -82,7 +83,8 @@ void SetColourScheme(Context& ctx, const std::string& scheme) {
         }
     }
     const auto& roles = BuiltInRoleColours();
-    for (int i = 0; i < static_cast<int>(roles.size()); ++i) table[16 + i] = palette[roles[i]];
+    const int first = ColourEntry(ColourRole::Border);
+    for (int i = 0; i < static_cast<int>(roles.size()); ++i) table[first + i] = palette[roles[i]];
 }
 
 void SaveColours(Context& ctx) {

@@ -3,11 +3,10 @@
 // folders and download settings, the colour table, the shared dialogs and the
 // window fitting.
 
-#include <array>
 #include <cstdint>
 #include <string>
 
-#include "platform/Picture.h"
+#include "settings/ColourTable.h"
 
 namespace vorn {
 
@@ -68,7 +67,7 @@ struct ShellState {
     bool DataFolderChanged = false;
 
     // Colour table and printer answers
-    std::array<Colour, 51> ChartColours{};
+    ColourTable ChartColours{};
     std::int16_t ColourPrinter = 0;
     std::int16_t WhiteAsBlack = 0;
 

@@ -177,7 +177,8 @@ TEST(ReversalRulesTest, ColourOfEachRuleAndTheirOrder) {
          33},
     };
     for (const auto& k : cases)
-        EXPECT_EQ(ReversalColourEntry(k.bar, k.previous, k.beforePrevious), k.entry) << k.name;
+        EXPECT_EQ(ColourEntry(ReversalColour(k.bar, k.previous, k.beforePrevious)), k.entry)
+            << k.name;
 }
 
 TEST_F(BarBodyTest, OutsideDaysAndStopLoss) {

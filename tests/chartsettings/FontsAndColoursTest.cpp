@@ -147,7 +147,7 @@ struct Colours : ::testing::Test {
     test::FakeChartWindow chart{ctx};
     ChartColoursDialog dialog{ctx};
     int closes = 0;
-    std::array<Colour, 51>& table = ctx.shell.ChartColours;
+    ColourTable& table = ctx.shell.ChartColours;
 
     Colours() {
         t.UseDefaultFolders();
@@ -161,10 +161,10 @@ struct Colours : ::testing::Test {
 TEST_F(Colours, ItemsShowAndSetTheirEntries) {
     const auto& items = ColourItems();
     EXPECT_STREQ(items[0].caption, "Background");
-    EXPECT_EQ(items[0].sets, 17);
-    EXPECT_EQ(items[31].sets, 42);
-    EXPECT_EQ(items[32].sets, -1);
-    EXPECT_EQ(items[33].sets, -1);
+    EXPECT_EQ(ColourEntry(items[0].sets.value()), 17);
+    EXPECT_EQ(ColourEntry(items[31].sets.value()), 42);
+    EXPECT_EQ(items[32].sets, std::nullopt);  // sets nothing
+    EXPECT_EQ(items[33].sets, std::nullopt);
     EXPECT_EQ(dialog.items[0].fore, table[27]);
     EXPECT_EQ(dialog.items[34].back, table[17]);
     EXPECT_EQ(ctx.shell.HelpContext, "460");
@@ -181,6 +181,73 @@ TEST_F(Colours, ItemsShowAndSetTheirEntries) {
     EXPECT_EQ(table[42], BasePalette()[12]);
     dialog.ApplyPickedColour(13);
     EXPECT_EQ(table[35], BasePalette()[12]);
+    EXPECT_TRUE(t.messages.shown.empty());
+}
+
+// Each item by its caption: the entry its text shows and the one a click sets
+// (-1: none), as the colour files number them. A picked colour lands in that
+// entry and nowhere else.
+TEST_F(Colours, EachItemShowsAndSetsTheEntryOfItsCaption) {
+    struct Case {
+        const char* caption;
+        int shows, sets;
+    };
+    const Case cases[kColourItems] = {
+        {"Background", 27, 17},
+        {"Chart title", 26, 26},
+        {"Scales / text", 27, 27},
+        {"Border", 16, 16},
+        {"Chart lines", 18, 18},
+        {"C'stick / P+F Dn", 28, 28},
+        {"Average 1", 19, 19},
+        {"Average 2", 20, 20},
+        {"Average 3", 21, 21},
+        {"Volume bars", 22, 22},
+        {"Trendlines", 23, 23},
+        {"Adjustments", 24, 24},
+        {"Moving grid", 25, 25},
+        {"Fixed grid lines", 35, 35},
+        {"Reversal", 29, 29},
+        {"Key reversal", 30, 30},
+        {"Hook reversal", 31, 31},
+        {"Open-close rev", 32, 32},
+        {"Pivot point", 33, 33},
+        {"Oscillator Line 1", 45, 45},
+        {"Oscillator Line 2", 46, 46},
+        {"Oscillator Line 3", 47, 47},
+        {"Oscillator Line 4", 48, 48},
+        {"Osc/Indicator UP", 38, 38},
+        {"Osc/Indicator DOWN", 40, 40},
+        {"Bands", 41, 41},
+        {"MACD", 36, 36},
+        {"Volatility 1", 37, 37},
+        {"Volatility 2", 39, 39},
+        {"MMA (Short)", 43, 43},
+        {"MMA (Long)", 44, 44},
+        {"unused", 42, 42},
+        {"unused", 42, -1},
+        {"unused", 42, -1},
+        {"End of year marker", 34, 34},
+    };
+    // Every entry a colour of its own, so that a wrong entry shows.
+    for (std::size_t i = 0; i < table.size(); ++i) table[i] = static_cast<Colour>(1000 + i);
+    const ColourTable start = table;
+    constexpr Colour kPicked = 424242;
+    for (int i = 0; i < kColourItems; ++i) {
+        const Case& k = cases[i];
+        SCOPED_TRACE(std::to_string(i) + " " + k.caption);
+        EXPECT_STREQ(ColourItems()[static_cast<std::size_t>(i)].caption, k.caption);
+        table = start;
+        dialog.Open();
+        EXPECT_EQ(dialog.items[static_cast<std::size_t>(i)].fore,
+                  start[static_cast<std::size_t>(k.shows)]);
+        ColourTable expected = start;
+        if (k.sets >= 0) expected[static_cast<std::size_t>(k.sets)] = kPicked;
+        dialog.PickedColour = kPicked;
+        dialog.ColourPicked = true;
+        dialog.ApplyPickedColour(i);
+        EXPECT_EQ(table, expected);
+    }
     EXPECT_TRUE(t.messages.shown.empty());
 }
 

@@ -23,7 +23,7 @@ protected:
     ColoursTest() { t.UseDefaultFolders(); }
     test::TestContext t;
     Context& ctx = t.ctx;
-    std::array<Colour, 51>& table = ctx.shell.ChartColours;
+    ColourTable& table = ctx.shell.ChartColours;
 
     void ExpectBuiltIn() {
         // The first start: black panels, dark cyan border, white price lines,
