@@ -73,7 +73,7 @@ TEST_F(ColoursTest, SchemeNamesPickTheirFilesExactly) {
 }
 
 TEST_F(ColoursTest, AShortFileLeavesTheLaterEntries) {
-    table.fill(7);
+    table.entries.fill(7);
     t.WriteFile("C:\\vornwin\\vornclr.dat", ColourFile(20, 100));
     LoadColourTable(ctx);
     EXPECT_EQ(table[0], 100);  // the palette is not set first
@@ -91,7 +91,7 @@ TEST_F(ColoursTest, AShortFileLeavesTheLaterEntries) {
 }
 
 TEST_F(ColoursTest, ALineThatIsNotANumberEndsTheReading) {
-    table.fill(7);
+    table.entries.fill(7);
     t.WriteFile("C:\\vornwin\\vornclr.dat", "1\r\n2\r\nred\r\n4\r\n");
     LoadColourTable(ctx);
     EXPECT_EQ(table[1], 2);
@@ -110,7 +110,7 @@ TEST_F(ColoursTest, SaveColoursWritesFortyNineLinesThatLoadBack) {
     EXPECT_EQ(lines[30], "12345");
 
     auto saved = table;
-    table.fill(0);
+    table.entries.fill(0);
     LoadColourTable(ctx);
     for (int i = 0; i < 49; ++i) EXPECT_EQ(table[i], saved[i]) << i;
 }
