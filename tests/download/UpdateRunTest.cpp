@@ -391,13 +391,35 @@ TEST_F(UpdateRunTest, AFailedPriceFileIsNamedAndTheRestMerged) {
     // A folder where BHP's price file would be: it cannot be opened as a file.
     std::filesystem::create_directories(t.Host(data + "BHP.WDT"));
     Day("BHP,19980915,1,1,1,1,1,0\r\nNAB,19980915,1,1,1,1,1,0\r\n");
-    Run();
+    const UpdateRunResult r = Run();
     EXPECT_EQ(Count("NAB"), 2);
     ASSERT_EQ(t.messages.shown.size(), 1u);
     EXPECT_EQ(t.messages.shown[0].text,
-              "These price files could not be written; the other files were updated:\n" + data +
-                  "BHP.WDT");
+              "These files could not be written; the other files were updated:\n" + data +
+                  "BHP.WDT\n\n15SEP98.d is not finished: it stays in the list and can be updated "
+                  "again.");
     EXPECT_EQ(Names(data).size(), 2u);
+    // The day is not marked done: it keeps its name and entry.
+    EXPECT_TRUE(r.unfinished);
+    EXPECT_FALSE(r.removeEntry);
+    EXPECT_TRUE(t.Exists(dl + "15SEP98.d"));
+    EXPECT_EQ(status.Last(StatusLine::Stage), "NOT FINISHED");
+    EXPECT_EQ(status.Last(StatusLine::Step),
+              " Data files not all updated with " + dl + "15SEP98.d: update this day again");
+
+    // Updated again: its first mode without asking, NAB's stored day passed over.
+    std::filesystem::remove(t.Host(data + "BHP.WDT"));
+    t.messages.shown.clear();
+    tally = {};
+    EXPECT_FALSE(Run().unfinished);
+    EXPECT_TRUE(t.messages.shown.empty());
+    EXPECT_EQ(Count("BHP"), 1);
+    EXPECT_EQ(Count("NAB"), 2);
+    EXPECT_EQ(tally.storedDays, 1);
+    // The rename replaced the mark of the unfinished day.
+    EXPECT_EQ(t.ReadFile(dl + "15SEP98.dX"),
+              "BHP,19980915,1,1,1,1,1,0\r\nNAB,19980915,1,1,1,1,1,0\r\n");
+    EXPECT_FALSE(t.Exists(dl + "15SEP98.d"));
 }
 
 }  // namespace

@@ -236,7 +236,8 @@ void DLList::AfterRun(const UpdateRunResult& r) {
         List1->blockSignals(false);
     }
     SetButtons(true);
-    if (!r.ended && r.finished &&
+    // A day not finished keeps the window open on its message.
+    if (!r.ended && r.finished && !r.unfinished &&
         (List1->count() <= 1 || List1->currentRow() == List1->count() - 1))
         Command2_Click();
 }
@@ -276,7 +277,8 @@ void DLList::Command3_Click() {
         List1_Click();
         ctx_.download.DLDate = DownloadDateOf(FromQString(List1->item(i)->text()), TodayYmd());
         const UpdateRunResult r = UpdateChosen(i < List1->count() - 1);
-        if (r.ended) {
+        // A later day is not merged over one left unfinished.
+        if (r.ended || r.unfinished) {
             stopped = true;
             break;
         }
