@@ -76,7 +76,7 @@ void UnfinishedDay::Record(const FileSystem& fs, const std::string& file, MergeM
     std::string bytes(kHeader);
     for (const auto& [e, m] : modes_) bytes += e + " " + std::to_string(static_cast<int>(m)) + "\r\n";
     try {
-        fs.WriteAllAtomic(path_, bytes);
+        fs.WriteAllAtomicUnflushed(path_, bytes);
     } catch (const VbError&) {
         modes_.pop_back();
         throw;

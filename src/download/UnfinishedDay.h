@@ -36,7 +36,8 @@ public:
     bool empty() const { return modes_.empty(); }
     // The mode a file of the day (by its extension) was first merged in.
     std::optional<MergeMode> ModeOf(const std::string& file) const;
-    // Adds a file's mode and writes the mark (one small atomic rewrite);
+    // Adds a file's mode and writes the mark (one small rewrite, atomic but
+    // not waiting for the disk: the appends it guards do not wait either);
     // throws VbError when it cannot be written.
     void Record(const FileSystem& fs, const std::string& file, MergeMode mode);
 

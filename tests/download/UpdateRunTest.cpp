@@ -247,6 +247,22 @@ TEST_F(UpdateRunTest, StoredDaysArePassedOverAndCounted) {
               " Data files updated with " + dl + "15SEP98.d; 1 days already stored passed over");
 }
 
+TEST_F(UpdateRunTest, ADayMergedBeforeAsksAgainAndItsOldFileIsReplaced) {
+    // The day merged once before, downloaded again: its old merged file is
+    // no mark of an unfinished update.
+    t.WriteFile(data + "BHP.WDT", test::PriceDay("19980915", 1, 1, 1, 7, 10));
+    t.WriteFile(dl + "15SEP98.dX", "BHP,19980915,1,1,1,7,10,0\r\nNAB,19980915,1,1,1,1,1,0\r\n");
+    const std::string day = "BHP,19980915,1,1,1,8,10,0\r\nNAB,19980915,1,1,1,1,1,0\r\n";
+    Day(day);
+    const UpdateRunResult r = Run();
+    EXPECT_EQ(r.lastMode, MergeMode::Replace);
+    EXPECT_EQ(t.messages.Texts(),
+              std::vector<std::string>{" There is already data on file with this date\n  New data "
+                                       "will replace the old data"});
+    EXPECT_EQ(At("BHP", 1).Close, 8);
+    EXPECT_EQ(t.ReadFile(dl + "15SEP98.dX"), day);
+}
+
 TEST_F(UpdateRunTest, AbandonedFileKeepsItsNameAndEntry) {
     Day("BHP,19980915\r\n");
     const UpdateRunResult r = Run();

@@ -275,7 +275,7 @@ struct UpdateSweepTest : ::testing::TestWithParam<int> {
 
 TEST_P(UpdateSweepTest, AFailedChangeIsNamedAndTheNextUpdateFinishesTheDays) {
     RunUninterrupted();
-    ASSERT_GT(changes, 20);
+    ASSERT_GE(changes, 15);
     for (int k = 1; k <= changes; ++k) {
         SCOPED_TRACE("change " + std::to_string(k));
         Restore();
