@@ -186,8 +186,8 @@ DayFileCheck CheckDownloadedFile(Context& ctx, IUpdateStatus& status, const DayF
             try {
                 ctx.fs().WriteAllAtomic(t.file, kept);
             } catch (const VbError& e) {
-                ctx.messages().MsgBox("The blank lines could not be removed from " + t.file +
-                                          "\n" + FileProblemMessage(e.number(), e.description()),
+                ctx.messages().MsgBox("The blank lines could not be removed from " + t.file + "\n" +
+                                          FileProblemMessage(e.number(), e.description()),
                                       mb::OKOnly, "Download Data Update");
                 out.mode = Abandon(status);
                 return out;
@@ -229,8 +229,8 @@ DayFileCheck CheckDownloadedFile(Context& ctx, IUpdateStatus& status, const DayF
         if (ctx.fs().FileLength(path) < kPriceRecordLength) continue;
         const Position p = PositionOf(ctx.fs(), path, l.date);
         out.mode = p.mode;
-        if (p.question &&
-            ctx.messages().MsgBox(p.question, mb::OKCancel, t.marketName + t.folder) == mb::Cancel) {
+        if (p.question && ctx.messages().MsgBox(p.question, mb::OKCancel,
+                                                t.marketName + t.folder) == mb::Cancel) {
             out.mode = Abandon(status);
             out.cancelled = true;
         }

@@ -74,7 +74,8 @@ std::optional<MergeMode> UnfinishedDay::ModeOf(const std::string& file) const {
 void UnfinishedDay::Record(const FileSystem& fs, const std::string& file, MergeMode mode) {
     modes_.emplace_back(ExtensionOf(file), mode);
     std::string bytes(kHeader);
-    for (const auto& [e, m] : modes_) bytes += e + " " + std::to_string(static_cast<int>(m)) + "\r\n";
+    for (const auto& [e, m] : modes_)
+        bytes += e + " " + std::to_string(static_cast<int>(m)) + "\r\n";
     try {
         fs.WriteAllAtomicUnflushed(path_, bytes);
     } catch (const VbError&) {

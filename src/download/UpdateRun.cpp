@@ -172,8 +172,8 @@ bool EndsInD(const std::string& file) {
 
 // Adds a file's mode to the day's mark; false (the mark named) when it
 // cannot be written.
-bool RecordMode(const FileSystem& fs, UnfinishedDay& mark, const std::string& file,
-                MergeMode mode, RunState& run) {
+bool RecordMode(const FileSystem& fs, UnfinishedDay& mark, const std::string& file, MergeMode mode,
+                RunState& run) {
     try {
         mark.Record(fs, file, mode);
         return true;
@@ -476,9 +476,8 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
     if (result.finished) {
         status.ShowProgress(false);
         result.removeEntry = last != MergeMode::Abandoned && !result.unfinished;
-        std::string text = result.unfinished
-                               ? " Data files not all updated with " + listed +
-                                     ": update this day again"
+        std::string text = result.unfinished ? " Data files not all updated with " + listed +
+                                                   ": update this day again"
                            : abandoned ? ""
                                        : FinalText(d.DLFile, tally);
         // A details import that failed stays named after the run.

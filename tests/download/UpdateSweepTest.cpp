@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -51,23 +51,20 @@ std::string Line(const std::string& code, const char* ymd, float close, int eigh
            std::to_string(eighth) + "\r\n";
 }
 
-// A folder of securities stored up to 14 September 1998.
+// A folder of shares stored up to 14 September 1998.
 void Stored(test::TestContext& t, const std::string& folder,
-            const std::vector<std::pair<std::string, int>>& codes) {
-    std::string names;
-    for (const auto& [code, type] : codes) {
-        names += test::NameRecordBytes(code, type);
+            const std::vector<std::string>& codes) {
+    for (const auto& code : codes)
         t.WriteFile(folder + code + ".WDT", test::PriceDay("19980911", 2, 2, 2, 2, 10) +
                                                 test::PriceDay("19980914", 3, 3, 3, 3, 10));
-    }
-    t.WriteFile(folder + "Names.dat", names);
+    t.WriteFile(folder + "Names.dat", test::NameFileBytes(codes));
 }
 
 // The own service's days: new securities, corrected volumes, a share that
 // trades on none of them (the own service writes no no-trade days).
 void OwnServiceDays(test::TestContext& t) {
     t.ctx.shell.DataService = 1;
-    Stored(t, t.ctx.shell.ChtData, {{"BHP", 4}, {"QUIET", 4}});
+    Stored(t, t.ctx.shell.ChtData, {"BHP", "QUIET"});
     const std::string dl = kDl;
     t.WriteFile(dl + "15SEP98.d", Line("BHP", "19980915", 4, 77) + Line("NEW", "19980915", 1));
     t.WriteFile(dl + "16SEP98.d", Line("NEW", "19980916", 2) + Line("BHP", "19980916", 4.5f));
@@ -92,7 +89,7 @@ void WholeMarketDays(test::TestContext& t) {
         fsys::create_directories(t.Host(wm + folders[i] + "\\"));
     }
     t.WriteFile(s.System + "WMPaths.lst", paths);
-    Stored(t, wm + "equities\\", {{"BHP", 4}, {"QUIET", 4}});
+    Stored(t, wm + "equities\\", {"BHP", "QUIET"});
     const char* ymd[] = {"19980915", "19980916", "19980917"};
     const char* news[] = {"NEWWXA", "", "NEW"};
     for (int d = 0; d < 3; ++d) {
@@ -174,7 +171,8 @@ struct Moments {
             if (!whole) out += "  torn: " + path + "\n";
         }
         for (const auto& [path, all] : files)
-            if (!found.count(path) && !sometimesMissing.count(path)) out += "  gone: " + path + "\n";
+            if (!found.count(path) && !sometimesMissing.count(path))
+                out += "  gone: " + path + "\n";
         return out;
     }
 };
@@ -261,7 +259,8 @@ struct UpdateSweepTest : ::testing::TestWithParam<int> {
     // left, and the update runs again: it ends in the uninterrupted update's
     // tree without asking anything.
     void RunAgainEndsAsUninterrupted() {
-        for (const std::string f : {"C:\\vornwin\\data\\", kDl, "C:\\wm\\equities\\", "C:\\wm\\options\\"})
+        for (const std::string f :
+             {"C:\\vornwin\\data\\", kDl, "C:\\wm\\equities\\", "C:\\wm\\options\\"})
             RemoveStaleTemporaries(ctx.fs(), f);
         t.UseDefaultFolders();
         t.messages.shown.clear();
