@@ -346,14 +346,15 @@ void MarkDayDone(const FileSystem& fs, int service, const std::string& listed,
     }
 }
 
-void ReportUnfinished(Context& ctx, const std::string& listed, std::vector<std::string> failed) {
+void ReportUnfinished(IMessages& messages, const std::string& listed,
+                      std::vector<std::string> failed) {
     std::sort(failed.begin(), failed.end());
     failed.erase(std::unique(failed.begin(), failed.end()), failed.end());
     std::string text = "These files could not be written; the other files were updated:";
     for (const auto& f : failed) text += "\n" + f;
     text += "\n\n" + WinFileNameOf(listed) +
             " is not finished: it stays in the list and can be updated again.";
-    ctx.messages().MsgBox(text, mb::OKOnly + mb::Exclamation, "Update");
+    messages.MsgBox(text, mb::OKOnly + mb::Exclamation, "Update");
 }
 
 // The listed file's name without its folder and extension ("15SEP98").
@@ -466,7 +467,7 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
     const bool abandoned = service != 3 && last == MergeMode::Abandoned;
     if (run.failed.empty() && !abandoned) MarkDayDone(fs, service, listed, mark, run);
     result.unfinished = !run.failed.empty();
-    if (result.unfinished) ReportUnfinished(ctx, listed, run.failed);
+    if (result.unfinished) ReportUnfinished(ctx.messages(), listed, run.failed);
 
     result.lastMode = last;
     result.finished = !d.MoreFilesFollow || result.unfinished;
