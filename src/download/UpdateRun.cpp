@@ -477,8 +477,8 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
     if (result.finished) {
         status.ShowProgress(false);
         result.removeEntry = last != MergeMode::Abandoned && !result.unfinished;
-        std::string text = result.unfinished ? " Data files not all updated with " + listed +
-                                                   ": update this day again"
+        std::string text = result.unfinished
+                               ? " " + WinFileNameOf(listed) + " not finished: update it again"
                            : abandoned ? ""
                                        : FinalText(d.DLFile, tally);
         // A details import that failed stays named after the run.

@@ -420,8 +420,7 @@ TEST_F(UpdateRunTest, AFailedPriceFileIsNamedAndTheRestMerged) {
     EXPECT_FALSE(r.removeEntry);
     EXPECT_TRUE(t.Exists(dl + "15SEP98.d"));
     EXPECT_EQ(status.Last(StatusLine::Stage), "NOT FINISHED");
-    EXPECT_EQ(status.Last(StatusLine::Step),
-              " Data files not all updated with " + dl + "15SEP98.d: update this day again");
+    EXPECT_EQ(status.Last(StatusLine::Step), " 15SEP98.d not finished: update it again");
 
     // Updated again: its first mode without asking, NAB's stored day passed over.
     std::filesystem::remove(t.Host(data + "BHP.WDT"));
