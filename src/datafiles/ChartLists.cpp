@@ -47,10 +47,10 @@ bool ReadListOrRefuse(const FileSystem& fs, const std::string& path,
 }
 
 // One message naming the lists left as they were, if any.
-void ReportRefusedLists(Context& ctx, const std::vector<std::string>& refused) {
+void ReportRefusedLists(IMessages& messages, const std::vector<std::string>& refused) {
     if (refused.empty()) return;
-    ctx.messages().MsgBox(ItemLines("These chart lists were left as they were:", refused),
-                          mb::OKOnly + mb::Exclamation, std::string("Checking SubLists"));
+    messages.MsgBox(ItemLines("These chart lists were left as they were:", refused),
+                    mb::OKOnly + mb::Exclamation, std::string("Checking SubLists"));
 }
 
 // Renumbers one list; a list that cannot be read is left as it is and named
@@ -166,7 +166,7 @@ void CheckSubLists(Context& ctx, const std::string& folder) {
 
     box.SetLabel(1, "COMPLETED");
     box.Close();
-    ReportRefusedLists(ctx, refused);
+    ReportRefusedLists(ctx.messages(), refused);
 }
 
 std::string ChartListRefusal(const std::string& path, const VbError& e) {
@@ -185,7 +185,7 @@ void RenumberScanList(Context& ctx) {
     std::vector<ChartListRecord> entries;
     std::vector<std::string> refused;
     if (!ReadListOrRefuse(ctx.fs(), path, entries, refused)) {
-        ReportRefusedLists(ctx, refused);
+        ReportRefusedLists(ctx.messages(), refused);
         return;
     }
     std::vector<ChartListRecord> kept;

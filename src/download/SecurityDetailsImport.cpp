@@ -83,9 +83,8 @@ std::string SecuritiesIn(const FileSystem& fs, const std::string& path) {
 }
 
 // The main window offers the fundamentals while whole details are in place.
-void ShowDetailsMenu(Context& ctx) {
-    if (IMainWindow* main = ctx.shell.MainWindow)
-        main->SetMenuVisible("mnuFundamtl", ctx.shell.DownloadNew);
+void ShowDetailsMenu(IMainWindow* main, bool shown) {
+    if (main) main->SetMenuVisible("mnuFundamtl", shown);
 }
 
 // Names the failure, and which details are in place after it.
@@ -105,7 +104,7 @@ void Fail(Context& ctx, IUpdateStatus& status, const FileSet& set, const std::st
                                           : "the previous details stay in place (" + count + ")";
         CheckSecurityDetails(ctx);
     }
-    ShowDetailsMenu(ctx);
+    ShowDetailsMenu(ctx.shell.MainWindow, ctx.shell.DownloadNew);
     auto& d = ctx.download;
     d.DetailsImported.clear();
     d.DetailsImportProblem = "security details not imported: " + what + "; " + inPlace;
@@ -242,7 +241,7 @@ void ImportSecurityDetails(Context& ctx, IUpdateStatus& status) {
     } catch (const VbError&) {
     }
     CheckSecurityDetails(ctx);
-    ShowDetailsMenu(ctx);
+    ShowDetailsMenu(ctx.shell.MainWindow, ctx.shell.DownloadNew);
 }
 
 }  // namespace vorn
