@@ -66,13 +66,6 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-void RemoveQuietly(const FileSystem& fs, const std::string& path) {
-    try {
-        if (fs.FileExists(path)) fs.Remove(path);
-    } catch (const VbError&) {
-    }
-}
-
 // The details file's count of securities ("" when it cannot be read).
 std::string SecuritiesIn(const FileSystem& fs, const std::string& path) {
     try {
@@ -210,7 +203,7 @@ void ImportSecurityDetails(Context& ctx, IUpdateStatus& status) {
         try {
             fs.WriteAllAtomic(set.members[k].work, *content[k]);
         } catch (const VbError& e) {
-            for (const FileSetMember& m : set.members) RemoveQuietly(fs, m.work);
+            FinishFileSetReplacement(fs, set);  // no journal yet: the work files go
             Fail(ctx, status, set, set.members[k].work + " (" + e.description() + ")");
             return;
         }
