@@ -146,6 +146,10 @@ DLList::DLList(Context& ctx, UpdateLinks links, QWidget* parent)
         Label8[i]->setMinimumWidth(TwipsToPixelsX(4200));
         Label8[i]->setWordWrap(true);
     }
+    // The run's final line names the file and what the details import left
+    // in place: it takes as many lines as it needs.
+    Label8[1]->setWordWrap(true);
+    Label8[1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The two folders across the top, in a box.
     auto* folders = new QFrame(this);
