@@ -148,7 +148,6 @@ DLList::DLList(Context& ctx, UpdateLinks links, QWidget* parent)
     }
     // The run's final line names the file and what the details import left
     // in place: it takes as many lines as it needs.
-    Label8[1]->setWordWrap(true);
     Label8[1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The two folders across the top, in a box.
