@@ -5,8 +5,10 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <iterator>
 
 #include "platform/qt/QtConvert.h"
 
@@ -35,8 +37,11 @@ QPoint Centred(QSize size, const QRect& area) {
 }
 
 // Places a window again once it is exposed, framed by the window system, at
-// the wanted spot or centred on the free area; then removes itself. Another
-// placement before that replaces the wanted spot.
+// the wanted spot or centred on the free area. Some window managers tell the
+// frame's size only after the exposure, or keep the window where it was first
+// mapped: for a while after it, at each move and a few times on a timer, a
+// frame found off the free area is placed again. Then it removes itself.
+// Another placement before that replaces the wanted spot.
 class FramePlacer : public QObject {
 public:
     FramePlacer(QWidget& window, QPoint wanted, bool centre)
@@ -57,22 +62,67 @@ protected:
             // The native window exists from here on.
             if (QWindow* w = window_->windowHandle()) w->installEventFilter(this);
         } else if (watched == window_->windowHandle() && e->type() == QEvent::Expose &&
-                   window_->windowHandle()->isExposed()) {
-            const QSize size = window_->frameGeometry().size();
-            const QRect area = FreeArea(*window_);
-            const QPoint spot = KeptOnScreen(centre_ ? Centred(size, area) : wanted_, size, area);
+                   window_->windowHandle()->isExposed() && !settling_) {
+            settling_ = true;
+            const QPoint spot = Spot();
             if (window_->frameGeometry().topLeft() != spot) window_->move(spot);
-            window_->windowHandle()->removeEventFilter(this);
-            window_->removeEventFilter(this);
-            deleteLater();
+            for (int ms : kChecksMs) QTimer::singleShot(ms, this, [this] { Correct(); });
+            QTimer::singleShot(kChecksMs[std::size(kChecksMs) - 1], this, [this] { Finish(); });
+        } else if (settling_ && watched == window_ &&
+                   (e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
+            QTimer::singleShot(0, this, [this] { Correct(); });
         }
         return false;
     }
 
 private:
+    static constexpr int kChecksMs[] = {50, 200, 600, 1200};
+    static constexpr int kCorrections = 4;
+
+    // The frame as the window system has it now: the window's own frame
+    // margins are read afresh, the widget's may lag behind.
+    QRect Frame() const {
+        QWindow* w = window_->windowHandle();
+        return w ? w->frameGeometry() : window_->frameGeometry();
+    }
+    QPoint Spot() const {
+        const QSize size = Frame().size();
+        const QRect area = FreeArea(*window_);
+        return KeptOnScreen(centre_ ? Centred(size, area) : wanted_, size, area);
+    }
+    // The whole frame on the free area, or the title bar of a larger one.
+    bool OnFreeArea() const {
+        const QRect frame = Frame();
+        const QRect area = FreeArea(*window_);
+        if (area.isEmpty() || area.contains(frame)) return true;
+        const bool larger = frame.width() > area.width() || frame.height() > area.height();
+        return larger && frame.top() >= area.top() && frame.left() >= area.left() &&
+               frame.top() < area.bottom();
+    }
+    void Correct() {
+        if (!window_ || !window_->isVisible() || corrections_ >= kCorrections || OnFreeArea())
+            return;
+        ++corrections_;
+        // By the inner area: the frame's place is the one the window system
+        // may take wrongly.
+        if (QWindow* w = window_->windowHandle()) {
+            const QMargins m = w->frameMargins();
+            w->setPosition(Spot() + QPoint(m.left(), m.top()));
+        }
+    }
+    void Finish() {
+        if (window_) {
+            if (QWindow* w = window_->windowHandle()) w->removeEventFilter(this);
+            window_->removeEventFilter(this);
+        }
+        deleteLater();
+    }
+
     QPointer<QWidget> window_;
     QPoint wanted_;
     bool centre_ = false;
+    bool settling_ = false;
+    int corrections_ = 0;
 };
 
 // Places the frame now and again once the window system has framed it.
@@ -82,11 +132,10 @@ void Place(QWidget& window, QPoint topLeft, bool centre) {
     // move() places a top-level window by its frame once the frame is known.
     window.move(
         KeptOnScreen(centre && !area.isEmpty() ? Centred(size, area) : topLeft, size, area));
-    if (window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed()) return;
     if (auto* placer = window.findChild<FramePlacer*>(QStringLiteral("FramePlacer"),
                                                       Qt::FindDirectChildrenOnly))
         placer->SetWanted(topLeft, centre);
-    else
+    else if (!window.isVisible() || !window.windowHandle() || !window.windowHandle()->isExposed())
         new FramePlacer(window, topLeft, centre);
 }
 
