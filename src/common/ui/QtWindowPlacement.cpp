@@ -2,10 +2,13 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 #include <iterator>
@@ -184,11 +187,68 @@ QWidget& OuterFrame(QWidget& window) {
     return window;
 }
 
+namespace {
+
+// The room of the child area that holds the window, or an empty size.
+QSize ChildAreaRoom(const QWidget& window) {
+    const auto* sub = qobject_cast<const QMdiSubWindow*>(window.parentWidget());
+    if (!sub || !sub->mdiArea()) return {};
+    return sub->mdiArea()->viewport()->size();
+}
+
+}  // namespace
+
 void PlaceInChildArea(QWidget& window, double height, double width) {
     QWidget& outer = OuterFrame(window);
-    const int h = height > 0 ? std::max(1, TwipsToPixelsY(height)) : outer.height();
-    const int w = width > 0 ? std::max(1, TwipsToPixelsX(width)) : outer.width();
-    outer.setGeometry(0, 0, w, h);
+    QSize size(width > 0 ? std::max(1, TwipsToPixelsX(width)) : outer.width(),
+               height > 0 ? std::max(1, TwipsToPixelsY(height)) : outer.height());
+    const QSize room = ChildAreaRoom(window);
+    if (!room.isEmpty()) size = size.boundedTo(room);
+    outer.setGeometry(QRect(QPoint(0, 0), size));
+}
+
+void KeepInChildArea(QWidget& window) {
+    const QSize room = ChildAreaRoom(window);
+    QWidget& outer = OuterFrame(window);
+    if (room.isEmpty() || &outer == &window || outer.isMaximized() || outer.isMinimized()) return;
+    QRect g = outer.geometry();
+    g.setSize(g.size().boundedTo(room));
+    g.moveLeft(std::clamp(g.left(), 0, room.width() - g.width()));
+    g.moveTop(std::clamp(g.top(), 0, room.height() - g.height()));
+    if (g != outer.geometry()) outer.setGeometry(g);
+}
+
+namespace {
+
+// A scroll area that asks for its content's whole size: the window opens
+// as large as its content, where the child area has the room.
+class ContentScroll : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        if (!widget()) return QScrollArea::sizeHint();
+        const int f = 2 * frameWidth();
+        return widget()->sizeHint() + QSize(f, f);
+    }
+};
+
+}  // namespace
+
+QWidget* ScrollingContent(QWidget& window) {
+    auto* scroll = new ContentScroll(&window);
+    scroll->setObjectName(QStringLiteral("Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes through the content (each control scrolled into view), not
+    // to the scroll area itself.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("Content"));
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    return content;
 }
 
 }  // namespace vorn
