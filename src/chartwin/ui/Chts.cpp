@@ -121,8 +121,14 @@ public:
     void ApplyPanes(const ChartPanes& p) override {
         const auto x = [this](double u) { return w_.PxX(u); };
         const auto y = [this](double u) { return w_.PxY(u); };
+        // The lowest picture reaches down to the status bar, as the price
+        // chart alone does: the pane's margins below are not scaled up with
+        // a tall window.
+        const int bottom = y(static_cast<double>(p.ScaleHeight) - p.StatusBarHeight - 2);
         auto place = [&](PictureBox* box, const PaneBox& b, bool visible) {
-            box->setGeometry(Rect(b, x, y));
+            QRect r = Rect(b, x, y);
+            if (visible && box == w_.Picture2 && r.top() < bottom) r.setBottom(bottom - 1);
+            box->setGeometry(r);
             box->setVisible(visible);
             // The picture takes its size now, also while the box is hidden.
             if (box->Picture().PixelWidth() != box->width() ||

@@ -232,9 +232,8 @@ void NameForm::Form_Load() {
         SS1->SetText(0, c, kNameHeadings[size_t(c - 1)]);
         SS1->horizontalHeaderItem(c - 1)->setForeground(QColor(0, 0, 128));
     }
-    // Two heading lines: a heading wider than its column wraps.
-    SS1->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    SS1->horizontalHeader()->setMinimumHeight(2 * SS1->verticalHeader()->defaultSectionSize());
+    // Two heading lines at least: a heading wider than its column wraps.
+    SS1->WrapHeadings(2);
     SS1->setColumnHidden(namecol::Id - 1, true);
     SS1->SetZoom(s.Zoom);
 

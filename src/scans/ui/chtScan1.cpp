@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
@@ -21,6 +20,7 @@
 #include "common/Guarded.h"
 #include "common/ui/MenuHost.h"
 #include "common/ui/QtWindowFrame.h"
+#include "common/ui/QtWindowPlacement.h"
 #include "datafiles/ui/IndClass.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
@@ -152,7 +152,8 @@ chtScan1::chtScan1(Context& ctx, IMenuHost& host, QWidget* parent)
     SS1->setTextElideMode(Qt::ElideNone);
     SS1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    auto* layout = new QVBoxLayout(this);
+    // The content scrolls when the child area is smaller than it.
+    auto* layout = new QVBoxLayout(ScrollingContent(*this));
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(4);
     layout->addWidget(Label1);
@@ -217,11 +218,8 @@ QFont chtScan1::ChartFont() const {
 
 void chtScan1::Form_Load() {
     auto& s = ctx_.shell;
-    // At the child area's top left, as tall as the area.
-    QWidget* outer = this;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) outer = sub;
-    const int height = s.ChildAreaHeight > 0 ? TwipsToPixelsY(s.ChildAreaHeight) : outer->height();
-    outer->setGeometry(0, 0, outer->width(), std::max(1, height));
+    // At the child area's top left, as tall as the area and no wider.
+    PlaceInChildArea(*this, s.ChildAreaHeight, 0);
     s.HelpContext = std::to_string(kHelpTopic);
     s.ActiveFormName = "Scan1";
 
