@@ -72,7 +72,8 @@ void PrintScanReport(Context& ctx, IPrinter& printer, const ScanReport& report);
 // Print dialog (Cancel prints nothing), the printer font dialog (5 to 12
 // points) when no print font is chosen (a cancelled one prints nothing; the
 // choice is written under "Chart Fonts"), and PrintCopies copies, each its
-// own document numbered from page 1. A failure ends the command quietly.
+// own document numbered from page 1. A failure ends the document with what
+// was printed and says so (PrintGridSelection).
 void PrintScanResults(Context& ctx, IPrintSetupHost& host, const ScanReport& report,
                       const PrinterForCopy& makePrinter);
 

@@ -183,14 +183,15 @@ TEST_F(SnapshotPrintTest, TheCommandPrintsEachCopyAndNothingWhenCancelled) {
     PrintSnapshotSheet(ctx, setup, sheet, "Current Equity Snapshot", make);
     EXPECT_EQ(printers, 0);
 
-    // A failing printer ends the command quietly.
+    // A failing printer ends the command, and says so.
     setup.printDialog = [&] { ctx.shell.PrintCopies = 1; };
     PrintSnapshotSheet(ctx, setup, sheet, "Current Equity Snapshot", [](int) {
         auto p = std::make_unique<Printer>();
         p->failAtPrint = 1;
         return std::unique_ptr<IPrinter>(std::move(p));
     });
-    EXPECT_TRUE(t.messages.shown.empty());
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0].text, "The list could not be printed: Printer error");
     EXPECT_FALSE(t.taskBox.shown);
 }
 

@@ -1,5 +1,5 @@
 // The printed price data report: its page geometry, the rows and copies a
-// print takes, the font asked for first, and failures that end it quietly.
+// print takes, the font asked for first, and failures that end it and say so.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -264,7 +264,7 @@ TEST_F(PrintCommandTest, AsksForAFontFirstWhenNoneIsChosenAndKeepsIt) {
     EXPECT_EQ(steps, (std::vector<std::string>{"print dialog", "copy 1"}));
 }
 
-TEST_F(PrintCommandTest, CancelPrintsNothingAndAFailureEndsQuietly) {
+TEST_F(PrintCommandTest, CancelPrintsNothingAndAFailureSaysSo) {
     setup.printDialog = [this] { ctx.shell.CancelRequested = true; };
     Print(0, 0);
     EXPECT_TRUE(docs.empty());
@@ -281,7 +281,8 @@ TEST_F(PrintCommandTest, CancelPrintsNothingAndAFailureEndsQuietly) {
     Print(0, 0, 40);
     ASSERT_EQ(docs.size(), 1u);  // the first copy failed: no second
     EXPECT_EQ(docs[0].Calls("KillDoc").size(), 1u);
-    EXPECT_TRUE(t.messages.shown.empty());
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0].text, "The list could not be printed: Printer error");
     EXPECT_FALSE(t.notice.shown);
 }
 
