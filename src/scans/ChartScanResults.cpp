@@ -110,10 +110,11 @@ void PrintScanReport(Context& ctx, IPrinter& printer, const ScanReport& report) 
     box.SetLabel(1, "PRINTING ANALYSIS RESULTS -  WAIT");
     PrintDocument document(printer, FailedDocument::KeptAsPrinted);
     BeginListDocument(cs, printer);
-    const double paperWidth = printer.PaperWidthTwips();
-    const double paperHeight = printer.PaperHeightTwips();
-    printer.SetScale(-500, -720, paperWidth - 1000, paperHeight - 1440);
-    const ScanReportLayout l = ScanReportLayoutOf(paperWidth, paperHeight, printer.TextHeight("R"));
+    // Twips from 500 right of and 720 below the printable area's corner.
+    const double pageWidth = printer.PageWidthTwips();
+    const double pageHeight = printer.PageHeightTwips();
+    printer.SetScale(-500, -720, pageWidth, pageHeight);
+    const ScanReportLayout l = ScanReportLayoutOf(pageWidth, pageHeight, printer.TextHeight("R"));
     const double h = l.lineHeight;
     const std::string title2 = "ANALYSIS RESULTS  " + report.date;
 

@@ -48,10 +48,11 @@ struct ScanReport {
     std::vector<ScanPrintRow> rows;
 };
 
-// Positions of the report in the printer's units: the printable area is
-// W = page width - 1000 across and H = page height - 1440 down, its corner at
-// (-500, -720). Columns at 1 and at W x .10, .22, .34, .46, .58, .70, .95;
-// the line height the height of "R" x 1.1, both rounded.
+// Positions of the report in twips from 500 right of and 720 below the
+// corner of the printable area (page width and height): W = page width -
+// 1000 across and H = page height - 1440 down. Columns at 1 and at W x .10,
+// .22, .34, .46, .58, .70, .95; the line height the height of "R" x 1.1, both
+// rounded.
 struct ScanReportLayout {
     double width = 0, height = 0;
     std::array<double, 8> x{};

@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "settings/ChartFont.h"
+#include "support/PagePrinter.h"
 #include "support/RecordingPicture.h"
 #include "support/SnapSheet.h"
 #include "support/TestContext.h"
@@ -157,6 +158,20 @@ TEST_F(SnapshotPrintTest, AFailureEndsTheDocumentAndClosesTheBox) {
     EXPECT_TRUE(p.Calls("EndDoc").empty());
     EXPECT_FALSE(t.taskBox.shown);
     EXPECT_FALSE(t.busy.busy);
+}
+
+TEST_F(SnapshotPrintTest, EveryTextStaysInsideThePrintableArea) {
+    cs.CFontSize = "12";
+    SnapReport r = Report(0);
+    r.title = "Current Equity Snapshot  14-Mar-04";
+    for (int i = 1; i <= 45; ++i) {
+        auto& row = r.rows.emplace_back();
+        row.fill("-99999.999");
+        row[0] = "WWWWWW";
+        row[1] = i % 15 == 0 ? "CURRENT HOLDINGS :" : "S";
+    }
+    EXPECT_EQ(test::OutsideOnEveryPage(cs, [&](IPrinter& p) { PrintSnapshot(ctx, p, r); }),
+              std::vector<std::string>{});
 }
 
 TEST_F(SnapshotPrintTest, TheCommandPrintsEachCopyAndNothingWhenCancelled) {

@@ -9,6 +9,7 @@
 #include "platform/Numbers.h"
 #include "pricedata/PriceReport.h"
 #include "settings/Settings.h"
+#include "support/PagePrinter.h"
 #include "support/RecordingPicture.h"
 #include "support/TestContext.h"
 
@@ -181,6 +182,19 @@ TEST_F(PriceReportTest, AFailureAbandonsTheDocument) {
     EXPECT_TRUE(p.Calls("EndDoc").empty());
     EXPECT_FALSE(t.notice.shown);
     EXPECT_FALSE(t.busy.busy);
+}
+
+TEST_F(PriceReportTest, EveryTextStaysInsideThePrintableArea) {
+    // Rows with every cell at its widest, over several pages, at the largest
+    // print size.
+    cs.CFont = "Arial";
+    cs.CFontSize = "12";
+    PriceReport r = Report(0);
+    for (int i = 1; i <= 80; ++i)
+        r.rows.push_back({"32767", "20040105", "-1.234567E+38", "-1.234567E+38", "-1.234567E+38",
+                          "-1.234567E+38", "-2147483648", "-1.234567E+38", "WWWWWWWWWWWWWW"});
+    EXPECT_EQ(test::OutsideOnEveryPage(cs, [&](IPrinter& p) { PrintPriceReport(ctx, p, r); }),
+              std::vector<std::string>{});
 }
 
 // A printer that leaves what it recorded to the test when it goes.
