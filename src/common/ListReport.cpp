@@ -84,7 +84,8 @@ void PrintDocument::Finish() {
 
 void PrintAt(IPrinter& printer, double x, double y, const std::string& text) {
     const double right = printer.ScaleLeft() + printer.ScaleWidth();
-    printer.SetCurrentX(std::max(std::min(x, right - printer.TextWidth(text)), printer.ScaleLeft()));
+    printer.SetCurrentX(
+        std::max(std::min(x, right - printer.TextWidth(text)), printer.ScaleLeft()));
     printer.SetCurrentY(y);
     printer.Print(text);
 }
@@ -130,7 +131,8 @@ void PrintListReport(Context& ctx, IPrinter& printer, const ListReport& report) 
         printer.SetFont(font);
     };
     auto put = [&](size_t col, std::int64_t atLine, const std::string& text) {
-        PrintAt(printer, layout.columnX[col], static_cast<double>(atLine * layout.lineHeight), text);
+        PrintAt(printer, layout.columnX[col], static_cast<double>(atLine * layout.lineHeight),
+                text);
     };
     auto header = [&] {
         if (page > 1) printer.NewPage();

@@ -114,11 +114,12 @@ TEST_F(AdjustPrintTest, EveryTextStaysInsideThePrintableArea) {
     ctx.chartsettings.CFontSize = "12";
     rows.clear();
     for (int i = 1; i <= 80; ++i)
-        rows.push_back(ParseItemLine("BI,WWWWWW,15SEP98,WWW,Y,WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW,"
-                                     "-1.234567E+38,-1.234567E+38,-1.234567E+38,TEN"));
+        rows.push_back(
+            ParseItemLine("BI,WWWWWW,15SEP98,WWW,Y,WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW,"
+                          "-1.234567E+38,-1.234567E+38,-1.234567E+38,TEN"));
     const ListReport report = TakeAdjustReport(rows, 1, 80, "20041231");
-    EXPECT_EQ(test::OutsideOnEveryPage(
-                  ctx.chartsettings, [&](IPrinter& p) { PrintListReport(ctx, p, report); }),
+    EXPECT_EQ(test::OutsideOnEveryPage(ctx.chartsettings,
+                                       [&](IPrinter& p) { PrintListReport(ctx, p, report); }),
               std::vector<std::string>{});
 }
 

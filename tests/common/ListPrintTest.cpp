@@ -162,8 +162,8 @@ TEST_F(ListPrintTest, TextIsKeptWithinThePrintableAreasRightEdge) {
         double printedAt;
     };
     const Case cases[] = {
-        {100, "ABC", 100},              // room enough
-        {10800, "ABC", 11020 - 270},    // ends at the right edge, 11020
+        {100, "ABC", 100},            // room enough
+        {10800, "ABC", 11020 - 270},  // ends at the right edge, 11020
         {10930, "ABCDEFGHIJ", 11020 - 900},
         {0, std::string(200, 'W'), -500},  // wider than the page: from its left edge
     };

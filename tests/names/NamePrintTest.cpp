@@ -147,8 +147,8 @@ TEST_F(NamePrintTest, EveryTextStaysInsideThePrintableArea) {
         grid.rows.push_back(RowFromRecord(r, 32767));
     }
     const ListReport report = TakeNameReport(grid, 1, grid.RowCount(), "20040305");
-    EXPECT_EQ(test::OutsideOnEveryPage(
-                  ctx.chartsettings, [&](IPrinter& p) { PrintListReport(ctx, p, report); }),
+    EXPECT_EQ(test::OutsideOnEveryPage(ctx.chartsettings,
+                                       [&](IPrinter& p) { PrintListReport(ctx, p, report); }),
               std::vector<std::string>{});
 }
 

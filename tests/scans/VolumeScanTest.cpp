@@ -248,10 +248,9 @@ TEST_F(VolumePrintTest, BothScanListsStayInsideThePrintableArea) {
     EXPECT_EQ(test::OutsideOnEveryPage(ctx.chartsettings,
                                        [&](IPrinter& p) { PrintVolumeList(ctx, p, volume); }),
               std::vector<std::string>{});
-    EXPECT_EQ(
-        test::OutsideOnEveryPage(ctx.chartsettings,
-                                 [&](IPrinter& p) { PrintParabolicList(ctx, p, parabolic); }),
-        std::vector<std::string>{});
+    EXPECT_EQ(test::OutsideOnEveryPage(ctx.chartsettings,
+                                       [&](IPrinter& p) { PrintParabolicList(ctx, p, parabolic); }),
+              std::vector<std::string>{});
 }
 
 TEST_F(VolumePrintTest, CopiesAndTheSessionFont) {

@@ -36,8 +36,7 @@ void PagePrinter::Check(const std::string& what, double x1, double y1, double x2
     const double top = (std::min(y1, y2) - ScaleTop()) * sy;
     const double bottom = (std::max(y1, y2) - ScaleTop()) * sy;
     // Within half a twip: positions are rounded to whole units.
-    if (left < -0.5 || top < -0.5 || right > pageWidthTwips + 0.5 ||
-        bottom > pageHeightTwips + 0.5)
+    if (left < -0.5 || top < -0.5 || right > pageWidthTwips + 0.5 || bottom > pageHeightTwips + 0.5)
         outside.push_back(what + " at " + std::to_string(std::lround(left)) + ".." +
                           std::to_string(std::lround(right)) + " x " +
                           std::to_string(std::lround(top)) + ".." +

@@ -104,24 +104,21 @@ TEST(Grid, PrintsInsideThePrintableArea) {
     }
     for (const bool listMargins : {false, true}) {
         ChartSettingsState cs;
-        EXPECT_EQ(test::OutsideOnEveryPage(cs,
-                                           [&](IPrinter& p) {
-                                               p.SetOrientation(
-                                                   cs.Orient == 2
-                                                       ? IPrinter::Orientation::Landscape
-                                                       : IPrinter::Orientation::Portrait);
-                                               p.SetFont(FontSpec{"Arial", 12, false, false});
-                                               GridMargins m;
-                                               if (listMargins) {
-                                                   const double w = p.PageWidthTwips(),
-                                                                h = p.PageHeightTwips();
-                                                   const ListPrintArea a = ListPrintAreaOf(cs, w, h);
-                                                   m = {a.left, a.top, w - a.left - a.width,
-                                                        h - a.top - a.height};
-                                               }
-                                               g.Print(p, false, m, "Top Movers by Percentage");
-                                           }),
-                  std::vector<std::string>{})
+        // As the top movers print: the turn and font first, then the grid
+        // within the list margins (the update list: none).
+        auto print = [&](IPrinter& p) {
+            p.SetOrientation(cs.Orient == 2 ? IPrinter::Orientation::Landscape
+                                            : IPrinter::Orientation::Portrait);
+            p.SetFont(FontSpec{"Arial", 12, false, false});
+            GridMargins m;
+            if (listMargins) {
+                const double w = p.PageWidthTwips(), h = p.PageHeightTwips();
+                const ListPrintArea a = ListPrintAreaOf(cs, w, h);
+                m = {a.left, a.top, w - a.left - a.width, h - a.top - a.height};
+            }
+            g.Print(p, false, m, "Top Movers by Percentage");
+        };
+        EXPECT_EQ(test::OutsideOnEveryPage(cs, print), std::vector<std::string>{})
             << (listMargins ? "list margins" : "no margins");
     }
 }
