@@ -82,6 +82,12 @@ void PrintDocument::Finish() {
     printer_.EndDoc();
 }
 
+PrintProgress::PrintProgress(Context& ctx, const std::string& caption, const std::string& task)
+    : closeBox_(ctx.taskBox()), busy_(ctx.busy()) {
+    ctx.taskBox().Show(caption);
+    ctx.taskBox().SetLabel(1, task);
+}
+
 void PrintAt(IPrinter& printer, double x, double y, const std::string& text) {
     const double right = printer.ScaleLeft() + printer.ScaleWidth();
     printer.SetCurrentX(

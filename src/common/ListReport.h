@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Picture.h"
+#include "platform/Progress.h"
 
 namespace vorn {
 
@@ -90,6 +91,19 @@ private:
     IPrinter& printer_;
     FailedDocument onFailure_;
     bool finished_ = false;
+};
+
+// The progress box of a print, shown with its caption and task text and
+// closed however the print ends, and the busy pointer meanwhile.
+class PrintProgress {
+public:
+    PrintProgress(Context& ctx, const std::string& caption, const std::string& task);
+    PrintProgress(const PrintProgress&) = delete;
+    PrintProgress& operator=(const PrintProgress&) = delete;
+
+private:
+    TaskBoxGuard closeBox_;
+    BusyGuard busy_;
 };
 
 // Prints `text` with its top-left corner at (x, y), moved left where it

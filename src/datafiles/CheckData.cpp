@@ -291,12 +291,7 @@ RemovalResult RemoveListedSecurities(Context& ctx, IDataStatView& view) {
 void PrintDataCheckMessages(Context& ctx, IPrinter& printer, const std::vector<std::string>& lines,
                             int copies) {
     const auto& cs = ctx.chartsettings;
-    ITaskBox& box = ctx.taskBox();
-    TaskBoxGuard closeBox(box);
-    BusyGuard busy(ctx.busy());
-    box.Show("List");
-    box.SetLabel(1, "PRINTING  -  WAIT");
-
+    PrintProgress progress(ctx, "List", "PRINTING  -  WAIT");
     PrintDocument document(printer, FailedDocument::KeptAsPrinted);
     FontSpec font = BeginListDocument(cs, printer);
     const ListPrintArea area = ApplyListPrintMargins(cs, printer);

@@ -45,13 +45,9 @@ bool BoldRow(const std::array<std::string, kSnapColumns>& row) {
 void PrintSnapshot(Context& ctx, IPrinter& printer, const SnapReport& report) {
     const auto& cs = ctx.chartsettings;
     ctx.chartwin.ChtSelLoaded = 0;
-    ITaskBox& box = ctx.taskBox();
-    TaskBoxGuard closeBox(box);
+    PrintProgress progress(ctx, "Report Printing", "PRINTING  -  WAIT");
     PrintDocument document(printer, FailedDocument::Abandoned);
-    box.Show("Report Printing");
-    box.SetLabel(1, "PRINTING  -  WAIT");
     FontSpec font = BeginListDocument(cs, printer);
-    BusyGuard busy(ctx.busy());
 
     const ListPrintArea area = ApplyListPrintMargins(cs, printer);
     const SnapReportLayout l = SnapReportLayoutOf(area.width, area.height, printer.TextHeight("R"));

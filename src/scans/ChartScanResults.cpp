@@ -103,11 +103,7 @@ ScanReportLayout ScanReportLayoutOf(double pageWidth, double pageHeight, double 
 
 void PrintScanReport(Context& ctx, IPrinter& printer, const ScanReport& report) {
     const auto& cs = ctx.chartsettings;
-    ITaskBox& box = ctx.taskBox();
-    TaskBoxGuard closeBox(box);
-    BusyGuard busy(ctx.busy());
-    box.Show("Printer");
-    box.SetLabel(1, "PRINTING ANALYSIS RESULTS -  WAIT");
+    PrintProgress progress(ctx, "Printer", "PRINTING ANALYSIS RESULTS -  WAIT");
     PrintDocument document(printer, FailedDocument::KeptAsPrinted);
     BeginListDocument(cs, printer);
     // Twips from 500 right of and 720 below the printable area's corner.

@@ -33,11 +33,7 @@ std::vector<std::string> FieldsOf(std::string_view line, size_t count) {
 void PrintScanList(Context& ctx, IPrinter& printer, const ScanListLayout& layout,
                    const std::vector<std::string>& lines) {
     const auto& cs = ctx.chartsettings;
-    ITaskBox& box = ctx.taskBox();
-    TaskBoxGuard closeBox(box);
-    BusyGuard busy(ctx.busy());
-    box.Show("List");
-    box.SetLabel(1, "PRINTING  -  WAIT");
+    PrintProgress progress(ctx, "List", "PRINTING  -  WAIT");
     const size_t fields = layout.headings.size();
     PrintDocument document(printer, FailedDocument::KeptAsPrinted);
     // The orientation first, so that the margins belong to it.
