@@ -399,9 +399,12 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
         status.ShowProgress(false);
         result.removeEntry = last != MergeMode::Abandoned;
         std::string text = abandoned ? "" : FinalText(d.DLFile, tally);
-        // A details import that failed stays named after the run.
-        if (!d.DetailsImportProblem.empty())
-            text += (text.empty() ? " " : "; ") + d.DetailsImportProblem;
+        // The details import says which details are in place, once.
+        const std::string details =
+            d.DetailsImportProblem.empty() ? d.DetailsImported : d.DetailsImportProblem;
+        if (!details.empty()) text += (text.empty() ? " " : "; ") + details;
+        d.DetailsImportProblem.clear();
+        d.DetailsImported.clear();
         status.Show(StatusLine::Step, text);
         status.Show(StatusLine::Stage, "FINISHED");
     }

@@ -63,16 +63,20 @@ bool SaveScan(Context& ctx, const std::vector<ScanListRow>& rows) {
         std::vector<ChartListRecord> list;
         list.reserve(rows.size());
         for (const ScanListRow& row : rows) {
-            const std::string code = PadField(UCase(Trim(row.code)), 6);
+            // The grid shows the code as the name file stores it, in whatever
+            // case; the list holds it in capitals.
+            const std::string stored = PadField(Trim(row.code), 6);
+            const std::string code = UCase(stored);
             const double found = RoundHalfEven(LeadingNumber(row.recNoText));
             const auto recNo =
                 static_cast<std::int32_t>(std::clamp(found, 0.0, double(kMaxRecords16)));
             // The record the scan found, while it still holds the code.
             const bool kept = recNo >= 1 && recNo <= count &&
-                              std::string_view(names).substr(
+                              UCase(std::string_view(names).substr(
                                   size_t(recNo - 1) * kNameRecordLength + kNameCodeOffset,
-                                  kNameCodeWidth) == code;
-            const std::int32_t now = kept ? recNo : firstRecords.FirstRecordOf(code);
+                                  kNameCodeWidth)) == code;
+            std::int32_t now = kept ? recNo : firstRecords.FirstRecordOf(stored);
+            if (now == 0) now = firstRecords.FirstRecordOf(code);
             if (now == 0) continue;
             ChartListRecord e;
             e.NameRecNo = static_cast<std::int16_t>(now);

@@ -33,11 +33,12 @@ struct ScanListRow {
     std::string recNoText;  // column 9, the record number the scan found
 };
 // Stores the rows as chart list Z ("SubListZ.Dat" in ChtData), in their
-// order, replacing the list in one step. Each code keeps the record number
-// the scan found while the name file still holds it there; otherwise (the
-// name file was saved since, renumbering its records) it takes the code's
-// first record now; a code no longer in the name file is left out. Shows
-// "Saved" when written; a failure names the file and returns false.
+// order, replacing the list in one step, each code in capitals. Each code
+// keeps the record number the scan found while the name file still holds it
+// there (in any case); otherwise (the name file was saved since, renumbering
+// its records) it takes the first record of the code as the row shows it,
+// else of the code in capitals; a code no longer in the name file is left
+// out. Shows "Saved" when written; a failure names the file and returns false.
 bool SaveScan(Context& ctx, const std::vector<ScanListRow>& rows);
 
 // The printed report of the rows (columns 1 to 8 of each).

@@ -15,6 +15,7 @@
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "support/PagePrinter.h"
+#include "support/RecordBytes.h"
 #include "support/RecordingPicture.h"
 #include "support/TestContext.h"
 
@@ -359,6 +360,20 @@ TEST_F(RemovalTest, RemovesTheRemainingSecuritiesAndRenumbersTheLists) {
     ASSERT_EQ(z.size(), 1u);
     EXPECT_EQ(z[0].Code, "AAA   ");
     EXPECT_EQ(z[0].NameRecNo, 1);
+}
+
+TEST_F(RemovalTest, AListZTooLongToHoldIsNamedAndLeftAlone) {
+    std::string big;
+    for (int k = 0; k < 40000; ++k) big += test::ChartListBytes({{4, "CCC"}});
+    tc.WriteFile(kData + "SubListZ.Dat", big);
+    tc.messages.Answer(mb::Yes);
+    EXPECT_EQ(RemoveListedSecurities(tc.ctx, view), RemovalResult::Done);
+    EXPECT_EQ(tc.ReadFile(kData + "SubListZ.Dat"), big);
+    EXPECT_EQ(ReadChartList(tc.ctx.fs(), kData + "SubListA.Dat").size(), 1u);
+    ASSERT_EQ(tc.messages.shown.size(), 2u);
+    EXPECT_EQ(tc.messages.shown[1].text, "These chart lists were left as they were:\r\n" + kData +
+                                             "SubListZ.Dat holds more than 32,767 entries");
+    EXPECT_EQ(tc.messages.shown[1].title, "Checking SubLists");
 }
 
 TEST_F(RemovalTest, AnEmptyNameFileStops) {

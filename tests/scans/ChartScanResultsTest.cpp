@@ -64,6 +64,11 @@ TEST_F(SaveScanTest, StoresTheRowsInOrderWithTheirRecordNumbers) {
     EXPECT_TRUE(SaveScan(ctx, rows));
     EXPECT_EQ(ListZ(), test::ChartListBytes({{3, "BHP"}, {1, "XYZ"}}));
 
+    // Codes stored in lower case are found as stored, kept or renumbered.
+    Names({"xyz", "abc"});
+    EXPECT_TRUE(SaveScan(ctx, {{"abc", " 2"}, {"xyz", " 2"}}));
+    EXPECT_EQ(ListZ(), test::ChartListBytes({{2, "ABC"}, {1, "XYZ"}}));
+
     // No rows left: an empty list.
     EXPECT_TRUE(SaveScan(ctx, {}));
     EXPECT_EQ(ListZ(), "");

@@ -218,10 +218,11 @@ public:
 
     void CloseScrollDialog() override { w_.ScrollDialog->hide(); }
 
-    bool CloseDetailsWindow() override {
-        if (!w_.details_ || !w_.details_->isVisible()) return false;
-        w_.details_->close();
-        return true;
+    bool DetailsWindowShowing() const override {
+        return w_.details_ && w_.details_->isVisible();
+    }
+    void CloseDetailsWindow() override {
+        if (w_.details_) w_.details_->close();
     }
 
     void ShowOscSettingsBox() override {

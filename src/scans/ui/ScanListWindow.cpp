@@ -90,7 +90,7 @@ void ScanListWindow::SetLines(const std::vector<std::string>& lines) {
 void ScanListWindow::Command1_Click() {
     if (running_) return;
     SetLines({});  // a refused start clears the last results too
-    if (const std::optional<std::vector<std::string>> hits = Scan()) SetLines(*hits);
+    Scan();
 }
 
 void ScanListWindow::WhileRunning(const std::function<void()>& run) {

@@ -62,9 +62,9 @@ protected:
     void Wire();
 
     // The window's own parts: check and run the scan (the list was emptied;
-    // returns the hits, or nothing when the criteria were refused), print the
-    // hits, store the criteria.
-    virtual std::optional<std::vector<std::string>> Scan() = 0;
+    // the hits go into the list before the closing message is asked), print
+    // the hits, store the criteria.
+    virtual void Scan() = 0;
     virtual void Print(IPrintSetupHost& host, const PrinterForCopy& printers) = 0;
     virtual void StoreCriteria() = 0;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -130,6 +132,44 @@ TEST_F(DLListTest, UpdateOneDayRemovesTheMergedEntry) {
     EXPECT_TRUE(w.Command3->isEnabled());
     EXPECT_EQ(Text(w.Label8[1]), " Data files updated with x");
     EXPECT_TRUE(w.isVisible());
+}
+
+// Counts the paint events of a widget.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(DLListTest, TheRunsQuestionIsPaintedOverAndTheLastLineShowsTheWholeFile) {
+    t.WriteFile(dl + "02JAN04.D", "x");
+    DLList w(ctx, Links());
+    w.resize(w.minimumSizeHint());
+    w.show();
+    QApplication::processEvents();
+    PaintCounter counter;
+    w.installEventFilter(&counter);
+    const std::string last = " Data files updated with " + dl + "02JAN04.D";
+    int paintsAfterAnswer = -1;
+    w.run = [&](Context& c, IUpdateStatus& s, const UpdateLinks&, UpdateTally&) {
+        const int before = counter.paints;
+        c.messages().MsgBox("Replace ?", mb::OKCancel, "Update");
+        paintsAfterAnswer = counter.paints - before;  // painted before the run goes on
+        s.Show(StatusLine::Step, last);
+        return UpdateRunResult{};
+    };
+    w.Command1->click();
+    EXPECT_EQ(t.messages.Texts().back(), "Replace ?");  // the question was asked
+    EXPECT_GT(paintsAfterAnswer, 0);
+    w.removeEventFilter(&counter);
+    // The status line holds the whole file name and wraps to show it.
+    QApplication::processEvents();
+    QString shown = w.Label8[1]->text();
+    shown.remove(QChar(0x200B));
+    EXPECT_EQ(FromQString(shown), last);
+    EXPECT_LE(w.Label8[1]->heightForWidth(w.Label8[1]->width()), w.Label8[1]->height());
 }
 
 TEST_F(DLListTest, RemoveDateAsksFirst) {

@@ -168,6 +168,17 @@ TEST_F(ChtScan1Fixture, ScanSortDeleteAndListZ) {
     EXPECT_EQ(t.notice.shows.back().text, "Saved");
 }
 
+TEST_F(ChtScan1Fixture, ACodeStoredInLowerCaseReachesListZInCapitals) {
+    market.Add("abc", {1.00f, 1.00f, 1.10f});
+    chtScan1* w = Open();
+    w->Command1->click();
+    ASSERT_EQ(w->SS1->Rows(), 1);
+    EXPECT_EQ(w->SS1->Text(1, 1), "abc");
+    w->close();
+    host.shown.reset();
+    EXPECT_EQ(t.ReadFile(ListZPath()), test::ChartListBytes({{1, "ABC"}}));
+}
+
 TEST_F(ChtScan1Fixture, AScanWithoutHitsLeavesListZ) {
     market.Add("FLAT", {1, 1, 1});
     t.WriteFile(ListZPath(), test::ChartListBytes({{7, "OLD"}}));
