@@ -14,6 +14,7 @@
 #include "datafiles/PriceFile.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "support/PagePrinter.h"
 #include "support/RecordBytes.h"
 #include "support/RecordingPicture.h"
 #include "support/TestContext.h"
@@ -466,6 +467,18 @@ TEST_F(CheckDataTest, PrintedReportPagesHeadersAndCopies) {
     PrintMessagesList(tc.ctx, setup, printer, lines);
     EXPECT_EQ(setup.fonts, 1);
     EXPECT_TRUE(printer.Texts().empty());
+}
+
+TEST_F(CheckDataTest, PrintedMessagesStayInsideThePrintableArea) {
+    auto& cs = tc.ctx.chartsettings;
+    cs.CFont = "Arial";
+    cs.CFontSize = "12";
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 80; ++i)
+        lines.push_back("C:\\vornwin\\data\\WWWWWW.WDT could not be read - Path/File access error");
+    EXPECT_EQ(test::OutsideOnEveryPage(
+                  cs, [&](IPrinter& p) { PrintDataCheckMessages(tc.ctx, p, lines, 2); }),
+              std::vector<std::string>{});
 }
 
 }  // namespace

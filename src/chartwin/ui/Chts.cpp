@@ -734,8 +734,7 @@ void Chts::PrintDialog() {
 
 ChartPrinterFor Chts::Printers() {
     if (printers) return printers();
-    auto choice = std::make_shared<PrinterOrPdf>(this, QStringLiteral("Chart.pdf"));
-    return [choice](int copy) -> std::unique_ptr<IPrinter> { return choice->ForDocument(copy); };
+    return PrintersOrPdf(this, QStringLiteral("Chart.pdf"));
 }
 
 std::string Chts::Caption() const {

@@ -27,14 +27,12 @@
 #include "platform/Text.h"
 #include "platform/qt/Grid.h"
 #include "platform/qt/QtConvert.h"
-#include "platform/qt/QtPrinter.h"
 #include "pricedata/PriceGrid.h"
 #include "scans/ChartScanResults.h"
 #include "scans/ChartScanRun.h"
 #include "scans/ui/ScanWindowParts.h"
 #include "settings/ChartSettingsLoad.h"
 #include "settings/Settings.h"
-#include "settings/ui/PrintSetupHost.h"
 
 namespace vorn {
 
@@ -53,7 +51,10 @@ constexpr double kDesignWidth = 10500;  // twips
 }  // namespace
 
 chtScan1::chtScan1(Context& ctx, IMenuHost& host, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), host_(host) {
+    : QWidget(parent),
+      printCommand(ctx, this, QStringLiteral("Chart Scan.pdf")),
+      ctx_(ctx),
+      host_(host) {
     setObjectName(QStringLiteral("chtScan1"));
     setWindowTitle(QString());
 
@@ -185,11 +186,6 @@ chtScan1::chtScan1(Context& ctx, IMenuHost& host, QWidget* parent)
         if (row < 1) return;
         RunGuarded(ctx_, kCaption, [&] { SS1_RClick(row, col); });
     });
-
-    ShowPrintDialog = [this] { QtPrintSetupHost(ctx_, this).ShowPrintDialog(); };
-    ChooseFont = [this](int minSize, int maxSize) {
-        return QtPrintSetupHost(ctx_, this).ChoosePrinterFont(minSize, maxSize);
-    };
 }
 
 chtScan1::~chtScan1() {
@@ -528,15 +524,9 @@ void chtScan1::Command3_Click() {
         if (SS1->Rows() == 1 && Trim(row[0]).empty()) break;
         report.rows.push_back(row);
     }
-    PrintSetupFunctions setup;
-    setup.printDialog = ShowPrintDialog;
-    setup.printerFont = ChooseFont;
-    PrinterForCopy printers = MakePrinter;
-    if (!printers) {
-        auto choice = std::make_shared<PrinterOrPdf>(this, QStringLiteral("Chart Scan.pdf"));
-        printers = [choice](int copy) { return choice->ForDocument(copy); };
-    }
-    PrintScanResults(ctx_, setup, report, printers);
+    printCommand.Run([&](IPrintSetupHost& host, const PrinterForCopy& printers) {
+        PrintScanResults(ctx_, host, report, printers);
+    });
 }
 
 // ---- the industry class box -------------------------------------------------

@@ -141,9 +141,9 @@ TEST_F(ChtScan1Fixture, ScanSortDeleteAndListZ) {
 
     // The report prints the grid's rows.
     std::vector<std::string> printed;
-    w->ShowPrintDialog = [] {};
+    w->printCommand.ShowPrintDialog = [] {};
     ctx.chartsettings.CFont = "Arial";
-    w->MakePrinter = [&printed](int) -> std::unique_ptr<IPrinter> {
+    w->printCommand.MakePrinter = [&printed](int) -> std::unique_ptr<IPrinter> {
         struct P : test::RecordingPicture {
             explicit P(std::vector<std::string>& out) : out_(out) {}
             ~P() override { out_ = Texts(); }
