@@ -545,7 +545,8 @@ void chtScan1::Form_QueryUnload() {
     if (!NoHits) {
         std::vector<ScanListRow> rows;
         for (int r = 1; r <= SS1->Rows(); ++r) rows.push_back({SS1->Text(r, 1), SS1->Text(r, 9)});
-        SaveScan(ctx_, rows);
+        BusyGuard busy(ctx_.busy());
+        SaveScan(ctx_.fs(), ctx_.messages(), ctx_.notice(), ctx_.shell.ChtData, rows);
     }
     std::array<double, kScanColumns> widths{};
     for (int c = 1; c <= kScanColumns; ++c) widths[size_t(c - 1)] = SS1->ColWidthTwips(c);
