@@ -120,8 +120,10 @@ void ChartWindowCore::OnResized() {
     if (DrawSuspended) return;
     SetStatusBar();
     if (ctx_.chartwin.MultiOscOn) return;
-    if (controls_.CloseDetailsWindow()) {
+    if (controls_.DetailsWindowShowing()) {
+        // Cleared first, so that the details window's closing asks for no redraw.
         ctx_.shell.CallerCode = Caller::None;
+        controls_.CloseDetailsWindow();
     } else if (ctx_.chartwin.ListPos != 0) {
         ShowAgain();
     }

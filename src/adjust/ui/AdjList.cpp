@@ -22,9 +22,7 @@
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
-#include "platform/qt/QtPrinter.h"
 #include "settings/WMPaths.h"
-#include "settings/ui/PrintSetupHost.h"
 
 namespace vorn {
 
@@ -37,7 +35,10 @@ constexpr Qt::Alignment kCellAlignment = Qt::AlignHCenter | Qt::AlignTop;
 }  // namespace
 
 AdjList::AdjList(Context& ctx, AdjListLinks links, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), links_(std::move(links)) {
+    : QWidget(parent),
+      printCommand(ctx, this, QStringLiteral("Adjustments List.pdf")),
+      ctx_(ctx),
+      links_(std::move(links)) {
     setObjectName(QStringLiteral("AdjList"));
     setWindowTitle(QString::fromLatin1(kCaption));
 
@@ -124,11 +125,6 @@ AdjList::AdjList(Context& ctx, AdjListLinks links, QWidget* parent)
         const int logical = heading->logicalIndexAt(p);
         if (logical >= 0) Guard([this, logical] { SS1_RClick(0, logical + 1); });
     });
-
-    ShowPrintDialog = [this] { QtPrintSetupHost(ctx_, this).ShowPrintDialog(); };
-    ChooseFont = [this](int minSize, int maxSize) {
-        return QtPrintSetupHost(ctx_, this).ChoosePrinterFont(minSize, maxSize);
-    };
 }
 
 QSize AdjList::sizeHint() const {
@@ -328,16 +324,10 @@ void AdjList::alSave_Click() {
 }
 
 void AdjList::alPrint_Click() {
-    PrintSetupFunctions setup;
-    setup.printDialog = ShowPrintDialog;
-    setup.printerFont = ChooseFont;
-    PrinterForCopy printers = MakePrinter;
-    if (!printers) {
-        auto choice = std::make_shared<PrinterOrPdf>(this, QStringLiteral("Adjustments List.pdf"));
-        printers = [choice](int copy) { return choice->ForDocument(copy); };
-    }
-    const Grid::Range sel = SS1->Selection();
-    AdjustPrint(ctx_, setup, Rows(), sel.top, sel.bottom, printers);
+    printCommand.Run([this](IPrintSetupHost& host, const PrinterForCopy& printers) {
+        const Grid::Range sel = SS1->Selection();
+        AdjustPrint(ctx_, host, Rows(), sel.top, sel.bottom, printers);
+    });
 }
 
 void AdjList::alExit_Click() {
@@ -457,6 +447,11 @@ bool AdjList::eventFilter(QObject* watched, QEvent* e) {
 // ---- closing --------------------------------------------------------------------------
 
 void AdjList::closeEvent(QCloseEvent* e) {
+    // The window stays while its list prints, whatever events run meanwhile.
+    if (printCommand.Printing()) {
+        e->ignore();
+        return;
+    }
     auto& s = ctx_.shell;
     bool stay = false;
     Guard([&] {

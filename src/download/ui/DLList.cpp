@@ -146,6 +146,9 @@ DLList::DLList(Context& ctx, UpdateLinks links, QWidget* parent)
         Label8[i]->setMinimumWidth(TwipsToPixelsX(4200));
         Label8[i]->setWordWrap(true);
     }
+    // The run's final line names the file and what the details import left
+    // in place: it takes as many lines as it needs.
+    Label8[1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The two folders across the top, in a box.
     auto* folders = new QFrame(this);
@@ -295,7 +298,8 @@ void DLList::AfterRun(const UpdateRunResult& r) {
         List1->blockSignals(false);
     }
     SetButtons(true);
-    if (!r.ended && r.finished &&
+    // A day not finished keeps the window open on its message.
+    if (!r.ended && r.finished && !r.unfinished &&
         (List1->count() <= 1 || List1->currentRow() == List1->count() - 1))
         Command2_Click();
 }
@@ -335,7 +339,8 @@ void DLList::Command3_Click() {
         List1_Click();
         ctx_.download.DLDate = DownloadDateOf(FromQString(List1->item(i)->text()), TodayYmd());
         const UpdateRunResult r = UpdateChosen(i < List1->count() - 1);
-        if (r.ended) {
+        // A later day is not merged over one left unfinished.
+        if (r.ended || r.unfinished) {
             stopped = true;
             break;
         }

@@ -9,7 +9,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <memory>
 
 #include "common/Context.h"
 #include "common/Guarded.h"
@@ -17,21 +16,19 @@
 #include "platform/Errors.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
-#include "platform/qt/QtPrinter.h"
 #include "scans/ui/ScanWindowParts.h"
 #include "settings/Settings.h"
-#include "settings/ui/PrintSetupHost.h"
 
 namespace vorn {
 
 ScanListWindow::ScanListWindow(Context& ctx, IMenuHost& host, ScanWindowKind kind, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), host_(host), kind_(std::move(kind)) {
+    : QWidget(parent),
+      printCommand(ctx, this, QString::fromLatin1(kind.caption) + QStringLiteral(".pdf")),
+      ctx_(ctx),
+      host_(host),
+      kind_(std::move(kind)) {
     setObjectName(QString::fromLatin1(kind_.name));
     setWindowTitle(QString::fromLatin1(kind_.title));
-    ShowPrintDialog = [this] { QtPrintSetupHost(ctx_, this).ShowPrintDialog(); };
-    ChooseFont = [this](const FontChoice& choice) {
-        return QtPrintSetupHost(ctx_, this).ChooseFont(choice);
-    };
 }
 
 ScanListWindow::~ScanListWindow() {
@@ -173,30 +170,9 @@ bool ScanListWindow::RunAndReport(const std::function<ListScanOutcome()>& run) {
 }
 
 void ScanListWindow::Command3_Click() {
-    // The window's Print dialog and font dialog.
-    struct Host : IPrintSetupHost {
-        explicit Host(ScanListWindow& window) : w(window) {}
-        void ShowPrintDialog() override {
-            if (w.ShowPrintDialog) w.ShowPrintDialog();
-        }
-        std::optional<ChosenFont> ChoosePrinterFont(int minSize, int maxSize) override {
-            FontChoice c;
-            c.minSize = minSize;
-            c.maxSize = maxSize;
-            return ChooseFont(c);
-        }
-        std::optional<ChosenFont> ChooseFont(const FontChoice& c) override {
-            return w.ChooseFont ? w.ChooseFont(c) : std::nullopt;
-        }
-        ScanListWindow& w;
-    } host(*this);
-    PrinterForCopy printers = MakePrinter;
-    if (!printers) {
-        auto choice =
-            std::make_shared<PrinterOrPdf>(this, QString::fromLatin1(kind_.caption) + ".pdf");
-        printers = [choice](int copy) { return choice->ForDocument(copy); };
-    }
-    PrintScanLists(ctx_, host, kind_.look.print, lines_, printers);
+    printCommand.Run([this](IPrintSetupHost& host, const PrinterForCopy& printers) {
+        PrintScanLists(ctx_, host, kind_.look.print, lines_, printers);
+    });
 }
 
 void ScanListWindow::Text6_DblClick() {

@@ -23,6 +23,7 @@
 #include "scans/ListScan.h"
 #include "settings/ChartFont.h"
 #include "settings/ShellState.h"
+#include "settings/ui/PrintCommand.h"
 
 class QPushButton;
 class QTreeWidget;
@@ -72,12 +73,8 @@ public:
     void Text6_DblClick();
     void Text6_LostFocus();
 
-    // The Print dialog and the font dialog (by default the program's own),
-    // and the printer of each copy (by default the system's printer or PDF
-    // files).
-    std::function<void()> ShowPrintDialog;
-    std::function<std::optional<ChosenFont>(const FontChoice&)> ChooseFont;
-    PrinterForCopy MakePrinter;
+    // The Print button's dialogs and printers.
+    PrintCommand printCommand;
 
 protected:
     ScanListWindow(Context& ctx, IMenuHost& host, ScanWindowKind kind, QWidget* parent);

@@ -111,6 +111,33 @@ TEST_F(DLListTest, CancelStopsUpdateAllBetweenFiles) {
     EXPECT_FALSE(w.CancelButton->isEnabled());
 }
 
+TEST_F(DLListTest, ADayLeftUnfinishedStaysListedAndStopsUpdateAll) {
+    for (const char* f : {"02JAN04.D", "03JAN04.D", "04JAN04.D"}) t.WriteFile(dl + f, "x");
+    DLList w(ctx, Links());
+    w.show();
+    int runs = 0;
+    w.run = [&](Context& c, IUpdateStatus&, const UpdateLinks&, UpdateTally&) {
+        UpdateRunResult r;
+        r.unfinished = ++runs >= 2;
+        r.finished = !c.download.MoreFilesFollow || r.unfinished;
+        return r;
+    };
+    w.Command3->click();
+    EXPECT_EQ(runs, 2);  // the third day waits for the second
+    ASSERT_EQ(w.List1->count(), 2);
+    EXPECT_EQ(FromQString(w.List1->item(0)->text()), "03JAN04.D  ");
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.Command3->isEnabled());
+
+    // "Update 1 Day" on the last entry: the window stays open on the message.
+    delete w.List1->takeItem(1);
+    w.List1->setCurrentRow(0);
+    w.Command1->click();
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(w.List1->count(), 1);
+    EXPECT_TRUE(w.isVisible());
+}
+
 TEST_F(DLListTest, UpdateOneDayRemovesTheMergedEntry) {
     for (const char* f : {"02JAN04.D", "03JAN04.D", "04JAN04.D"}) t.WriteFile(dl + f, "x");
     DLList w(ctx, Links());
