@@ -1,6 +1,5 @@
 #include "scans/ListScan.h"
 
-#include "common/Context.h"
 #include "datafiles/ChartLists.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
@@ -21,35 +20,32 @@ bool Passes(const NameRecord& r, const ShareFilter& f) {
 
 }  // namespace
 
-ListScanOutcome RunListScan(Context& ctx, const ShareFilter& filter, std::int32_t wanted,
-                            const ShareTest& test) {
+ListScanOutcome RunListScan(ScanWalk& walk, const FileSystem& fs, const std::string& listZ,
+                            const ShareFilter& filter, std::int32_t wanted, const ShareTest& test) {
     ListScanOutcome out;
-    std::vector<ChartListRecord> listZ;
-    {
-        ScanWalk walk(ctx, ScanWalk::Menus::Main);
-        NameRecord r;
-        std::int32_t i = 0, count = 0;
-        std::string tail;
-        while (walk.Next(r, i)) {
-            if (!Passes(r, filter)) continue;
-            walk.Show(i, r);
-            if (!walk.Tail(r, wanted, tail, count)) continue;
-            const float lastClose =
-                rec::GetF32(tail.data() + tail.size() - kPriceRecordLength, pricefield::Close);
-            if (const std::optional<PriceBounds>& range = filter.priceRange;
-                range && (lastClose < range->min || lastClose > range->max))
-                continue;
-            std::optional<std::string> line = test(r, tail, count, lastClose);
-            if (!line) continue;
-            out.lines.push_back(std::move(*line));
-            ChartListRecord e;
-            e.NameRecNo = static_cast<std::int16_t>(i);
-            e.Code = r.Code;
-            listZ.push_back(std::move(e));
-        }
-        static_cast<WalkResult&>(out) = walk.result;
+    std::vector<ChartListRecord> listed;
+    NameRecord r;
+    std::int32_t i = 0, count = 0;
+    std::string tail;
+    while (walk.Next(r, i)) {
+        if (!Passes(r, filter)) continue;
+        walk.Show(i, r);
+        if (!walk.Tail(r, wanted, tail, count)) continue;
+        const float lastClose =
+            rec::GetF32(tail.data() + tail.size() - kPriceRecordLength, pricefield::Close);
+        if (const std::optional<PriceBounds>& range = filter.priceRange;
+            range && (lastClose < range->min || lastClose > range->max))
+            continue;
+        std::optional<std::string> line = test(r, tail, count, lastClose);
+        if (!line) continue;
+        out.lines.push_back(std::move(*line));
+        ChartListRecord e;
+        e.NameRecNo = static_cast<std::int16_t>(i);
+        e.Code = r.Code;
+        listed.push_back(std::move(e));
     }
-    WriteChartList(ctx.fs(), ChartListPath(ctx, kScanListIndex), listZ);
+    static_cast<WalkResult&>(out) = walk.result;
+    WriteChartList(fs, listZ, listed);
     return out;
 }
 

@@ -16,7 +16,7 @@
 
 namespace vorn {
 
-struct Context;
+class FileSystem;
 
 // "Scan Charts" as the checks leave it: the message, caption and box of the
 // first check that failed ("" when the scan may run), else the criteria.
@@ -78,12 +78,12 @@ struct ListScanOutcome : WalkResult {
 using ShareTest = std::function<std::optional<std::string>(
     const NameRecord& r, std::string_view tail, std::int32_t count, float lastClose)>;
 
-// The walk (main menus locked, progress box, Cancel between two shares) over
-// the shares (record type 4) of ChtData that pass `filter`, each tested on
-// the last `wanted` records of its price file, in name-file order. Chart
-// list Z is replaced at the end with the shares listed (empty without any).
-ListScanOutcome RunListScan(Context& ctx, const ShareFilter& filter, std::int32_t wanted,
-                            const ShareTest& test);
+// The walk over the shares (record type 4) of ChtData that pass `filter`,
+// each tested on the last `wanted` records of its price file, in name-file
+// order. Chart list Z (`listZ`) is replaced at the end with the shares
+// listed (empty without any), before the walk's menus are given back.
+ListScanOutcome RunListScan(ScanWalk& walk, const FileSystem& fs, const std::string& listZ,
+                            const ShareFilter& filter, std::int32_t wanted, const ShareTest& test);
 
 // What tells one list scan's hit list, closing message and printed list from
 // another's.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/Context.h"
+#include "datafiles/ChartLists.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
@@ -209,7 +211,9 @@ ParabolicOutcome RunParabolicScan(Context& ctx, const Scan3Criteria& c) {
         if (direction.empty()) return std::nullopt;
         return r.Code + '\t' + ListCloseText(lastClose) + '\t' + direction;
     };
-    return RunListScan(ctx, filter, kSeedRecords, test);
+    ScanWalk walk(ctx, ScanWalk::Menus::Main);
+    return RunListScan(walk, ctx.fs(), ChartListPath(ctx, kScanListIndex), filter, kSeedRecords,
+                       test);
 }
 
 const ListScanLook& ParabolicScanLook() {

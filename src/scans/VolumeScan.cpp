@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/Context.h"
+#include "datafiles/ChartLists.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
@@ -185,7 +186,11 @@ VolumeOutcome RunVolumeScan(Context& ctx, const Scan2Criteria& c) {
         text += VolumeTextLine(r.Code, r.IndClass, lastClose, r.Name) + "\r\n";
         return VolumeHitLine(r.Code, lastClose, excess, change);
     };
-    VolumeOutcome out = RunListScan(ctx, filter, wanted, test);
+    VolumeOutcome out;
+    {
+        ScanWalk walk(ctx, ScanWalk::Menus::Main);
+        out = RunListScan(walk, ctx.fs(), ChartListPath(ctx, kScanListIndex), filter, wanted, test);
+    }
     ctx.fs().WriteAllAtomic(ctx.shell.ChtData + kTextFile, text);
     return out;
 }
