@@ -8,6 +8,7 @@
 #include "common/Context.h"
 #include "common/FileProblems.h"
 #include "common/RunAndWait.h"
+#include "common/Utilities.h"
 #include "details/Snapshot.h"
 #include "platform/Clock.h"
 #include "platform/Dates.h"
@@ -32,14 +33,6 @@ std::string AmPm(int hour, int minute) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%d:%02d %s", h12, minute, hour < 12 ? "AM" : "PM");
     return buf;
-}
-
-// "d/m/yy" of a "yyyymmdd" date.
-std::string SlashDate(std::string_view ymd) {
-    const std::string s(ymd);
-    if (!IsValidYmd(s)) return s;
-    return std::to_string(std::stoi(s.substr(6, 2))) + "/" +
-           std::to_string(std::stoi(s.substr(4, 2))) + "/" + s.substr(2, 2);
 }
 
 // The value of a field, or 0 when it is blank.
@@ -120,7 +113,7 @@ std::string ApplySnapAnswer(std::string_view text, ISnapSheet& sheet) {
 }
 
 std::string SnapCounterLine(std::string_view ymd, int count) {
-    return SlashDate(ymd) + "," + Str(static_cast<float>(count));
+    return ShortDmy(ymd) + "," + Str(static_cast<float>(count));
 }
 
 SnapCounter ReadSnapCounter(const FileSystem& fs, const std::string& downloadSystem,
@@ -139,7 +132,7 @@ SnapCounter ReadSnapCounter(const FileSystem& fs, const std::string& downloadSys
         const std::string read = std::to_string(CLng(Val(dmy[0]))) + "/" +
                                  std::to_string(CLng(Val(dmy[1]))) + "/" +
                                  std::to_string(CLng(Val(dmy[2])) % 100 + 100).substr(1);
-        if (read == SlashDate(c.dateYmd)) c.count = static_cast<int>(std::max(0.0, Val(f[1])));
+        if (read == ShortDmy(c.dateYmd)) c.count = static_cast<int>(std::max(0.0, Val(f[1])));
     } catch (const VbError&) {
         // an unreadable counter counts from 0
     }

@@ -10,6 +10,7 @@
 
 #include "common/Context.h"
 #include "common/Guarded.h"
+#include "common/ui/GridFont.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
@@ -156,12 +157,8 @@ void ChtSnap::Form_Load() {
 }
 
 void ChtSnap::SetUpSheet(Grid& g) {
-    QFont font = QApplication::font();
     const auto& cs = ctx_.chartsettings;
-    if (!Trim(cs.CFont).empty()) font.setFamily(ToQString(Trim(cs.CFont)));
-    const double points = RoundHalfEven(Val(cs.CFontSize));
-    if (points > 0) font.setPointSizeF(points);
-    g.SetGridFont(font);
+    g.SetGridFont(GridFontOf(QApplication::font(), cs.CFont, cs.CFontSize, FontSizeRule::Rounded));
     g.SetCols(kSnapColumns);
     g.SetDefaultColWidthTwips(kColumnWidth);
     for (int c = 1; c <= kSnapColumns; ++c)

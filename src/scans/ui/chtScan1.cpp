@@ -18,6 +18,7 @@
 #include "common/ColumnWidths.h"
 #include "common/Context.h"
 #include "common/Guarded.h"
+#include "common/ui/GridFont.h"
 #include "common/ui/MenuHost.h"
 #include "common/ui/QtWindowFrame.h"
 #include "common/ui/QtWindowPlacement.h"
@@ -197,19 +198,7 @@ chtScan1::~chtScan1() {
 
 QFont chtScan1::ChartFont() const {
     const auto& cs = ctx_.chartsettings;
-    QFont font = SS1->font();
-    if (!Trim(cs.CFont).empty()) font.setFamily(ToQString(Trim(cs.CFont)));
-    double size = 8;
-    try {
-        size = RoundHalfEven(Val(cs.CFontSize));
-    } catch (const VbError&) {
-    }
-    if (size > 0) font.setPointSizeF(size);
-    font.setBold(false);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
+    return GridFontOf(SS1->font(), cs.CFont, cs.CFontSize, FontSizeRule::Rounded);
 }
 
 void chtScan1::Form_Load() {
