@@ -6,9 +6,10 @@
 #include "common/Context.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
+#include "download/Bulletins.h"
 #include "download/NewSecurities.h"
+#include "download/SecurityDetailsImport.h"
 #include "download/UnfinishedDay.h"
-#include "download/UpdateLinks.h"
 #include "download/UpdateList.h"
 #include "download/UpdateStatus.h"
 #include "platform/Errors.h"
@@ -147,6 +148,7 @@ struct FileJob {
 // What one run carries from file to file.
 struct RunState {
     int thisYear = 0;
+    std::string date;  // the day file's date, "d/m/yy"
     bool listOnly = false;  // only the update list's codes
     std::unordered_set<std::string> listCodes;
     bool noWarrants = false;
@@ -313,7 +315,7 @@ FileOutcome UpdateOneFile(Context& ctx, IUpdateStatus& status, const FileJob& jo
                          (service == 3 ? job.noTrade : service != 1 && EndsInD(t.file));
     if (noTrade) {
         NoTradeCounts n = AddNoTradeRecords(ctx, status, t.folder, t.options, run.lastLineDate,
-                                            ctx.download.DLDate, traded, run.thisYear);
+                                            run.date, traded, run.thisYear);
         run.tally->unusableCodes += n.unusable;
         run.failed.insert(run.failed.end(), n.failed.begin(), n.failed.end());
     }
@@ -375,8 +377,8 @@ std::string FinalText(const std::string& file, const UpdateTally& tally) {
 
 }  // namespace
 
-UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const UpdateLinks& links,
-                                  UpdateTally& tally, int thisYear) {
+UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status,
+                                  const UpdateRequest& request, UpdateTally& tally, int thisYear) {
     UpdateRunResult result;
     auto& s = ctx.shell;
     auto& d = ctx.download;
@@ -386,6 +388,7 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
 
     RunState run;
     run.thisYear = thisYear;
+    run.date = request.date;
     run.tally = &tally;
     run.noWarrants = s.UpdateAll && s.NoWarrants;
     if (service >= 2 && service <= 5 && !s.UpdateAll) {
@@ -402,7 +405,9 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
         }
     }
 
-    const std::string listed = d.DLFile;
+    const std::string& listed = request.file;
+    // The file merged last: a package file of the whole-market day.
+    std::string merged = listed;
     MergeMode last = MergeMode::Append;
     WMPathsList wm;
     UnfinishedDay mark;
@@ -423,7 +428,7 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
         for (const Package& p : kPackages) {
             const std::string file = stem + p.extension;
             if (!fs.FileExists(file)) continue;
-            d.DLFile = file;
+            merged = file;
             FileJob job;
             job.target = {file, wm.lines[p.wmLine], p.market, p.options, service};
             job.letter = p.letter;
@@ -458,10 +463,9 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
     // the day is marked done; a day not finished gets them when it is.
     if ((service == 1 || service == 3) && run.failed.empty()) {
         const std::string folder = service == 1 ? s.ChtData : wm.lines[0];
-        if (links.UpdateAdjustmentsList)
-            tally.unusableCodes +=
-                links.UpdateAdjustmentsList(ctx, status, folder, Right(DayStemOf(listed), 7));
-        if (links.ImportSecurityDetails) links.ImportSecurityDetails(ctx, status);
+        tally.unusableCodes +=
+            UpdateAdjustmentsList(ctx, status, folder, Right(DayStemOf(listed), 7));
+        ImportSecurityDetails(ctx, status);
     }
     // An abandoned day file keeps its name (the whole-market day file goes).
     const bool abandoned = service != 3 && last == MergeMode::Abandoned;
@@ -470,7 +474,7 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
     if (result.unfinished) ReportUnfinished(ctx.messages(), listed, run.failed);
 
     result.lastMode = last;
-    result.finished = !d.MoreFilesFollow || result.unfinished;
+    result.finished = !request.moreFilesFollow || result.unfinished;
     status.SetProgressRange(1, 2);
     status.Show(StatusLine::Chosen, "");
     status.Show(StatusLine::File, "");
@@ -480,7 +484,7 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
         std::string text = result.unfinished
                                ? " " + WinFileNameOf(listed) + " not finished: update it again"
                            : abandoned ? ""
-                                       : FinalText(d.DLFile, tally);
+                                       : FinalText(merged, tally);
         // The details import says which details are in place, once.
         const std::string details =
             d.DetailsImportProblem.empty() ? d.DetailsImported : d.DetailsImportProblem;

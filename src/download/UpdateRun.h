@@ -20,7 +20,6 @@ namespace vorn {
 struct Context;
 class FileSystem;
 class IUpdateStatus;
-struct UpdateLinks;
 
 // How a line's day went into its price file.
 enum class LineMerge { Appended, Inserted, Replaced, PassedOver };
@@ -37,6 +36,14 @@ PriceRecord DailyRecord(const DayLine& line, std::int16_t recType, float carried
 // there (from 0 at record 1).
 LineMerge MergePriceLine(const FileSystem& fs, const std::string& path, const DayLine& line,
                          std::int16_t recType, MergeMode mode, std::int32_t eighth);
+
+// What the update window asks of a run: the chosen day file (full name), its
+// date as "d/m/yy" and whether further files of an "Update All" pass follow.
+struct UpdateRequest {
+    std::string file;
+    std::string date;
+    bool moreFilesFollow = false;
+};
 
 // What the window does after a run.
 struct UpdateRunResult {
@@ -56,9 +63,8 @@ struct UpdateTally {
     int unusableCodes = 0;  // codes that cannot name a file
 };
 
-// The run over ctx.download.DLFile (DLDate, MoreFilesFollow as the window set
-// them).
-UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const UpdateLinks& links,
-                                  UpdateTally& tally, int thisYear);
+// The run over the requested day file.
+UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status,
+                                  const UpdateRequest& request, UpdateTally& tally, int thisYear);
 
 }  // namespace vorn

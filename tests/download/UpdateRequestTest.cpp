@@ -12,10 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "download/UpdateLinks.h"
 #include "download/UpdateRun.h"
 #include "download/UpdateStatus.h"
-#include "download/Bulletins.h"
 #include "download/SecurityDetailsImport.h"
 #include "platform/Text.h"
 #include "support/FileChangeFaults.h"
@@ -105,17 +103,12 @@ TEST(UpdateRequestTest, TheRequestAloneGivesTheFilesOfTheWindowsRun) {
     t.messages.Answer(mb::OK);
     ctx.shell.UpdateAll = true;
 
-    UpdateLinks links;
-    links.UpdateAdjustmentsList = UpdateAdjustmentsList;
-    links.ImportSecurityDetails = ImportSecurityDetails;
     UpdateTally tally;
     std::string shown;
     auto run = [&](const std::string& day, const char* date, bool more) {
-        ctx.download.DLFile = kDl + day;
-        ctx.download.DLDate = date;
-        ctx.download.MoreFilesFollow = more;
         StepLines status;
-        const UpdateRunResult r = UpdateWholeMarket(ctx, status, links, tally, 2026);
+        const UpdateRunResult r =
+            UpdateWholeMarket(ctx, status, UpdateRequest{kDl + day, date, more}, tally, 2026);
         shown += day + ": " + std::to_string(r.ended) + std::to_string(int(r.lastMode)) +
                  std::to_string(r.finished) + std::to_string(r.removeEntry) +
                  std::to_string(r.unfinished) + " [" + status.stage + "] [" + status.step + "]\n";

@@ -99,8 +99,8 @@ DLList::DLList(Context& ctx, UpdateLinks links, QWidget* parent)
     : QWidget(parent), ctx_(ctx), links_(std::move(links)) {
     setObjectName(QStringLiteral("DLList"));
     setWindowTitle(QString::fromLatin1(kCaption));
-    run = [](Context& c, IUpdateStatus& s, const UpdateLinks& l, UpdateTally& t) {
-        return UpdateWholeMarket(c, s, l, t, ThisYear());
+    run = [](Context& c, IUpdateStatus& s, const UpdateRequest& r, UpdateTally& t) {
+        return UpdateWholeMarket(c, s, r, t, ThisYear());
     };
 
     auto label = [this](const char* name, const char* text = "") {
@@ -246,7 +246,7 @@ void DLList::List1_Click() {
     if (!item) return;
     const std::string entry = FromQString(item->text());
     Label3->setText(ToQString(entry));
-    ctx_.download.DLFile = Trim(ctx_.shell.DLPath) + Trim(entry);
+    chosenFile_ = Trim(ctx_.shell.DLPath) + Trim(entry);
     SetButtons(!running_);
 }
 
@@ -263,8 +263,8 @@ void DLList::SetStageColour(bool working) {
     Label2->repaint();
 }
 
-UpdateRunResult DLList::UpdateChosen(bool moreFilesFollow) {
-    ctx_.download.MoreFilesFollow = moreFilesFollow;
+UpdateRunResult DLList::UpdateChosen(const std::string& entry, bool moreFilesFollow) {
+    const UpdateRequest request{chosenFile_, DownloadDateOf(entry, TodayYmd()), moreFilesFollow};
     SetStageColour(true);
     ProgressBar1->setVisible(true);
     SetButtons(false);
@@ -274,7 +274,7 @@ UpdateRunResult DLList::UpdateChosen(bool moreFilesFollow) {
     try {
         RepaintingMessages messages(ctx_.messages(), *window());
         const MessagesDuring during(ctx_, messages);
-        r = run(ctx_, *this, links_, tally_);
+        r = run(ctx_, *this, request, tally_);
     } catch (...) {
         running_ = false;
         ctx_.busy().SetBusy(false);
@@ -306,9 +306,8 @@ void DLList::AfterRun(const UpdateRunResult& r) {
 
 void DLList::Command1_Click() {
     if (!List1->currentItem()) return;
-    ctx_.download.DLDate = DownloadDateOf(FromQString(Label3->text()), TodayYmd());
     tally_ = {};
-    UpdateChosen(false);
+    UpdateChosen(FromQString(Label3->text()), false);
 }
 
 void DLList::Command3_Click() {
@@ -337,8 +336,8 @@ void DLList::Command3_Click() {
         }
         List1->setCurrentRow(i);
         List1_Click();
-        ctx_.download.DLDate = DownloadDateOf(FromQString(List1->item(i)->text()), TodayYmd());
-        const UpdateRunResult r = UpdateChosen(i < List1->count() - 1);
+        const UpdateRunResult r =
+            UpdateChosen(FromQString(List1->item(i)->text()), i < List1->count() - 1);
         // A later day is not merged over one left unfinished.
         if (r.ended || r.unfinished) {
             stopped = true;
