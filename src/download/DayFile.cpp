@@ -15,10 +15,10 @@
 
 namespace vorn {
 
-PriceFileNames ListPriceFiles(Context& ctx, const std::string& folder) {
+PriceFileNames ListPriceFiles(const FileSystem& fs, const std::string& folder) {
     PriceFileNames names;
-    if (!ctx.fs().FolderExists(folder)) return names;
-    for (const auto& n : ctx.fs().ListFiles(folder + "*.WDT")) names.insert(UCase(n));
+    if (!fs.FolderExists(folder)) return names;
+    for (const auto& n : fs.ListFiles(folder + "*.WDT")) names.insert(UCase(n));
     return names;
 }
 
@@ -165,9 +165,9 @@ DayFileCheck CheckDownloadedFile(Context& ctx, IUpdateStatus& status, const DayF
     std::string bytes = ctx.fs().ReadAll(t.file);
     if (bytes.size() < 8) {
         std::string text = "There is no data in " + t.file + "\n";
-        if (t.service == 1 && bytes.empty())
+        if (t.service == DataService::OwnMainFiles && bytes.empty())
             text += "Use Convert Mainfile Data routine in VORN/Derbo Download to reprocess data";
-        else if (t.service == 3)
+        else if (t.service == DataService::WholeMarket)
             text +=
                 "Use the Whole Market Refetch routine in VORN/Derbo Download to reprocess "
                 "this day";
@@ -176,7 +176,7 @@ DayFileCheck CheckDownloadedFile(Context& ctx, IUpdateStatus& status, const DayF
         return out;
     }
     std::vector<std::string> lines = SplitLines(bytes);
-    if (t.service == 4) {
+    if (t.service == DataService::Internet) {
         // The other Internet data service's files lose their blank lines.
         const auto blank = [](const std::string& l) { return Trim(l).empty(); };
         if (std::any_of(lines.begin(), lines.end(), blank)) {

@@ -26,7 +26,7 @@ enum class LineMerge { Appended, Inserted, Replaced, PassedOver };
 
 // The daily record of a line by the security's record type; `carried` is the
 // close of the record before it (advance/decline series).
-PriceRecord DailyRecord(const DayLine& line, std::int16_t recType, float carried);
+PriceRecord DailyRecord(const DayLine& line, RecordType recType, float carried);
 
 // Merges one line into a price file (created when missing). A later day is
 // appended (only the last record read); a stored day is passed over, or
@@ -35,7 +35,7 @@ PriceRecord DailyRecord(const DayLine& line, std::int16_t recType, float carried
 // before the written one; an advance/decline series' totals run on from
 // there (from 0 at record 1).
 LineMerge MergePriceLine(const FileSystem& fs, const std::string& path, const DayLine& line,
-                         std::int16_t recType, MergeMode mode, std::int32_t eighth);
+                         RecordType recType, MergeMode mode, std::int32_t eighth);
 
 // What the update window asks of a run: the chosen day file (full name), its
 // date as "d/m/yy" and whether further files of an "Update All" pass follow.

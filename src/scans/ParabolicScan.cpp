@@ -16,7 +16,6 @@ namespace vorn {
 
 namespace {
 
-constexpr std::int16_t kShare = 4;
 constexpr std::int32_t kSeedRecords = 101;
 
 // A stop update, worked out in double precision and stored as a single.
@@ -224,7 +223,7 @@ ParabolicOutcome RunParabolicScan(Context& ctx, const Scan3Criteria& c) {
         std::int32_t i = 0, count = 0;
         std::string tail;
         while (walk.Next(r, i)) {
-            if (r.RecType != kShare) continue;
+            if (r.Type() != RecordType::Share) continue;
             if (c.ClassOn && !PassesClassFilter(r.IndClass, c.ClassId)) continue;
             if (c.CategoryOn && r.Category != c.CategoryNo) continue;
             if (c.SkipWarrants && Trim(r.Code).size() == 6) continue;

@@ -19,7 +19,6 @@ namespace vorn {
 
 namespace {
 
-constexpr std::int16_t kShare = 4;
 constexpr int kZone = 14;  // columns of a print zone of "ChtScan2.txt"
 const char* const kTextFile = "ChtScan2.txt";
 
@@ -186,7 +185,7 @@ VolumeOutcome RunVolumeScan(Context& ctx, const Scan2Criteria& c) {
         std::int32_t i = 0, count = 0;
         std::string tail;
         while (walk.Next(r, i)) {
-            if (r.RecType != kShare) continue;
+            if (r.Type() != RecordType::Share) continue;
             if (c.IndClassOn && !PassesClassFilter(r.IndClass, c.IndClassId)) continue;
             if (c.SkipWarrants && Trim(r.Code).size() == 6) continue;
             walk.Show(i, r);

@@ -67,7 +67,7 @@ TEST_F(UpdateRunTest, RecordTypesShapeTheDailyRecord) {
         {4, 1, 30, 10, 4, 500}, {5, 1, 30, 10, 4, 500}, {9, 1, 30, 10, 4, 500},
     };
     for (const auto& c : cases) {
-        const PriceRecord r = DailyRecord(l, std::int16_t(c.type), 100);
+        const PriceRecord r = DailyRecord(l, RecordTypeOf(c.type), 100);
         EXPECT_EQ(r.Date, "19980915");
         EXPECT_EQ(r.Open, c.open) << c.type;
         EXPECT_EQ(r.High, c.high);
@@ -90,18 +90,18 @@ TEST_F(UpdateRunTest, LinesGoInDateOrderPerLine) {
         return l;
     };
     const FileSystem& fs = ctx.fs();
-    EXPECT_EQ(MergePriceLine(fs, path, line("19980915", 3), 4, MergeMode::Append, 99),
+    EXPECT_EQ(MergePriceLine(fs, path, line("19980915", 3), RecordType::Share, MergeMode::Append, 99),
               LineMerge::Appended);
     EXPECT_EQ(At("ABC", 2).Volume, 99);  // the eighth field corrects the day before
-    EXPECT_EQ(MergePriceLine(fs, path, line("19980914", 9), 4, MergeMode::Append, 0),
+    EXPECT_EQ(MergePriceLine(fs, path, line("19980914", 9), RecordType::Share, MergeMode::Append, 0),
               LineMerge::PassedOver);
-    EXPECT_EQ(MergePriceLine(fs, path, line("19980914", 9), 4, MergeMode::Insert, 0),
+    EXPECT_EQ(MergePriceLine(fs, path, line("19980914", 9), RecordType::Share, MergeMode::Insert, 0),
               LineMerge::PassedOver);
-    EXPECT_EQ(MergePriceLine(fs, path, line("19980914", 9), 4, MergeMode::Replace, 55),
+    EXPECT_EQ(MergePriceLine(fs, path, line("19980914", 9), RecordType::Share, MergeMode::Replace, 55),
               LineMerge::Replaced);
-    EXPECT_EQ(MergePriceLine(fs, path, line("19980912", 8), 4, MergeMode::Append, 0),
+    EXPECT_EQ(MergePriceLine(fs, path, line("19980912", 8), RecordType::Share, MergeMode::Append, 0),
               LineMerge::Inserted);
-    EXPECT_EQ(MergePriceLine(fs, path, line("19980901", 5), 4, MergeMode::Insert, 66),
+    EXPECT_EQ(MergePriceLine(fs, path, line("19980901", 5), RecordType::Share, MergeMode::Insert, 66),
               LineMerge::Inserted);  // at record 1 the eighth field has no day before
     const std::vector<std::pair<const char*, float>> want = {
         {"19980901", 5}, {"19980910", 1}, {"19980912", 8}, {"19980914", 9}, {"19980915", 3}};
@@ -121,13 +121,13 @@ TEST_F(UpdateRunTest, AdvanceDeclineTotalsRunOnAfterAnInsert) {
     DayLine l;
     l.date = "19980901";
     l.high = 7, l.low = 2;
-    MergePriceLine(ctx.fs(), path, l, 3, MergeMode::Insert, 0);
+    MergePriceLine(ctx.fs(), path, l, RecordType::AdvanceDecline, MergeMode::Insert, 0);
     // From 0 at record 1: 5, then 5 + 10 - 4, then 11 + 3 - 5.
     EXPECT_EQ(At("XAD", 1).Close, 5);
     EXPECT_EQ(At("XAD", 2).Close, 11);
     EXPECT_EQ(At("XAD", 3).Close, 9);
     l.date = "19980915";
-    MergePriceLine(ctx.fs(), path, l, 3, MergeMode::Append, 0);
+    MergePriceLine(ctx.fs(), path, l, RecordType::AdvanceDecline, MergeMode::Append, 0);
     EXPECT_EQ(At("XAD", 4).Close, 14);
     EXPECT_EQ(At("XAD", 4).Open, 0);
 }
@@ -383,7 +383,7 @@ TEST_F(UpdateRunTest, OptionsExpireOnTheDayOfTheDownload) {
     for (const char* c : {"OPTA", "OPTB", "OPTC", "HIGH"})
         t.WriteFile(folder + c + ".WDT", test::PriceDay("19980914", 1, 1, 1, 3, 10));
     const NoTradeCounts n =
-        AddNoTradeRecords(ctx, status, folder, true, "19980915", "15/9/98", {}, 2026);
+        AddNoTradeRecords(ctx.fs(), status, folder, true, "19980915", "15/9/98", {}, 2026);
     const auto names = Names(folder);
     EXPECT_EQ(Trim(names[0].Name), "**EXPIRED**");
     EXPECT_EQ(Trim(names[1].Name), "");

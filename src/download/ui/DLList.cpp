@@ -21,6 +21,7 @@
 #include "download/DownloadedFileNames.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
+#include "platform/FileSystem.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
 #include "settings/WMPaths.h"
@@ -38,11 +39,13 @@ int ThisYear() {
     return std::stoi(TodayYmd().substr(0, 4));
 }
 
-// Makes the program folder current; failures are passed over.
+// Makes the program folder current when it can. A failure is of no account:
+// the program reaches every file by its full name.
 void ProgramFolderCurrent(Context& ctx) {
     try {
         ChDir(ctx, WithoutFinalSlash(ctx.shell.System));
     } catch (const VbError&) {
+        // the current folder stays as it was
     }
 }
 
@@ -224,7 +227,7 @@ void DLList::Form_Load() {
     s.HelpContext = "323";
     Label5->setText(ToQString(Trim(s.ChtData)));
     Label4->setText(ToQString(Trim(s.DLPath)));
-    if (s.DataService >= 2 && s.DataService <= 5 && !s.UpdateAll)
+    if (MayKeepToUpdateList(s.Service()) && !s.UpdateAll)
         setWindowTitle(QString::fromLatin1(kSelectedCaption));
     const DownloadListing listing = CheckDLFileNames(ctx_, ThisYear());
     List1->clear();
@@ -366,10 +369,12 @@ void DLList::Command4_Click() {
     const std::string f = item ? FromQString(item->text()) : std::string();
     if (ctx_.messages().MsgBox("Remove " + f, mb::YesNo, "Remove Date") != mb::Yes) return;
     if (item) {
-        try {
-            const std::string file = Trim(ctx_.shell.DLPath) + Trim(f);
-            if (ctx_.fs().FileExists(file)) ctx_.fs().Remove(file);
-        } catch (const VbError&) {
+        // A file that cannot be removed is named and keeps its entry.
+        const std::string file = Trim(ctx_.shell.DLPath) + Trim(f);
+        if (!RemoveIfPresent(ctx_.fs(), file)) {
+            ctx_.messages().MsgBox(file + " could not be removed.", mb::OKOnly + mb::Exclamation,
+                                   "Remove Date");
+            return;
         }
         delete List1->takeItem(List1->row(item));
     }
@@ -388,9 +393,9 @@ void DLList::Command2_Click() {
     HideWindow();
     if (ctx_.download.AdjustItemsAdded) {
         std::string folder;
-        if (s.DataService == 1) {
+        if (s.Service() == DataService::OwnMainFiles) {
             folder = s.ChtData;
-        } else if (s.DataService == 3) {
+        } else if (s.Service() == DataService::WholeMarket) {
             folder = ReadWMPaths(ctx_).lines[0];
             s.WMEquitiesPath = folder;
         }
