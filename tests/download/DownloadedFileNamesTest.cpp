@@ -109,7 +109,7 @@ TEST_F(ListingTest, AFileThatCannotTakeItsNameIsNamed) {
     EXPECT_TRUE(t.Exists(dl + "980915.D"));
     EXPECT_EQ(t.messages.Texts().at(0),
               "These downloaded files could not be given their names by day:\n" + dl +
-                  "980915.D (15SEP98.D)");
+                  "980915.D (15SEP98.d)");
 }
 
 TEST_F(ListingTest, NothingToListAndAnUnknownForm) {
