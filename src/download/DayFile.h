@@ -17,7 +17,7 @@
 
 namespace vorn {
 
-struct Context;
+class IMessages;
 class FileSystem;
 class IUpdateStatus;
 
@@ -72,7 +72,8 @@ bool ReadDayLine(std::string_view line, bool options, DayLine& out);
 // asking. Messages name the file, and a line that cannot be read by its
 // number; a blank-line rewrite that fails abandons the file, saying so.
 // `resume`: the mode an unfinished earlier update of the file took.
-DayFileCheck CheckDownloadedFile(Context& ctx, IUpdateStatus& status, const DayFileTarget& target,
+DayFileCheck CheckDownloadedFile(const FileSystem& fs, IMessages& messages, IUpdateStatus& status,
+                                 const DayFileTarget& target,
                                  const PriceFileNames& priceFiles,
                                  std::optional<MergeMode> resume = std::nullopt);
 

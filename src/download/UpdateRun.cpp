@@ -221,7 +221,7 @@ FileOutcome UpdateOneFile(Context& ctx, IUpdateStatus& status, const FileJob& jo
         return out;
     }
     PriceFileNames priceFiles = ListPriceFiles(fs, t.folder);
-    const DayFileCheck check = CheckDownloadedFile(ctx, status, t, priceFiles, resume);
+    const DayFileCheck check = CheckDownloadedFile(fs, ctx.messages(), status, t, priceFiles, resume);
     out.mode = check.mode;
     if (check.mode == MergeMode::Abandoned) {
         if (check.cancelled && service == DataService::WholeMarket) RecordMode(fs, mark, t.file, check.mode, run);

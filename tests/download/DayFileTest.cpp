@@ -22,7 +22,8 @@ struct DayFileTest : ::testing::Test {
     }
     void Day(const std::string& text) { t.WriteFile(target.file, text); }
     DayFileCheck Check() {
-        return CheckDownloadedFile(ctx, status, target, ListPriceFiles(ctx.fs(), target.folder));
+        return CheckDownloadedFile(ctx.fs(), ctx.messages(), status, target,
+                                   ListPriceFiles(ctx.fs(), target.folder));
     }
     // A price file of these days (close 1).
     void Stored(const std::string& code, const std::vector<std::string>& dates) {
