@@ -10,6 +10,7 @@
 #include "download/ui/DLList.h"
 #include "platform/qt/QtConvert.h"
 #include "support/FakeMainWindow.h"
+#include "support/FileChangeFaults.h"
 #include "support/TestContext.h"
 #include "support/qt/WindowChecks.h"
 
@@ -213,6 +214,21 @@ TEST_F(DLListTest, RemoveDateAsksFirst) {
     EXPECT_EQ(w.List1->count(), 1);
     EXPECT_FALSE(t.Exists(dl + "02JAN04.D"));
     EXPECT_EQ(Text(w.Label3), "03JAN04.D  ");
+}
+
+TEST_F(DLListTest, ADateThatCannotBeRemovedIsNamedAndStaysListed) {
+    for (const char* f : {"02JAN04.D", "03JAN04.D"}) t.WriteFile(dl + f, "x");
+    DLList w(ctx, Links());
+    t.messages.Answer(mb::Yes);
+    {
+        test::FailingFileChange fail(1);
+        w.Command4->click();
+        ASSERT_TRUE(fail.failed());
+    }
+    EXPECT_EQ(t.messages.shown.back().text, dl + "02JAN04.D could not be removed.");
+    EXPECT_EQ(t.messages.shown.back().title, "Remove Date");
+    EXPECT_EQ(w.List1->count(), 2);
+    EXPECT_TRUE(t.Exists(dl + "02JAN04.D"));
 }
 
 TEST_F(DLListTest, CloseAnnouncesNewMaintenanceItems) {
