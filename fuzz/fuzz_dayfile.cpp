@@ -1,8 +1,9 @@
 // A downloaded day file's bytes through the check and the merge into a small
 // data folder (three securities, one an advance/decline series), under a data
 // service and for the whole-market service as the equities or the options
-// package. Afterwards every price file must hold whole records in ascending
-// date order and the name file whole records.
+// package, with or without a mark of an unfinished earlier update of the
+// day. Afterwards every price file must hold whole records in ascending date
+// order and the name file whole records.
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,7 +11,6 @@
 
 #include "FuzzSupport.h"
 #include "datafiles/PriceFile.h"
-#include "download/UpdateLinks.h"
 #include "download/UpdateRun.h"
 #include "download/UpdateStatus.h"
 #include "platform/Numbers.h"
@@ -69,6 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int service = in.ConsumeIntegralInRange(1, 5);
     const bool options = in.ConsumeBool();
     const bool replace = in.ConsumeBool();
+    // A mark of an unfinished earlier update of the day, its lines the same
+    // bytes.
+    const bool marked = in.ConsumeBool();
     const std::string bytes = in.ConsumeRemainingBytesAsString();
 
     FreshFolders(t);
@@ -78,19 +81,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ctx.shell.DLPath = kDownload;
     ctx.shell.VolumeDivisor = 100;
     ctx.shell.UpdateAll = true;
-    ctx.download.DLFile = kDownload + "15SEP98.d";
-    ctx.download.DLDate = "15/9/98";
-    ctx.download.MoreFilesFollow = false;
-    t.WriteFile(ctx.download.DLFile, service == 3 ? "" : bytes);
+    const UpdateRequest request{kDownload + "15SEP98.d", "15/9/98", false};
+    t.WriteFile(request.file, service == 3 ? "" : bytes);
     if (service == 3) t.WriteFile(kDownload + (options ? "15SEP98.dop" : "15SEP98.dsu"), bytes);
+    if (marked)
+        t.WriteFile(request.file + (service == 3 ? "" : "X"),
+                    "VORN unfinished update\r\n" + bytes);
     // The questions of the check: OK or Cancel.
     t.messages.answers.clear();
     t.messages.Answer(replace ? mb::OK : mb::Cancel);
 
     NoUpdateStatus status;
-    UpdateLinks links;
     UpdateTally tally;
-    fuzz::Expect([&] { UpdateWholeMarket(ctx, status, links, tally, 2026); });
+    fuzz::Expect([&] { UpdateWholeMarket(ctx, status, request, tally, 2026); });
     Verify(t);
     return 0;
 }

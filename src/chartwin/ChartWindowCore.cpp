@@ -120,8 +120,10 @@ void ChartWindowCore::OnResized() {
     if (DrawSuspended) return;
     SetStatusBar();
     if (ctx_.chartwin.MultiOscOn) return;
-    if (controls_.CloseDetailsWindow()) {
+    if (controls_.DetailsWindowShowing()) {
+        // Cleared first, so that the details window's closing asks for no redraw.
         ctx_.shell.CallerCode = Caller::None;
+        controls_.CloseDetailsWindow();
     } else if (ctx_.chartwin.ListPos != 0) {
         ShowAgain();
     }
@@ -278,7 +280,7 @@ bool ChartWindowCore::ReadEntry(bool forwards) {
     DecodeChartName(nameBytes_, recNo, rec);
     ctx_.chart.DataFile = ChartDataFile(rec.Code);
     // Close-only data is drawn as a line chart, and the type stays line.
-    if (rec.RecType >= 1 && rec.RecType <= 3 &&
+    if (HasClosesOnly(rec.Type()) &&
         (cw.ChartType == ChartKind::Bar || cw.ChartType == ChartKind::Candlestick))
         cw.ChartType = ChartKind::Line;
     return true;

@@ -7,14 +7,18 @@
 // day is appended, inserted or replaces a stored day, asking first.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
+#include "settings/DataService.h"
+
 namespace vorn {
 
-struct Context;
+class IMessages;
+class FileSystem;
 class IUpdateStatus;
 
 enum class MergeMode { Append = 0, Insert = 1, Replace = 2, Abandoned = 5 };
@@ -37,17 +41,18 @@ struct DayFileTarget {
     std::string folder;      // destination folder, ends in "\"
     std::string marketName;  // "" but for the whole-market packages
     bool options = false;    // the options package (nine fields)
-    int service = 0;         // the data service, 1 to 5
+    DataService service = DataService::None;
 };
 
 struct DayFileCheck {
     MergeMode mode = MergeMode::Abandoned;
+    bool cancelled = false;      // abandoned by Cancel in the question
     std::vector<DayLine> lines;  // every line of the file, in order
 };
 
 // The upper-cased names of the price files of a folder, listed once.
 using PriceFileNames = std::unordered_set<std::string>;
-PriceFileNames ListPriceFiles(Context& ctx, const std::string& folder);
+PriceFileNames ListPriceFiles(const FileSystem& fs, const std::string& folder);
 
 // Splits one line at its commas into trimmed fields (a field wholly in
 // double quotes loses them).
@@ -63,9 +68,13 @@ bool ReadDayLine(std::string_view line, bool options, DayLine& out);
 // (rewritten in place, also when the file is then abandoned). The file's
 // first line whose security has stored data, the last line excepted,
 // decides the mode; a day already stored or earlier than stored data asks
-// first (Cancel abandons). Messages name the file, and a line that cannot be
-// read by its number.
-DayFileCheck CheckDownloadedFile(Context& ctx, IUpdateStatus& status, const DayFileTarget& target,
-                                 const PriceFileNames& priceFiles);
+// first (Cancel abandons); a file resumed takes its earlier mode without
+// asking. Messages name the file, and a line that cannot be read by its
+// number; a blank-line rewrite that fails abandons the file, saying so.
+// `resume`: the mode an unfinished earlier update of the file took.
+DayFileCheck CheckDownloadedFile(const FileSystem& fs, IMessages& messages, IUpdateStatus& status,
+                                 const DayFileTarget& target,
+                                 const PriceFileNames& priceFiles,
+                                 std::optional<MergeMode> resume = std::nullopt);
 
 }  // namespace vorn

@@ -7,12 +7,6 @@
 namespace vorn {
 
 struct DownloadState {
-    // The hand-over from the update window to the update run: the chosen
-    // file's full name, its date as "d/m/yy" and whether further files of an
-    // "Update All" pass follow it.
-    std::string DLFile;
-    std::string DLDate;
-    bool MoreFilesFollow = false;
     // Set by the bulletin step for every maintenance item it appends; the
     // update window clears it when it opens and reads it at its Close.
     bool AdjustItemsAdded = false;
@@ -20,9 +14,12 @@ struct DownloadState {
     // the program runs, also while the window is closed; empty until the
     // first choice.
     std::optional<int> LastListIndex;
-    // Why the last details import failed ("" when it did not): the update
-    // run's final line repeats it.
+    // What the details imports of an update pass left in place, for its final
+    // line: why the last one failed and which details stay (cleared by a
+    // successful import), or what the last successful one put in place. The
+    // final line says it once and clears both.
     std::string DetailsImportProblem;
+    std::string DetailsImported;
 };
 
 }  // namespace vorn

@@ -6,8 +6,10 @@
 #include "common/Context.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
+#include "download/Bulletins.h"
 #include "download/NewSecurities.h"
-#include "download/UpdateLinks.h"
+#include "download/SecurityDetailsImport.h"
+#include "download/UnfinishedDay.h"
 #include "download/UpdateList.h"
 #include "download/UpdateStatus.h"
 #include "platform/Errors.h"
@@ -18,7 +20,7 @@
 
 namespace vorn {
 
-PriceRecord DailyRecord(const DayLine& line, std::int16_t recType, float carried) {
+PriceRecord DailyRecord(const DayLine& line, RecordType recType, float carried) {
     PriceRecord r;
     r.Date = PadField(line.date, 8);
     r.Open = line.open;
@@ -26,8 +28,8 @@ PriceRecord DailyRecord(const DayLine& line, std::int16_t recType, float carried
     r.Low = line.low;
     r.Close = line.close;
     r.Volume = line.volume;
-    if (recType == 2) r.Volume = 0;
-    if (recType == 3) {
+    if (recType == RecordType::CloseOnly) r.Volume = 0;
+    if (recType == RecordType::AdvanceDecline) {
         r.Open = 0;
         r.Close = AdvanceDeclineClose(carried, r);
     }
@@ -43,7 +45,7 @@ double DateAt(const char* rec) {
 }  // namespace
 
 LineMerge MergePriceLine(const FileSystem& fs, const std::string& path, const DayLine& line,
-                         std::int16_t recType, MergeMode mode, std::int32_t eighth) {
+                         RecordType recType, MergeMode mode, std::int32_t eighth) {
     RequireFilePath(path);
     const double day = Val(line.date);
     char buf[kPriceRecordLength];
@@ -96,7 +98,7 @@ LineMerge MergePriceLine(const FileSystem& fs, const std::string& path, const Da
         bytes.insert(std::size_t(pos - 1) * kPriceRecordLength, buf, kPriceRecordLength);
     }
     if (eighth != 0 && pos > 1) rec::PutI32(at(pos - 1), pricefield::Volume, eighth);
-    if (recType == 3) {
+    if (recType == RecordType::AdvanceDecline) {
         // The running totals of an advance/decline series from the written day on.
         const std::int32_t total = static_cast<std::int32_t>(bytes.size() / kPriceRecordLength);
         float run = carried;
@@ -120,25 +122,25 @@ struct Package {
     const char* extension;
     int wmLine;  // index of its folder's line in "WMPaths.lst"
     char letter;
-    std::int16_t newType;
+    RecordType newType;
     bool byFourthCharacter;  // new codes' category by their fourth character
     bool noTrade;            // the no-trade pass follows an appended day
     bool options;
 };
 constexpr Package kPackages[] = {
-    {"ASX ", ".das", 6, 'A', 4, true, false, false},
-    {"INDICES ", ".dix", 1, 'X', 5, false, false, false},
-    {"OVERSEAS ", ".dov", 3, 'V', 4, false, false, false},
-    {"EQUITIES ", ".dsu", 0, 'S', 4, true, true, false},
-    {"FUTURES ", ".dsf", 2, 'F', 4, false, true, false},
-    {"OPTIONS ", ".dop", 4, 'P', 4, false, true, true},
+    {"ASX ", ".das", 6, 'A', RecordType::Share, true, false, false},
+    {"INDICES ", ".dix", 1, 'X', RecordType::Index, false, false, false},
+    {"OVERSEAS ", ".dov", 3, 'V', RecordType::Share, false, false, false},
+    {"EQUITIES ", ".dsu", 0, 'S', RecordType::Share, true, true, false},
+    {"FUTURES ", ".dsf", 2, 'F', RecordType::Share, false, true, false},
+    {"OPTIONS ", ".dop", 4, 'P', RecordType::Share, false, true, true},
 };
 
 // One file to merge and where.
 struct FileJob {
     DayFileTarget target;
     char letter = ' ';
-    std::int16_t newType = 4;
+    RecordType newType = RecordType::Share;
     bool byFourthCharacter = false;
     bool noTrade = false;
 };
@@ -146,11 +148,15 @@ struct FileJob {
 // What one run carries from file to file.
 struct RunState {
     int thisYear = 0;
+    std::string date;  // the day file's date, "d/m/yy"
     bool listOnly = false;  // only the update list's codes
     std::unordered_set<std::string> listCodes;
     bool noWarrants = false;
     std::string lastLineDate;
     UpdateTally* tally = nullptr;
+    // What could not be written (a file, or a file with what was not done to
+    // it): the day then stays to be updated again.
+    std::vector<std::string> failed;
 };
 
 struct FileOutcome {
@@ -162,35 +168,66 @@ bool IsWarrantCode(const std::string& code) {
     return code.size() == 6 && std::strchr("WIEX", code[3]) != nullptr;
 }
 
-void ReportFailures(Context& ctx, std::vector<std::string> failed) {
-    if (failed.empty()) return;
-    std::sort(failed.begin(), failed.end());
-    failed.erase(std::unique(failed.begin(), failed.end()), failed.end());
-    std::string text = "These price files could not be written; the other files were updated:";
-    for (const auto& f : failed) text += "\n" + f;
-    ctx.messages().MsgBox(text, mb::OKOnly + mb::Exclamation, "Update");
+bool EndsInD(const std::string& file) {
+    return !file.empty() && (file.back() == 'D' || file.back() == 'd');
 }
 
-// Merges one day file into its folder.
-FileOutcome UpdateOneFile(Context& ctx, IUpdateStatus& status, const FileJob& job, RunState& run) {
+// Adds a file's mode to the day's mark; false (the mark named) when it
+// cannot be written.
+bool RecordMode(const FileSystem& fs, UnfinishedDay& mark, const std::string& file, MergeMode mode,
+                RunState& run) {
+    try {
+        mark.Record(fs, file, mode);
+        return true;
+    } catch (const VbError&) {
+        run.failed.push_back(mark.path());
+        return false;
+    }
+}
+
+// Merges one day file into its folder, the no-trade days included. The mode
+// the file takes is added to the day's mark before its first change; a file
+// the mark holds already takes its mode again without asking.
+FileOutcome UpdateOneFile(Context& ctx, IUpdateStatus& status, const FileJob& job, RunState& run,
+                          UnfinishedDay& mark) {
     FileOutcome out;
     const DayFileTarget& t = job.target;
     const FileSystem& fs = ctx.fs();
-    const int service = t.service;
+    const DataService service = t.service;
     status.Show(StatusLine::Folder, t.folder);
     const std::string namePath = NameFilePath(t.folder);
-    // The name file is there for the records of new securities.
-    if (fs.FolderExists(t.folder) && !fs.FileExists(namePath)) fs.WriteAllAtomic(namePath, "");
+    // The name file is there for the records of new securities. Once a write
+    // of it failed, later new securities wait for the next update, so that
+    // their records keep the order of the file.
+    bool namesWritable = true;
+    if (fs.FolderExists(t.folder) && !fs.FileExists(namePath)) {
+        try {
+            fs.WriteAllAtomic(namePath, "");
+        } catch (const VbError&) {
+            run.failed.push_back(namePath);
+            namesWritable = false;
+        }
+    }
     status.Show(StatusLine::File, " Updating  " + Right(t.file, 11));
     if (!fs.FileExists(t.file)) {
         ctx.messages().MsgBox("File does not exist", mb::OKOnly, "Update");
         out.ended = true;
         return out;
     }
-    PriceFileNames priceFiles = ListPriceFiles(ctx, t.folder);
-    const DayFileCheck check = CheckDownloadedFile(ctx, status, t, priceFiles);
+    const std::optional<MergeMode> resume = mark.ModeOf(t.file);
+    if (resume == MergeMode::Abandoned) {
+        // Left by Cancel when the day was begun: left again.
+        out.mode = MergeMode::Abandoned;
+        return out;
+    }
+    PriceFileNames priceFiles = ListPriceFiles(fs, t.folder);
+    const DayFileCheck check = CheckDownloadedFile(fs, ctx.messages(), status, t, priceFiles, resume);
     out.mode = check.mode;
-    if (check.mode == MergeMode::Abandoned) return out;
+    if (check.mode == MergeMode::Abandoned) {
+        if (check.cancelled && service == DataService::WholeMarket) RecordMode(fs, mark, t.file, check.mode, run);
+        return out;
+    }
+    if (!resume && !RecordMode(fs, mark, t.file, check.mode, run)) return out;
 
     const int lineCount = static_cast<int>(check.lines.size());
     status.SetProgressRange(1, lineCount <= 1 ? 2 : lineCount);
@@ -200,8 +237,7 @@ FileOutcome UpdateOneFile(Context& ctx, IUpdateStatus& status, const FileJob& jo
     names.resize(names.size() / kNameRecordLength * kNameRecordLength);
     NameCodeMap codes(names);
     std::unordered_set<std::string> traded;
-    std::vector<std::string> failed;
-    const std::int32_t divisor = service == 4 ? ctx.shell.VolumeDivisor : 1;
+    const std::int32_t divisor = service == DataService::Internet ? ctx.shell.VolumeDivisor : 1;
 
     for (int i = 0; i < lineCount; ++i) {
         status.SetProgress(i + 1);
@@ -219,7 +255,7 @@ FileOutcome UpdateOneFile(Context& ctx, IUpdateStatus& status, const FileJob& jo
         run.lastLineDate = line.date;
         // A code of the file counts as traded whether it is merged or not.
         traded.insert(UCase(code));
-        if (service != 1) {
+        if (service != DataService::OwnMainFiles) {
             if (run.listOnly && !run.listCodes.count(listed)) continue;
             if (!run.listOnly && run.noWarrants && IsWarrantCode(code)) continue;
         }
@@ -228,17 +264,21 @@ FileOutcome UpdateOneFile(Context& ctx, IUpdateStatus& status, const FileJob& jo
             ++run.tally->unusableCodes;
             continue;
         }
-        try {
-            // Price files are found regardless of case, and so is their record.
-            std::int32_t recNo = codes.FirstRecordOf(code);
-            if (recNo == 0) recNo = codes.FirstRecordOf(UCase(code));
-            std::int16_t recType =
-                recNo ? rec::GetI16(names.data() + std::size_t(recNo - 1) * kNameRecordLength, 8)
-                      : std::int16_t{4};
-            if (!priceFiles.count(UCase(code + ".WDT"))) {
-                status.Show(StatusLine::Step, " Created record for " + code);
-                if (recNo == 0) {
-                    // A new security: its name record follows the last.
+        // Price files are found regardless of case, and so is their record.
+        std::int32_t recNo = codes.FirstRecordOf(code);
+        if (recNo == 0) recNo = codes.FirstRecordOf(UCase(code));
+        RecordType recType =
+            recNo ? RecordTypeAt(names.data() + std::size_t(recNo - 1) * kNameRecordLength)
+                  : RecordType::Share;
+        if (!priceFiles.count(UCase(code + ".WDT"))) {
+            status.Show(StatusLine::Step, " Created record for " + code);
+            if (recNo == 0) {
+                // A new security: its name record follows the last.
+                if (!namesWritable) {
+                    run.failed.push_back(namePath);
+                    continue;
+                }
+                try {
                     const NameRecord r = NewSecurityRecord(
                         code, job.newType, NewSecurityCategory(code, job.byFourthCharacter),
                         job.letter,
@@ -250,37 +290,77 @@ FileOutcome UpdateOneFile(Context& ctx, IUpdateStatus& status, const FileJob& jo
                     WriteRecordBytes(fs, namePath, kNameRecordLength, n, buf);
                     names.append(buf, kNameRecordLength);
                     codes.Add(code, n);
-                    recType = job.newType;
+                } catch (const VbError&) {
+                    run.failed.push_back(namePath);
+                    namesWritable = false;
+                    continue;
                 }
-                priceFiles.insert(UCase(code + ".WDT"));
+                recType = job.newType;
             }
-            const std::int32_t correction = recType == 1 || recType == 2 ? 0 : eighth;
+            priceFiles.insert(UCase(code + ".WDT"));
+        }
+        try {
+            const bool closes =
+                recType == RecordType::CloseAndVolume || recType == RecordType::CloseOnly;
+            const std::int32_t correction = closes ? 0 : eighth;
             if (MergePriceLine(fs, path, line, recType, check.mode, correction) ==
                 LineMerge::PassedOver)
                 ++run.tally->storedDays;
         } catch (const VbError&) {
-            failed.push_back(path);
+            run.failed.push_back(path);
         }
     }
 
-    bool noTrade = false;
-    if (service == 3) {
-        noTrade = job.noTrade && check.mode == MergeMode::Append;
-    } else if (!t.file.empty() && (t.file.back() == 'D' || t.file.back() == 'd')) {
-        try {
-            fs.Rename(t.file, t.file + "X");
-        } catch (const VbError&) {
-        }
-        noTrade = service != 1 && check.mode == MergeMode::Append;
-    }
+    // The no-trade days come before the day is marked done, so that a day
+    // finished later gets them too.
+    const bool noTrade = check.mode == MergeMode::Append &&
+                         (service == DataService::WholeMarket
+                              ? job.noTrade
+                              : service != DataService::OwnMainFiles && EndsInD(t.file));
     if (noTrade) {
-        NoTradeCounts n = AddNoTradeRecords(ctx, status, t.folder, t.options, run.lastLineDate,
-                                            ctx.download.DLDate, traded, run.thisYear);
+        NoTradeCounts n = AddNoTradeRecords(fs, status, t.folder, t.options, run.lastLineDate,
+                                            run.date, traded, run.thisYear);
         run.tally->unusableCodes += n.unusable;
-        failed.insert(failed.end(), n.failed.begin(), n.failed.end());
+        run.failed.insert(run.failed.end(), n.failed.begin(), n.failed.end());
     }
-    ReportFailures(ctx, std::move(failed));
     return out;
+}
+
+// Marks the day done, in one step with the end of its mark: the
+// whole-market day file is removed; another day file ending in "D" gets "X"
+// appended to its name, over the mark; any other loses its mark only.
+void MarkDayDone(const FileSystem& fs, DataService service, const std::string& listed,
+                 const UnfinishedDay& mark, RunState& run) {
+    if (service == DataService::WholeMarket) {
+        try {
+            if (fs.FileExists(listed)) fs.Remove(listed);
+        } catch (const VbError&) {
+            run.failed.push_back(listed + " (not removed)");
+        }
+    } else if (EndsInD(listed)) {
+        try {
+            fs.Rename(listed, listed + "X");
+        } catch (const VbError&) {
+            run.failed.push_back(listed + " (not renamed " + WinFileNameOf(listed) + "X)");
+        }
+    } else {
+        try {
+            fs.Remove(mark.path());
+        } catch (const VbError&) {
+            run.failed.push_back(mark.path() + " (not removed)");
+        }
+    }
+}
+
+void ReportUnfinished(IMessages& messages, const std::string& listed,
+                      std::vector<std::string> failed) {
+    std::sort(failed.begin(), failed.end());
+    failed.erase(std::unique(failed.begin(), failed.end()), failed.end());
+    std::string text = "These files could not be written; the other files were updated:";
+    for (const auto& f : failed) text += "\n" + f;
+    text += "\n\n" + WinFileNameOf(listed) +
+            " is not finished: it stays in the list and can be updated again.";
+    messages.MsgBox(text, mb::OKOnly + mb::Exclamation, "Update");
 }
 
 // The listed file's name without its folder and extension ("15SEP98").
@@ -301,21 +381,23 @@ std::string FinalText(const std::string& file, const UpdateTally& tally) {
 
 }  // namespace
 
-UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const UpdateLinks& links,
-                                  UpdateTally& tally, int thisYear) {
+UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status,
+                                  const UpdateRequest& request, UpdateTally& tally, int thisYear) {
     UpdateRunResult result;
     auto& s = ctx.shell;
     auto& d = ctx.download;
-    const int service = s.DataService;
+    const FileSystem& fs = ctx.fs();
+    const DataService service = s.Service();
     status.Show(StatusLine::Step, "");
 
     RunState run;
     run.thisYear = thisYear;
+    run.date = request.date;
     run.tally = &tally;
     run.noWarrants = s.UpdateAll && s.NoWarrants;
-    if (service >= 2 && service <= 5 && !s.UpdateAll) {
+    if (MayKeepToUpdateList(service) && !s.UpdateAll) {
         run.listOnly = true;
-        run.listCodes = UpdateListCodes(ReadUpdateList(ctx.fs(), UpdateListPath(s.System)));
+        run.listCodes = UpdateListCodes(ReadUpdateList(fs, UpdateListPath(s.System)));
         if (run.listCodes.empty()) {
             ctx.messages().MsgBox(
                 "Only the securities of the update list are to be updated, and the update list "
@@ -327,10 +409,13 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
         }
     }
 
-    const std::string listed = d.DLFile;
+    const std::string& listed = request.file;
+    // The file merged last: a package file of the whole-market day.
+    std::string merged = listed;
     MergeMode last = MergeMode::Append;
     WMPathsList wm;
-    if (service == 3) {
+    UnfinishedDay mark;
+    if (service == DataService::WholeMarket) {
         wm = ReadWMPaths(ctx);
         for (int line : {0, 1, 2, 3, 4, 6}) {
             if (wm.lines[line].empty()) {
@@ -342,11 +427,12 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
                 return result;
             }
         }
+        mark = UnfinishedDay::Read(fs, listed);
         const std::string stem = WinFolderOf(listed) + DayStemOf(listed);
         for (const Package& p : kPackages) {
             const std::string file = stem + p.extension;
-            if (!ctx.fs().FileExists(file)) continue;
-            d.DLFile = file;
+            if (!fs.FileExists(file)) continue;
+            merged = file;
             FileJob job;
             job.target = {file, wm.lines[p.wmLine], p.market, p.options, service};
             job.letter = p.letter;
@@ -354,24 +440,21 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
             job.byFourthCharacter = p.byFourthCharacter;
             job.noTrade = p.noTrade;
             status.Show(StatusLine::Stage, std::string("Updating ") + p.market);
-            const FileOutcome o = UpdateOneFile(ctx, status, job, run);
+            const FileOutcome o = UpdateOneFile(ctx, status, job, run, mark);
             if (o.ended) {
                 result.ended = true;
                 return result;
             }
             last = o.mode;
         }
-        try {
-            ctx.fs().Remove(listed);
-        } catch (const VbError&) {
-        }
         if (const auto row = wm.CurrentRow()) s.ChtData = wm.Folder(*row);
-        status.Show(StatusLine::Stage, "Updated");
+        if (run.failed.empty()) status.Show(StatusLine::Stage, "Updated");
     } else {
+        mark = UnfinishedDay::Read(fs, listed + "X");
         status.Show(StatusLine::Stage, "Updating ");
         FileJob job;
         job.target = {listed, s.ChtData, "", false, service};
-        const FileOutcome o = UpdateOneFile(ctx, status, job, run);
+        const FileOutcome o = UpdateOneFile(ctx, status, job, run, mark);
         if (o.ended) {
             result.ended = true;
             return result;
@@ -380,30 +463,40 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
     }
     status.Show(StatusLine::Step, "");
 
-    // The bulletins and the security details of the own service's day.
-    if (service == 1 || service == 3) {
-        const std::string folder = service == 1 ? s.ChtData : wm.lines[0];
-        if (links.UpdateAdjustmentsList)
-            tally.unusableCodes +=
-                links.UpdateAdjustmentsList(ctx, status, folder, Right(DayStemOf(listed), 7));
-        if (links.ImportSecurityDetails) links.ImportSecurityDetails(ctx, status);
+    // The bulletins and the security details of the own service's day, before
+    // the day is marked done; a day not finished gets them when it is.
+    if (IsOwnService(service) && run.failed.empty()) {
+        const std::string folder = service == DataService::OwnMainFiles ? s.ChtData : wm.lines[0];
+        tally.unusableCodes +=
+            UpdateAdjustmentsList(ctx, status, folder, Right(DayStemOf(listed), 7));
+        ImportSecurityDetails(ctx, status);
     }
+    // An abandoned day file keeps its name (the whole-market day file goes).
+    const bool abandoned = service != DataService::WholeMarket && last == MergeMode::Abandoned;
+    if (run.failed.empty() && !abandoned) MarkDayDone(fs, service, listed, mark, run);
+    result.unfinished = !run.failed.empty();
+    if (result.unfinished) ReportUnfinished(ctx.messages(), listed, run.failed);
 
     result.lastMode = last;
-    result.finished = !d.MoreFilesFollow;
-    const bool abandoned = service != 3 && last == MergeMode::Abandoned;
+    result.finished = !request.moreFilesFollow || result.unfinished;
     status.SetProgressRange(1, 2);
     status.Show(StatusLine::Chosen, "");
     status.Show(StatusLine::File, "");
     if (result.finished) {
         status.ShowProgress(false);
-        result.removeEntry = last != MergeMode::Abandoned;
-        std::string text = abandoned ? "" : FinalText(d.DLFile, tally);
-        // A details import that failed stays named after the run.
-        if (!d.DetailsImportProblem.empty())
-            text += (text.empty() ? " " : "; ") + d.DetailsImportProblem;
+        result.removeEntry = last != MergeMode::Abandoned && !result.unfinished;
+        std::string text = result.unfinished
+                               ? " " + WinFileNameOf(listed) + " not finished: update it again"
+                           : abandoned ? ""
+                                       : FinalText(merged, tally);
+        // The details import says which details are in place, once.
+        const std::string details =
+            d.DetailsImportProblem.empty() ? d.DetailsImported : d.DetailsImportProblem;
+        if (!details.empty()) text += (text.empty() ? " " : "; ") + details;
+        d.DetailsImportProblem.clear();
+        d.DetailsImported.clear();
         status.Show(StatusLine::Step, text);
-        status.Show(StatusLine::Stage, "FINISHED");
+        status.Show(StatusLine::Stage, result.unfinished ? "NOT FINISHED" : "FINISHED");
     }
     return result;
 }

@@ -214,6 +214,11 @@ void FileSystem::WriteAllAtomicRenameLater(const std::string& winPath,
     ReplaceFile(Resolve(winPath), bytes, true, 0644, false);
 }
 
+void FileSystem::WriteAllAtomicUnflushed(const std::string& winPath,
+                                         std::string_view bytes) const {
+    ReplaceFile(Resolve(winPath), bytes, false);
+}
+
 void FileSystem::Remove(const std::string& winPath) const {
     fs::path p = Resolve(winPath);
     if (IsFolder(p)) throw VbError(err::PathFileAccessError);
@@ -231,6 +236,24 @@ void FileSystem::Rename(const std::string& from, const std::string& to) const {
 
 void FileSystem::Copy(const std::string& from, const std::string& to) const {
     WriteAllAtomic(to, ReadAll(from));
+}
+
+bool RemoveIfPresent(const FileSystem& fs, const std::string& winPath) {
+    try {
+        if (fs.FileExists(winPath)) fs.Remove(winPath);
+        return !fs.FileExists(winPath);
+    } catch (const VbError&) {
+        return false;
+    }
+}
+
+bool TryRename(const FileSystem& fs, const std::string& from, const std::string& to) {
+    try {
+        fs.Rename(from, to);
+        return true;
+    } catch (const VbError&) {
+        return false;
+    }
 }
 
 void FileSystem::MakeFolder(const std::string& winPath) const {

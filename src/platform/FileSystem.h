@@ -72,6 +72,12 @@ public:
     // (a list marking its rows as they are done); the run's last rewrite is
     // the flushed one above.
     void WriteAllAtomicRenameLater(const std::string& winPath, std::string_view bytes) const;
+    // The same without waiting for the disk at all: its writing is started and
+    // the rename made, so that a program ended midway leaves the old file or
+    // the new one, each whole; after a power cut either may stand, or the
+    // new one empty. For a small mark of work in progress that is written
+    // before the (equally unflushed) work it guards.
+    void WriteAllAtomicUnflushed(const std::string& winPath, std::string_view bytes) const;
 
     void Remove(const std::string& winPath) const;                    // 53 when missing
     // Renames, replacing an existing target atomically (never delete-then-rename).
@@ -116,6 +122,15 @@ private:
 int RemoveStaleTemporaries(const FileSystem& fs, const std::string& winFolder);
 // True for a name a whole-file rewrite gives its temporary file.
 bool IsRewriteTemporaryName(std::string_view name);
+
+// For a file whose removal or renaming is of no account (a work file left
+// over, an old copy that a later run replaces): the failure is passed over,
+// and the answer says whether it happened. Anything that matters reports
+// its failure instead.
+// Removes the file when it is there: true when it is gone afterwards.
+bool RemoveIfPresent(const FileSystem& fs, const std::string& winPath);
+// Renames a file (over an existing target): true when it was renamed.
+bool TryRename(const FileSystem& fs, const std::string& from, const std::string& to);
 
 // Path helpers on Windows-form text.
 std::string WinFolderOf(const std::string& winPath);  // "C:\a\b.txt" -> "C:\a\"

@@ -1,6 +1,7 @@
 #include "scans/ChartScanResults.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "common/Context.h"
@@ -52,41 +53,44 @@ std::string DeleteRowsPrompt(const std::vector<std::string>& texts, bool oneRow)
     return Trim("Delete items " + first + " to " + last + " ?");
 }
 
-bool SaveScan(Context& ctx, const std::vector<ScanListRow>& rows) {
-    BusyGuard busy(ctx.busy());
-    const std::string path = ChartListPath(ctx, kScanListIndex);
+bool SaveScan(const FileSystem& fs, IMessages& messages, INotice& notice,
+              const std::string& chtData, const std::vector<ScanListRow>& rows) {
+    const std::string path = chtData + ChartListFileName(kScanListIndex);
     try {
-        const std::string names =
-            ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData), kNameRecordLength);
+        const std::string names = ReadFileOrEmpty(fs, NameFilePath(chtData), kNameRecordLength);
         const auto count = static_cast<std::int32_t>(names.size() / kNameRecordLength);
         const NameCodeMap firstRecords(names);
         std::vector<ChartListRecord> list;
         list.reserve(rows.size());
         for (const ScanListRow& row : rows) {
-            const std::string code = PadField(UCase(Trim(row.code)), 6);
+            // The grid shows the code as the name file stores it, in whatever
+            // case; the list holds it in capitals.
+            const std::string stored = PadField(Trim(row.code), 6);
+            const std::string code = UCase(stored);
             const double found = RoundHalfEven(LeadingNumber(row.recNoText));
             const auto recNo =
                 static_cast<std::int32_t>(std::clamp(found, 0.0, double(kMaxRecords16)));
             // The record the scan found, while it still holds the code.
             const bool kept = recNo >= 1 && recNo <= count &&
-                              std::string_view(names).substr(
+                              UCase(std::string_view(names).substr(
                                   size_t(recNo - 1) * kNameRecordLength + kNameCodeOffset,
-                                  kNameCodeWidth) == code;
-            const std::int32_t now = kept ? recNo : firstRecords.FirstRecordOf(code);
+                                  kNameCodeWidth)) == code;
+            std::int32_t now = kept ? recNo : firstRecords.FirstRecordOf(stored);
+            if (now == 0) now = firstRecords.FirstRecordOf(code);
             if (now == 0) continue;
             ChartListRecord e;
             e.NameRecNo = static_cast<std::int16_t>(now);
             e.Code = code;
             list.push_back(std::move(e));
         }
-        WriteChartList(ctx.fs(), path, list);
+        WriteChartList(fs, path, list);
     } catch (const VbError& e) {
-        ctx.messages().MsgBox("The Chart Scan Results list could not be stored in " + path + " (" +
-                                  ErrorDescription(e.number()) + ").",
-                              mb::OKOnly | mb::Exclamation, std::string(" Chart Scan"));
+        messages.MsgBox("The Chart Scan Results list could not be stored in " + path + " (" +
+                            ErrorDescription(e.number()) + ").",
+                        mb::OKOnly | mb::Exclamation, std::string(" Chart Scan"));
         return false;
     }
-    ctx.notice().Show("Saved", INotice::Mode::SelfClosing);
+    notice.Show("Saved", INotice::Mode::SelfClosing);
     return true;
 }
 
@@ -101,89 +105,88 @@ ScanReportLayout ScanReportLayoutOf(double pageWidth, double pageHeight, double 
     return l;
 }
 
-void PrintScanReport(Context& ctx, IPrinter& printer, const ScanReport& report) {
-    const auto& cs = ctx.chartsettings;
-    ITaskBox& box = ctx.taskBox();
-    TaskBoxGuard closeBox(box);
-    BusyGuard busy(ctx.busy());
-    box.Show("Printer");
-    box.SetLabel(1, "PRINTING ANALYSIS RESULTS -  WAIT");
-    try {
-        printer.SetOrientation(cs.Orient == 2 ? IPrinter::Orientation::Landscape
-                                              : IPrinter::Orientation::Portrait);
-        printer.SetFont(FontSpec{cs.CFont, Val(cs.CFontSize), cs.CFontBold, cs.CFontItalic});
-        const double paperWidth = printer.PaperWidthTwips();
-        const double paperHeight = printer.PaperHeightTwips();
-        printer.SetScale(-500, -720, paperWidth - 1000, paperHeight - 1440);
-        const ScanReportLayout l =
-            ScanReportLayoutOf(paperWidth, paperHeight, printer.TextHeight("R"));
-        const double h = l.lineHeight;
-        const std::string title2 = "ANALYSIS RESULTS  " + report.date;
+void PrintScanReport(const ChartSettingsState& cs, ITaskBox& box, IBusy& busy, IPrinter& printer,
+                     const ScanReport& report) {
+    PrintProgress progress(box, busy, "Printer", "PRINTING ANALYSIS RESULTS -  WAIT");
+    PrintDocument document(printer, FailedDocument::KeptAsPrinted);
+    BeginListDocument(cs, printer);
+    // Twips from 500 right of and 720 below the printable area's corner.
+    const double pageWidth = printer.PageWidthTwips();
+    const double pageHeight = printer.PageHeightTwips();
+    printer.SetScale(-500, -720, pageWidth, pageHeight);
+    const ScanReportLayout l = ScanReportLayoutOf(pageWidth, pageHeight, printer.TextHeight("R"));
+    const double h = l.lineHeight;
+    const std::string title2 = "ANALYSIS RESULTS  " + report.date;
 
-        auto put = [&](size_t col, double y, const std::string& text) {
-            printer.SetCurrentX(l.x[col]);
-            printer.SetCurrentY(y);
-            printer.Print(text);
-        };
-        int page = 1;
-        auto header = [&] {
-            put(7, 1, "Page " + Str(static_cast<float>(page)));
-            put(0, 1 + h * 2, "VORN Charting System ");
-            put(2, 1 + h * 2, title2);
-            for (size_t k = 0; k < report.headings.size(); ++k)
-                put(k, 1 + h * 3, report.headings[k]);
-        };
-
-        header();
-        // y is the top of the row just printed as the page check sees it: 1
-        // for the report's first row, which lies at 1 + 5h.
-        std::int64_t line = 5;
-        double y = 1, at = 1 + h * 5;
-        const size_t n = report.rows.size();
-        for (size_t i = 0; i < n; ++i) {
-            for (size_t k = 0; k < report.rows[i].size(); ++k) put(k, at, Trim(report.rows[i][k]));
-            ++line;
-            if (i + 1 == n) break;
-            if (y + 2 * h < l.height - 720 || i + 2 == n) {
-                y = static_cast<double>(line) * h;
-            } else {
-                printer.NewPage();
-                ++page;
-                header();
-                line = 6;
-                y = 6 * h;
+    // A text that would run into the next one on its line (up to a blank's
+    // width before column `next`) prints in a font small enough to end
+    // there: in a large print font on a narrow page the columns are closer
+    // than their headings are wide.
+    const FontSpec font = printer.Font();
+    auto put = [&](size_t col, double y, const std::string& text, size_t next) {
+        if (next < l.x.size()) {
+            const double room = l.x[next] - l.x[col] - printer.TextWidth(" ");
+            FontSpec smaller = font;
+            for (double width = printer.TextWidth(text); width > room && smaller.size > 1;
+                 width = printer.TextWidth(text)) {
+                smaller.size = std::max(1.0, std::floor(smaller.size * room / width * 4) / 4);
+                if (smaller.size == printer.Font().size) smaller.size -= 0.25;
+                printer.SetFont(smaller);
             }
-            at = y;
         }
-        printer.EndDoc();
-    } catch (...) {
-        try {
-            printer.EndDoc();
-        } catch (...) {
-            // the printer failed already; its error is the one raised
+        PrintAt(printer, l.x[col], y, text);
+        if (printer.Font().size != font.size) printer.SetFont(font);
+    };
+    const size_t none = l.x.size();
+    int page = 1;
+    auto header = [&] {
+        put(7, 1, "Page " + Str(static_cast<float>(page)), none);
+        put(0, 1 + h * 2, "VORN Charting System ", 2);
+        put(2, 1 + h * 2, title2, none);
+        for (size_t k = 0; k < report.headings.size(); ++k)
+            put(k, 1 + h * 3, report.headings[k], k + 1);
+    };
+
+    header();
+    // y is the top of the row just printed as the page check sees it: 1
+    // for the report's first row, which lies at 1 + 5h.
+    std::int64_t line = 5;
+    double y = 1, at = 1 + h * 5;
+    const size_t n = report.rows.size();
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t k = 0; k < report.rows[i].size(); ++k)
+            put(k, at, Trim(report.rows[i][k]), k + 1);
+        ++line;
+        if (i + 1 == n) break;
+        if (y + 2 * h < l.height - 720 || i + 2 == n) {
+            y = static_cast<double>(line) * h;
+        } else {
+            printer.NewPage();
+            ++page;
+            header();
+            line = 6;
+            y = 6 * h;
         }
-        throw;
+        at = y;
     }
+    document.Finish();
 }
 
 void PrintScanResults(Context& ctx, IPrintSetupHost& host, const ScanReport& report,
                       const PrinterForCopy& makePrinter) {
     auto& cs = ctx.chartsettings;
-    auto& s = ctx.shell;
     if (cs.Orient != 1 && cs.Orient != 2) cs.Orient = 1;
     if (report.rows.empty()) {
         ctx.messages().MsgBox("No records to print", mb::OKOnly, std::string("Analysis Results"));
         return;
     }
-    try {
-        if (!ConfirmListPrint(ctx, host, false)) return;
-        PrintEachCopy(s.PrintCopies, makePrinter,
-                      [&](IPrinter& printer) { PrintScanReport(ctx, printer, report); });
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception&) {
-        // A failure ends the command without a word; the document was ended.
-    }
+    GridPrint print;
+    print.caption = "Analysis Results";
+    print.setUp = [&] { return ConfirmListPrint(ctx, host, false); };
+    print.printCopy = [&](IPrinter& printer) {
+        PrintScanReport(cs, ctx.taskBox(), ctx.busy(), printer, report);
+    };
+    PrintGridSelection(ctx, print, makePrinter);
 }
 
 }  // namespace vorn

@@ -166,13 +166,14 @@ void InitGlobals(Context& ctx) {
     ctx.chartwin.VolumeShown = true;
 
     // 9. Whole-market folders, for the whole-market data service only.
-    if (s.DataService == 3) CarryOn([&] { LoadWholeMarketFolders(ctx); });
+    if (s.Service() == DataService::WholeMarket) CarryOn([&] { LoadWholeMarketFolders(ctx); });
 
     // Temporary files a rewrite killed midway left in the program's folders.
     for (const std::string* folder :
          {&s.WinDir, &s.System, &s.ChtData, &s.ChtBackUp, &s.ChtMiscFolder, &s.ChtSaveFolder,
-          &s.DLPath, &s.DownloadInFolder, &s.DownloadOutFolder, &s.WMEquitiesPath,
-          &s.WMIndicesPath, &s.WMFuturesPath, &s.WMOverseasPath, &s.WMOptionsPath, &s.WMASXPath})
+          &s.DLPath, &s.DownloadInFolder, &s.DownloadOutFolder, &s.DownloadSystemFolder,
+          &s.WMEquitiesPath, &s.WMIndicesPath, &s.WMFuturesPath, &s.WMOverseasPath,
+          &s.WMOptionsPath, &s.WMASXPath})
         if (!Trim(*folder).empty()) RemoveStaleTemporaries(ctx.fs(), Trim(*folder));
 
     // 10. The whole name file is the list to step through.

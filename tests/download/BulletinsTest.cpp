@@ -7,6 +7,7 @@
 #include "common/Context.h"
 #include "download/Bulletins.h"
 #include "download/UpdateStatus.h"
+#include "platform/TextFile.h"
 #include "support/TestContext.h"
 
 namespace vorn {
@@ -163,6 +164,28 @@ TEST_F(BulletinRun, EachBulletinTakenOnceAfterItsLinesAreAppended) {
     EXPECT_TRUE(t.Exists(out + "15SEP98.Wcm.Btx"));
 }
 
+TEST_F(BulletinRun, AppendedItemsStartOnALineOfTheirOwn) {
+    // A list edited by hand, its last line without an end (or half of one).
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"EN,QQQ,,,N", "EN,QQQ,,,N\r\nBI,ABC,15SEP98,,N,15SEP98,1,4\r\n"},
+        {"EN,QQQ,,,N\r", "EN,QQQ,,,N\r\nBI,ABC,15SEP98,,N,15SEP98,1,4\r\n"},
+        {"EN,QQQ,,,N\n", "EN,QQQ,,,N\nBI,ABC,15SEP98,,N,15SEP98,1,4\r\n"},
+        {"EN,QQQ,,,N\r\n", "EN,QQQ,,,N\r\nBI,ABC,15SEP98,,N,15SEP98,1,4\r\n"},
+        {"", "BI,ABC,15SEP98,,N,15SEP98,1,4\r\n"},
+    };
+    for (const auto& c : cases) {
+        t.WriteFile(in + "15SEP98.Asx.Btn", "BI,ABC,ASX.STK,,N,15SEP98,1,4\r\n");
+        if (t.Exists(out + "15SEP98.Asx.Btx")) t.ctx.fs().Remove(out + "15SEP98.Asx.Btx");
+        t.WriteFile(list, c.before);
+        Run();
+        EXPECT_EQ(t.ReadFile(list), c.after) << c.before;
+        EXPECT_EQ(SplitLines(t.ReadFile(list)).size(), *c.before ? 2u : 1u) << c.before;
+    }
+}
+
 TEST_F(BulletinRun, AFailedAppendLeavesTheBulletinUntaken) {
     t.WriteFile(in + "15SEP98.Asx.Btn", "BI,ABC,ASX.STK,,N,15SEP98,1,4\r\n");
     t.WriteFile(in + "15SEP98.Btn", "BI,DEF,SUM,,N,15SEP98,1,4\r\n");
@@ -171,8 +194,16 @@ TEST_F(BulletinRun, AFailedAppendLeavesTheBulletinUntaken) {
     EXPECT_FALSE(t.Exists(out + "15SEP98.Btx"));  // the run ended at the first failure
     EXPECT_FALSE(ctx.download.AdjustItemsAdded);
     EXPECT_EQ(status.texts[StatusLine::File].back(), "");
+    // The failure names the bulletin and the list.
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0].text.find("The maintenance items of " + in +
+                                            "15SEP98.Asx.Btn could not be added to "
+                                            "C:\\missing\\Adjust.Lst ("),
+              0u)
+        << t.messages.shown[0].text;
     Run();
     EXPECT_EQ(t.ReadFile(list), "BI,ABC,15SEP98,,N,15SEP98,1,4\r\nBI,DEF,15SEP98,,N,15SEP98,1,4\r\n");
+    EXPECT_EQ(t.messages.shown.size(), 1u);
 }
 
 TEST_F(BulletinRun, UnknownFoldersOrNoBulletinTouchNothing) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
@@ -238,6 +239,40 @@ TEST(FileSystem, RenameReplacesAndCopyKeepsSource) {
     EXPECT_TRUE(f.FileExists("C:\\d\\SubListA.Dat"));
 }
 
+TEST(FileSystem, RemoveIfPresentAndTryRenameSayWhetherItHappened) {
+    test::TestContext tc;
+    const FileSystem& f = tc.ctx.fs();
+    const std::string a = "C:\\d\\a.tmp", b = "C:\\d\\b.tmp";
+    const struct {
+        const char* what;
+        bool aThere, refuse;
+        bool removed, renamed;
+    } cases[] = {
+        {"missing", false, false, true, false},
+        {"present", true, false, true, true},
+        {"refused", true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        for (const bool rename : {false, true}) {
+            std::filesystem::remove_all(tc.Host("C:\\d\\"));
+            tc.WriteFile("C:\\d\\keep", "");
+            if (c.aThere) tc.WriteFile(a, "x");
+            std::optional<test::RefusingFolder> refuse;
+            if (c.refuse) {
+                refuse.emplace(tc.Host("C:\\d"));
+                if (!refuse->active()) continue;  // no way to refuse changes here
+            }
+            if (rename) {
+                EXPECT_EQ(TryRename(f, a, b), c.renamed) << c.what;
+                EXPECT_EQ(f.FileExists(b), c.renamed) << c.what;
+            } else {
+                EXPECT_EQ(RemoveIfPresent(f, a), c.removed) << c.what;
+            }
+            EXPECT_EQ(f.FileExists(a), c.aThere && !(rename ? c.renamed : c.removed)) << c.what;
+        }
+    }
+}
+
 TEST(RecordFile, CountsWholeRecordsAndWritesAtOffsets) {
     test::TestContext tc;
     tc.WriteFile("C:\\d\\P.WDT", std::string(160, 'x'));  // 3 records and 10 bytes over
@@ -329,38 +364,47 @@ namespace {
 
 // A rewrite that fails at any one of its changes of the disk, or is killed
 // just before it, leaves the old file or the new one, whole, and the only
-// thing a kill leaves beside it is a temporary that the next start removes.
+// thing a kill leaves beside it is a temporary that the next start removes;
+// the same for the rewrite that does not wait for the disk.
 TEST(FileSystem, RewriteFailedOrKilledAtEachChangeLeavesAWholeFile) {
-    test::TestContext tc;
-    const std::string file = "C:\\d\\Names.dat";
-    tc.WriteFile(file, "old");
-    const FileSystem& f = tc.ctx.fs();
-    int changes = 0;
-    {
-        test::FailingFileChange count;
-        f.WriteAllAtomic(file, "new");
-        changes = count.count();
-    }
-    ASSERT_GE(changes, 4);  // create, write, flush, rename, flush the folder
-    for (int k = 1; k <= changes; ++k) {
+    using Rewrite = void (FileSystem::*)(const std::string&, std::string_view) const;
+    const struct {
+        Rewrite rewrite;
+        int changes;  // create, write, flush, rename, flush the folder
+    } cases[] = {{&FileSystem::WriteAllAtomic, 5}, {&FileSystem::WriteAllAtomicUnflushed, 3}};
+    for (const auto& c : cases) {
+        test::TestContext tc;
+        const std::string file = "C:\\d\\Names.dat";
         tc.WriteFile(file, "old");
+        const FileSystem& f = tc.ctx.fs();
+        const auto rewrite = [&] { (f.*c.rewrite)(file, "new"); };
+        int changes = 0;
         {
-            test::FailingFileChange fail(k);
-            EXPECT_THROW(f.WriteAllAtomic(file, "new"), VbError) << k;
-            EXPECT_TRUE(fail.failed());
+            test::FailingFileChange count;
+            rewrite();
+            changes = count.count();
         }
-        const std::string after = tc.ReadFile(file);
-        EXPECT_TRUE(after == "old" || after == "new") << k;
-        EXPECT_EQ(test::FolderContents(tc.Host("C:\\d")).size(), 1u) << k;
+        ASSERT_GE(changes, c.changes);
+        for (int k = 1; k <= changes; ++k) {
+            tc.WriteFile(file, "old");
+            {
+                test::FailingFileChange fail(k);
+                EXPECT_THROW(rewrite(), VbError) << k;
+                EXPECT_TRUE(fail.failed());
+            }
+            const std::string after = tc.ReadFile(file);
+            EXPECT_TRUE(after == "old" || after == "new") << k;
+            EXPECT_EQ(test::FolderContents(tc.Host("C:\\d")).size(), 1u) << k;
 
-        tc.WriteFile(file, "old");
-        EXPECT_TRUE(test::RunKilledAtChange(k, [&] { f.WriteAllAtomic(file, "new"); })) << k;
-        const std::string killed = tc.ReadFile(file);
-        EXPECT_TRUE(killed == "old" || killed == "new") << k;
-        RemoveStaleTemporaries(f, "C:\\d\\");
-        EXPECT_EQ(test::FolderContents(tc.Host("C:\\d")).size(), 1u) << k;
+            tc.WriteFile(file, "old");
+            EXPECT_TRUE(test::RunKilledAtChange(k, rewrite)) << k;
+            const std::string killed = tc.ReadFile(file);
+            EXPECT_TRUE(killed == "old" || killed == "new") << k;
+            RemoveStaleTemporaries(f, "C:\\d\\");
+            EXPECT_EQ(test::FolderContents(tc.Host("C:\\d")).size(), 1u) << k;
+        }
+        EXPECT_FALSE(test::RunKilledAtChange(changes + 1, rewrite));
     }
-    EXPECT_FALSE(test::RunKilledAtChange(changes + 1, [&] { f.WriteAllAtomic(file, "new"); }));
 }
 
 TEST(FileSystem, OnlyTheProgramsOwnTemporariesAreSweptAway) {

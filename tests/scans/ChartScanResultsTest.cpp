@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "scans/ChartScanResults.h"
 #include "settings/Settings.h"
 #include "support/Faults.h"
+#include "support/PagePrinter.h"
 #include "support/RecordBytes.h"
 #include "support/RecordingPicture.h"
 #include "support/TestContext.h"
@@ -52,7 +54,7 @@ protected:
 };
 
 TEST_F(SaveScanTest, StoresTheRowsInOrderWithTheirRecordNumbers) {
-    EXPECT_TRUE(SaveScan(ctx, rows));
+    EXPECT_TRUE(SaveScan(ctx.fs(), ctx.messages(), ctx.notice(), ctx.shell.ChtData, rows));
     // Upper case, blank-padded; a code no longer in the name file is left out.
     EXPECT_EQ(ListZ(), test::ChartListBytes({{1, "BHP"}, {3, "XYZ"}}));
     ASSERT_EQ(tc.notice.shows.size(), 1u);
@@ -60,11 +62,17 @@ TEST_F(SaveScanTest, StoresTheRowsInOrderWithTheirRecordNumbers) {
 
     // The name file was saved since the scan: the codes are found afresh.
     Names({"XYZ", "ABC", "BHP"});
-    EXPECT_TRUE(SaveScan(ctx, rows));
+    EXPECT_TRUE(SaveScan(ctx.fs(), ctx.messages(), ctx.notice(), ctx.shell.ChtData, rows));
     EXPECT_EQ(ListZ(), test::ChartListBytes({{3, "BHP"}, {1, "XYZ"}}));
 
+    // Codes stored in lower case are found as stored, kept or renumbered.
+    Names({"xyz", "abc"});
+    EXPECT_TRUE(SaveScan(ctx.fs(), ctx.messages(), ctx.notice(), ctx.shell.ChtData,
+                         {{"abc", " 2"}, {"xyz", " 2"}}));
+    EXPECT_EQ(ListZ(), test::ChartListBytes({{2, "ABC"}, {1, "XYZ"}}));
+
     // No rows left: an empty list.
-    EXPECT_TRUE(SaveScan(ctx, {}));
+    EXPECT_TRUE(SaveScan(ctx.fs(), ctx.messages(), ctx.notice(), ctx.shell.ChtData, {}));
     EXPECT_EQ(ListZ(), "");
 }
 
@@ -73,7 +81,7 @@ TEST_F(SaveScanTest, AFailedWriteNamesTheFileAndSaysNotSaved) {
     tc.WriteFile(ChartListPath(ctx, kScanListIndex), before);
     test::RefusingFolder refuse(tc.Host(ctx.shell.ChtData));
     if (!refuse.active()) GTEST_SKIP() << "no way to refuse writes here";
-    EXPECT_FALSE(SaveScan(ctx, rows));
+    EXPECT_FALSE(SaveScan(ctx.fs(), ctx.messages(), ctx.notice(), ctx.shell.ChtData, rows));
     ASSERT_EQ(tc.messages.shown.size(), 1u);
     EXPECT_NE(tc.messages.shown[0].text.find(ChartListPath(ctx, kScanListIndex)),
               std::string::npos);
@@ -112,12 +120,12 @@ protected:
 
 TEST_F(ScanPrintTest, FirstPagePositions) {
     RecordingPicture p;
-    PrintScanReport(ctx, p, Report(3));
+    PrintScanReport(ctx.chartsettings, ctx.taskBox(), ctx.busy(), p, Report(3));
     const auto scale = p.Calls("SetScale").at(0);
     EXPECT_EQ(scale.x1, -500);
     EXPECT_EQ(scale.y1, -720);
-    EXPECT_EQ(scale.x2, p.paperWidthTwips - 1000);
-    const double W = p.paperWidthTwips - 1000;
+    EXPECT_EQ(scale.x2, p.pageWidthTwips);  // twips over the printable area
+    const double W = p.pageWidthTwips - 1000;
 
     const auto texts = p.Calls("Print");
     ASSERT_EQ(texts.size(), 3u + 8 + 3 * 8);
@@ -146,23 +154,83 @@ TEST_F(ScanPrintTest, FirstPagePositions) {
 TEST_F(ScanPrintTest, TheLastRowFollowsTheOneBeforeIt) {
     // Rows on the first page until a line would reach past H - 720.
     RecordingPicture probe;
-    PrintScanReport(ctx, probe, Report(1));
+    PrintScanReport(ctx.chartsettings, ctx.taskBox(), ctx.busy(), probe, Report(1));
     const double h = (YOf(probe, "Code")[0] - 1) / 3;
-    const double limit = probe.paperHeightTwips - 1440 - 720;
+    const double limit = probe.pageHeightTwips - 1440 - 720;
     int full = 2;  // the row after which the first page ends
     while ((full + 6) * h < limit) ++full;
 
     RecordingPicture exact;
-    PrintScanReport(ctx, exact, Report(full + 1));
+    PrintScanReport(ctx.chartsettings, ctx.taskBox(), ctx.busy(), exact, Report(full + 1));
     EXPECT_TRUE(exact.Calls("NewPage").empty());
     EXPECT_EQ(YOf(exact, "C" + std::to_string(full + 1)), std::vector<double>{(full + 5) * h});
 
     RecordingPicture more;
-    PrintScanReport(ctx, more, Report(full + 2));
+    PrintScanReport(ctx.chartsettings, ctx.taskBox(), ctx.busy(), more, Report(full + 2));
     EXPECT_EQ(more.Calls("NewPage").size(), 1u);
     EXPECT_EQ(YOf(more, "Page  2").size(), 1u);
     EXPECT_EQ(YOf(more, "C" + std::to_string(full + 1)), std::vector<double>{6 * h});
     EXPECT_EQ(YOf(more, "C" + std::to_string(full + 2)), std::vector<double>{7 * h});
+}
+
+TEST_F(ScanPrintTest, EveryTextStaysInsideThePrintableArea) {
+    // The R.S.I. column and the page number at x8 fit on every page, at the
+    // largest print size, over several pages.
+    ctx.chartsettings.CFontSize = "12";
+    ScanReport r = Report(0);
+    for (int i = 1; i <= 120; ++i)
+        r.rows.push_back({"WWWWWW", "1234.567", "-100", "Cut OB UP", "Cut OS DN", "Cut OB DN",
+                          "Cut OS UP", "Cut OB UP"});
+    EXPECT_EQ(test::OutsideOnEveryPage(ctx.chartsettings,
+                                       [&](IPrinter& p) {
+                                           PrintScanReport(ctx.chartsettings, ctx.taskBox(),
+                                                           ctx.busy(), p, r);
+                                       }),
+              std::vector<std::string>{});
+}
+
+TEST_F(ScanPrintTest, NoTextRunsIntoTheNextOnItsLine) {
+    // The titles, the headings ("Williams %R" is wider than its column at
+    // 12 points on A4 portrait) and the widest signals, at every print size
+    // the font dialog offers, on every sheet.
+    ScanReport r = Report(0);
+    for (int i = 1; i <= 60; ++i)
+        r.rows.push_back({"ABCDE", "123.456", "-10.5", "Cut OB DN", "Cut OS UP", "Cut OB DN",
+                          "Cut OS UP", "Cut OB DN"});
+    for (int size = 5; size <= 12; ++size) {
+        SCOPED_TRACE(size);
+        ctx.chartsettings.CFontSize = std::to_string(size);
+        EXPECT_EQ(test::OverlappingOnEveryPage(ctx.chartsettings,
+                                               [&](IPrinter& p) { PrintScanReport(ctx, p, r); }),
+                  std::vector<std::string>{});
+    }
+
+    // On A4 portrait what fits keeps the print size; what does not is
+    // printed smaller, at its column, and the size comes back for the next
+    // text.
+    struct Case {
+        const char* size;
+        const char* text;
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"8", "Williams %R", false}, {"8", "VORN Charting System ", false},
+        {"12", "Williams %R", true}, {"12", "VORN Charting System ", true},
+        {"12", "ROC", false},        {"12", "Last $", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.size) + " " + c.text);
+        ctx.chartsettings.CFontSize = c.size;
+        ctx.chartsettings.Orient = 1;
+        test::PagePrinter p(test::kA4);
+        PrintScanReport(ctx, p, r);
+        const auto prints = p.Calls("Print");
+        const auto it = std::find_if(prints.begin(), prints.end(),
+                                     [&](const auto& call) { return call.text == c.text; });
+        ASSERT_NE(it, prints.end());
+        EXPECT_EQ(it->font.size < std::stod(c.size), c.smaller) << it->font.size;
+        EXPECT_EQ(std::next(it)->font.size, std::stod(c.size));
+    }
 }
 
 // The Print button over a report, each copy on a printer of its own.

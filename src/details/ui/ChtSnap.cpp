@@ -10,13 +10,12 @@
 
 #include "common/Context.h"
 #include "common/Guarded.h"
+#include "common/ui/GridFont.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
-#include "platform/qt/QtPrinter.h"
-#include "settings/ui/PrintSetupHost.h"
 
 namespace vorn {
 
@@ -43,7 +42,10 @@ void GridSnapSheet::SetMoveColour(int row, Colour colour) {
 }
 
 ChtSnap::ChtSnap(Context& ctx, SnapshotLinks links, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), links_(std::move(links)) {
+    : QWidget(parent),
+      printCommand(ctx, this, QStringLiteral("Snapshot.pdf")),
+      ctx_(ctx),
+      links_(std::move(links)) {
     setObjectName(QStringLiteral("ChtSnap"));
     setWindowTitle(ToQString(SnapOpeningCaption(0)));
 
@@ -98,10 +100,6 @@ ChtSnap::ChtSnap(Context& ctx, SnapshotLinks links, QWidget* parent)
     connect(cdDel, &QAction::triggered, this, guarded(&ChtSnap::cdDel_Click));
     connect(csDisp, &QAction::triggered, this, guarded(&ChtSnap::csDisp_Click));
     connect(csDrbSnap, &QAction::triggered, this, guarded(&ChtSnap::csDrbSnap_Click));
-    ShowPrintDialog = [this] { QtPrintSetupHost(ctx_, this).ShowPrintDialog(); };
-    ChooseFont = [this](int minSize, int maxSize) {
-        return QtPrintSetupHost(ctx_, this).ChoosePrinterFont(minSize, maxSize);
-    };
 }
 
 ChtSnap::~ChtSnap() {
@@ -133,13 +131,13 @@ void ChtSnap::Form_Load() {
         PlaceInChildArea(*this, s.ChildAreaHeight, s.ChildAreaWidth);
 
     fetch_ = {};
-    fetch_.counter = ReadSnapCounter(ctx_, ClockInUse());
+    fetch_.counter = ReadSnapCounter(ctx_.fs(), ctx_.shell.DownloadSystemFolder, ClockInUse());
     setWindowTitle(ToQString(SnapOpeningCaption(fetch_.counter.count)));
     BusyGuard busy(ctx_.busy());
     for (int n = 0; n < kSnapLists; ++n) {
         Grid& g = *Sheets[size_t(n)];
         SetUpSheet(g);
-        const std::vector<SnapRow> rows = ReadSnapList(ctx_, n);
+        const std::vector<SnapRow> rows = ReadSnapList(ctx_.fs(), ctx_.shell.System, n);
         g.SetRows(std::max<int>(1, static_cast<int>(rows.size())));
         for (int r = 1; r <= g.Rows(); ++r) {
             FormatRow(g, r, false);
@@ -159,17 +157,14 @@ void ChtSnap::Form_Load() {
 }
 
 void ChtSnap::SetUpSheet(Grid& g) {
-    QFont font = QApplication::font();
     const auto& cs = ctx_.chartsettings;
-    if (!Trim(cs.CFont).empty()) font.setFamily(ToQString(Trim(cs.CFont)));
-    const double points = RoundHalfEven(Val(cs.CFontSize));
-    if (points > 0) font.setPointSizeF(points);
-    g.SetGridFont(font);
+    g.SetGridFont(GridFontOf(QApplication::font(), cs.CFont, cs.CFontSize, FontSizeRule::Rounded));
     g.SetCols(kSnapColumns);
     g.SetDefaultColWidthTwips(kColumnWidth);
     for (int c = 1; c <= kSnapColumns; ++c)
-        g.SetText(0, c, FromQString(ToQString(kSnapHeadings[size_t(c - 1)])
-                                        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
+        g.SetText(0, c,
+                  FromQString(ToQString(kSnapHeadings[size_t(c - 1)])
+                                  .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
     g.horizontalHeader()->setMinimumHeight(2 * g.verticalHeader()->defaultSectionSize());
     g.verticalHeader()->setMinimumWidth(TwipsToPixelsX(kRowNumberWidth));
 }
@@ -305,10 +300,10 @@ bool ChtSnap::eventFilter(QObject* watched, QEvent* e) {
 // ---- saving, display, fetch and print -------------------------------------------------
 
 bool ChtSnap::SaveList() {
-    std::array<GridSnapSheet, kSnapLists> sheets = {GridSnapSheet(*Sheets[0]),
-                                                    GridSnapSheet(*Sheets[1]),
-                                                    GridSnapSheet(*Sheets[2])};
-    return SaveSnapLists(ctx_, {&sheets[0], &sheets[1], &sheets[2]}, ListChanged,
+    std::array<GridSnapSheet, kSnapLists> sheets = {
+        GridSnapSheet(*Sheets[0]), GridSnapSheet(*Sheets[1]), GridSnapSheet(*Sheets[2])};
+    return SaveSnapLists(ctx_.fs(), ctx_.messages(), ctx_.notice(), ctx_.shell.System,
+                         {&sheets[0], &sheets[1], &sheets[2]}, ListChanged,
                          [this](int n) { ShowSheet(n); });
 }
 
@@ -340,20 +335,12 @@ void ChtSnap::csDrbSnap_Click() {
 }
 
 void ChtSnap::csPnt_Click() {
-    PrintSetupFunctions setup;
-    setup.printDialog = ShowPrintDialog;
-    setup.printerFont = ChooseFont;
-    SnapPrinterForCopy printers = MakePrinter;
-    if (!printers) {
-        auto choice = std::make_shared<PrinterOrPdf>(this, QStringLiteral("Snapshot.pdf"));
-        printers = [choice](int copy) -> std::unique_ptr<IPrinter> {
-            return choice->ForDocument(copy);
-        };
-    }
-    Grid& g = CurrentGrid();
-    GridSnapSheet sheet(g);
-    PrintSnapshotSheet(ctx_, setup, sheet, FromQString(windowTitle()), printers);
-    if (g.Rows() >= 1) g.SetActiveCell(g.Rows(), g.Cols());
+    printCommand.Run([this](IPrintSetupHost& host, const PrinterForCopy& printers) {
+        Grid& g = CurrentGrid();
+        GridSnapSheet sheet(g);
+        PrintSnapshotSheet(ctx_, host, sheet, FromQString(windowTitle()), printers);
+        if (g.Rows() >= 1) g.SetActiveCell(g.Rows(), g.Cols());
+    });
 }
 
 // ---- closing ------------------------------------------------------------------------

@@ -18,13 +18,15 @@
 #include "common/ColumnWidths.h"
 #include "common/Context.h"
 #include "common/Guarded.h"
+#include "common/ListReport.h"
 #include "common/PrintMargins.h"
+#include "common/ui/GridFont.h"
 #include "common/ui/QtWindowPlacement.h"
+#include "common/ui/WindowMenus.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
-#include "platform/qt/QtPrinter.h"
 #include "settings/Settings.h"
 
 namespace vorn {
@@ -37,13 +39,7 @@ const char* const kCaption = "Top Movers by Percentage";
 // The chart font at its size, plain.
 QFont ChartFontOf(const Context& ctx) {
     const auto& cs = ctx.chartsettings;
-    QFont font = QApplication::font();
-    if (!Trim(cs.CFont).empty()) font.setFamily(ToQString(Trim(cs.CFont)));
-    const double points = Val(cs.CFontSize);
-    if (points > 0) font.setPointSizeF(points);
-    font.setBold(false);
-    font.setItalic(false);
-    return font;
+    return GridFontOf(QApplication::font(), cs.CFont, cs.CFontSize);
 }
 
 // The list margins as the grid's page margins, for the printer's page as it
@@ -58,18 +54,22 @@ GridMargins GridMarginsOf(const ChartSettingsState& cs, const IPrinter& printer)
 }  // namespace
 
 Statistics::Statistics(Context& ctx, StatisticsLinks links, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), links_(std::move(links)) {
+    : QWidget(parent),
+      printCommand(ctx, this, QStringLiteral("Top Movers.pdf")),
+      ctx_(ctx),
+      links_(std::move(links)) {
     setObjectName(QStringLiteral("Statistics"));
     setWindowTitle(QString::fromLatin1(kCaption));
 
-    MenuBar = new QMenuBar(this);
-    nmFile = MenuBar->addMenu(QStringLiteral("&File"));
-    nfPage = nmFile->addAction(QStringLiteral("Pa&ge Setup"));
-    nmPrint = nmFile->addAction(QStringLiteral("&Print"));
-    nmFile->addSeparator();
-    nmQuit = nmFile->addAction(QStringLiteral("&Close"));
-    mnDisp = MenuBar->addAction(QStringLiteral("&Display"));
-    mnUpStats = MenuBar->addAction(QStringLiteral("&Update Statistics"));
+    MenuBar = MakeMenuBar(ctx_, *this, "Statistics",
+                          {{.caption = "&File",
+                            .menu = &nmFile,
+                            .items = {{"Pa&ge Setup", {}, [this] { nfPage_Click(); }, &nfPage},
+                                      {"&Print", {}, [this] { nmPrint_Click(); }, &nmPrint},
+                                      {},
+                                      {"&Close", {}, [this] { nmQuit_Click(); }, &nmQuit}}},
+                           {"&Display", {}, [this] { mnDisp_Click(); }, &mnDisp},
+                           {"&Update Statistics", {}, [this] { mnUpStats_Click(); }, &mnUpStats}});
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -122,11 +122,6 @@ Statistics::Statistics(Context& ctx, StatisticsLinks links, QWidget* parent)
     auto guarded = [this](void (Statistics::*handler)()) {
         return Guarded(ctx_, "Statistics", [this, handler] { (this->*handler)(); });
     };
-    connect(nfPage, &QAction::triggered, this, guarded(&Statistics::nfPage_Click));
-    connect(nmPrint, &QAction::triggered, this, guarded(&Statistics::nmPrint_Click));
-    connect(nmQuit, &QAction::triggered, this, guarded(&Statistics::nmQuit_Click));
-    connect(mnDisp, &QAction::triggered, this, guarded(&Statistics::mnDisp_Click));
-    connect(mnUpStats, &QAction::triggered, this, guarded(&Statistics::mnUpStats_Click));
     for (int i = 0; i < 4; ++i)
         connect(Option1[size_t(i)], &QRadioButton::clicked, this,
                 Guarded(ctx_, "Statistics", [this, i] { Option1_Click(i); }));
@@ -298,28 +293,22 @@ void Statistics::nfPage_Click() {
 
 void Statistics::nmPrint_Click() {
     if (running_) return;
-    std::unique_ptr<IPrinter> printer;
-    if (MakePrinter) {
-        printer = MakePrinter();
-    } else {
-        PrinterOrPdf choice(this, QStringLiteral("Top Movers.pdf"));
-        printer = choice.ForDocument(1);
-    }
-    if (!printer) return;
-    const auto& cs = ctx_.chartsettings;
-    try {
-        printer->SetOrientation(cs.Orient == 2 ? IPrinter::Orientation::Landscape
-                                               : IPrinter::Orientation::Portrait);
-        printer->SetFont(FontSpec{Trim(cs.CFont), Val(cs.CFontSize) > 0 ? Val(cs.CFontSize) : 8,
-                                  false, false});
-        SS1->Print(*printer, false, GridMarginsOf(cs, *printer), kCaption);
-        printer->EndDoc();
-    } catch (const EndProgram&) {
-        throw;
-    } catch (...) {
-        printer->KillDoc();
-        throw;
-    }
+    printCommand.Run([this](IPrintSetupHost&, const PrinterForCopy& printers) {
+        GridPrint print;
+        print.caption = kCaption;
+        print.copies = CopyCount::One;
+        print.printCopy = [this](IPrinter& printer) {
+            const auto& cs = ctx_.chartsettings;
+            PrintDocument document(printer, FailedDocument::Abandoned);
+            BeginListDocument(cs, printer);
+            // The grid prints plain, in the print font or 8 points.
+            printer.SetFont(FontSpec{Trim(cs.CFont), Val(cs.CFontSize) > 0 ? Val(cs.CFontSize) : 8,
+                                     false, false});
+            SS1->Print(printer, false, GridMarginsOf(cs, printer), kCaption);
+            document.Finish();
+        };
+        PrintGridSelection(ctx_, print, printers);
+    });
 }
 
 void Statistics::SS1_HeadingClick() {

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QStyle>
+#include <algorithm>
 
 #include "datafiles/IndustryClasses.h"
 #include "datafiles/NameFile.h"
@@ -17,6 +19,7 @@
 #include "names/ui/NameForm.h"
 #include "platform/qt/QtConvert.h"
 #include "support/TestContext.h"
+#include "support/qt/MenuOutline.h"
 #include "support/qt/WindowChecks.h"
 
 namespace vorn {
@@ -83,6 +86,31 @@ TEST_F(NameFormFixture, LoadShowsTheRecordsUnderTheirHeadings) {
     EXPECT_FALSE(w->nmRemExOpt->isVisible());
     ASSERT_EQ(w->Combo1->count(), 3);
     EXPECT_EQ(w->Combo1->item(1)->text(), QStringLiteral("013   Banks"));
+}
+
+// The active column's heading shows in bold: wrapped within a narrow column
+// it may need more lines, and the heading row grows to hold them all.
+TEST_F(NameFormFixture, TheActiveHeadingFitsItsRowAtAnyWidth) {
+    auto w = Open();
+    Grid& g = *w->SS1;
+    QHeaderView* header = g.horizontalHeader();
+    g.SetActiveCell(1, namecol::Name);
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    const int pad = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    int mostLines = 0;
+    for (int width : {400, 150, 90, 60}) {
+        g.setColumnWidth(namecol::Name - 1, width);
+        QApplication::processEvents();
+        const QString heading = g.horizontalHeaderItem(namecol::Name - 1)->text();
+        const QRect text = fm.boundingRect(QRect(0, 0, width - pad, 1000),
+                                           Qt::AlignCenter | Qt::TextWordWrap, heading);
+        mostLines = std::max(mostLines, text.height() / fm.lineSpacing());
+        EXPECT_GE(header->height(), text.height() + pad) << width;
+        EXPECT_GE(header->height(), 2 * g.verticalHeader()->defaultSectionSize()) << width;
+    }
+    EXPECT_GE(mostLines, 3);  // the narrow widths did wrap it further
 }
 
 TEST_F(NameFormFixture, EditsFollowTheColumnRules) {
@@ -172,6 +200,37 @@ TEST_F(NameFormFixture, TheCheckWindowClosesItselfWhenDone) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(locks, 1);
     EXPECT_EQ(restores, 1);
+}
+
+TEST_F(NameFormFixture, TheMenusAndTheirShortcuts) {
+    auto w = Open();
+    EXPECT_EQ(test::MenuOutline(*w->MenuBar),
+              (std::vector<std::string>{"&File",
+                                        "  &Save ",
+                                        "  -",
+                                        "  Pa&ge Setup",
+                                        "  &Print",
+                                        "  -",
+                                        "  &Close",
+                                        "&Edit",
+                                        "  &Add Row\tCtrl+A",
+                                        "  &Delete Rows\tShift+Del",
+                                        "  -",
+                                        "  S&ort List",
+                                        "    Sort by Code",
+                                        "    Sort By Category",
+                                        "    Sort by Industry Classification",
+                                        "  -",
+                                        "  &Update Names from VORN Master list",
+                                        "  -",
+                                        "  Remove &Warrants from List",
+                                        "  Check for Du&plicate Entries",
+                                        "  Update Indust.Classifications from underlying stock",
+                                        "  &Change Case to Title Case",
+                                        "  &Clean Optional Details",
+                                        "  &Remove Expired Options",
+                                        "&Display"}));
+    EXPECT_EQ(w->actions(), (QList<QAction*>{w->nmAdd, w->nmDelete}));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "support/Faults.h"
 #include "support/RecordingPicture.h"
 #include "support/TestContext.h"
+#include "support/qt/MenuOutline.h"
 #include "support/qt/WindowChecks.h"
 
 namespace vorn {
@@ -414,9 +415,9 @@ TEST_F(DataFormFixture, PrintTakesTheSelectedRowsAndHoldsTheWindow) {
     ctx.chartsettings.CFont = "Courier";
     auto printing = std::make_unique<DataForm>(ctx, links, path, "ABC HOLDINGS");
     printing->Form_Load();
-    printing->ShowPrintDialog = [&] { ++dialogs; };
+    printing->printCommand.ShowPrintDialog = [&] { ++dialogs; };
     std::vector<test::RecordingPicture> docs;
-    printing->MakePrinter = [&](int) -> std::unique_ptr<IPrinter> {
+    printing->printCommand.MakePrinter = [&](int) -> std::unique_ptr<IPrinter> {
         struct Kept : test::RecordingPicture {
             std::vector<test::RecordingPicture>& out;
             explicit Kept(std::vector<test::RecordingPicture>& o) : out(o) {}
@@ -442,6 +443,16 @@ TEST_F(DataFormFixture, PrintTakesTheSelectedRowsAndHoldsTheWindow) {
     EXPECT_FALSE(t.notice.shown);
     t.host.onDoEvents = nullptr;
     EXPECT_TRUE(printing->close());
+}
+
+TEST_F(DataFormFixture, TheMenus) {
+    auto w = Open();
+    EXPECT_EQ(test::MenuOutline(*w->MenuBar),
+              (std::vector<std::string>{"&File", "  &Save ", "  -", "  Pa&ge Setup", "  &Print",
+                                        "  -", "  &Close", "&Edit", "  &Delete Rows", "  -",
+                                        "  S&ort List", "  -", "  &Adjust Data", "&Display"}));
+    w->nmPage->trigger();
+    EXPECT_EQ(pageSetups, 1);
 }
 
 }  // namespace
