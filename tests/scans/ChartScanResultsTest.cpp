@@ -201,7 +201,7 @@ TEST_F(ScanPrintTest, NoTextRunsIntoTheNextOnItsLine) {
         SCOPED_TRACE(size);
         ctx.chartsettings.CFontSize = std::to_string(size);
         EXPECT_EQ(test::OverlappingOnEveryPage(ctx.chartsettings,
-                                               [&](IPrinter& p) { PrintScanReport(ctx, p, r); }),
+                                               [&](IPrinter& p) { PrintScanReport(ctx.chartsettings, ctx.taskBox(), ctx.busy(), p, r); }),
                   std::vector<std::string>{});
     }
 
@@ -223,7 +223,7 @@ TEST_F(ScanPrintTest, NoTextRunsIntoTheNextOnItsLine) {
         ctx.chartsettings.CFontSize = c.size;
         ctx.chartsettings.Orient = 1;
         test::PagePrinter p(test::kA4);
-        PrintScanReport(ctx, p, r);
+        PrintScanReport(ctx.chartsettings, ctx.taskBox(), ctx.busy(), p, r);
         const auto prints = p.Calls("Print");
         const auto it = std::find_if(prints.begin(), prints.end(),
                                      [&](const auto& call) { return call.text == c.text; });
