@@ -20,24 +20,24 @@ double RoundTo4(double v) {
 
 }  // namespace
 
-bool RescaleChartNotes(const Context& ctx, std::string_view code, std::string_view eventDate,
-                       double factor) {
+std::optional<RescaledNotes> RescaledNoteLines(const Context& ctx, std::string_view code,
+                                               std::string_view eventDate, double factor) {
     const std::string path = AnnotationPath(ctx.shell.ChtMiscFolder, code, ".txt");
-    if (path.empty() || !ctx.fs().FileExists(path)) return true;
+    if (path.empty() || !ctx.fs().FileExists(path)) return std::nullopt;
     double event = 0;
     try {
         event = Val(eventDate);
     } catch (const VbError&) {
-        return true;
+        return std::nullopt;
     }
     const std::string colour = CStr(static_cast<std::int32_t>(ctx.shell.ChartColours[26]));
 
-    std::vector<std::string> lines;
+    RescaledNotes out{path, {}};
     for (const std::string& line : ReadTextLines(ctx.fs(), path)) {
         if (Trim(line).empty()) continue;
         TextNoteRecord note;
         if (!ParseTextNote(line, note)) {
-            lines.push_back(Trim(line));
+            out.lines.push_back(Trim(line));
             continue;
         }
         std::string price = Trim(note.Price);
@@ -47,12 +47,19 @@ bool RescaleChartNotes(const Context& ctx, std::string_view code, std::string_vi
         } catch (const VbError&) {
             // a date or price beyond every number: the price stays as it is
         }
-        lines.push_back(Trim(note.Kind) + "," + Trim(note.Size) + "," + Trim(note.Date) + "," +
-                        price + "," + Trim(note.Text) + "," + colour);
+        out.lines.push_back(Trim(note.Kind) + "," + Trim(note.Size) + "," + Trim(note.Date) + "," +
+                            price + "," + Trim(note.Text) + "," + colour);
     }
-    if (lines.empty()) return true;
+    if (out.lines.empty()) return std::nullopt;
+    return out;
+}
+
+bool RescaleChartNotes(const Context& ctx, std::string_view code, std::string_view eventDate,
+                       double factor) {
+    const auto notes = RescaledNoteLines(ctx, code, eventDate, factor);
+    if (!notes) return true;
     try {
-        WriteTextLines(ctx.fs(), path, lines);
+        WriteTextLines(ctx.fs(), notes->path, notes->lines);
     } catch (const VbError&) {
         return false;  // the notes keep their old prices; the adjustment itself stands
     }

@@ -3,7 +3,10 @@
 // prices of notes dated on or before the event are rescaled by the
 // adjustment factor, so that each note stays at its bar on the adjusted chart.
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorn {
 
@@ -20,5 +23,15 @@ struct Context;
 // notes stay whole and the result is false (true otherwise).
 bool RescaleChartNotes(const Context& ctx, std::string_view code, std::string_view eventDate,
                        double factor);
+
+// The lines the notes file of `code` holds after that rescale, and its path;
+// none when the rewrite would leave the file alone (no file, blank lines
+// only, a code that cannot be a file name).
+struct RescaledNotes {
+    std::string path;
+    std::vector<std::string> lines;
+};
+std::optional<RescaledNotes> RescaledNoteLines(const Context& ctx, std::string_view code,
+                                               std::string_view eventDate, double factor);
 
 }  // namespace vorn

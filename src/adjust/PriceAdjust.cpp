@@ -105,9 +105,10 @@ void MarkEventRecord(float& storedFactor, std::string& storedDesc, float factor,
 
 AdjustOutcome AdjustPriceBytes(std::string& bytes, const PriceAdjustment& a,
                                std::string* eventDate) {
-    if (!std::isfinite(a.factor) || !(a.factor > 0)) return AdjustOutcome::BadFactor;
+    const double factor = a.Multiplier();
+    if (!std::isfinite(a.factor) || !(a.factor > 0) || !std::isfinite(factor) || !(factor > 0))
+        return AdjustOutcome::BadFactor;
     if (a.eventRecord < 1 || a.eventRecord > WholeRecords(bytes)) return AdjustOutcome::NoRecord;
-    const double factor = a.factor;
     const auto times = [factor](float p) { return static_cast<double>(p) * factor; };
     // A value beyond the fixed-point range throws in this first pass, before
     // the buffer has changed (a copy of it would cost more than the pass).
