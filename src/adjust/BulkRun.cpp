@@ -638,7 +638,6 @@ BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& r
     }
     box.Close();
     ctx.busy().SetBusy(false);
-    status(BulkRunSummary(result));
     if (!result.problems.empty())
         ctx.messages().MsgBox(
             ItemLines("The adjustments are not finished. Run MAKE ADJUSTMENTS again to finish them.",
@@ -667,7 +666,7 @@ BulkRunResult MakeAdjustments(Context& ctx, AdjListFile& file, std::vector<Maint
     if (ctx.shell.DataService != 1 && ctx.shell.DataService != 3) return {};
     // Lines an update appended since the list was loaded join it first, so
     // that the rewrites after each row keep them.
-    ChangingFile(file.path(), "written", [&] { SaveAdjustments(ctx.fs(), file, rows); });
+    SaveAdjustments(ctx.fs(), file, rows);
     BulkRunHooks hooks;
     hooks.status = status;
     hooks.showRow = showRow;
@@ -678,8 +677,10 @@ BulkRunResult MakeAdjustments(Context& ctx, AdjListFile& file, std::vector<Maint
         RecordMarkedRows(ctx.fs(), file.path(), all, true);
     };
     const BulkRunResult result = ApplyMaintenanceRows(ctx, rows, hooks);
-    if (result.ran)
-        ChangingFile(file.path(), "written", [&] { DeleteAdjustedItems(ctx.fs(), file, rows); });
+    if (!result.ran) return result;
+    // The summary once the list holds what the run leaves.
+    DeleteAdjustedItems(ctx.fs(), file, rows);
+    if (status) status(BulkRunSummary(result));
     return result;
 }
 

@@ -74,8 +74,8 @@ struct BulkRunHooks {
 };
 
 // Applies the rows flagged Y, marking them in `rows`; rebuilds the name files
-// that lost entries and renumbers chart lists. Removing the rows marked D is
-// the caller's. Only the data services 1 and 3 are served. Rows marked D
+// that lost entries and renumbers chart lists. Removing the rows marked D,
+// and then the summary (BulkRunSummary), are the caller's. Only the data services 1 and 3 are served. Rows marked D
 // before the run (`appliedBefore`: a run cut short applied them) count as
 // applied in it. A row whose work meets a file error stays Y as unfinished,
 // the run goes on, and at its end one message names every file that could

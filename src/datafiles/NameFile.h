@@ -100,7 +100,8 @@ inline std::int16_t AppendNameRecord(const FileSystem& fs, const std::string& pa
 // Rewrites the whole name file: the present file is first copied to
 // "names.bak" in the same folder, then the new content replaces it through a
 // temporary file and a rename. A failure at either step leaves the old name
-// file whole (a failed copy throws before the name file is touched).
+// file whole (a failed copy throws before the name file is touched) and
+// throws FileError naming the file.
 void RewriteNameFile(const FileSystem& fs, const std::string& path,
                      const std::vector<NameRecord>& recs);
 // The same with the records as stored bytes (whole 96-byte records), for

@@ -8,6 +8,7 @@
 #include "datafiles/ChartLists.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/RecordIO.h"
+#include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
@@ -47,6 +48,8 @@ void ReportSkipped(Context& ctx, const std::vector<std::string>& skipped) {
         mb::OKOnly, std::string("Name File - Data Files Check"));
 }
 
+NameDataEnd CheckNames(Context& ctx, const NameDataView& view);
+
 }  // namespace
 
 std::string NameFileSortKey(const char* record) {
@@ -55,7 +58,10 @@ std::string NameFileSortKey(const char* record) {
                     12);
 }
 
-std::int32_t SortNameFile(Context& ctx) {
+namespace {
+
+// The sort without the renumbering of the chart lists.
+std::int32_t SortNameRecords(Context& ctx) {
     ITaskBox& box = ctx.taskBox();
     box.Show("NAME FILE SORT");
     box.SetLabel(1, "NOW SORTING NAME FILE  -  WAIT");
@@ -76,12 +82,34 @@ std::int32_t SortNameFile(Context& ctx) {
     for (std::int32_t i : order) sorted.append(kept[size_t(i)], kNameRecordLength);
     RewriteNameFileBytes(ctx.fs(), path, sorted);
     box.Close();
-    // The records moved: the chart lists follow them.
-    CheckSubLists(ctx);
     return n - static_cast<std::int32_t>(kept.size());
 }
 
+}  // namespace
+
+std::int32_t SortNameFile(Context& ctx) {
+    const std::int32_t dropped = SortNameRecords(ctx);
+    // The records moved: the chart lists follow them.
+    CheckSubLists(ctx);
+    return dropped;
+}
+
 NameDataEnd CheckNameDataFiles(Context& ctx, const NameDataView& view) {
+    try {
+        return CheckNames(ctx, view);
+    } catch (const FileError& e) {
+        // What was written stays; the check run again finishes the work.
+        ctx.taskBox().Close();
+        ctx.messages().MsgBox(e.text() + "\r\nThe check is not finished: run it again to finish it.",
+                              mb::OKOnly + mb::Exclamation,
+                              std::string("Name File - Data Files Check"));
+        return NameDataEnd::Unfinished;
+    }
+}
+
+namespace {
+
+NameDataEnd CheckNames(Context& ctx, const NameDataView& view) {
     auto& s = ctx.shell;
     ITaskBox& box = ctx.taskBox();
     TaskBoxGuard closeBox(box);
@@ -128,13 +156,14 @@ NameDataEnd CheckNameDataFiles(Context& ctx, const NameDataView& view) {
             sortNeeded = true;
             rec[kFlagOffset] = 1;
             rec[kFlagOffset + 1] = 0;
-            WriteRecordBytes(ctx.fs(), path, kNameRecordLength, i, rec);
+            ChangingFile(path, "written",
+                         [&] { WriteRecordBytes(ctx.fs(), path, kNameRecordLength, i, rec); });
         }
         view.removalLabel(false);
         view.showCode("Checking");
     }
     if (sortNeeded) {
-        SortNameFile(ctx);
+        SortNameRecords(ctx);
         bytes = ReadFileOrEmpty(ctx.fs(), path, kNameRecordLength);
     }
 
@@ -144,7 +173,10 @@ NameDataEnd CheckNameDataFiles(Context& ctx, const NameDataView& view) {
     std::unordered_set<std::string> nameCodes;
     for (size_t off = 0; off + kNameRecordLength <= bytes.size(); off += kNameRecordLength)
         nameCodes.insert(UCase(CodeAt(bytes.data() + off)));
+    // The chart lists follow the name file at the end of every check, so
+    // that a check cut short after its sort has them renumbered by the next.
     if (files.empty()) {
+        if (!CheckSubLists(ctx)) return NameDataEnd::Unfinished;
         ReportSkipped(ctx, unusable);
         ctx.messages().MsgBox(" Checking complete ", mb::OKOnly, std::string("VORN "));
         return NameDataEnd::Completed;
@@ -166,15 +198,19 @@ NameDataEnd CheckNameDataFiles(Context& ctx, const NameDataView& view) {
             r.RecType = 4;
             r.Category = 1;
             r.Reserved = 0.05f;
-            ctx.data.NameCount = AppendNameRecord(ctx.fs(), path, r);
+            ctx.data.NameCount =
+                ChangingFile(path, "written", [&] { return AppendNameRecord(ctx.fs(), path, r); });
             nameCodes.insert(UCase(c));
         }
         view.addLabel(false);
         view.removalLabel(false);
         view.showCode("Checking");
     }
+    if (!CheckSubLists(ctx)) return NameDataEnd::Unfinished;
     ReportSkipped(ctx, unusable);
     return NameDataEnd::Completed;
 }
+
+}  // namespace
 
 }  // namespace vorn
