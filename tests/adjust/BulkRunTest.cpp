@@ -3,11 +3,13 @@
 // a run cut short.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "adjust/AdjListGrid.h"
 #include "adjust/BulkRun.h"
 #include "datafiles/Records.h"
 #include "platform/Errors.h"
@@ -436,6 +438,52 @@ TEST_F(BulkRunTest, NothingRunsWithoutRowsOrUnderOtherServices) {
     std::remove(t.Host(data + "Adjust.Lst").c_str());
     EXPECT_FALSE(Run().ran);  // the placeholder row
     EXPECT_FALSE(t.Exists(data + "Adjust.Lst"));
+}
+
+// The list window as the run sees it: rows in memory over the list file,
+// and what the run asked it to show.
+struct FakeListGrid : IAdjListGrid {
+    const FileSystem& fs;
+    AdjListFile file;
+    std::vector<MaintenanceItem> rows;
+    std::vector<std::string> calls;
+    std::array<std::string, 6> folders{};
+
+    FakeListGrid(const FileSystem& f, const std::string& path) : fs(f), file(path) {
+        rows = RowsToShow(file.Load(fs));
+    }
+    int RowCount() const override { return static_cast<int>(rows.size()); }
+    MaintenanceItem Row(int row) const override { return rows[std::size_t(row - 1)]; }
+    void SetField(int row, int field, const std::string& text) override {
+        rows[std::size_t(row - 1)].Field(field) = text;
+    }
+    void ShowStatus(const std::string& text) override { calls.push_back("status " + text); }
+    void ShowRowAtWork(int row) override { calls.push_back("at work " + std::to_string(row)); }
+    void MarkRow(int row, bool applied) override {
+        calls.push_back("mark " + std::to_string(row) + (applied ? " applied" : " skipped"));
+    }
+    void SetListChanged() override {}
+    void DeleteAdjustedItems() override { vorn::DeleteAdjustedItems(fs, file, rows); }
+    const std::array<std::string, 6>& MarketFolders() const override { return folders; }
+};
+
+TEST_F(BulkRunTest, TheGridShowsEachRowTakenAndMarksItWhenDone) {
+    t.WriteFile(data + "ABC.WDT", March(1, 10, 2));
+    List({"BI,ABC,SUM,,Y,05MAR04,1,4,,", "EN,ABC,SUM,,N,05MAR04,,,,", "BI,QQQ,SUM,,Y,05MAR04,1,4,,",
+          "NI,ZZZ,SUM,,Y,Zed,,,,", "BI,XYZ,SUM,,D,05MAR04,1,4,,"});
+    FakeListGrid grid(ctx.fs(), AdjustListPath(data));
+    MakeAdjustmentsInGrid(ctx, grid);
+    EXPECT_EQ(grid.calls,
+              (std::vector<std::string>{
+                  "status ", "status Checking ABC", "at work 1", "status Adjustment :ABC  bi",
+                  "mark 1 applied", "status ", "status Checking ABC", "status ",
+                  "status Checking QQQ", "at work 3", "mark 3 skipped", "status ",
+                  "status Checking ZZZ", "at work 4", "status ",
+                  "status Adjustments completed: 1 applied; 1 skipped (reason in the last "
+                  "column); 1 new names waiting for a price file"}));
+    // The row marked D before the run left the list first; the applied one at the end.
+    EXPECT_EQ(ListText(), "EN,ABC,SUM,,N,05MAR04,,,,,\r\nBI,QQQ,SUM,,N,05MAR04,1,4,,no price file,\r\n"
+                          "NI,ZZZ,SUM,,Y,Zed,,,,,\r\n");
 }
 
 TEST(GetDLVolFactors, FromTheDefinitionFile) {

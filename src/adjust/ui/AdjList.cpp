@@ -281,8 +281,14 @@ void AdjList::ShowRowAtWork(int row) {
 
 void AdjList::MarkRow(int row, bool applied) {
     if (row < 1 || row > SS1->Rows()) return;
-    if (row > kRowsAboveMarked) SS1->SetTopRow(row - kRowsAboveMarked);
     SS1->SetActiveCell(row, kFieldFlag);
+    if (row > kRowsAboveMarked) {
+        SS1->SetTopRow(row - kRowsAboveMarked);
+        // A grid shorter than 16 rows keeps the marked row in view, at its foot.
+        const QModelIndex at = SS1->model()->index(row - 1, kFieldFlag - 1);
+        if (SS1->visualRect(at).bottom() > SS1->viewport()->height())
+            SS1->scrollTo(at, QAbstractItemView::PositionAtBottom);
+    }
     if (applied) {
         const QFont font = MarkedRowFont();
         for (int c = 1; c <= SS1->Cols(); ++c) {
