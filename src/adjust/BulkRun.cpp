@@ -91,8 +91,10 @@ public:
         return Trim(paths_.lines[static_cast<std::size_t>(line - 1)]);
     }
 
-    // Folders an earlier run left owing a rebuild join this run's.
-    void TakeOwedRebuilds() {
+    // Folders an earlier run left owing a rebuild join this run's; false
+    // when there are none.
+    bool TakeOwedRebuilds() {
+        bool owed = false;
         std::vector<std::string> folders;
         if (scale_.dataService != 3) folders.push_back(Trim(ctx_.shell.ChtData));
         else
@@ -101,8 +103,9 @@ public:
             if (folder.empty() || !fs_.FileExists(MarkerPath(folder))) continue;
             folder_ = folder;
             FolderNames& f = Names();
-            f.rebuild = f.marked = true;
+            f.rebuild = f.marked = owed = true;
         }
+        return owed;
     }
 
     // `resume`: the row was left unfinished by an earlier run. `start` runs
@@ -362,17 +365,14 @@ private:
                               terms->factor.ToDouble()};
         const bool marked = EventAlreadyMarked(
             std::string_view(rec + pricefield::AdjDesc, pricefield::AdjDescWidth), terms->desc);
+        // Notes an earlier adjustment of the security left waiting are
+        // written first; met again, this row's prices are not rescaled again.
+        const PendingNotes pending = FinishPendingNotes(ctx_, request);
         if (!resume_) {
             if (marked) return Skip("already applied on " + std::string(rec, 8));
             Started();
-        } else {
-            // Met again: the prices written are not rescaled again, the notes
-            // waiting for them are written.
-            const PendingNotes pending = FinishPendingNotes(ctx_, request);
-            if (pending == PendingNotes::FinishedThis) return Applied();
-            if (marked) return Applied();
-            if (pending == PendingNotes::FinishedOther)
-                bytes = ReadFileOrEmpty(fs_, path, kPriceRecordLength);
+        } else if (pending == PendingNotes::FinishedThis || marked) {
+            return Applied();
         }
         Status("Adjustment :" + code + "  " + terms->desc);
         if (WriteAdjustment(ctx_, request, std::move(bytes)) != AdjustOutcome::Done)
@@ -441,6 +441,12 @@ std::string FieldText(std::string s) {
     for (char& c : s)
         if (c == ',') c = ';';
     return s;
+}
+
+// A list without a row to apply: none, the placeholder, or one empty row.
+bool NoRows(const std::vector<MaintenanceItem>& rows) {
+    return rows.empty() || (rows.size() == 1 && (Trim(rows[0].Field(kFieldCode)).empty() ||
+                                                 IsPlaceholderRow(rows[0])));
 }
 
 bool IsUnfinished(const MaintenanceItem& row) {
@@ -525,15 +531,15 @@ BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& r
                                    const BulkRunHooks& hooks,
                                    const std::vector<MaintenanceItem>& appliedBefore) {
     BulkRunResult result;
-    if (rows.empty() || (rows.size() == 1 && (Trim(rows[0].Field(kFieldCode)).empty() ||
-                                              IsPlaceholderRow(rows[0]))))
-        return result;
     const int service = ctx.shell.DataService;
     if (service != 1 && service != 3) return result;
-    result.ran = true;
-    const auto status = [&hooks](const std::string& s) {
+    const std::function<void(const std::string&)> status = [&hooks](const std::string& s) {
         if (hooks.status) hooks.status(s);
     };
+    Run run(ctx, status);
+    // Without rows the run only finishes what a run cut short owes.
+    if (!run.TakeOwedRebuilds() && NoRows(rows)) return result;
+    result.ran = true;
 
     ctx.busy().SetBusy(true);
     ITaskBox& box = ctx.taskBox();
@@ -543,15 +549,13 @@ BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& r
     box.SetRange(0, static_cast<int>(rows.size()));
     ctx.shell.CancelRequested = false;
 
-    Run run(ctx, status);
-    run.TakeOwedRebuilds();
     // Rows a run cut short applied count as applied in this one.
     std::set<std::string> applied;
     for (const MaintenanceItem& r : appliedBefore)
         if (r.Flag() == "D") applied.insert(RowKey(r));
     for (const MaintenanceItem& r : rows)
         if (r.Flag() == "D") applied.insert(RowKey(r));
-    const std::size_t count = rows.size();
+    const std::size_t count = NoRows(rows) ? 0 : rows.size();
     for (std::size_t i = 0; i < count; ++i) {
         ctx.host().DoEvents();
         if (ctx.shell.CancelRequested) {
@@ -632,8 +636,10 @@ BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& r
             if (CheckSubLists(ctx, f.folder)) RemoveMarker(ctx.fs(), f.folder, result.problems);
             else result.problems.push_back("the chart lists of " + f.folder + " were not renumbered");
         }
-        // And the current data folder's, as the list window shows it.
-        if (renumbered.insert(UCase(Trim(ctx.shell.ChtData))).second && !CheckSubLists(ctx))
+        // And the current data folder's, as the list window shows it (after
+        // a rebuild that failed, the run that finishes it does this).
+        if (result.problems.empty() && renumbered.insert(UCase(Trim(ctx.shell.ChtData))).second &&
+            !CheckSubLists(ctx))
             result.problems.push_back("the chart lists of " + ctx.shell.ChtData + " were not renumbered");
     }
     box.Close();
@@ -662,11 +668,11 @@ void RecordMarkedRows(const FileSystem& fs, const std::string& listPath,
 BulkRunResult MakeAdjustments(Context& ctx, AdjListFile& file, std::vector<MaintenanceItem>& rows,
                               const std::function<void(const std::string&)>& status,
                               const std::function<void(int)>& showRow) {
-    if (rows.empty() || (rows.size() == 1 && IsPlaceholderRow(rows[0]))) return {};
     if (ctx.shell.DataService != 1 && ctx.shell.DataService != 3) return {};
     // Lines an update appended since the list was loaded join it first, so
     // that the rewrites after each row keep them.
-    SaveAdjustments(ctx.fs(), file, rows);
+    const bool noRows = NoRows(rows);
+    if (!noRows) SaveAdjustments(ctx.fs(), file, rows);
     BulkRunHooks hooks;
     hooks.status = status;
     hooks.showRow = showRow;
@@ -679,7 +685,7 @@ BulkRunResult MakeAdjustments(Context& ctx, AdjListFile& file, std::vector<Maint
     const BulkRunResult result = ApplyMaintenanceRows(ctx, rows, hooks);
     if (!result.ran) return result;
     // The summary once the list holds what the run leaves.
-    DeleteAdjustedItems(ctx.fs(), file, rows);
+    if (!noRows) DeleteAdjustedItems(ctx.fs(), file, rows);
     if (status) status(BulkRunSummary(result));
     return result;
 }

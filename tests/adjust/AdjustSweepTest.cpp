@@ -76,68 +76,93 @@ TEST_F(AdjustSweep, ManualAdjustment) {
     EXPECT_NE(notes.find("T,8,20040305,2.50,high,"), std::string::npos);
 }
 
-TEST_F(AdjustSweep, BulkRunOfEveryEventKindOverTwoFolders) {
-    ctx.shell.DataService = 3;
+// Under the whole-market service, with the indices' folder beside the
+// equities' (the data folder).
+struct BulkSweep : AdjustSweep {
     const std::string idx = "C:\\wm\\idx\\";
-    t.WriteFile("C:\\vornwin\\WMPaths.lst", data + "\r\n" + idx +
-                                                "\r\nC:\\wm\\sfe\\\r\nC:\\wm\\ovs\\\r\nC:\\wm\\opt\\"
-                                                "\r\n 0\r\nC:\\wm\\asx\\\r\n");
-    t.WriteFile(data + "Names.dat", test::NameFileBytes({"ABC", "DEF", "XYZ", "OLD", "NEW", "GO"}));
-    for (const char* c : {"ABC", "DEF", "XYZ", "GHI", "GO"}) t.WriteFile(data + c + ".WDT", March(1, 5, 2));
+
+    BulkSweep() {
+        ctx.shell.DataService = 3;
+        t.WriteFile("C:\\vornwin\\WMPaths.lst",
+                    data + "\r\n" + idx +
+                        "\r\nC:\\wm\\sfe\\\r\nC:\\wm\\ovs\\\r\nC:\\wm\\opt\\\r\n 0\r\nC:\\wm\\asx\\\r\n");
+    }
+    // Sweeps MAKE ADJUSTMENTS over the list of these lines.
+    void Sweep(const std::string& name, const std::string& list) {
+        t.WriteFile(data + "Adjust.Lst", list);
+        auto w = Writer(name, [this] {
+            AdjListFile file(AdjustListPath(data));
+            std::vector<MaintenanceItem> rows = RowsToShow(file.Load(ctx.fs()));
+            MakeAdjustments(ctx, file, rows, [this](const std::string& s) { status.push_back(s); });
+        });
+        w.successes = {"Adjustments completed"};
+        // The list recording a failure: its rows whole, flag and reason aside.
+        w.wholeAnyway = [list](const std::string& rel, const std::string& bytes) {
+            if (rel.find("Adjust.Lst") == std::string::npos) return false;
+            auto bare = [](std::string_view line) {
+                MaintenanceItem item = ParseItemLine(line);
+                item.Field(kFieldFlag).clear();
+                item.Field(kFieldSpare10).clear();
+                return FormatItemLine(item);
+            };
+            std::vector<std::string> known;
+            for (const std::string& l : SplitLines(list)) known.push_back(bare(l));
+            for (const std::string& l : SplitLines(bytes))
+                if (std::find(known.begin(), known.end(), bare(l)) == known.end()) return false;
+            return true;
+        };
+        EXPECT_GE(test::SweepWriter(w), 20);
+    }
+};
+
+TEST_F(BulkSweep, PriceAndNameEvents) {
+    t.WriteFile(data + "Names.dat", test::NameFileBytes({"ABC", "DEF", "XYZ"}));
+    for (const char* c : {"ABC", "DEF", "XYZ", "GHI"}) t.WriteFile(data + c + ".WDT", March(1, 5, 2));
+    t.WriteFile(ctx.shell.ChtMiscFolder + "ABC.txt", "T,8,20040302,2.00,note,1\r\n");
+    Sweep("bulk run of the price and name events",
+          "NI,GHI,SUM,,Y,Ghi Mining,123,,,\r\n"
+          "NL,ABC,SUM,,Y,Abc Holdings,456,,,\r\n"
+          "BI,ABC,SUM,,Y,04MAR04,1,2,,\r\n"
+          "SP,XYZ,SUM,,Y,04MAR04,-9,10,,\r\n"
+          "DI,DEF,SUM,,Y,04MAR04,,,20,\r\n"
+          "PC,ABC,SUM,,Y,05MAR04,C:250,,,\r\n"
+          "EN,ABC,SUM,,Y,04MAR04,,,,\r\n"
+          "BI,QQQ,SUM,,Y,04MAR04,1,2,,\r\n");
+    // The uninterrupted run's result, as the sweep leaves it: the skipped row left.
+    EXPECT_EQ(t.ReadFile(data + "Adjust.Lst"), "BI,QQQ,SUM,,N,04MAR04,1,2,,no price file,\r\n");
+    EXPECT_EQ(t.ReadFile(ctx.shell.ChtMiscFolder + "ABC.txt").substr(0, 20), "T,8,20040302,1.33,no");
+    EXPECT_EQ(test::PriceRecordAt(t.ReadFile(data + "ABC.WDT"), 1).Close, 1.3334f);
+    EXPECT_EQ(test::PriceRecordAt(t.ReadFile(data + "DEF.WDT"), 1).Close, 1.8f);
+    EXPECT_EQ(t.ReadFile(data + "Names.dat").size(), 4u * 96);
+}
+
+TEST_F(BulkSweep, CodeChangesAndRemovalsOverTwoFolders) {
+    t.WriteFile(data + "Names.dat", test::NameFileBytes({"ABC", "OLD", "NEW"}));
     t.WriteFile(data + "OLD.WDT", March(1, 4, 1));
     t.WriteFile(data + "NEW.WDT", March(3, 5, 3));
-    t.WriteFile(data + "SubListA.Dat", test::ChartListBytes({{6, "GO"}, {3, "XYZ"}, {5, "NEW"}}));
-    t.WriteFile(ctx.shell.ChtMiscFolder + "ABC.txt", "T,8,20040302,2.00,note,1\r\n");
+    t.WriteFile(data + "SubListA.Dat", test::ChartListBytes({{1, "ABC"}, {3, "NEW"}}));
     t.WriteFile(idx + "Names.dat", test::NameFileBytes({"XAO", "XJO", "REN"}));
     t.WriteFile(idx + "REN.WDT", March(1, 5, 4));
     t.WriteFile(idx + "XJO.WDT", March(1, 5, 4));
     t.WriteFile(idx + "SubListA.Dat", test::ChartListBytes({{3, "REN"}, {1, "XAO"}}));
-    const std::string list =
-        "NI,GHI,SUM,,Y,Ghi Mining,123,,,\r\n"
-        "NL,ABC,SUM,,Y,Abc Holdings,456,,,\r\n"
-        "NC,OLD,SUM,,Y,04MAR04,NEW,,,\r\n"
-        "NC,REN,IDX,,Y,04MAR04,RNW,,,\r\n"
-        "BI,ABC,SUM,,Y,04MAR04,1,2,,\r\n"
-        "SP,XYZ,SUM,,Y,04MAR04,-9,10,,\r\n"
-        "DI,DEF,SUM,,Y,04MAR04,,,20,\r\n"
-        "PC,ABC,SUM,,Y,05MAR04,C:250,,,\r\n"
-        "DC,XJO,IDX,,Y,04MAR04,,,,\r\n"
-        "EN,ABC,SUM,,Y,04MAR04,,,,\r\n"
-        "BI,QQQ,SUM,,Y,04MAR04,1,2,,\r\n";
-    t.WriteFile(data + "Adjust.Lst", list);
-    auto w = Writer("bulk run", [this] {
-        AdjListFile file(AdjustListPath(data));
-        std::vector<MaintenanceItem> rows = RowsToShow(file.Load(ctx.fs()));
-        MakeAdjustments(ctx, file, rows, [this](const std::string& s) { status.push_back(s); });
-    });
-    w.successes = {"Adjustments completed"};
-    // The list recording a failure: its rows whole, flag and reason aside.
-    w.wholeAnyway = [&list](const std::string& rel, const std::string& bytes) {
-        if (rel.find("Adjust.Lst") == std::string::npos) return false;
-        auto bare = [](std::string_view line) {
-            MaintenanceItem item = ParseItemLine(line);
-            item.Field(kFieldFlag).clear();
-            item.Field(kFieldSpare10).clear();
-            return FormatItemLine(item);
-        };
-        std::vector<std::string> known;
-        for (const std::string& l : SplitLines(list)) known.push_back(bare(l));
-        for (const std::string& l : SplitLines(bytes))
-            if (std::find(known.begin(), known.end(), bare(l)) == known.end()) return false;
-        return true;
-    };
-    EXPECT_GE(test::SweepWriter(w), 40);
-    // The uninterrupted run's result, as the sweep leaves it: one skipped row left.
-    EXPECT_EQ(t.ReadFile(data + "Adjust.Lst"), "BI,QQQ,SUM,,N,04MAR04,1,2,,no price file,\r\n");
+    Sweep("bulk run of code changes and removals",
+          "NC,OLD,SUM,,Y,04MAR04,NEW,,,\r\n"
+          "NC,REN,IDX,,Y,04MAR04,RNW,,,\r\n"
+          "DC,XJO,IDX,,Y,04MAR04,,,,\r\n");
+    EXPECT_EQ(t.ReadFile(data + "Adjust.Lst"), "");
     EXPECT_EQ(t.ReadFile(data + "NEW.WDT"), March(1, 3, 1) + March(4, 5, 3));
     EXPECT_EQ(t.ReadFile(data + "OLD.OLD"), March(1, 4, 1));
+    EXPECT_EQ(t.ReadFile(data + "NEW.OLD"), March(3, 5, 3));
     EXPECT_FALSE(t.Exists(data + "OLD.OLD1"));
+    EXPECT_EQ(t.ReadFile(data + "Names.dat"), test::NameFileBytes({"ABC", "NEW"}));
+    EXPECT_EQ(t.ReadFile(data + "SubListA.Dat"), test::ChartListBytes({{1, "ABC"}, {2, "NEW"}}));
     EXPECT_EQ(t.ReadFile(idx + "RNW.WDT"), March(1, 5, 4));
+    EXPECT_EQ(t.ReadFile(idx + "XJO.OLD"), March(1, 5, 4));
     EXPECT_EQ(t.ReadFile(idx + "Names.dat"), test::NameFileBytes({"XAO", "RNW"}));
+    EXPECT_EQ(t.ReadFile(idx + "names.bak").size(), 3u * 96);
     EXPECT_EQ(t.ReadFile(idx + "SubListA.Dat"), test::ChartListBytes({{1, "XAO"}}));
     EXPECT_FALSE(t.Exists(data + kRebuildMarker));
     EXPECT_FALSE(t.Exists(idx + kRebuildMarker));
-    EXPECT_EQ(t.ReadFile(ctx.shell.ChtMiscFolder + "ABC.txt").substr(0, 20), "T,8,20040302,1.33,no");
 }
 
 TEST_F(AdjustSweep, CodeChangeThatCombinesTwoFiles) {
