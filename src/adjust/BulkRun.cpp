@@ -120,7 +120,7 @@ public:
         if (act == "NC" || act == "DC") {
             // The name file of a folder with code changes or removals is
             // rebuilt; the marker says so until it is, whatever the row does.
-            OweRebuild(Names());
+            if (!probing_) OweRebuild(Names());
             return act == "NC" ? CodeChange(row) : Removal(row);
         }
         if (act == "BI" || act == "SP" || act == "DI") return PriceEvent(row, act);
@@ -128,12 +128,38 @@ public:
         return Applied();  // "EN" and any other code: nothing to do
     }
 
+    // True when the row, taken now, would make several changes: it is then
+    // to be recorded as started first. Reads only (only the rows that make
+    // several changes are probed; they change nothing before they start).
+    bool WouldStart(const MaintenanceItem& row) {
+        const std::string act = row.Act();
+        if (act != "BI" && act != "SP" && act != "DI" && act != "NC") return false;
+        probing_ = true;
+        bool starts = false;
+        try {
+            Apply(row, false, {});
+        } catch (const Probe& p) {
+            starts = p.starts;
+        } catch (const VbError&) {
+        }
+        probing_ = false;
+        return starts;
+    }
+
     std::map<std::string, FolderNames>& folders() { return folders_; }
 
 private:
-    void Status(const std::string& s) { status_(s); }
+    // How a probe (WouldStart) ends at the first change.
+    struct Probe {
+        bool starts;
+    };
+
+    void Status(const std::string& s) {
+        if (!probing_) status_(s);
+    }
 
     void Started() {
+        if (probing_) throw Probe{true};
         if (resume_ || !start_) return;
         auto start = std::move(start_);
         start_ = nullptr;
@@ -278,6 +304,7 @@ private:
         }
         if (fromThere && fs_.FileLength(fromPath) < kPriceRecordLength) {
             // No history to move: the entry goes, silently.
+            if (probing_) throw Probe{false};
             if (fromRec != 0) SetFlag(f, fromRec, kRemoveFlag);
             return Applied();
         }
@@ -367,11 +394,11 @@ private:
             std::string_view(rec + pricefield::AdjDesc, pricefield::AdjDescWidth), terms->desc);
         // Notes an earlier adjustment of the security left waiting are
         // written first; met again, this row's prices are not rescaled again.
-        const PendingNotes pending = FinishPendingNotes(ctx_, request);
         if (!resume_) {
             if (marked) return Skip("already applied on " + std::string(rec, 8));
             Started();
-        } else if (pending == PendingNotes::FinishedThis || marked) {
+            FinishPendingNotes(ctx_, request);
+        } else if (FinishPendingNotes(ctx_, request) == PendingNotes::FinishedThis || marked) {
             return Applied();
         }
         Status("Adjustment :" + code + "  " + terms->desc);
@@ -420,6 +447,7 @@ private:
     WMPathsList paths_;
     std::string folder_;
     bool resume_ = false;
+    bool probing_ = false;
     std::function<void()> start_;
     std::map<std::string, FolderNames> folders_;
 };
@@ -556,7 +584,24 @@ BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& r
     for (const MaintenanceItem& r : rows)
         if (r.Flag() == "D") applied.insert(RowKey(r));
     const std::size_t count = NoRows(rows) ? 0 : rows.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    // A row of several changes is recorded as started before its first one.
+    // The record of the row before it says so already when it can (one
+    // rewrite of the list for both), as long as nothing is taken between.
+    std::set<std::size_t> preStarted;
+    auto record = [&](std::size_t i) {
+        for (std::size_t j = i + 1; j < count; ++j) {
+            const MaintenanceItem& next = rows[j];
+            if (next.Flag() != "Y") continue;
+            if (!IsUnfinished(next) && !applied.count(RowKey(next)) && run.WouldStart(next)) {
+                rows[j].Field(kFieldSpare10) = kUnfinishedRow;
+                preStarted.insert(j);
+            }
+            break;
+        }
+        if (hooks.recordRow) hooks.recordRow(static_cast<int>(i + 1), rows);
+    };
+    std::size_t i = 0;
+    for (; i < count; ++i) {
         ctx.host().DoEvents();
         if (ctx.shell.CancelRequested) {
             result.cancelled = true;
@@ -580,8 +625,10 @@ BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& r
             applied.insert(key);
             // A list that cannot record the row's start stops the run.
             std::exception_ptr listFailed;
+            const bool recorded = preStarted.count(i) > 0;
             try {
-                outcome = run.Apply(row, IsUnfinished(row), [&] {
+                outcome = run.Apply(row, IsUnfinished(row) && !recorded, [&] {
+                    if (recorded) return;
                     row.Field(kFieldSpare10) = kUnfinishedRow;
                     try {
                         if (hooks.startRow) hooks.startRow(number, rows);
@@ -595,7 +642,7 @@ BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& r
                 row.Field(kFieldSpare10) = FieldText(std::string(kUnfinishedRow) + ": " + e.text());
                 result.problems.push_back(e.text());
                 ++result.unfinished;
-                if (hooks.recordRow) hooks.recordRow(number, rows);
+                record(i);
                 continue;
             } catch (const VbError& e) {
                 if (listFailed) std::rethrow_exception(listFailed);
@@ -618,8 +665,11 @@ BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& r
                 continue;
         }
         // The list records the row before the next one starts.
-        if (hooks.recordRow) hooks.recordRow(number, rows);
+        record(i);
     }
+    // A row recorded as started that a Cancel left untouched is not.
+    for (std::size_t j : preStarted)
+        if (j >= i && rows[j].Field(kFieldSpare10) == kUnfinishedRow) rows[j].Field(kFieldSpare10).clear();
     status("");
 
     // A run with an unfinished row leaves the rebuilds and the renumbering
@@ -653,16 +703,13 @@ BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& r
 }
 
 void RecordMarkedRows(const FileSystem& fs, const std::string& listPath,
-                      const std::vector<MaintenanceItem>& rows, bool flushed) {
+                      const std::vector<MaintenanceItem>& rows) {
     std::vector<MaintenanceItem> items;
     items.reserve(rows.size());
     for (const MaintenanceItem& r : rows)
         if (!IsPlaceholderRow(r)) items.push_back(r);
     const std::string bytes = FormatAdjustList(items);
-    ChangingFile(listPath, "written", [&] {
-        if (flushed) fs.WriteAllAtomic(listPath, bytes);
-        else fs.WriteAllAtomicRenameLater(listPath, bytes);
-    });
+    ChangingFile(listPath, "written", [&] { fs.WriteAllAtomicRenameLater(listPath, bytes); });
 }
 
 BulkRunResult MakeAdjustments(Context& ctx, AdjListFile& file, std::vector<MaintenanceItem>& rows,
@@ -679,9 +726,7 @@ BulkRunResult MakeAdjustments(Context& ctx, AdjListFile& file, std::vector<Maint
     hooks.recordRow = [&ctx, &file](int, const std::vector<MaintenanceItem>& all) {
         RecordMarkedRows(ctx.fs(), file.path(), all);
     };
-    hooks.startRow = [&ctx, &file](int, const std::vector<MaintenanceItem>& all) {
-        RecordMarkedRows(ctx.fs(), file.path(), all, true);
-    };
+    hooks.startRow = hooks.recordRow;
     const BulkRunResult result = ApplyMaintenanceRows(ctx, rows, hooks);
     if (!result.ran) return result;
     // The summary once the list holds what the run leaves.
@@ -715,7 +760,7 @@ void MakeAdjustmentsInGrid(Context& ctx, IAdjListGrid& grid) {
     };
     hooks.startRow = [&](int row, const std::vector<MaintenanceItem>& all) {
         show(row, all[static_cast<std::size_t>(row - 1)]);
-        RecordMarkedRows(ctx.fs(), listPath, all, true);
+        RecordMarkedRows(ctx.fs(), listPath, all);
     };
     const BulkRunResult result = ApplyMaintenanceRows(ctx, rows, hooks, before);
     grid.SetListChanged();

@@ -68,8 +68,8 @@ struct BulkRunHooks {
     // An error stops the run.
     std::function<void(int row, const std::vector<MaintenanceItem>& rows)> recordRow;
     // A row (from 1) is about to make its first change of several; field 10
-    // says "unfinished". The list file is to hold it, flushed to the disk,
-    // before the run goes on. An error stops the run.
+    // says "unfinished". The list file is to record it (as above) before the
+    // run goes on. An error stops the run.
     std::function<void(int row, const std::vector<MaintenanceItem>& rows)> startRow;
 };
 
@@ -85,14 +85,14 @@ BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& r
                                    const std::vector<MaintenanceItem>& appliedBefore = {});
 
 // Writes the rows (the placeholder row left out) as the list at `listPath`
-// after a row was marked: the new content is flushed before it replaces the
-// old in one rename, the rename left to the disk unless `flushed` (a row
-// recorded as started, which must be on the disk before its first change).
-// A crash leaves the list as it was after this or an earlier row, whole; a
-// row met again finds its work done (its mark on the event record, its file
-// renamed, its entry changed). A failure throws FileError naming the list.
+// after a row was marked or started: the new content is flushed before it
+// replaces the old in one rename, the rename left to the disk (the price
+// file rewritten next flushes the folder). A crash leaves the list as it
+// was after this or an earlier row, whole; a row met again finds its work
+// done (its mark on the event record, its file renamed, its entry changed).
+// A failure throws FileError naming the list.
 void RecordMarkedRows(const FileSystem& fs, const std::string& listPath,
-                      const std::vector<MaintenanceItem>& rows, bool flushed = false);
+                      const std::vector<MaintenanceItem>& rows);
 
 // The run on a list held by `file`: lines appended to the file since it was
 // loaded join the rows first, every marked row is written at once, and at the
