@@ -5,8 +5,8 @@
 #include "FuzzSupport.h"
 #include "datafiles/NameFile.h"
 #include "platform/Numbers.h"
+#include "platform/TypedDate.h"
 #include "pricedata/DataEntry.h"
-#include "pricedata/TypedDate.h"
 #include "support/RecordBytes.h"
 
 using namespace vorn;

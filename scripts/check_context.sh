@@ -1,117 +1,200 @@
 #!/usr/bin/env bash
-# Checks that the chart engine and the oscillators take values, not the
-# whole context (run by ctest as ContextEntryPoints). Under src/chart/ and
-# src/oscillators/ (their ui/ folders aside) only the entry points listed
-# below may take or keep a Context&: the functions the windows call, which
-# unpack it in one place and hand values on. Any other function, member or
-# variable of type Context& fails the check, and so does a listed entry point
-# that no longer exists (the list is kept exact).
-# Usage: check_context.sh [src folder]
+# Checks that the cores of the areas take values, not the whole context (run
+# by ctest as ContextEntryPoints). In every area of src/ (each folder but
+# platform, common, shell and app), the core (its .h and .cpp files outside
+# ui/) may name Context& or Context* only in the entry points its list
+# context_entries/<area>.txt beside this script names: the functions the
+# windows and the shell call, which unpack the context in one place and hand
+# values on. Any other function, member or variable that takes, keeps or
+# reaches for the whole context fails the check, and so does a listed entry
+# point that no longer does (the lists are kept exact, so they only shrink).
+#
+# A list has one entry point a line: the file within the area without its
+# .h or .cpp (one line stands for both) and the name the check tells it by:
+#   ChartDrawer DrawMainChart
+# The name is the function whose parameter list or body names the context
+# (a lambda's or a local variable's counts to the function around it), the
+# class that keeps it in a member (or whose constructor takes it), or the
+# type alias that names it. Lines starting with # are comments.
+# Usage: check_context.sh [src folder] [entry lists folder]
 set -euo pipefail
+lists=$(cd "${2:-"$(dirname "$0")/context_entries"}" && pwd)
 src=${1:-"$(dirname "$0")/../src"}
 cd "$src"
 
-# file:name of every allowed entry point; name is the function (or class,
-# for a constructor or a member holding the context).
-allowed=$(
+# For each mention of Context& or Context* in a core, "file name": the name
+# as told above. Comments and literals are left out; braces give the scopes.
+scan=$(
     cat <<'EOF'
-chart/ChartDrawer.h:DrawMainChart
-chart/ChartDrawer.cpp:DrawMainChart
-chart/ChartDrawer.h:ChartDrawInputOf
-chart/ChartDrawer.cpp:ChartDrawInputOf
-chart/ChartDrawer.h:StoreChartDrawResult
-chart/ChartDrawer.cpp:StoreChartDrawResult
-chart/ChartDrawer.cpp:ContextLookups
-chart/VolumeUnits.h:SetVolumeUnits
-chart/VolumeUnits.cpp:SetVolumeUnits
-chart/Parabolic.h:ParabolicLookOf
-chart/Parabolic.cpp:ParabolicLookOf
-chart/SavedChart.h:ShowSavedChart
-chart/SavedChart.cpp:ShowSavedChart
-chart/DrawingRecord.h:DrawingRecordPath
-chart/DrawingRecord.cpp:DrawingRecordPath
-chart/DrawingRecord.h:ForChart
-chart/DrawingRecord.cpp:ForChart
-chart/ChartLayout.h:SetChartLayout
-chart/ChartLayout.cpp:SetChartLayout
-chart/ChartLayout.h:SetOscLayout
-chart/ChartLayout.cpp:SetOscLayout
-chart/PrintChart.h:PrintChart
-chart/PrintChart.cpp:PrintChart
-chart/PrintChart.h:PrintChartCopies
-chart/PrintChart.cpp:PrintChartCopies
-chart/PrintChart.cpp:Replay
-oscillators/OscDispatch.h:OscProcedure
-oscillators/OscDispatch.h:DrawOscillator
-oscillators/OscDispatch.cpp:DrawOscillator
-oscillators/OscDispatch.cpp:OscRocAndFX
-oscillators/AnalCore.h:AnalCore
-oscillators/AnalCore.cpp:AnalCore
-oscillators/MultiOscSets.h:Open
-oscillators/MultiOscSets.cpp:Open
-oscillators/MultiOscSets.h:BeforeClose
-oscillators/MultiOscSets.cpp:BeforeClose
-oscillators/MultiOscSets.h:SaveMOSets
-oscillators/MultiOscSets.cpp:SaveMOSets
-oscillators/CompareSeries.h:CheckedCompareName
-oscillators/CompareSeries.cpp:CheckedCompareName
-oscillators/CompareSeries.h:ReadCompareFile
-oscillators/CompareSeries.cpp:ReadCompareFile
-oscillators/OscPanel.h:PanelInputOf
-oscillators/OscPanel.cpp:PanelInputOf
+function reset() {
+    depth = 0; pending = ""; incomment = 0
+}
+function trimright(s) { sub(/[ \t]+$/, "", s); return s }
+function lastident(s,    t) {
+    t = trimright(s)
+    if (match(t, /[A-Za-z_][A-Za-z0-9_]*$/)) return substr(t, RSTART, RLENGTH)
+    return ""
+}
+# The innermost function or class the text stands in ("" at namespace level).
+function scopefn(   i) {
+    for (i = depth; i >= 1; i--) if (kind[i] == "function") return sname[i]
+    return ""
+}
+function scopeclass(   i) {
+    for (i = depth; i >= 1; i--) if (kind[i] == "class") return sname[i]
+    return ""
+}
+function notname(id) {
+    return id == "" || id ~ /^(void|bool|char|int|long|short|unsigned|signed|float|double|auto|decltype|sizeof|return|if|for|while|switch|catch|const|std)$/
+}
+# The name a mention of the context is told by; b is the text of the
+# declaration before it, after is the text after it.
+function nameof(b, after,    fn, n, i, c, d, open, id, cl) {
+    fn = scopefn()
+    if (fn != "") return fn
+    if (match(b, /(^|[^A-Za-z0-9_])using[ \t]+[A-Za-z_][A-Za-z0-9_]*/)) {
+        id = substr(b, RSTART, RLENGTH); sub(/.*using[ \t]+/, "", id); return id
+    }
+    # The identifier before the outermost parenthesis still open: the
+    # function whose parameter list it stands in.
+    n = length(b); d = 0; open = 0
+    for (i = 1; i <= n; i++) {
+        c = substr(b, i, 1)
+        if (c == "(") { if (d == 0) open = i; d++ }
+        else if (c == ")" && d > 0) { d--; if (d == 0) open = 0 }
+    }
+    if (open) {
+        id = lastident(substr(b, 1, open - 1))
+        if (!notname(id)) return id
+    }
+    cl = scopeclass()
+    if (cl != "") return cl
+    if (match(after, /^[ \t]*[A-Za-z_][A-Za-z0-9_:]*/)) {
+        id = substr(after, RSTART, RLENGTH); gsub(/[ \t]/, "", id); sub(/.*:/, "", id); return id
+    }
+    return "?"
+}
+function openscope(p,    fn, q, id, i) {
+    fn = scopefn()
+    depth++
+    if (fn != "") { kind[depth] = "function"; sname[depth] = fn; return }
+    if (p ~ /(^|[^A-Za-z0-9_])namespace([^A-Za-z0-9_]|$)/ || p ~ /extern[ \t]*"/) {
+        kind[depth] = "namespace"; sname[depth] = ""; return
+    }
+    i = index(p, "(")
+    q = i ? substr(p, 1, i - 1) : p
+    if (match(q, /(^|[^A-Za-z0-9_])(class|struct|union)[ \t]+[A-Za-z_][A-Za-z0-9_]*/)) {
+        # The last class or struct keyword names it (template <class T> struct X).
+        while (match(q, /(^|[^A-Za-z0-9_])(class|struct|union)[ \t]+[A-Za-z_][A-Za-z0-9_]*/)) {
+            id = substr(q, RSTART, RLENGTH); q = substr(q, RSTART + RLENGTH)
+        }
+        sub(/.*[ \t]/, "", id)
+        kind[depth] = "class"; sname[depth] = id; return
+    }
+    if (i) {
+        id = lastident(substr(p, 1, i - 1))
+        kind[depth] = "function"; sname[depth] = id == "" ? "?" : id; return
+    }
+    kind[depth] = "block"; sname[depth] = ""
+}
+FNR == 1 { reset() }
+{
+    line = $0
+    # Comments and the insides of literals never count.
+    if (incomment) {
+        if ((i = index(line, "*/")) == 0) next
+        line = substr(line, i + 2); incomment = 0
+    }
+    gsub(/"([^"\\]|\\.)*"/, "\"\"", line)
+    gsub(/'([^'\\]|\\.)'/, "' '", line)
+    while ((i = index(line, "/*")) > 0) {
+        j = index(substr(line, i + 2), "*/")
+        if (j == 0) { line = substr(line, 1, i - 1); incomment = 1; break }
+        line = substr(line, 1, i - 1) " " substr(line, i + 2 + j + 1)
+    }
+    if ((i = index(line, "//")) > 0) line = substr(line, 1, i - 1)
+    if (line ~ /^[ \t]*#/) next
+    rest = line
+    while (rest != "") {
+        b = match(rest, /[{};]/) ? RSTART : 0
+        c = 0
+        if (match(rest, /(^|[^A-Za-z0-9_])Context[ \t]*[&*]/)) {
+            c = RSTART; clen = RLENGTH
+            if (substr(rest, c, 1) != "C") { c++; clen-- }
+        }
+        if (c && (!b || c < b)) {
+            print FILENAME, nameof(pending substr(rest, 1, c - 1), substr(rest, c + clen))
+            pending = pending substr(rest, 1, c + clen - 1)
+            rest = substr(rest, c + clen)
+        } else if (b) {
+            ch = substr(rest, b, 1)
+            pending = pending substr(rest, 1, b - 1)
+            if (ch == "{") openscope(pending)
+            else if (ch == "}" && depth > 0) depth--
+            pending = ""
+            rest = substr(rest, b + 1)
+        } else {
+            pending = pending rest " "
+            rest = ""
+        }
+    }
+}
 EOF
-    # The oscillator procedures: the dispatch table's entries, each drawing
-    # one oscillator's panel for the window that hosts it.
-    for p in OscCoppock OscDirMove OscElderRay OscHolyGrail OscMACD OscMomentum OscOBV OscRMO \
-        OscRMX OscROC OscRSI OscStochFX OscVolatility OscWilliams ShowRMX; do
-        echo "oscillators/$p.h:$p"
-        echo "oscillators/$p.cpp:$p"
-    done
 )
 
-# One "file:name" per line that names Context& (comments aside). The name is
-# the identifier before the parenthesis that opens the parameter list; a
-# line without one (a member or a variable) is named after its class or, in
-# a type alias, after the alias.
+areas=$(for d in */; do
+    d=${d%/}
+    case "$d" in platform | common | shell | app) ;; *) echo "$d" ;; esac
+done)
+
 found=$(
-    find chart oscillators -path '*/ui' -prune -o \( -name '*.h' -o -name '*.cpp' \) -print |
-        sort | while read -r file; do
-        # A file without any is no failure.
-        { grep -nE '\bContext[[:space:]]*&' "$file" | grep -vE '^[0-9]+:[[:space:]]*//' || true; } |
-            while IFS= read -r line; do
-                text=${line#*:}
-                before=${text%%Context*}
-                name=$(sed -nE 's/.*\busing[[:space:]]+([A-Za-z_][A-Za-z0-9_]*).*/\1/p' <<<"$before")
-                if [ -z "$name" ]; then
-                    name=$(sed -nE 's/.*\b([A-Za-z_][A-Za-z0-9_]*)[[:space:]]*\([^(]*$/\1/p' \
-                        <<<"$before")
-                fi
-                if [ -z "$name" ]; then
-                    # A member: the class whose body it stands in.
-                    name=$(head -n "${line%%:*}" "$file" |
-                        sed -nE 's/^[[:space:]]*(class|struct)[[:space:]]+([A-Za-z_][A-Za-z0-9_]*).*/\2/p' |
-                        tail -n 1)
-                fi
-                echo "$file:${name:-?}"
-            done
+    for area in $areas; do
+        find "$area" -path "$area/ui" -prune -o \( -name '*.h' -o -name '*.cpp' \) -print
+    done | sort | xargs -r awk "$scan" | sort -u
+)
+
+# "area/file name" of every listed entry point, file without its extension.
+allowed=$(
+    for list in "$lists"/*.txt; do
+        [ -e "$list" ] || continue
+        area=$(basename "$list" .txt)
+        awk -v area="$area" '!/^[[:space:]]*(#|$)/ { print area "/" $1, $2 }' "$list"
     done | sort -u
 )
 
 fail=0
-while IFS= read -r entry; do
-    [ -z "$entry" ] && continue
-    if ! grep -qxF "$entry" <<<"$allowed"; then
-        echo "context check: ${entry%%:*} passes Context& to ${entry#*:}, which is no window-facing" \
-            "entry point: hand it values (or list it here if the windows call it)" >&2
+for list in "$lists"/*.txt; do
+    [ -e "$list" ] || continue
+    area=$(basename "$list" .txt)
+    if ! grep -qxF "$area" <<<"$areas"; then
+        echo "context check: $(basename "$lists")/$area.txt lists the entry points of $area/," \
+            "which is no area of src/" >&2
         fail=1
     fi
-done <<<"$found"
-while IFS= read -r entry; do
-    [ -z "$entry" ] && continue
-    if ! grep -qxF "$entry" <<<"$found"; then
-        echo "context check: listed entry point $entry takes no Context& any more: drop it" >&2
-        fail=1
-    fi
-done <<<"$allowed"
+done
+
+problems=$(awk -v lists="$(basename "$lists")" '
+    FNR == 1 { part++ }
+    part == 1 { if (NF) allowed[$1 " " $2] = 1; next }
+    NF {
+        file = $1; stem = file; sub(/\.(h|cpp)$/, "", stem)
+        area = file; sub(/\/.*/, "", area)
+        seen[stem " " $2] = 1
+        if (!((stem " " $2) in allowed))
+            printf "context check: %s: %s takes the whole context (Context& or Context*) and is no " \
+                "entry point of %s/: hand it the values it uses, or list it in %s/%s.txt if the " \
+                "windows call it\n", file, $2, area, lists, area
+    }
+    END {
+        for (k in allowed) if (!(k in seen)) {
+            split(k, f, " "); area = f[1]; sub(/\/.*/, "", area)
+            printf "context check: %s/%s.txt lists %s of %s (.h/.cpp), which takes no Context& or " \
+                "Context* any more: drop it\n", lists, area, f[2], f[1]
+        }
+    }' <(echo "$allowed") <(echo "$found") | sort)
+if [ -n "$problems" ]; then
+    echo "$problems" >&2
+    fail=1
+fi
 
 exit $fail

@@ -3,6 +3,9 @@
 # FolderIncludes). The floors are: platform, then common, then the areas,
 # the shell on top (and app, the entry point, above it). It fails when
 #   - two folders include each other;
+#   - folders include each other round a circle of any length (a/ includes
+#     b/, b/ includes c/, c/ includes a/), found by tsort over the folder
+#     edges;
 #   - platform includes another folder;
 #   - common includes anything but platform (common/Context.h, which gathers
 #     every area's process-wide values, is the one exception);
@@ -56,5 +59,23 @@ while read -r a b; do
         report "$a/ and $b/ include each other: $where"
     fi
 done <<<"$pairs"
+
+# Circles of three folders or more (a pair is told above). tsort names the
+# folders of each circle it meets, each including the next, and goes on
+# without one of its edges.
+loops=$(tsort <<<"$pairs" 2>&1 >/dev/null | sed -n 's/^tsort: //p' || true)
+circles=$(awk '/input contains a loop:$/ { if (c) print c; c = ""; next }
+    { c = c (c ? " " : "") $0 } END { if (c) print c }' <<<"$loops")
+while read -r -a circle; do
+    [ "${#circle[@]}" -lt 3 ] && continue
+    path="" where=""
+    for i in "${!circle[@]}"; do
+        a=${circle[i]} b=${circle[(i + 1) % ${#circle[@]}]}
+        path+="$a/ -> "
+        where+=$(awk -v a="$a" -v b="$b" '$1 == a && $2 == b && $3 != "common/Context.h" { printf "%s ", $3 }' \
+            <<<"$edges")
+    done
+    report "folders include each other round a circle: $path${circle[0]}/: $where"
+done <<<"$circles"
 
 exit $fail

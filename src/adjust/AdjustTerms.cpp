@@ -6,7 +6,7 @@
 #include "platform/Dates.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
-#include "pricedata/TypedDate.h"
+#include "platform/TypedDate.h"
 
 namespace vorn {
 

@@ -1,8 +1,9 @@
 #pragma once
 // The inner loops of the bar series' load, open to tests: the daily and
-// monthly loops have a plain form and, on processors with 256-bit vectors, a
-// wide one that takes eight records at a time; both give the same bars bit
-// for bit.
+// monthly loops have a plain form (BarLoopsDays.cpp, BarLoopsPeriods.cpp)
+// and, on processors with 256-bit vectors, a wide one beside it that takes
+// eight records at a time (BarLoopsDaysWide.cpp, BarLoopsMonthsWide.cpp);
+// both give the same bars bit for bit.
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "chartsettings/SettingsEntry.h"
-#include "chartwin/ChartWindow.h"
+#include "common/ChartWindow.h"
 #include "common/Context.h"
 #include "settings/Colours.h"
 

@@ -2,7 +2,7 @@
 
 #include "chart/ChartTypes.h"
 #include "chartsettings/SettingsEntry.h"
-#include "chartwin/ChartWindow.h"
+#include "common/ChartWindow.h"
 #include "common/Context.h"
 #include "common/Utilities.h"
 #include "platform/FileSystem.h"

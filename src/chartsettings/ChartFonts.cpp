@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "chartwin/ChartWindow.h"
+#include "common/ChartWindow.h"
 #include "common/Context.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"

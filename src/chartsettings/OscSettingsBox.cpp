@@ -2,7 +2,7 @@
 
 #include "chart/CompareFile.h"
 #include "chartsettings/SettingsEntry.h"
-#include "chartwin/ChartWindow.h"
+#include "common/ChartWindow.h"
 #include "common/Context.h"
 #include "common/Utilities.h"
 #include "oscillators/OscPanel.h"

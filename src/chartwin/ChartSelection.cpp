@@ -1,9 +1,9 @@
 #include "chartwin/ChartSelection.h"
 
 #include "chartwin/ChartStepping.h"
-#include "chartwin/ChartWindow.h"
 #include "chartwin/ChartWindowCore.h"
 #include "chartwin/SelectionDialogs.h"
+#include "common/ChartWindow.h"
 #include "common/Context.h"
 #include "common/MenuLocking.h"
 #include "datafiles/ChartLists.h"

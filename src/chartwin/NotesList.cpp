@@ -1,8 +1,8 @@
 #include "chartwin/NotesList.h"
 
 #include "chart/AnnotationFiles.h"
-#include "chartwin/ChartWindow.h"
 #include "chartwin/ChartWindowCore.h"
+#include "common/ChartWindow.h"
 #include "common/Context.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"

@@ -1,7 +1,7 @@
 #include "chartwin/SecondChart.h"
 
 #include "chartwin/ChartStepping.h"
-#include "chartwin/ChartWindow.h"
+#include "common/ChartWindow.h"
 #include "common/Context.h"
 #include "datafiles/ChartLists.h"
 #include "datafiles/NameFile.h"

@@ -7,7 +7,7 @@
 #include "platform/Dates.h"
 #include "platform/Errors.h"
 #include "platform/Text.h"
-#include "pricedata/TypedDate.h"
+#include "platform/TypedDate.h"
 
 namespace vorn {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Context.h"
-
 namespace vorn {
+
+struct Context;
 
 // The order of the windows' sorted code boxes: regardless of case, then by
 // the bytes, so that the order does not depend on how codes were added.

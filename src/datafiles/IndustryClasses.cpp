@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/Context.h"
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "common/Context.h"
-
 namespace vorn {
+
+struct Context;
 
 inline const char* const kIndClassFileName = "IndClass.dat";
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "common/Context.h"
 #include "common/GapSort.h"
 #include "common/Utilities.h"
 #include "datafiles/ChartLists.h"

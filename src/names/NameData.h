@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "common/Context.h"
-
 namespace vorn {
+
+struct Context;
 
 // The answers of the four-button question.
 namespace yestoall {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Context.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"

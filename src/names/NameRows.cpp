@@ -4,6 +4,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "common/Context.h"
 #include "common/GapSort.h"
 #include "common/RowDeletion.h"
 #include "datafiles/ChartLists.h"

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "common/Context.h"
 #include "names/NameGrid.h"
 
 namespace vorn {
+
+struct Context;
 
 // What the procedures read and change of the grid.
 class INameGrid {

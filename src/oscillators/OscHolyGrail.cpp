@@ -9,6 +9,17 @@
 
 namespace vorn {
 
+namespace {
+
+// Working storage of the Holy Grail, kept per thread from call to call.
+struct HolyGrailScratch {
+    std::vector<float> closes, detrended, main, signal, mainSums;
+    // The signal's terms paired, window w with window w + half, and their sums.
+    std::vector<windows::Pair> pairs, pairSums;
+};
+
+}  // namespace
+
 void HolyGrail(std::span<const Bar> bars, int period, std::vector<HolyGrailBar>& out) {
     const int n = static_cast<int>(bars.size());
     out.assign(bars.size(), HolyGrailBar{});
@@ -18,13 +29,15 @@ void HolyGrail(std::span<const Bar> bars, int period, std::vector<HolyGrailBar>&
     // takes several bars per instruction; the windows several at once, each
     // summed from its oldest term as a loop over the window would.
     const std::size_t size = bars.size();
-    float* const closes = windows::Scratch<float, 0>(size);
-    float* const detrended = windows::Scratch<float, 1>(size);
-    float* const main = windows::Scratch<float, 2>(size);
-    float* const signal = windows::Scratch<float, 3>(size);
-    float* const mainSums = windows::Scratch<float, 4>(size);
-    windows::Pair* const pairs = windows::Scratch<windows::Pair, 5>(size);
-    windows::Pair* const pairSums = windows::Scratch<windows::Pair, 6>(size);
+    using windows::Room;
+    thread_local HolyGrailScratch s;
+    float* const closes = Room(s.closes, size);
+    float* const detrended = Room(s.detrended, size);
+    float* const main = Room(s.main, size);
+    float* const signal = Room(s.signal, size);
+    float* const mainSums = Room(s.mainSums, size);
+    windows::Pair* const pairs = Room(s.pairs, size);
+    windows::Pair* const pairSums = Room(s.pairSums, size);
     for (int j = 0; j < n; ++j) closes[j] = bars[j].Close;
 
     const int firstMain = period + 2;

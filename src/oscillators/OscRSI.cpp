@@ -35,6 +35,13 @@ VORN_INLINE inline void Indexes(int count, int period, const float* __restrict r
     }
 }
 
+// Working storage of the RSI, kept per thread from call to call.
+struct RsiScratch {
+    std::vector<float> closes;
+    std::vector<double> rises, falls;
+    std::vector<float> riseSums, fallSums, indexes;
+};
+
 }  // namespace
 
 void RelativeStrength(std::span<const Bar> bars, int period, std::vector<OscValue>& out) {
@@ -51,15 +58,17 @@ void RelativeStrength(std::span<const Bar> bars, int period, std::vector<OscValu
     // window would. The change b - a in double is above 0 exactly when
     // a < b, and a - b is its negation.
     const int pairs = n - 1;
-    float* const closes = windows::Scratch<float, 4>(bars.size());
-    double* const rises = windows::Scratch<double, 0>(static_cast<std::size_t>(pairs));
-    double* const falls = windows::Scratch<double, 1>(static_cast<std::size_t>(pairs));
+    using windows::Room;
+    thread_local RsiScratch s;
+    float* const closes = Room(s.closes, bars.size());
+    double* const rises = Room(s.rises, static_cast<std::size_t>(pairs));
+    double* const falls = Room(s.falls, static_cast<std::size_t>(pairs));
     for (int j = 0; j < n; ++j) closes[j] = bars[j].Close;
     // The window of bar i: pairs i - period to i - 2.
     const int count = n - period;
-    float* const riseSums = windows::Scratch<float, 2>(static_cast<std::size_t>(count));
-    float* const fallSums = windows::Scratch<float, 3>(static_cast<std::size_t>(count));
-    float* const indexes = windows::Scratch<float, 5>(static_cast<std::size_t>(count));
+    float* const riseSums = Room(s.riseSums, static_cast<std::size_t>(count));
+    float* const fallSums = Room(s.fallSums, static_cast<std::size_t>(count));
+    float* const indexes = Room(s.indexes, static_cast<std::size_t>(count));
     windows::Run([=]() VORN_INLINE {
         Changes(pairs, closes, rises, falls);
         windows::Fold(rises, count, period - 1, 0.0f, riseSums, windows::AddRounded{});

@@ -6,6 +6,7 @@
 #include "chart/ChartTypes.h"
 #include "common/Context.h"
 #include "common/Utilities.h"
+#include "oscillators/StochasticSteps.h"
 #include "oscillators/WindowFolds.h"
 #include "platform/Numbers.h"
 #include "platform/Progress.h"
@@ -27,24 +28,14 @@ inline float OfferedLow(const Bar& b, bool highsAndLows) {
     return highsAndLows && b.Low != 0 ? b.Low : b.Close;
 }
 
-// Where the close lies in its window, before rounding: the close less the
-// lowest, the range, and %K unrounded (100 x num / range, or 100 x num when
-// the range is 0; a division by 1 changes nothing).
-struct Position {
-    double num, range, k;
-};
-inline Position PositionOf(float close, float hi, float lo) {
-    const double num = static_cast<double>(close) - lo;
-    const double range = static_cast<double>(hi) - lo;
-    return {num, range, 100 * num / (range == 0 ? 1.0 : range)};
-}
 // Extremes still at their starting values would plot a made-up point.
 inline bool Offered(float hi, float lo) {
     return hi > 0 && lo < kLoStart;
 }
 
 // The values of bar i from its window's position.
-void FinishBar(int i, int q, bool offered, const Position& at, std::vector<StochValue>& values) {
+void FinishBar(int i, int q, bool offered, const stochastic::Position& at,
+               std::vector<StochValue>& values) {
     StochValue& v = values[static_cast<std::size_t>(i)];
     v = {};
     if (!offered) return;
@@ -91,9 +82,29 @@ void StochasticBar(std::span<const Bar> bars, int i, int p, int q, bool highsAnd
         hi = h > hi ? h : hi;
         lo = l != 0 && l < lo ? l : lo;
     }
-    FinishBar(i, q, Offered(hi, lo), PositionOf(bars[static_cast<std::size_t>(i)].Close, hi, lo),
-              values);
+    FinishBar(i, q, Offered(hi, lo),
+              stochastic::PositionOf(bars[static_cast<std::size_t>(i)].Close, hi, lo), values);
 }
+
+namespace {
+
+// Working storage of the Stochastic, kept per thread from call to call.
+struct StochasticScratch {
+    // What each bar offers to the highest and the lowest, and its close.
+    std::vector<float> offeredHighs, offeredLows, closes;
+    // Each window's highest and lowest.
+    std::vector<float> windowHighs, windowLows;
+    // The computed bars' closes and extremes, and their bars, where some
+    // windows offer no price.
+    std::vector<float> listCloses, listHighs, listLows;
+    std::vector<int> barOf;
+    // The computed bars' values, and the terms and sums of %D and slow %D.
+    std::vector<float> nums, ranges, numSums, rangeSums;
+    std::vector<std::int32_t> ks, ds, slows;
+    std::vector<double> numTerms, rangeTerms, dTerms, dSums;
+};
+
+}  // namespace
 
 void Stochastic(std::span<const Bar> bars, int p, int q, bool highsAndLows,
                 std::vector<StochValue>& out) {
@@ -102,11 +113,13 @@ void Stochastic(std::span<const Bar> bars, int p, int q, bool highsAndLows,
         out.assign(bars.size(), StochValue{});
         return;
     }
+    using windows::Room;
+    thread_local StochasticScratch s;
     // The extremes do not depend on the order a window is taken in, so
     // several windows are taken at once.
-    float* const highs = windows::Scratch<float, 0>(bars.size());
-    float* const lows = windows::Scratch<float, 1>(bars.size());
-    float* const allCloses = windows::Scratch<float, 19>(bars.size());
+    float* const highs = Room(s.offeredHighs, bars.size());
+    float* const lows = Room(s.offeredLows, bars.size());
+    float* const allCloses = Room(s.closes, bars.size());
     for (int j = 0; j < n; ++j) {
         const Bar& b = bars[static_cast<std::size_t>(j)];
         const float l = OfferedLow(b, highsAndLows);
@@ -117,8 +130,8 @@ void Stochastic(std::span<const Bar> bars, int p, int q, bool highsAndLows,
     // The window of bar i: bars i - p to i, from bar p + 1 on.
     const int count = n - p - 1;
     const std::size_t size = static_cast<std::size_t>(count);
-    float* const hi = windows::Scratch<float, 2>(size);
-    float* const lo = windows::Scratch<float, 3>(size);
+    float* const hi = Room(s.windowHighs, size);
+    float* const lo = Room(s.windowLows, size);
     windows::Fold(highs + 1, count, p + 1, kHiStart, hi, windows::Highest{});
     windows::Fold(lows + 1, count, p + 1, kLoStart, lo, windows::Lowest{});
 
@@ -134,11 +147,11 @@ void Stochastic(std::span<const Bar> bars, int p, int q, bool highsAndLows,
     const float* closes = windowCloses;
     const float* his = hi;
     const float* los = lo;
-    int* const barOf = windows::Scratch<int, 7>(size);
+    int* const barOf = Room(s.barOf, size);
     if (!everyBar) {
-        float* const listCloses = windows::Scratch<float, 4>(size);
-        float* const listHis = windows::Scratch<float, 5>(size);
-        float* const listLos = windows::Scratch<float, 6>(size);
+        float* const listCloses = Room(s.listCloses, size);
+        float* const listHis = Room(s.listHighs, size);
+        float* const listLos = Room(s.listLows, size);
         m = 0;
         for (int w = 0; w < count; ++w) {
             listCloses[m] = windowCloses[w];
@@ -153,102 +166,47 @@ void Stochastic(std::span<const Bar> bars, int p, int q, bool highsAndLows,
     }
     const int pad = q > 1 ? q - 1 : 0;
     const std::size_t padded = size + static_cast<std::size_t>(pad);
-    float* const nums = windows::Scratch<float, 8>(size);
-    float* const ranges = windows::Scratch<float, 9>(size);
-    std::int32_t* const ks = windows::Scratch<std::int32_t, 10>(size);
-    std::int32_t* const ds = windows::Scratch<std::int32_t, 11>(size);
-    std::int32_t* const slows = windows::Scratch<std::int32_t, 12>(size);
-    double* const wideNums = windows::Scratch<double, 13>(padded);
-    double* const wideRanges = windows::Scratch<double, 14>(padded);
-    double* const wideDs = windows::Scratch<double, 15>(padded);
-    float* const numSums = windows::Scratch<float, 16>(size);
-    float* const rangeSums = windows::Scratch<float, 17>(size);
-    double* const dSums = windows::Scratch<double, 18>(size);
+    float* const nums = Room(s.nums, size);
+    float* const ranges = Room(s.ranges, size);
+    std::int32_t* const ks = Room(s.ks, size);
+    std::int32_t* const ds = Room(s.ds, size);
+    std::int32_t* const slows = Room(s.slows, size);
+    double* const numTerms = Room(s.numTerms, padded);
+    double* const rangeTerms = Room(s.rangeTerms, padded);
+    double* const dTerms = Room(s.dTerms, padded);
+    float* const numSums = Room(s.numSums, size);
+    float* const rangeSums = Room(s.rangeSums, size);
+    double* const dSums = Room(s.dSums, size);
 
     // Each quantity in a loop of its own, so that the compiler takes several
-    // bars per instruction; any value CLng would refuse sends the series to
-    // the form taken bar by bar, which throws where it did.
-    const bool narrow = !windows::WideLanes();
+    // bars per instruction (the SSE2 steps where AVX2 is off); any value CLng
+    // would refuse sends the series to the form taken bar by bar, which
+    // throws where it did.
+    const bool sse2 = !windows::WideLanes();
     const int bad = windows::Run([=]() VORN_INLINE {
-        int refused = 0;
-        int t = 0;
-#if defined(__SSE2__)
-        // Where the compiler may use SSE2 only, the loops below take two
-        // bars at a time here (the rest one by one).
-        __m128d fits = windows::AllFit();
-        const __m128d hundred = _mm_set1_pd(100.0), one = _mm_set1_pd(1.0);
-        const __m128d zero = _mm_setzero_pd();
-        auto shareOf = [&](__m128d num, __m128d range) {
-            const __m128d none = _mm_cmpeq_pd(range, zero);
-            const __m128d by = _mm_or_pd(_mm_and_pd(none, one), _mm_andnot_pd(none, range));
-            return _mm_div_pd(_mm_mul_pd(hundred, num), by);
-        };
-        if (narrow) {
-            for (; t + 2 <= m; t += 2) {
-                const __m128d lowest = _mm_cvtps_pd(windows::LoadTwo(los + t));
-                const __m128d num = _mm_sub_pd(_mm_cvtps_pd(windows::LoadTwo(closes + t)), lowest);
-                const __m128d range = _mm_sub_pd(_mm_cvtps_pd(windows::LoadTwo(his + t)), lowest);
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(ks + t),
-                                 windows::RoundedLongs(shareOf(num, range), fits));
-                _mm_storel_pi(reinterpret_cast<__m64*>(nums + t), _mm_cvtpd_ps(num));
-                _mm_storel_pi(reinterpret_cast<__m64*>(ranges + t), _mm_cvtpd_ps(range));
-            }
-        }
-#endif
-        for (; t < m; ++t) {
-            const Position at = PositionOf(closes[t], his[t], los[t]);
-            ks[t] = windows::RoundedLong(at.k, refused);
-            nums[t] = static_cast<float>(at.num);
-            ranges[t] = static_cast<float>(at.range);
-        }
-#if defined(__SSE2__)
-        refused |= !windows::AllFitted(fits);
-#endif
+        using namespace stochastic;
+        int refused = sse2 ? PositionsSse2(m, closes, his, los, nums, ranges, ks)
+                           : Positions(m, closes, his, los, nums, ranges, ks);
         if (q < 1) return refused;
-        for (int t = 0; t < pad; ++t) wideNums[t] = wideRanges[t] = wideDs[t] = 0;
+        for (int t = 0; t < pad; ++t) numTerms[t] = rangeTerms[t] = dTerms[t] = 0;
         for (int t = 0; t < m; ++t) {
-            wideNums[pad + t] = nums[t];
-            wideRanges[pad + t] = ranges[t];
+            numTerms[pad + t] = nums[t];
+            rangeTerms[pad + t] = ranges[t];
         }
-        windows::Fold(wideNums, m, q, 0.0f, numSums, windows::AddRounded{});
-        windows::Fold(wideRanges, m, q, 0.0f, rangeSums, windows::AddRounded{});
-        t = 0;
-#if defined(__SSE2__)
-        if (narrow) {
-            for (; t + 2 <= m; t += 2) {
-                const __m128d num = _mm_cvtps_pd(windows::LoadTwo(numSums + t));
-                const __m128d range = _mm_cvtps_pd(windows::LoadTwo(rangeSums + t));
-                const __m128i d = windows::RoundedLongs(shareOf(num, range), fits);
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(ds + t), d);
-                _mm_storeu_pd(wideDs + pad + t, _mm_cvtepi32_pd(d));
-            }
-        }
-#endif
-        for (; t < m; ++t) {
-            const double s2 = rangeSums[t];
-            ds[t] = windows::RoundedLong(100.0 * numSums[t] / (s2 == 0 ? 1.0 : s2), refused);
-            wideDs[pad + t] = ds[t];
-        }
+        windows::Fold(numTerms, m, q, 0.0f, numSums, windows::AddRounded{});
+        windows::Fold(rangeTerms, m, q, 0.0f, rangeSums, windows::AddRounded{});
+        refused |= sse2 ? SharesSse2(m, numSums, rangeSums, ds, dTerms + pad)
+                        : Shares(m, numSums, rangeSums, ds, dTerms + pad);
         // Sums of whole numbers far below 2^53: exact in any order.
-        windows::Fold(wideDs, m, q, 0.0, dSums, windows::AddDouble{});
-        t = 0;
-#if defined(__SSE2__)
-        if (narrow) {
-            const __m128d by = _mm_set1_pd(q);
-            for (; t + 2 <= m; t += 2)
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(slows + t),
-                                 windows::RoundedLongs(_mm_div_pd(_mm_loadu_pd(dSums + t), by), fits));
-        }
-        refused |= !windows::AllFitted(fits);
-#endif
-        for (; t < m; ++t) slows[t] = windows::RoundedLong(dSums[t] / q, refused);
+        windows::Fold(dTerms, m, q, 0.0, dSums, windows::AddDouble{});
+        refused |= sse2 ? MeansSse2(m, q, dSums, slows) : Means(m, q, dSums, slows);
         return refused;
     });
     if (bad) {
         out.assign(bars.size(), StochValue{});
         for (int w = 0; w < count; ++w)
             FinishBar(p + 1 + w, q, Offered(hi[w], lo[w]),
-                      PositionOf(windowCloses[w], hi[w], lo[w]), out);
+                      stochastic::PositionOf(windowCloses[w], hi[w], lo[w]), out);
         return;
     }
     const bool averaged = q >= 1;

@@ -9,6 +9,16 @@
 
 namespace vorn {
 
+namespace {
+
+// Working storage of Williams %R, kept per thread from call to call: what
+// each bar offers to the highest and the lowest, and each window's extremes.
+struct WilliamsScratch {
+    std::vector<float> offeredHighs, offeredLows, windowHighs, windowLows;
+};
+
+}  // namespace
+
 bool ClosesOnly(std::int16_t recType) {
     return recType >= 1 && recType <= 3;
 }
@@ -21,8 +31,10 @@ void WilliamsR(std::span<const Bar> bars, int period, bool closesOnly, std::vect
     // extreme, which can never replace it. The extremes do not depend on the
     // order the window is taken in.
     constexpr float kHiStart = -100000, kLoStart = 100000;
-    float* const highs = windows::Scratch<float, 0>(bars.size());
-    float* const lows = windows::Scratch<float, 1>(bars.size());
+    using windows::Room;
+    thread_local WilliamsScratch s;
+    float* const highs = Room(s.offeredHighs, bars.size());
+    float* const lows = Room(s.offeredLows, bars.size());
     for (int j = 0; j < n; ++j) {
         const Bar& b = bars[j];
         const float h = closesOnly ? b.Close : b.High;
@@ -32,8 +44,8 @@ void WilliamsR(std::span<const Bar> bars, int period, bool closesOnly, std::vect
     }
     // The window of bar i: bars i - period + 1 to i, from bar `period` on.
     const int count = n - period;
-    float* const hi = windows::Scratch<float, 2>(static_cast<std::size_t>(count));
-    float* const lo = windows::Scratch<float, 3>(static_cast<std::size_t>(count));
+    float* const hi = Room(s.windowHighs, static_cast<std::size_t>(count));
+    float* const lo = Room(s.windowLows, static_cast<std::size_t>(count));
     windows::Fold(highs + 1, count, period, kHiStart, hi, windows::Highest{});
     windows::Fold(lows + 1, count, period, kLoStart, lo, windows::Lowest{});
     for (int w = 0; w < count; ++w) {

@@ -13,7 +13,7 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
-#include "pricedata/TypedDate.h"
+#include "platform/TypedDate.h"
 
 namespace vorn {
 

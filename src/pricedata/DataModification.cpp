@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/Context.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 

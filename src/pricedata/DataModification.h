@@ -6,10 +6,11 @@
 
 #include <string>
 
-#include "common/Context.h"
 #include "pricedata/PriceGrid.h"
 
 namespace vorn {
+
+struct Context;
 
 // The factors in the order of the dialog's options: "x 10", "x 100", "/ 10", "/ 100".
 struct ScaleFactor {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Context.h"
 #include "common/ListReport.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"

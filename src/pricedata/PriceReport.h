@@ -12,13 +12,14 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Context.h"
 #include "common/ListReport.h"
 #include "platform/Picture.h"
 #include "pricedata/PriceGrid.h"
 #include "settings/ChartFont.h"
 
 namespace vorn {
+
+struct Context;
 
 // Where each column starts, as a fraction of the usable width.
 inline constexpr std::array<double, kPriceColumns> kReportColumnFractions = {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/Context.h"
 #include "common/RowDeletion.h"
 #include "datafiles/PriceFile.h"
 #include "platform/Errors.h"

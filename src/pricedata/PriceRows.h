@@ -5,11 +5,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/Context.h"
 #include "common/GapSort.h"
 #include "pricedata/PriceGrid.h"
 
 namespace vorn {
+
+struct Context;
 
 // The file a sort leaves the sorted records in, in ChtData; it stays there.
 inline const char* const kSortWorkFile = "Temp.Wk1";

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/Context.h"
 #include "common/Utilities.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
@@ -10,7 +11,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
-#include "pricedata/TypedDate.h"
+#include "platform/TypedDate.h"
 
 namespace vorn {
 

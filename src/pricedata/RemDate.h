@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "common/Context.h"
-
 namespace vorn {
+
+struct Context;
 
 enum class RemoveDateMode { Latest, All };
 

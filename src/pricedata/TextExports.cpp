@@ -12,7 +12,7 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
-#include "pricedata/TypedDate.h"
+#include "platform/TypedDate.h"
 
 namespace vorn {
 

@@ -159,6 +159,61 @@ TEST(BarLoops, WideLoopsGiveThePlainLoopsBarsBitForBit) {
 }
 
 
+// A month of many records: the wide loop gathers a period's volumes in
+// 32-bit lanes and widens them every 64 blocks. Volumes near the 32-bit
+// limit take the month's sum beyond it, and the wide loop fails where the
+// plain one does; small ones give the same bar.
+TEST(BarLoops, WideMonthOfManyRecordsAsThePlainLoop) {
+    if (!barloops::WideLoopsRun()) GTEST_SKIP() << "no 256-bit vectors on this processor";
+    const std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        int n;
+        std::int32_t volume;  // of every record; of every other record the negated
+        bool alternate;
+    };
+    const Case cases[] = {{600, 1000, false},   {3000, 1000, false},   {600, kMax, false},
+                          {3000, kMax, false},  {3000, kMax, true},    {5000, kMax / 2, true},
+                          {3000, -kMax, false}, {513, kMax / 8, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.n << " records of volume " << c.volume);
+        std::string bytes(static_cast<size_t>(c.n + 1) * kPriceRecordLength, ' ');
+        for (int i = 0; i <= c.n; ++i) {
+            char* p = bytes.data() + static_cast<size_t>(i) * kPriceRecordLength;
+            // Every record in January 2023 (the day digits do not matter),
+            // the last in February.
+            const std::string date = i < c.n ? "202301" + std::to_string(10 + i % 20) : "20230201";
+            const float prices[4] = {1.0f + static_cast<float>(i % 7), 9.0f, 0.5f, 2.0f};
+            const std::int32_t volume = c.alternate && i % 2 ? -c.volume : c.volume;
+            const std::int32_t factor = 0;
+            std::memcpy(p + pricefield::Date, date.data(), 8);
+            for (int f = 0; f < 4; ++f) std::memcpy(p + pricefield::Open + 4 * f, &prices[f], 4);
+            std::memcpy(p + pricefield::Volume, &volume, 4);
+            std::memcpy(p + pricefield::AdjFactor, &factor, 4);
+        }
+        const int n = c.n + 1;
+        std::vector<Bar> plain(static_cast<size_t>(n)), wide(static_cast<size_t>(n));
+        PeriodStop stopPlain, stopWide;
+        int gotPlain = 0, gotWide = 0;
+        try {
+            gotPlain =
+                barloops::LoadPeriodsPlain(true, bytes.data(), n, 1, 4, plain.data(), stopPlain);
+        } catch (const VbError& e) {
+            gotPlain = -e.number();
+        }
+        try {
+            gotWide = barloops::LoadMonthsWide(bytes.data(), n, 1, 4, wide.data(), stopWide);
+        } catch (const VbError& e) {
+            gotWide = -e.number();
+        }
+        ASSERT_EQ(gotPlain, gotWide);
+        if (gotPlain < 0) {
+            EXPECT_EQ(stopPlain.record, stopWide.record);
+            ASSERT_EQ(stopPlain.bars, stopWide.bars);
+        }
+        ExpectSameBars(plain, wide, gotPlain < 0 ? stopPlain.bars : gotPlain, "month");
+    }
+}
+
 // A weekly or monthly series' extremes and volume statistics are those of
 // its bars, taken one by one in order.
 TEST(BarLoops, PeriodExtremesAndVolumesAreThoseOfTheBars) {

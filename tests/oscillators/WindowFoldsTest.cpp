@@ -11,13 +11,16 @@
 #include <functional>
 #include <limits>
 #include <random>
+#include <type_traits>
 #include <vector>
 
+#include "oscillators/DirMoveEntries.h"
 #include "oscillators/OscDirMove.h"
 #include "oscillators/OscHolyGrail.h"
 #include "oscillators/OscRSI.h"
 #include "oscillators/OscStochFX.h"
 #include "oscillators/OscWilliams.h"
+#include "oscillators/StochasticSteps.h"
 #include "oscillators/WindowFolds.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
@@ -485,6 +488,206 @@ TEST(WindowFolds, FoldMatchesOneWindowAtATime) {
             }
         }
     }
+}
+
+// ---- Each vector kernel against the plain loop in src/ it must equal. ----
+
+std::uint64_t Bits(double d) {
+    return std::bit_cast<std::uint64_t>(d);
+}
+
+// Terms that try the kernels' corners: ordinary values, and now and then a
+// zero of either sign, an infinity, a NaN, a denormal or a value far off.
+template <class T>
+std::vector<T> AwkwardTerms(std::mt19937& rng, std::size_t n) {
+    std::uniform_real_distribution<T> value(-1000, 1000);
+    std::uniform_int_distribution<int> pick(0, 99);
+    const T odd[] = {0,
+                     -T{0},
+                     std::numeric_limits<T>::infinity(),
+                     -std::numeric_limits<T>::infinity(),
+                     std::numeric_limits<T>::quiet_NaN(),
+                     std::numeric_limits<T>::denorm_min(),
+                     static_cast<T>(3e9)};
+    std::vector<T> terms(n);
+    for (T& t : terms) {
+        const int k = pick(rng);
+        t = k < static_cast<int>(std::size(odd)) ? odd[k] : value(rng) / 3;
+    }
+    return terms;
+}
+
+// Fold (its blocks in vector lanes) gives FoldPlain's windows bit for bit,
+// for every kind, in both instruction sets, on both sides of every block size.
+TEST(WindowFolds, LanesGiveThePlainFoldBitForBit) {
+    for (bool wide : {true, false}) {
+        const WideLanes lanes(wide);
+        SCOPED_TRACE(wide ? "wide lanes" : "SSE2 lanes");
+        std::mt19937 rng(11);
+        for (int count : {1, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 100, 517}) {
+            for (int width : {0, 1, 2, 3, 15, 50}) {
+                SCOPED_TRACE(::testing::Message() << "count " << count << ", width " << width);
+                const std::size_t n = static_cast<std::size_t>(count + width);
+                const std::vector<float> f = AwkwardTerms<float>(rng, n);
+                const std::vector<double> d = AwkwardTerms<double>(rng, n);
+                std::vector<windows::Pair> pairs(n);
+                for (std::size_t i = 0; i < n; ++i) pairs[i] = {d[i], f[i]};
+                auto same = [&](auto kind, const auto* terms, auto init) {
+                    using Kind = decltype(kind);
+                    std::vector<typename Kind::Acc> got(static_cast<std::size_t>(count)),
+                        want(got.size());
+                    windows::Fold(terms, count, width, init, got.data(), kind);
+                    windows::FoldPlain<Kind>(terms, count, width, init, want.data());
+                    for (int i = 0; i < count; ++i) {
+                        if constexpr (std::is_same_v<typename Kind::Acc, windows::Pair>)
+                            ASSERT_TRUE(Bits(got[i].a) == Bits(want[i].a) &&
+                                        Bits(got[i].b) == Bits(want[i].b))
+                                << "window " << i;
+                        else
+                            ASSERT_EQ(Bits(got[i]), Bits(want[i])) << "window " << i;
+                    }
+                };
+                same(windows::AddRounded{}, d.data(), 0.0f);
+                same(windows::AddFloat{}, f.data(), 0.0f);
+                same(windows::AddWide{}, f.data(), 0.0);
+                same(windows::AddDouble{}, d.data(), 0.0);
+                same(windows::AddPairs{}, pairs.data(), windows::Pair{});
+                // A zero start meets zeros of either sign: the oldest stays.
+                for (float init : {0.0f, -0.0f, -5000.0f, 5000.0f}) {
+                    same(windows::Highest{}, f.data(), init);
+                    same(windows::Lowest{}, f.data(), init);
+                }
+            }
+        }
+    }
+}
+
+// The Stochastic's SSE2 steps give the plain steps' values bit for bit and
+// refuse where they refuse: windows of every kind, a range of 0, a close far
+// beyond its range (a %K beyond 32 bits), prices that are no number.
+TEST(WindowFolds, StochasticSse2StepsAsThePlainSteps) {
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> price(0.01f, 200.0f);
+    std::uniform_int_distribution<int> pick(0, 99);
+    int refusals = 0;
+    for (int round = 0; round < 300; ++round) {
+        const int m = round < 8 ? round : std::uniform_int_distribution<int>(1, 400)(rng);
+        const int q = 1 + round % 9;
+        const bool awkward = round % 3 == 0;  // some rounds refuse, others do not
+        SCOPED_TRACE(::testing::Message() << "round " << round << ", m " << m << ", q " << q);
+        const std::size_t size = static_cast<std::size_t>(m);
+        std::vector<float> closes(size), highs(size), lows(size);
+        for (std::size_t t = 0; t < size; ++t) {
+            lows[t] = price(rng);
+            highs[t] = lows[t] * (1 + static_cast<float>(pick(rng)) / 100);
+            closes[t] = lows[t] + (highs[t] - lows[t]) * static_cast<float>(pick(rng)) / 99;
+            if (awkward && pick(rng) < 3) closes[t] = pick(rng) < 50 ? 1e9f : std::nanf("");
+        }
+        std::vector<float> nums[2], ranges[2];
+        std::vector<std::int32_t> ks[2], ds[2], slows[2];
+        std::vector<double> wide[2];
+        int refused[2][3];
+        for (int form = 0; form < 2; ++form) {
+            nums[form].assign(size, -1);
+            ranges[form].assign(size, -1);
+            ks[form].assign(size, -1);
+            ds[form].assign(size, -1);
+            slows[form].assign(size, -1);
+            wide[form].assign(size, -1);
+        }
+        using namespace stochastic;
+        refused[0][0] = Positions(m, closes.data(), highs.data(), lows.data(), nums[0].data(),
+                                  ranges[0].data(), ks[0].data());
+        refused[1][0] = PositionsSse2(m, closes.data(), highs.data(), lows.data(), nums[1].data(),
+                                      ranges[1].data(), ks[1].data());
+        // The sums of the last q Num and Range, in single precision.
+        std::vector<float> numSums(size), rangeSums(size);
+        for (std::size_t t = 0; t < size; ++t)
+            for (std::size_t j = t >= size_t(q) - 1 ? t - (q - 1) : 0; j <= t; ++j) {
+                numSums[t] = static_cast<float>(static_cast<double>(numSums[t]) + nums[0][j]);
+                rangeSums[t] = static_cast<float>(static_cast<double>(rangeSums[t]) + ranges[0][j]);
+            }
+        refused[0][1] = Shares(m, numSums.data(), rangeSums.data(), ds[0].data(), wide[0].data());
+        refused[1][1] =
+            SharesSse2(m, numSums.data(), rangeSums.data(), ds[1].data(), wide[1].data());
+        std::vector<double> dSums(size);
+        for (std::size_t t = 0; t < size; ++t)
+            dSums[t] = awkward && pick(rng) < 3 ? 1e12 : static_cast<double>(pick(rng) * q);
+        refused[0][2] = Means(m, q, dSums.data(), slows[0].data());
+        refused[1][2] = MeansSse2(m, q, dSums.data(), slows[1].data());
+
+        for (int step = 0; step < 3; ++step) EXPECT_EQ(refused[0][step], refused[1][step]) << step;
+        const int any = refused[0][0] | refused[0][1] | refused[0][2];
+        if (!awkward) {
+            EXPECT_EQ(any, 0);
+        }
+        refusals += any;
+        for (std::size_t t = 0; t < size; ++t) {
+            ASSERT_TRUE(Bits(nums[0][t]) == Bits(nums[1][t]) &&
+                        Bits(ranges[0][t]) == Bits(ranges[1][t]) && ks[0][t] == ks[1][t] &&
+                        ds[0][t] == ds[1][t] && Bits(wide[0][t]) == Bits(wide[1][t]) &&
+                        slows[0][t] == slows[1][t])
+                << "bar " << t;
+        }
+    }
+    EXPECT_GT(refusals, 20);
+}
+
+// The Directional Movement's SSE2 entries give the plain loop's bit for bit
+// wherever they take a series, and leave to it the series whose indicators
+// do not fit 16 bits (where the plain loop rounds or throws).
+TEST(WindowFolds, DirectionalMovementSse2EntriesAsThePlainLoop) {
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> ratio(0.0f, 1.0f);
+    std::uniform_int_distribution<int> pick(0, 999);
+    int taken = 0, left = 0;
+    for (int round = 0; round < 200; ++round) {
+        const int n = std::uniform_int_distribution<int>(1, 600)(rng);
+        const int p = std::uniform_int_distribution<int>(1, 30)(rng);
+        const int q = std::uniform_int_distribution<int>(1, 20)(rng);
+        if (p >= n) continue;
+        SCOPED_TRACE(::testing::Message()
+                     << "round " << round << ", n " << n << ", p " << p << ", q " << q);
+        const bool awkward = round % 4 == 0;
+        const std::size_t size = static_cast<std::size_t>(n + dirmove::kStep);
+        // Bars 1 on move up or down or neither, as ratios do; the windows'
+        // sums oldest first.
+        std::vector<float> ups(size), downs(size);
+        for (int i = 1; i < n; ++i) {
+            const int k = pick(rng);
+            float& side = k < 450 ? ups[i] : downs[i];
+            if (k < 900) side = ratio(rng);
+            if (awkward && k % 97 == 0) side = k % 2 ? 1000.0f : std::nanf("");
+        }
+        std::vector<windows::Pair> sums(size);
+        for (int w = 0; w < n - p; ++w)
+            for (int j = w + 1; j <= w + p; ++j) {
+                sums[w].a += ups[j];
+                sums[w].b += downs[j];
+            }
+        std::vector<DirMoveBar> plain(static_cast<std::size_t>(n)), lanes(plain.size());
+        for (int i = 0; i < n; ++i) plain[i] = lanes[i] = {ups[i], downs[i], 0, 0, 0, 0};
+        std::vector<double> terms(size);
+        if (!dirmove::EntriesSse2(n, p, q, ups.data(), downs.data(), sums.data(), terms.data(),
+                                  lanes.data())) {
+            ++left;
+            EXPECT_TRUE(awkward);
+            continue;
+        }
+        ++taken;
+        dirmove::Entries(n, p, q, sums.data(), plain.data());
+        for (int i = 0; i < n; ++i) {
+            const DirMoveBar &g = lanes[i], &w = plain[i];
+            ASSERT_TRUE(Bits(g.UpRatio) == Bits(w.UpRatio) &&
+                        Bits(g.DownRatio) == Bits(w.DownRatio) && g.PlusDI == w.PlusDI &&
+                        g.MinusDI == w.MinusDI && g.DX == w.DX && g.ADX == w.ADX)
+                << "bar " << i;
+        }
+    }
+#if defined(__SSE2__)
+    EXPECT_GT(taken, 100);
+    EXPECT_GT(left, 10);
+#endif
 }
 
 }  // namespace

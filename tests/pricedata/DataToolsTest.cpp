@@ -10,9 +10,9 @@
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
 #include "platform/Text.h"
+#include "platform/TypedDate.h"
 #include "pricedata/RemDate.h"
 #include "pricedata/TextExports.h"
-#include "pricedata/TypedDate.h"
 #include "support/Faults.h"
 #include "support/TestContext.h"
 

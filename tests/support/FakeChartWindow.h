@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chartwin/ChartWindow.h"
+#include "common/ChartWindow.h"
 #include "common/Context.h"
 
 namespace vorn::test {

@@ -6,11 +6,9 @@
 #include "chartsettings/ui/ChtFonts.h"
 #include "chartsettings/ui/ColNew.h"
 #include "chartsettings/ui/Page.h"
-#include "chartwin/ui/Chts.h"
 #include "common/Context.h"
 #include "common/ui/MenuHost.h"
 #include "platform/Errors.h"
-#include "platform/qt/QtPicture.h"
 #include "platform/qt/QtPrinter.h"
 
 namespace vorn {
@@ -32,16 +30,6 @@ void ShowPageSetup(Context& ctx, IMenuHost& host, ChartPictures pictures) {
     }
     Page page(ctx, *printer, pictures, host.Frame());
     host.ShowModal("Page", page);
-}
-
-ChartPictures ChartPicturesOf(QWidget* chartWindow) {
-    auto* chts = qobject_cast<Chts*>(chartWindow);
-    if (!chts) return {};
-    ChartPictures pictures;
-    pictures.width = chts->Picture1->Picture().ScaleWidth();
-    pictures.height = chts->Picture1->Picture().ScaleHeight();
-    if (chts->OscPanelShown()) pictures.panelHeight = chts->Picture2->Picture().ScaleHeight();
-    return pictures;
 }
 
 void ShowPrintMargins(Context& ctx, IMenuHost& host) {

@@ -9,8 +9,6 @@
 
 #include "chartsettings/ChartPageSetup.h"
 
-class QWidget;
-
 namespace vorn {
 
 struct Context;
@@ -21,11 +19,6 @@ class IMenuHost;
 // recording of drawing steps (RecordingOff) first. Without a usable printer
 // says "There is no default printer." and shows nothing.
 void ShowPageSetup(Context& ctx, IMenuHost& host, ChartPictures pictures);
-
-// What the page set-up measures of the chart window `chartWindow` (the
-// chart window's Picture1 and, while shown, its oscillator panel); all 0
-// for any other window.
-ChartPictures ChartPicturesOf(QWidget* chartWindow);
 
 // The print margins of lists and grids.
 void ShowPrintMargins(Context& ctx, IMenuHost& host);

@@ -16,9 +16,9 @@
 
 #include "chart/PrintChart.h"
 #include "chartwin/ChartMenuCommands.h"
-#include "chartwin/ChartWindow.h"
 #include "chartwin/ChartWindowCore.h"
 #include "chartwin/ui/ChartWindowLinks.h"
+#include "common/ChartWindow.h"
 
 class QAction;
 class QDialog;

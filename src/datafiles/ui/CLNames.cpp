@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/Context.h"
 #include "common/Guarded.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "datafiles/ChartLists.h"

@@ -5,13 +5,13 @@
 #include <QWidget>
 #include <array>
 
-#include "common/Context.h"
-
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace vorn {
+
+struct Context;
 
 class CLNames : public QWidget {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "common/Context.h"
 #include "common/Guarded.h"
 #include "common/ui/MenuHost.h"
 #include "common/ui/QtWindowPlacement.h"

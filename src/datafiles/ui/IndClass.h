@@ -9,13 +9,14 @@
 #include <optional>
 #include <string>
 
-#include "common/Context.h"
+#include "settings/ShellState.h"
 
 class QAction;
 class QMenuBar;
 
 namespace vorn {
 
+struct Context;
 class IMenuHost;
 
 class Grid;

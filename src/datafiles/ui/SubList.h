@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "common/Context.h"
+#include "datafiles/DataState.h"
 
 class QComboBox;
 class QLabel;
@@ -19,6 +19,7 @@ class QAction;
 
 namespace vorn {
 
+struct Context;
 class CodeListBox;
 
 class SubList : public QWidget, public IChartListEditor {

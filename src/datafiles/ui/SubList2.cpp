@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <set>
 
+#include "common/Context.h"
 #include "common/Guarded.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "datafiles/ChartListEditing.h"

@@ -10,14 +10,13 @@
 #include <functional>
 #include <string>
 
-#include "common/Context.h"
-
 class QAction;
 class QMenu;
 class QPushButton;
 
 namespace vorn {
 
+struct Context;
 class CodeListBox;
 
 // A list selector that tells when its drop-down is about to open.

@@ -8,7 +8,7 @@
 #include <QMdiSubWindow>
 #include <QTreeWidget>
 
-#include "chartwin/ChartWindow.h"
+#include "common/ChartWindow.h"
 #include "common/Context.h"
 #include "common/Guarded.h"
 #include "common/ui/QtWindowPlacement.h"

@@ -6,13 +6,13 @@
 
 #include <QWidget>
 
-#include "common/Context.h"
 #include "platform/Progress.h"
 
 class QLabel;
 
 namespace vorn {
 
+struct Context;
 class Timer;
 
 class RecSav : public QWidget, public INotice {

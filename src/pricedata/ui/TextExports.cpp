@@ -21,8 +21,8 @@
 #include "datafiles/NameFile.h"
 #include "platform/Dates.h"
 #include "platform/Text.h"
+#include "platform/TypedDate.h"
 #include "platform/qt/QtConvert.h"
-#include "pricedata/TypedDate.h"
 #include "pricedata/ui/RemDate.h"
 
 namespace vorn {

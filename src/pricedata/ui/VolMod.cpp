@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <iterator>
 
+#include "common/Context.h"
 #include "common/Guarded.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "platform/qt/QtConvert.h"

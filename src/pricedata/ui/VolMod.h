@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <array>
 
-#include "common/Context.h"
 #include "pricedata/PriceGrid.h"
 
 class QCheckBox;
@@ -16,6 +15,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace vorn {
+
+struct Context;
 
 class VolMod : public QDialog {
     Q_OBJECT

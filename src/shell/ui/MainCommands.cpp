@@ -6,6 +6,7 @@
 #include "chartsettings/ui/ChartSettingsDialogs.h"
 #include "chartsettings/ui/ChartSettingsMenu.h"
 #include "chartsettings/ui/PageAndFontWindows.h"
+#include "chartwin/ui/ChartPictureSizes.h"
 #include "chartwin/ui/ChartWindowMenu.h"
 #include "common/Context.h"
 #include "common/WindowHelpers.h"

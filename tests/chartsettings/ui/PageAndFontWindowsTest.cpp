@@ -19,6 +19,7 @@
 #include "chartsettings/ui/ColNew.h"
 #include "chartsettings/ui/Page.h"
 #include "chartsettings/ui/PageAndFontWindows.h"
+#include "chartwin/ui/ChartPictureSizes.h"
 #include "chartwin/ui/ChartWindowMenu.h"
 #include "chartwin/ui/Chts.h"
 #include "platform/qt/QtConvert.h"

@@ -1,4 +1,4 @@
-#include "pricedata/TypedDate.h"
+#include "platform/TypedDate.h"
 
 #include <cstdio>
 #include <vector>
