@@ -8,7 +8,6 @@
 
 #include "adjust/ChartNotes.h"
 #include "chart/AnnotationFiles.h"
-#include "common/Context.h"
 #include "datafiles/RecordIO.h"
 #include "platform/Errors.h"
 #include "platform/Text.h"
@@ -81,8 +80,8 @@ void RemovePending(const FileSystem& fs, const std::string& path) {
 
 }  // namespace
 
-std::string PendingNotesPath(const Context& ctx, std::string_view code) {
-    return AnnotationPath(ctx.shell.ChtMiscFolder, code, ".Txt.pending");
+std::string PendingNotesPath(const ChartNotesPlace& notes, std::string_view code) {
+    return AnnotationPath(notes.folder, code, ".Txt.pending");
 }
 
 std::uint64_t PriceRecordsDigest(std::string_view priceBytes, std::int32_t records) {
@@ -96,9 +95,9 @@ std::uint64_t PriceRecordsDigest(std::string_view priceBytes, std::int32_t recor
     return h ^ n;
 }
 
-PendingNotes FinishPendingNotes(const Context& ctx, const AdjustRequest& r) {
-    const FileSystem& fs = ctx.fs();
-    const std::string path = PendingNotesPath(ctx, r.code);
+PendingNotes FinishPendingNotes(const ChartNotesPlace& notes, const AdjustRequest& r) {
+    const FileSystem& fs = notes.fs;
+    const std::string path = PendingNotesPath(notes, r.code);
     if (path.empty() || !fs.FileExists(path)) return PendingNotes::None;
     const std::optional<Pending> p = ReadPending(fs, path);
     // The prices it belongs to are in place when the records it rescaled
@@ -112,7 +111,7 @@ PendingNotes FinishPendingNotes(const Context& ctx, const AdjustRequest& r) {
         RemovePending(fs, path);  // the prices were never written: start afresh
         return PendingNotes::None;
     }
-    const std::string notesPath = AnnotationPath(ctx.shell.ChtMiscFolder, r.code, ".txt");
+    const std::string notesPath = AnnotationPath(notes.folder, r.code, ".txt");
     WriteNotes(fs, notesPath, p->notes);
     RemovePending(fs, path);
     const bool same = UCase(p->pricePath) == UCase(r.pricePath) && p->desc == r.adjustment.desc &&
@@ -120,19 +119,19 @@ PendingNotes FinishPendingNotes(const Context& ctx, const AdjustRequest& r) {
     return same ? PendingNotes::FinishedThis : PendingNotes::FinishedOther;
 }
 
-AdjustOutcome WriteAdjustment(const Context& ctx, const AdjustRequest& r, std::string priceBytes,
-                              std::string* eventDate) {
+AdjustOutcome WriteAdjustment(const ChartNotesPlace& place, const AdjustRequest& r,
+                              std::string priceBytes, std::string* eventDate) {
     std::string date;
     const AdjustOutcome outcome = AdjustPriceBytes(priceBytes, r.adjustment, &date);
     if (outcome != AdjustOutcome::Done) return outcome;
     if (eventDate) *eventDate = date;
-    const FileSystem& fs = ctx.fs();
-    const std::optional<RescaledNotes> notes = RescaledNoteLines(ctx, r.code, date, r.notesFactor);
+    const FileSystem& fs = place.fs;
+    const std::optional<RescaledNotes> notes = RescaledNoteLines(place, r.code, date, r.notesFactor);
     if (!notes) {
         WritePriceFile(fs, r.pricePath, priceBytes);
         return outcome;
     }
-    const std::string pendingPath = PendingNotesPath(ctx, r.code);
+    const std::string pendingPath = PendingNotesPath(place, r.code);
     std::vector<std::string> pending{
         kPendingHeading, r.pricePath,
         AdjustmentLine(r.adjustment, PriceRecordsDigest(priceBytes, r.adjustment.eventRecord)),

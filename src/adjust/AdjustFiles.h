@@ -11,11 +11,10 @@
 #include <string>
 #include <string_view>
 
+#include "adjust/ChartNotes.h"
 #include "adjust/PriceAdjust.h"
 
 namespace vorn {
-
-struct Context;
 
 struct AdjustRequest {
     std::string pricePath;
@@ -25,7 +24,7 @@ struct AdjustRequest {
 };
 
 // The file beside the notes that holds an unfinished adjustment's notes.
-std::string PendingNotesPath(const Context& ctx, std::string_view code);
+std::string PendingNotesPath(const ChartNotesPlace& notes, std::string_view code);
 
 // A digest of the records 1 .. `records` of a price file's bytes (fewer when
 // the file is shorter): what an adjustment up to that record left.
@@ -39,14 +38,14 @@ enum class PendingNotes {
 
 // Finishes an adjustment of the request's security whose prices were
 // written but whose notes were not. A failed write throws FileError.
-PendingNotes FinishPendingNotes(const Context& ctx, const AdjustRequest& r);
+PendingNotes FinishPendingNotes(const ChartNotesPlace& notes, const AdjustRequest& r);
 
 // Adjusts the prices in `priceBytes` (the price file as read) and writes
 // them, with the security's notes rescaled (the pending file written before
 // the prices and removed after the notes). Nothing is written unless the
 // outcome is Done. A failed write throws FileError naming the file; the
 // files are then each whole, and the next adjustment finishes the notes.
-AdjustOutcome WriteAdjustment(const Context& ctx, const AdjustRequest& r, std::string priceBytes,
-                              std::string* eventDate = nullptr);
+AdjustOutcome WriteAdjustment(const ChartNotesPlace& notes, const AdjustRequest& r,
+                              std::string priceBytes, std::string* eventDate = nullptr);
 
 }  // namespace vorn

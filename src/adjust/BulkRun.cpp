@@ -71,7 +71,10 @@ std::string MarkerPath(const std::string& folder) {
 class Run {
 public:
     Run(Context& ctx, const std::function<void(const std::string&)>& status)
-        : ctx_(ctx), fs_(ctx.fs()), status_(status) {
+        : ctx_(ctx),
+          fs_(ctx.fs()),
+          notes_{ctx.fs(), ctx.shell.ChtMiscFolder, static_cast<std::int32_t>(ctx.shell.ChartColours[26])},
+          status_(status) {
         scale_.dataService = ctx.shell.DataService;
         if (scale_.dataService == 3) {
             GetDLVolFactors(ctx, scale_.equitiesVolFactor, scale_.indicesVolFactor);
@@ -397,12 +400,12 @@ private:
         if (!resume_) {
             if (marked) return Skip("already applied on " + std::string(rec, 8));
             Started();
-            FinishPendingNotes(ctx_, request);
-        } else if (FinishPendingNotes(ctx_, request) == PendingNotes::FinishedThis || marked) {
+            FinishPendingNotes(notes_, request);
+        } else if (FinishPendingNotes(notes_, request) == PendingNotes::FinishedThis || marked) {
             return Applied();
         }
         Status("Adjustment :" + code + "  " + terms->desc);
-        if (WriteAdjustment(ctx_, request, std::move(bytes)) != AdjustOutcome::Done)
+        if (WriteAdjustment(notes_, request, std::move(bytes)) != AdjustOutcome::Done)
             return Skip("no factor above 0");
         return Applied();
     }
@@ -442,6 +445,7 @@ private:
 
     Context& ctx_;
     const FileSystem& fs_;
+    ChartNotesPlace notes_;
     std::function<void(const std::string&)> status_;
     CorrectionScale scale_;
     WMPathsList paths_;
@@ -486,8 +490,7 @@ bool IsUnfinished(const MaintenanceItem& row) {
 // already holding the flagged entries the file lost) keeps the copy, so
 // that the backup is what one rebuild leaves. A missing name file is
 // written empty. Then the chart lists follow and the marker goes.
-bool RebuildNameFile(Context& ctx, FolderNames& f, std::vector<std::string>& problems) {
-    const FileSystem& fs = ctx.fs();
+bool RebuildNameFile(const FileSystem& fs, FolderNames& f, std::vector<std::string>& problems) {
     const std::string backup = f.folder + kNameBackupName;
     auto kept = [](const std::string& bytes) {
         std::string out;
@@ -678,7 +681,7 @@ BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& r
     if (result.problems.empty()) {
         for (auto& [key, f] : run.folders()) {
             if (!f.rebuild) continue;
-            if (!RebuildNameFile(ctx, f, result.problems)) continue;
+            if (!RebuildNameFile(ctx.fs(), f, result.problems)) continue;
             result.rebuilt.push_back(f.folder);
             // Rebuilt name files have new record numbers: their folders'
             // chart lists follow.

@@ -20,20 +20,20 @@ double RoundTo4(double v) {
 
 }  // namespace
 
-std::optional<RescaledNotes> RescaledNoteLines(const Context& ctx, std::string_view code,
+std::optional<RescaledNotes> RescaledNoteLines(const ChartNotesPlace& place, std::string_view code,
                                                std::string_view eventDate, double factor) {
-    const std::string path = AnnotationPath(ctx.shell.ChtMiscFolder, code, ".txt");
-    if (path.empty() || !ctx.fs().FileExists(path)) return std::nullopt;
+    const std::string path = AnnotationPath(place.folder, code, ".txt");
+    if (path.empty() || !place.fs.FileExists(path)) return std::nullopt;
     double event = 0;
     try {
         event = Val(eventDate);
     } catch (const VbError&) {
         return std::nullopt;
     }
-    const std::string colour = CStr(static_cast<std::int32_t>(ctx.shell.ChartColours[26]));
+    const std::string colour = CStr(place.colour);
 
     RescaledNotes out{path, {}};
-    for (const std::string& line : ReadTextLines(ctx.fs(), path)) {
+    for (const std::string& line : ReadTextLines(place.fs, path)) {
         if (Trim(line).empty()) continue;
         TextNoteRecord note;
         if (!ParseTextNote(line, note)) {
@@ -56,7 +56,9 @@ std::optional<RescaledNotes> RescaledNoteLines(const Context& ctx, std::string_v
 
 bool RescaleChartNotes(const Context& ctx, std::string_view code, std::string_view eventDate,
                        double factor) {
-    const auto notes = RescaledNoteLines(ctx, code, eventDate, factor);
+    const auto notes = RescaledNoteLines(
+        {ctx.fs(), ctx.shell.ChtMiscFolder, static_cast<std::int32_t>(ctx.shell.ChartColours[26])},
+        code, eventDate, factor);
     if (!notes) return true;
     try {
         WriteTextLines(ctx.fs(), notes->path, notes->lines);

@@ -3,6 +3,7 @@
 // prices of notes dated on or before the event are rescaled by the
 // adjustment factor, so that each note stays at its bar on the adjusted chart.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 namespace vorn {
 
+class FileSystem;
 struct Context;
 
 // Rewrites the notes file of `code` (the annotations folder, the trimmed
@@ -24,6 +26,13 @@ struct Context;
 bool RescaleChartNotes(const Context& ctx, std::string_view code, std::string_view eventDate,
                        double factor);
 
+// Where the chart notes live and the colour a rewrite gives every note.
+struct ChartNotesPlace {
+    const FileSystem& fs;
+    std::string folder;   // the annotations folder
+    std::int32_t colour;  // colour-table entry 26
+};
+
 // The lines the notes file of `code` holds after that rescale, and its path;
 // none when the rewrite would leave the file alone (no file, blank lines
 // only, a code that cannot be a file name).
@@ -31,7 +40,7 @@ struct RescaledNotes {
     std::string path;
     std::vector<std::string> lines;
 };
-std::optional<RescaledNotes> RescaledNoteLines(const Context& ctx, std::string_view code,
+std::optional<RescaledNotes> RescaledNoteLines(const ChartNotesPlace& place, std::string_view code,
                                                std::string_view eventDate, double factor);
 
 }  // namespace vorn

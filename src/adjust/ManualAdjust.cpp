@@ -129,12 +129,14 @@ bool ApplyManualAdjustment(Context& ctx, ManualAdjustState& st, float factor,
                            std::string_view desc) {
     if (!HasChosenRecord(st)) return false;
     AdjustRequest request{st.DataFile, st.CurCode, {st.CurRecNo, factor, std::string(desc)}, factor};
+    const ChartNotesPlace notes{ctx.fs(), ctx.shell.ChtMiscFolder,
+                                static_cast<std::int32_t>(ctx.shell.ChartColours[26])};
     try {
         // The same adjustment again after its notes could not be written:
         // the prices stand, only the notes are finished.
-        if (FinishPendingNotes(ctx, request) != PendingNotes::FinishedThis) {
+        if (FinishPendingNotes(notes, request) != PendingNotes::FinishedThis) {
             const AdjustOutcome outcome = WriteAdjustment(
-                ctx, request, ReadFileOrEmpty(ctx.fs(), st.DataFile, kPriceRecordLength));
+                notes, request, ReadFileOrEmpty(ctx.fs(), st.DataFile, kPriceRecordLength));
             if (outcome == AdjustOutcome::BadFactor) {
                 ctx.messages().MsgBox(kNoFactorMessage, mb::OKOnly, kAdjustTitle);
                 return false;

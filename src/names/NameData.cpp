@@ -49,8 +49,6 @@ void ReportSkipped(Context& ctx, const std::vector<std::string>& skipped) {
         mb::OKOnly, std::string("Name File - Data Files Check"));
 }
 
-NameDataEnd CheckNames(Context& ctx, const NameDataView& view);
-
 }  // namespace
 
 std::string NameFileSortKey(const char* record) {
@@ -62,12 +60,10 @@ std::string NameFileSortKey(const char* record) {
 namespace {
 
 // The sort without the renumbering of the chart lists.
-std::int32_t SortNameRecords(Context& ctx) {
-    ITaskBox& box = ctx.taskBox();
+std::int32_t SortNameRecords(const FileSystem& fs, ITaskBox& box, const std::string& path) {
     box.Show("NAME FILE SORT");
     box.SetLabel(1, "NOW SORTING NAME FILE  -  WAIT");
-    const std::string path = NameFilePath(ctx.shell.ChtData);
-    const std::string bytes = ReadFileOrEmpty(ctx.fs(), path, kNameRecordLength);
+    const std::string bytes = ReadFileOrEmpty(fs, path, kNameRecordLength);
     const auto n = static_cast<std::int32_t>(bytes.size() / kNameRecordLength);
     std::vector<const char*> kept;
     kept.reserve(size_t(n));
@@ -81,7 +77,7 @@ std::int32_t SortNameRecords(Context& ctx) {
     std::string sorted;
     sorted.reserve(kept.size() * kNameRecordLength);
     for (std::int32_t i : order) sorted.append(kept[size_t(i)], kNameRecordLength);
-    RewriteNameFileBytes(ctx.fs(), path, sorted);
+    RewriteNameFileBytes(fs, path, sorted);
     box.Close();
     return n - static_cast<std::int32_t>(kept.size());
 }
@@ -89,15 +85,118 @@ std::int32_t SortNameRecords(Context& ctx) {
 }  // namespace
 
 std::int32_t SortNameFile(Context& ctx) {
-    const std::int32_t dropped = SortNameRecords(ctx);
+    const std::int32_t dropped =
+        SortNameRecords(ctx.fs(), ctx.taskBox(), NameFilePath(ctx.shell.ChtData));
     // The records moved: the chart lists follow them.
     CheckSubLists(ctx);
     return dropped;
 }
 
 NameDataEnd CheckNameDataFiles(Context& ctx, const NameDataView& view) {
+    // The check proper; a failed write ends it with the file named below.
+    auto check = [&]() -> NameDataEnd {
+        auto& s = ctx.shell;
+        ITaskBox& box = ctx.taskBox();
+        TaskBoxGuard closeBox(box);
+        auto showBox = [&] {
+            box.Show("");
+            box.SetLabel(1, "Checking Files - WAIT");
+        };
+        showBox();
+        bool removeAll = false, addAll = false, sortNeeded = false;
+
+        // One listing of the price files: the codes they stand for.
+        std::vector<std::string> unusable;
+        const std::vector<std::string> files = ctx.fs().ListFiles(s.ChtData + "*.WDT", &unusable);
+        std::vector<std::string> codes;
+        std::unordered_set<std::string> priceCodes;
+        for (const std::string& f : files) {
+            const std::string c = Trim(Left(f, f.size() >= 4 ? f.size() - 4 : 0));
+            if (c.size() > size_t(kNameCodeWidth) || !IsSafeCode(c)) {
+                unusable.push_back(f);
+                continue;
+            }
+            codes.push_back(c);
+            priceCodes.insert(UCase(c));
+        }
+
+        const std::string path = NameFilePath(s.ChtData);
+        std::string bytes = ReadFileOrEmpty(ctx.fs(), path, kNameRecordLength);
+        const auto n = static_cast<std::int32_t>(bytes.size() / kNameRecordLength);
+        ctx.data.NameCount = CheckRecordCount(n);
+
+        // Entries without a price file.
+        for (std::int32_t i = 1; i <= n; ++i) {
+            char* rec = bytes.data() + size_t(i - 1) * kNameRecordLength;
+            const std::string code = CodeAt(rec);
+            view.showCode(code);
+            if (priceCodes.count(UCase(code))) continue;
+            view.removalLabel(true);
+            const int answer = Ask(ctx, view, removeAll,
+                                   "Name File Entry exists for " + code +
+                                       " but NO Data file.\r\n\r\nRemove entry ?",
+                                   "No Data File");
+            if (answer == yestoall::Cancel) return NameDataEnd::Cancelled;
+            if (answer != yestoall::No) {
+                sortNeeded = true;
+                rec[kFlagOffset] = 1;
+                rec[kFlagOffset + 1] = 0;
+                ChangingFile(path, "written",
+                             [&] { WriteRecordBytes(ctx.fs(), path, kNameRecordLength, i, rec); });
+            }
+            view.removalLabel(false);
+            view.showCode("Checking");
+        }
+        if (sortNeeded) {
+            SortNameRecords(ctx.fs(), box, path);
+            bytes = ReadFileOrEmpty(ctx.fs(), path, kNameRecordLength);
+        }
+
+        // Price files without an entry.
+        showBox();
+        box.SetLabel(1, "Checking Data Files - WAIT");
+        std::unordered_set<std::string> nameCodes;
+        for (size_t off = 0; off + kNameRecordLength <= bytes.size(); off += kNameRecordLength)
+            nameCodes.insert(UCase(CodeAt(bytes.data() + off)));
+        // The chart lists follow the name file at the end of every check, so
+        // that a check cut short after its sort has them renumbered by the next.
+        if (files.empty()) {
+            if (!CheckSubLists(ctx)) return NameDataEnd::Unfinished;
+            ReportSkipped(ctx, unusable);
+            ctx.messages().MsgBox(" Checking complete ", mb::OKOnly, std::string("VORN "));
+            return NameDataEnd::Completed;
+        }
+        for (size_t k = 0; k < codes.size(); ++k) {
+            const std::string& c = codes[k];
+            if (k > 0) box.SetLabel(3, c);
+            if (nameCodes.count(UCase(c))) continue;
+            view.addLabel(true);
+            view.showCode(c);
+            const int answer = Ask(ctx, view, addAll,
+                                   "Data file exists for " + c +
+                                       " but NO Name file entry.\r\n\r\nAdd entry ?",
+                                   "No Name File Entry");
+            if (answer == yestoall::Cancel) return NameDataEnd::Cancelled;
+            if (answer != yestoall::No) {
+                NameRecord r;
+                r.Code = PadField(UCase(c), kNameCodeWidth);
+                r.RecType = 4;
+                r.Category = 1;
+                r.Reserved = 0.05f;
+                ctx.data.NameCount =
+                    ChangingFile(path, "written", [&] { return AppendNameRecord(ctx.fs(), path, r); });
+                nameCodes.insert(UCase(c));
+            }
+            view.addLabel(false);
+            view.removalLabel(false);
+            view.showCode("Checking");
+        }
+        if (!CheckSubLists(ctx)) return NameDataEnd::Unfinished;
+        ReportSkipped(ctx, unusable);
+        return NameDataEnd::Completed;
+    };
     try {
-        return CheckNames(ctx, view);
+        return check();
     } catch (const FileError& e) {
         // What was written stays; the check run again finishes the work.
         ctx.taskBox().Close();
@@ -107,111 +206,5 @@ NameDataEnd CheckNameDataFiles(Context& ctx, const NameDataView& view) {
         return NameDataEnd::Unfinished;
     }
 }
-
-namespace {
-
-NameDataEnd CheckNames(Context& ctx, const NameDataView& view) {
-    auto& s = ctx.shell;
-    ITaskBox& box = ctx.taskBox();
-    TaskBoxGuard closeBox(box);
-    auto showBox = [&] {
-        box.Show("");
-        box.SetLabel(1, "Checking Files - WAIT");
-    };
-    showBox();
-    bool removeAll = false, addAll = false, sortNeeded = false;
-
-    // One listing of the price files: the codes they stand for.
-    std::vector<std::string> unusable;
-    const std::vector<std::string> files = ctx.fs().ListFiles(s.ChtData + "*.WDT", &unusable);
-    std::vector<std::string> codes;
-    std::unordered_set<std::string> priceCodes;
-    for (const std::string& f : files) {
-        const std::string c = Trim(Left(f, f.size() >= 4 ? f.size() - 4 : 0));
-        if (c.size() > size_t(kNameCodeWidth) || !IsSafeCode(c)) {
-            unusable.push_back(f);
-            continue;
-        }
-        codes.push_back(c);
-        priceCodes.insert(UCase(c));
-    }
-
-    const std::string path = NameFilePath(s.ChtData);
-    std::string bytes = ReadFileOrEmpty(ctx.fs(), path, kNameRecordLength);
-    const auto n = static_cast<std::int32_t>(bytes.size() / kNameRecordLength);
-    ctx.data.NameCount = CheckRecordCount(n);
-
-    // Entries without a price file.
-    for (std::int32_t i = 1; i <= n; ++i) {
-        char* rec = bytes.data() + size_t(i - 1) * kNameRecordLength;
-        const std::string code = CodeAt(rec);
-        view.showCode(code);
-        if (priceCodes.count(UCase(code))) continue;
-        view.removalLabel(true);
-        const int answer = Ask(ctx, view, removeAll,
-                               "Name File Entry exists for " + code +
-                                   " but NO Data file.\r\n\r\nRemove entry ?",
-                               "No Data File");
-        if (answer == yestoall::Cancel) return NameDataEnd::Cancelled;
-        if (answer != yestoall::No) {
-            sortNeeded = true;
-            rec[kFlagOffset] = 1;
-            rec[kFlagOffset + 1] = 0;
-            ChangingFile(path, "written",
-                         [&] { WriteRecordBytes(ctx.fs(), path, kNameRecordLength, i, rec); });
-        }
-        view.removalLabel(false);
-        view.showCode("Checking");
-    }
-    if (sortNeeded) {
-        SortNameRecords(ctx);
-        bytes = ReadFileOrEmpty(ctx.fs(), path, kNameRecordLength);
-    }
-
-    // Price files without an entry.
-    showBox();
-    box.SetLabel(1, "Checking Data Files - WAIT");
-    std::unordered_set<std::string> nameCodes;
-    for (size_t off = 0; off + kNameRecordLength <= bytes.size(); off += kNameRecordLength)
-        nameCodes.insert(UCase(CodeAt(bytes.data() + off)));
-    // The chart lists follow the name file at the end of every check, so
-    // that a check cut short after its sort has them renumbered by the next.
-    if (files.empty()) {
-        if (!CheckSubLists(ctx)) return NameDataEnd::Unfinished;
-        ReportSkipped(ctx, unusable);
-        ctx.messages().MsgBox(" Checking complete ", mb::OKOnly, std::string("VORN "));
-        return NameDataEnd::Completed;
-    }
-    for (size_t k = 0; k < codes.size(); ++k) {
-        const std::string& c = codes[k];
-        if (k > 0) box.SetLabel(3, c);
-        if (nameCodes.count(UCase(c))) continue;
-        view.addLabel(true);
-        view.showCode(c);
-        const int answer = Ask(ctx, view, addAll,
-                               "Data file exists for " + c +
-                                   " but NO Name file entry.\r\n\r\nAdd entry ?",
-                               "No Name File Entry");
-        if (answer == yestoall::Cancel) return NameDataEnd::Cancelled;
-        if (answer != yestoall::No) {
-            NameRecord r;
-            r.Code = PadField(UCase(c), kNameCodeWidth);
-            r.RecType = 4;
-            r.Category = 1;
-            r.Reserved = 0.05f;
-            ctx.data.NameCount =
-                ChangingFile(path, "written", [&] { return AppendNameRecord(ctx.fs(), path, r); });
-            nameCodes.insert(UCase(c));
-        }
-        view.addLabel(false);
-        view.removalLabel(false);
-        view.showCode("Checking");
-    }
-    if (!CheckSubLists(ctx)) return NameDataEnd::Unfinished;
-    ReportSkipped(ctx, unusable);
-    return NameDataEnd::Completed;
-}
-
-}  // namespace
 
 }  // namespace vorn

@@ -81,10 +81,11 @@ bool RowsPassChecks(Context& ctx, INameGrid& grid) {
     return true;
 }
 
-// The work file of the sorts; a failure names it.
-void WriteWorkFile(Context& ctx, const std::vector<NameRecord>& recs) {
-    const std::string path = ctx.shell.ChtData + kNameWorkFile;
-    ChangingFile(path, "written", [&] { RewriteRecords(ctx.fs(), path, recs); });
+// The work file of the sorts in a data folder; a failure names it.
+void WriteWorkFile(const FileSystem& fs, const std::string& folder,
+                   const std::vector<NameRecord>& recs) {
+    const std::string path = folder + kNameWorkFile;
+    ChangingFile(path, "written", [&] { RewriteRecords(fs, path, recs); });
 }
 
 void RefillFromRecords(INameGrid& grid, const std::vector<NameRecord>& recs) {
@@ -234,7 +235,7 @@ void SortNames(Context& ctx, INameGrid& grid, NameFormState& state) {
     for (std::int32_t i : order) sorted.push_back(recs[size_t(i)]);
     grid.SetProgress(60);
     // The sorted records stay in the work file, as they always have.
-    WriteWorkFile(ctx, sorted);
+    WriteWorkFile(ctx.fs(), ctx.shell.ChtData, sorted);
     grid.SetProgress(95);
     state.ShowFileName = kNameWorkFile;
     ctx.data.NameCount = static_cast<std::int16_t>(sorted.size());
@@ -265,7 +266,7 @@ void RemoveDuplicateNames(Context& ctx, INameGrid& grid, NameFormState& state) {
             ++removed;
         previous = code;
     }
-    WriteWorkFile(ctx, kept);
+    WriteWorkFile(ctx.fs(), ctx.shell.ChtData, kept);
     RefillFromRecords(grid, kept);
     ctx.messages().MsgBox(CStr(removed) + " duplicate entries removed", mb::OKOnly,
                           std::string(kNameFileCaption));
