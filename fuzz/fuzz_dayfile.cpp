@@ -1,8 +1,9 @@
 // A downloaded day file's bytes through the check and the merge into a small
 // data folder (three securities, one an advance/decline series), under a data
 // service and for the whole-market service as the equities or the options
-// package. Afterwards every price file must hold whole records in ascending
-// date order and the name file whole records.
+// package, with or without a mark of an unfinished earlier update of the
+// day. Afterwards every price file must hold whole records in ascending date
+// order and the name file whole records.
 
 #include <cstdlib>
 #include <filesystem>
@@ -69,6 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int service = in.ConsumeIntegralInRange(1, 5);
     const bool options = in.ConsumeBool();
     const bool replace = in.ConsumeBool();
+    // A mark of an unfinished earlier update of the day, its lines the same
+    // bytes.
+    const bool marked = in.ConsumeBool();
     const std::string bytes = in.ConsumeRemainingBytesAsString();
 
     FreshFolders(t);
@@ -83,6 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ctx.download.MoreFilesFollow = false;
     t.WriteFile(ctx.download.DLFile, service == 3 ? "" : bytes);
     if (service == 3) t.WriteFile(kDownload + (options ? "15SEP98.dop" : "15SEP98.dsu"), bytes);
+    if (marked)
+        t.WriteFile(ctx.download.DLFile + (service == 3 ? "" : "X"),
+                    "VORN unfinished update\r\n" + bytes);
     // The questions of the check: OK or Cancel.
     t.messages.answers.clear();
     t.messages.Answer(replace ? mb::OK : mb::Cancel);

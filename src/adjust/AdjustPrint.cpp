@@ -5,7 +5,6 @@
 #include "adjust/AdjListRows.h"
 #include "common/Context.h"
 #include "platform/Dates.h"
-#include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
@@ -36,28 +35,18 @@ ListReport TakeAdjustReport(const std::vector<MaintenanceItem>& rows, int first,
 
 void AdjustPrint(Context& ctx, IPrintSetupHost& host, const std::vector<MaintenanceItem>& rows,
                  int selFirst, int selLast, const PrinterForCopy& makePrinter) {
-    auto& cs = ctx.chartsettings;
-    auto& s = ctx.shell;
-    if (cs.Orient != 1 && cs.Orient != 2) cs.Orient = 1;
-    int first = 1, last = static_cast<int>(rows.size());
-    s.PrintRange = 0;
-    if (selFirst >= 1 && selLast > selFirst) {
-        s.PrintRange = 1;
-        first = selFirst;
-        last = selLast;
-    }
-    s.PrintCopies = 1;
-    try {
-        if (!ConfirmListPrint(ctx, host, true)) return;
-        const ListReport report = TakeAdjustReport(rows, first, last, TodayYmd());
+    ctx.shell.PrintCopies = 1;
+    ListReport report;
+    GridPrint print;
+    print.caption = "Adjustments List";
+    print.grid = GridRows{static_cast<int>(rows.size()), selFirst, selLast};
+    print.setUp = [&] { return ConfirmListPrint(ctx, host, true); };
+    print.take = [&](int first, int last) {
+        report = TakeAdjustReport(rows, first, last, TodayYmd());
         ctx.chartwin.ChtSelLoaded = 0;
-        PrintEachCopy(s.PrintCopies, makePrinter,
-                      [&](IPrinter& printer) { PrintListReport(ctx, printer, report); });
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception&) {
-        // A failure ends the command without a word; the document was abandoned.
-    }
+    };
+    print.printCopy = [&](IPrinter& printer) { PrintListReport(ctx, printer, report); };
+    PrintGridSelection(ctx, print, makePrinter);
 }
 
 }  // namespace vorn

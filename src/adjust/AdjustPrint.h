@@ -30,7 +30,7 @@ ListReport TakeAdjustReport(const std::vector<MaintenanceItem>& rows, int first,
 // and, with no print font, the font dialog (5 to 12 points; its choice is
 // written under "Chart Fonts"), and PrintCopies copies, each its own
 // document. An orientation that is neither portrait nor landscape becomes
-// portrait. A failure ends the command quietly.
+// portrait. A failure says so (PrintGridSelection).
 void AdjustPrint(Context& ctx, IPrintSetupHost& host, const std::vector<MaintenanceItem>& rows,
                  int selFirst, int selLast, const PrinterForCopy& makePrinter);
 

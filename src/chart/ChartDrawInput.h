@@ -45,17 +45,17 @@ struct ChartDrawServices {
 // The chart settings a drawing reads, with the stored flags as the engine
 // takes them.
 struct ChartDrawSettings {
-    bool autoScale = true;             // the price scale is worked out, not the name file's
-    bool logBarScale = false;          // bar and candlestick charts
-    bool logLineScale = false;         // line charts
+    bool autoScale = true;      // the price scale is worked out, not the name file's
+    bool logBarScale = false;   // bar and candlestick charts
+    bool logLineScale = false;  // line charts
     bool logVolumeScale = false;
-    bool limitVolumeHeight = false;    // volume bars cut to the volume height
-    std::int16_t volumeHeight = 1;     // 1 to 3
-    float weekFactor = 4.75f;          // trading days per week when a weekly chart is sized
-    double dBlank = 0;                 // blank units right of the last bar
+    bool limitVolumeHeight = false;  // volume bars cut at the frame (else the scale fits them)
+    std::int16_t volumeHeight = 1;   // 1 to 3
+    float weekFactor = 4.75f;        // trading days per week when a weekly chart is sized
+    double dBlank = 0;               // blank units right of the last bar
     bool gridOn = false;
     bool midGrid = false;
-    double vgSpace = 0;                // bars between vertical grid lines
+    double vgSpace = 0;  // bars between vertical grid lines
     bool vgSpaceZero = true;
     bool stopLoss = false;
     float slPercent = 0;

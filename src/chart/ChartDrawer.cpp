@@ -189,14 +189,15 @@ Outcome Draw(ChartDrawing& d, IChartView& view) {
     d.tenBar = TenBarAverage(cs.exponentialAverages);
 
     const bool append = d.half == ChartHalf::Lower || d.pair == PairMode::Second;
-    d.rec = DrawingRecord::ForChart(
-        *in.sys.fs, in.chtData, in.recordingOff,
-        append ? DrawingRecord::Mode::Append : DrawingRecord::Mode::Create);
+    d.rec =
+        DrawingRecord::ForChart(*in.sys.fs, in.chtData, in.recordingOff,
+                                append ? DrawingRecord::Mode::Append : DrawingRecord::Mode::Create);
     if (in.bands == 1) {
         d.bandAbove = BandWidth(name.PctAbove);
         d.bandBelow = BandWidth(name.PctBelow);
     }
-    if (in.sys.lookups) d.industryClass = in.sys.lookups->IndustryClassName(ClassCode(name.IndClass));
+    if (in.sys.lookups)
+        d.industryClass = in.sys.lookups->IndustryClassName(ClassCode(name.IndClass));
     c.AvgCount = 0;
 
     // The picture's scale is its size; the oscillator pane shares its x scale.
@@ -244,7 +245,8 @@ Outcome Draw(ChartDrawing& d, IChartView& view) {
             return Outcome::Refused;
         }
         d.scaleTop = range.top;
-        if (d.volumeBars) SetVolumeScale(c, cs.logVolumeScale, cs.volumeHeight);
+        if (d.volumeBars)
+            SetVolumeScale(c, cs.logVolumeScale, cs.volumeHeight, cs.limitVolumeHeight);
         DrawChartFrame(d);
         IChartBody* body = d.kind == ChartKind::Line ? d.plugins.line : d.plugins.barCandle;
         if (body) body->DrawBars(d);

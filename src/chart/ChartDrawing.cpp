@@ -42,7 +42,7 @@ std::int16_t ChartDrawing::PriceY(float price) const {
 }
 
 std::int16_t ChartDrawing::VolumeY(std::int32_t volume) const {
-    return VolumeToY(chart, in.settings.logVolumeScale, in.settings.limitVolumeHeight, volume);
+    return VolumeToY(chart, in.settings.logVolumeScale, volume);
 }
 
 void ChartDrawing::AddClose(std::int16_t y) {

@@ -1,5 +1,7 @@
 #include "chart/ChartFrame.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +15,79 @@ namespace vorn {
 
 namespace {
 
+// A text's box on the picture: its left and top edges, width and height.
+struct TextBox {
+    double left = 0, top = 0, width = 0, height = 0;
+    // Both texts stand in some of the same rows.
+    bool SharesRows(const TextBox& o) const {
+        return top < o.top + o.height && o.top < top + height;
+    }
+    bool Overlaps(const TextBox& o) const {
+        return width > 0 && o.width > 0 && left < o.left + o.width && o.left < left + width &&
+               SharesRows(o);
+    }
+};
+
+// Where the volume scale's texts go: the captions ("VOL" and the unit read
+// from the top down) on one axis, x 14 unless the volume values beside them
+// need the room, and the values right-aligned 5 units left of the frame.
+struct VolumeScaleLayout {
+    static constexpr int kLevels = 4;
+    double valueSize = 0;      // the values' font size
+    bool shown[kLevels] = {};  // values that are printed
+    TextBox captions[kLevels], values[kLevels];
+};
+
+// The least room kept between a caption and a value beside it.
+constexpr double kCaptionGap = 2;
+
+// Fits the captions and the values into the room left of the frame, so that
+// no value runs into a caption: the caption axis moves left as far as the
+// captions stay on the picture, then the values get a smaller font (down to
+// half the scale font's size, not below 4 points), and a value that still
+// does not fit is left out. `tops` are the texts' top edges by level.
+VolumeScaleLayout LayOutVolumeScale(IPicture& pic, const FontSpec& scaleFont, double valueRight,
+                                    const std::int32_t (&tops)[VolumeScaleLayout::kLevels],
+                                    const std::string (&captions)[VolumeScaleLayout::kLevels],
+                                    const std::string (&values)[VolumeScaleLayout::kLevels]) {
+    using L = VolumeScaleLayout;
+    L out;
+    pic.SetFont(scaleFont);
+    double widest = 0;
+    for (int k = 0; k < L::kLevels; ++k) {
+        const double w = pic.TextWidth(captions[k]);
+        out.captions[k] = {0, static_cast<double>(tops[k]), w, pic.TextHeight(captions[k])};
+        widest = std::max(widest, w);
+    }
+    // The furthest left the axis goes: the widest caption's left edge at 0.
+    const double leftmost = std::ceil(widest / 2);
+    const double floor = std::max(4.0, scaleFont.size / 2);
+    FontSpec font = scaleFont;
+    for (;; font.size -= 0.5) {
+        const bool last = font.size - 0.5 < floor;
+        pic.SetFont(font);
+        for (int k = 0; k < L::kLevels; ++k) {
+            const double w = pic.TextWidth(values[k]);
+            out.values[k] = {valueRight - w, static_cast<double>(tops[k]), w,
+                             pic.TextHeight(values[k])};
+        }
+        double axis = 14;
+        for (const TextBox& c : out.captions)
+            for (const TextBox& v : out.values)
+                if (c.width > 0 && v.width > 0 && c.SharesRows(v))
+                    axis = std::min(axis, v.left - kCaptionGap - c.width / 2);
+        for (TextBox& c : out.captions) c.left = CLng(std::max(axis, leftmost) - c.width / 2);
+        if (axis >= leftmost || last) break;
+    }
+    out.valueSize = font.size;
+    for (int k = 0; k < L::kLevels; ++k) {
+        out.shown[k] = true;
+        for (const TextBox& c : out.captions)
+            if (c.Overlaps(out.values[k])) out.shown[k] = false;
+    }
+    return out;
+}
+
 // Volume frame, dotted levels and the volume values at four levels, with
 // "VOL" and the unit read from the top down at the left edge.
 void DrawVolumeScale(ChartDrawing& d) {
@@ -25,33 +100,48 @@ void DrawVolumeScale(ChartDrawing& d) {
     d.rec.Shape('B', c.ChartLeft, c.VolumeTop, c.ChartRight, c.VolumeBottom, border);
 
     pic.SetDrawStyle(DrawStyle::Dot);
-    pic.SetFont(d.ScaleFont());
-    const std::string size = RecordNumber(static_cast<float>(d.ScaleFontSize()));
+    const FontSpec scaleFont = d.ScaleFont();
     const std::string captions[4] = {Trim(c.VolumeUnits), "L", "O", "V"};
     const std::int32_t step = CLng((c.VolumeBottom - c.VolumeTop) / 4.0);
     const bool logVolume = d.in.settings.logVolumeScale;
+    std::int32_t ys[4], tops[4];
+    std::string values[4];
     for (int k = 0; k < 4; ++k) {
-        const std::int32_t y = c.VolumeBottom - k * step;
+        ys[k] = c.VolumeBottom - k * step;
+        tops[k] = ys[k] - 4;
+        values[k] = Trim(YToVolume(c, logVolume, static_cast<std::int16_t>(ys[k])));
+    }
+    const VolumeScaleLayout at =
+        LayOutVolumeScale(pic, scaleFont, c.ChartLeft - 5, tops, captions, values);
+    FontSpec valueFont = scaleFont;
+    valueFont.size = at.valueSize;
+    const std::string size = RecordNumber(static_cast<float>(scaleFont.size));
+    const std::string valueSize = RecordNumber(static_cast<float>(valueFont.size));
+    for (int k = 0; k < 4; ++k) {
+        const std::int32_t y = ys[k];
         if (k > 0) {
             pic.Line(c.ChartLeft - 2, y, c.ChartRight, y, levels);
             d.rec.Shape('V', c.ChartLeft - 2, static_cast<float>(y), c.ChartRight,
                         static_cast<float>(y), levels);
         }
-        const std::string value = Trim(YToVolume(c, logVolume, static_cast<std::int16_t>(y)));
-
-        const std::int32_t captionX = CLng(14 - pic.TextWidth(captions[k]) / 2);
+        pic.SetFont(scaleFont);
+        const double captionX = at.captions[k].left;
         pic.SetCurrentX(captionX);
         pic.SetCurrentY(y - 4);
         pic.Print(captions[k]);
         d.rec.Text('S', size, static_cast<float>(captionX), static_cast<float>(y - 4), captions[k],
                    scales);
 
-        const double valueX = c.ChartLeft - 5 - pic.TextWidth(value);
+        if (!at.shown[k]) continue;
+        pic.SetFont(valueFont);
+        const double valueX = at.values[k].left;
         pic.SetCurrentX(valueX);
         pic.SetCurrentY(y - 4);
-        pic.Print(value);
-        d.rec.Text('S', size, static_cast<float>(valueX), static_cast<float>(y - 4), value, scales);
+        pic.Print(values[k]);
+        d.rec.Text('S', valueSize, static_cast<float>(valueX), static_cast<float>(y - 4), values[k],
+                   scales);
     }
+    pic.SetFont(scaleFont);
 }
 
 void DrawHeading(ChartDrawing& d) {

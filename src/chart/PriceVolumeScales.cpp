@@ -37,7 +37,7 @@ ScaleRefusal SetPriceScale(ChartState& c, const PriceRange& range, bool logScale
     return ScaleRefusal::None;
 }
 
-void SetVolumeScale(ChartState& c, bool logVolume, std::int16_t volumeHeight) {
+void SetVolumeScale(ChartState& c, bool logVolume, std::int16_t volumeHeight, bool limitHeight) {
     if (!logVolume) {
         std::int64_t avg = static_cast<std::int64_t>(c.VolScaleAvg) * volumeHeight;
         if (avg < 11) avg = 10;
@@ -46,8 +46,13 @@ void SetVolumeScale(ChartState& c, bool logVolume, std::int16_t volumeHeight) {
         // A picture too small for a volume scale still gets one unit.
         std::int32_t h = CLng(c.VolumeBottom - 1.03 * c.VolumeTop);
         if (h == 0) h = 1;
-        c.VolumePerUnit =
-            static_cast<float>(static_cast<double>(c.VolScaleAvg - c.VolScaleMin) / h);
+        double perUnit = static_cast<double>(c.VolScaleAvg - c.VolScaleMin) / h;
+        // Full height: the greatest volume's bar is shown whole, so the scale
+        // widens until it ends at the top of the volume frame.
+        const double full = static_cast<double>(c.VolScaleMax) - c.VolScaleMin;
+        const std::int32_t frame = c.VolumeBottom - c.VolumeTop;
+        if (!limitHeight && frame > 0 && full / frame > perUnit) perUnit = full / frame;
+        c.VolumePerUnit = static_cast<float>(perUnit);
         return;
     }
     if (c.VolScaleMin <= 0) throw VbError(err::InvalidProcedureCall);
@@ -57,7 +62,7 @@ void SetVolumeScale(ChartState& c, bool logVolume, std::int16_t volumeHeight) {
     c.VolumeLogFactor = static_cast<float>((c.VolumeTop - c.VolumeBottom) / span);
 }
 
-std::int16_t VolumeToY(const ChartState& c, bool logVolume, bool limitHeight, std::int32_t volume) {
+std::int16_t VolumeToY(const ChartState& c, bool logVolume, std::int32_t volume) {
     if (volume <= 0) return 0;
     double y;
     if (logVolume) {
@@ -70,9 +75,8 @@ std::int16_t VolumeToY(const ChartState& c, bool logVolume, bool limitHeight, st
                           static_cast<double>(volume - static_cast<double>(c.VolScaleMin)) /
                               c.VolumePerUnit);
     }
-    std::int16_t out = ClampY(y);
-    if (limitHeight && out < c.VolumeTop) out = c.VolumeTop;
-    return out;
+    const std::int16_t out = ClampY(y);
+    return out < c.VolumeTop ? c.VolumeTop : out;
 }
 
 }  // namespace vorn

@@ -24,12 +24,14 @@ enum class ScaleRefusal {
 // The volume scale between VolumeTop and VolumeBottom from VolScaleMin,
 // VolScaleMax and VolScaleAvg: linear with the mean volume times the volume
 // height setting (at least 10) reaching 1.03 x VolumeTop's distance from
-// the bottom, or logarithmic from the least to the greatest volume.
-void SetVolumeScale(ChartState& c, bool logVolume, std::int16_t volumeHeight);
+// the bottom, or logarithmic from the least to the greatest volume. Without
+// `limitHeight` (full-height bars) a linear scale is widened, when it must
+// be, so that the greatest volume reaches VolumeTop and no further.
+void SetVolumeScale(ChartState& c, bool logVolume, std::int16_t volumeHeight, bool limitHeight);
 
 // The y of the top of a volume bar; 0 (no bar) for a volume of 0 or below.
-// With `limitHeight` a bar reaching above the volume area ends at VolumeTop.
-[[nodiscard]] std::int16_t VolumeToY(const ChartState& c, bool logVolume, bool limitHeight,
-                                     std::int32_t volume);
+// A bar never reaches above the volume frame: one that would (a volume
+// beyond the linear scale with limited height) ends at VolumeTop.
+[[nodiscard]] std::int16_t VolumeToY(const ChartState& c, bool logVolume, std::int32_t volume);
 
 }  // namespace vorn

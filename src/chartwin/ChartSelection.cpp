@@ -672,6 +672,8 @@ void ChartSelection::OnScrolled() {
     if (t >= 1 && t <= 3) SetType(kLineItem);
 }
 
+// Codes match regardless of case, as their price files do: a code the day
+// file gave in lower case is found by typing it in upper case.
 void ChartSelection::LookUpCode() {
     std::string key = UCase(Trim(CodeText));
     if (!key.empty() && key.size() < kNameCodeWidth) key.resize(kNameCodeWidth, ' ');
@@ -679,7 +681,7 @@ void ChartSelection::LookUpCode() {
     const std::int32_t count = ListEntryCount(ctx_);
     for (std::int32_t pos = 1; pos <= count; ++pos) {
         const std::int32_t recNo = RecordOf(pos);
-        if (recNo == 0 || CodeAt(nameBytes_, recNo) != key) continue;
+        if (recNo == 0 || UCase(CodeAt(nameBytes_, recNo)) != key) continue;
         ReadEntry(pos);
         ShowEntry();
         TypeBoxByChartType();
@@ -699,7 +701,7 @@ void ChartSelection::LookUpCode() {
     const std::string prefix = Left(Trim(key), 3);
     for (std::int32_t pos = 1; pos <= count; ++pos) {
         const std::int32_t recNo = RecordOf(pos);
-        if (recNo == 0 || Left(Trim(CodeAt(nameBytes_, recNo)), 3) < prefix) continue;
+        if (recNo == 0 || Left(UCase(Trim(CodeAt(nameBytes_, recNo))), 3) < prefix) continue;
         ReadEntry(pos);
         ShowEntry();
         TypeBoxByChartType();

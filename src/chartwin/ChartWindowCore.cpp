@@ -120,8 +120,10 @@ void ChartWindowCore::OnResized() {
     if (DrawSuspended) return;
     SetStatusBar();
     if (ctx_.chartwin.MultiOscOn) return;
-    if (controls_.CloseDetailsWindow()) {
+    if (controls_.DetailsWindowShowing()) {
+        // Cleared first, so that the details window's closing asks for no redraw.
         ctx_.shell.CallerCode = Caller::None;
+        controls_.CloseDetailsWindow();
     } else if (ctx_.chartwin.ListPos != 0) {
         ShowAgain();
     }
@@ -449,10 +451,17 @@ void ChartWindowCore::LayOutChartWithPanel() {
 }
 
 void ChartWindowCore::DrawPriceChart() {
+    ctx_.osc.PriceMarked = false;
     DrawMainChart(ctx_, ctx_.chart, *this);
 }
 
 bool ChartWindowCore::DrawPanel() {
+    // What the panel before drew on the price chart (the MACD averages, the
+    // stochastic's arrows) goes with it: the price chart is drawn afresh.
+    if (ctx_.osc.PriceMarked) {
+        ctx_.chart.AvgCount = 0;
+        DrawPriceChart();
+    }
     ctx_.osc.OscCode = ctx_.chartwin.OscCode;
     ctx_.osc.OscHost = OscHost::ChartWindow;
     const OscPanelTarget target{controls_.Picture2(), ctx_.chart, &controls_.Picture1()};

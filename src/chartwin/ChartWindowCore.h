@@ -97,8 +97,9 @@ public:
     virtual void CloseScrollDialog() = 0;
     // The printer the print placement is worked out for; null when none.
     virtual IPrinter* Printer() = 0;
-    // Closes the security details window when it is showing; true when it was.
-    virtual bool CloseDetailsWindow() { return false; }
+    // Whether the security details window is showing, and its closing.
+    virtual bool DetailsWindowShowing() const { return false; }
+    virtual void CloseDetailsWindow() {}
     // The oscillator settings box, modally: for the chart's oscillator it
     // draws the panel itself when confirmed; on a point-and-figure chart it
     // asks for the box value.
@@ -194,7 +195,8 @@ public:
     void LayOutChartWithPanel();
     // Draws the price chart from the chart state.
     void DrawPriceChart();
-    // Draws the oscillator of OscCode into the panel; false for a code without one.
+    // Draws the oscillator of OscCode into the panel; false for a code without
+    // one. A price chart that carries the last panel's lines is drawn afresh first.
     bool DrawPanel();
     // The reversal key strip drawn and shown (on a bar chart), or hidden.
     void ShowReversalKey(bool shown);

@@ -101,7 +101,7 @@ bool SecondChart::FindThisCode() {
         for (std::int32_t i = 1; i <= count; ++i) {
             cw.ListPos = static_cast<std::int16_t>(i);
             ReadEntry();
-            if (ctx_.data.NameRec.Code == wanted) {
+            if (UCase(ctx_.data.NameRec.Code) == wanted) {  // any case, as price files
                 ShowEntry();
                 CodeFound = true;
                 return true;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/Context.h"
+#include "common/DetailsFiles.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -50,8 +51,9 @@ void CheckSecurityDetails(Context& ctx) {
     auto& s = ctx.shell;
     std::string folder = Trim(s.DownloadSystemFolder);
     s.DownloadNew = (s.DataService == 1 || s.DataService == 3) && !folder.empty() &&
-                    FileExists(ctx, s.DownloadSystemFolder + "SecurityDetails.Vnx") &&
-                    FileExists(ctx, s.DownloadSystemFolder + "Sdix1.inx");
+                    FinishDetailsImport(ctx.fs(), s.DownloadSystemFolder) &&
+                    FileExists(ctx, s.DownloadSystemFolder + kDetailsFileName) &&
+                    FileExists(ctx, s.DownloadSystemFolder + kDetailsIndexName);
 }
 
 void ChDir(const Context& ctx, const std::string& folder) {

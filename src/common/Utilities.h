@@ -38,6 +38,8 @@ void ChDir(const Context& ctx, const std::string& folder);
 
 // Sets DownloadNew: True only for data service 1 or 3 with the download
 // service's folder set and both "SecurityDetails.Vnx" and "Sdix1.inx" in it.
+// A details import that a run left unfinished there is finished first; one
+// that cannot be finished counts as no details.
 void CheckSecurityDetails(Context& ctx);
 
 // A message naming what a run over a folder left alone: `first`, then one

@@ -20,6 +20,10 @@ void FillBelowTop(const IWindowFrame& w, ControlBox& grid) {
 
 }  // namespace
 
+std::string LoadedWindowName(const std::string& activeFormName) {
+    return activeFormName == "Scan1" ? "chtScan1" : activeFormName;
+}
+
 void FitNameForm(const Context& ctx, IWindowFrame& w, ControlBox& grid, ControlBox& list,
                  const ControlBox& listLabel) {
     ToChildArea(ctx, w);

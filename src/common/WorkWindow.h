@@ -12,6 +12,11 @@ struct Context;
 
 enum class WindowState { Normal, Minimised, Maximised };
 
+// The name a work window is loaded under, for the ActiveFormName it sets:
+// the first chart scan sets "Scan1" and is loaded as "chtScan1"; the others
+// are loaded under the name they set.
+std::string LoadedWindowName(const std::string& activeFormName);
+
 // A control's place inside its window, in twips.
 struct ControlBox {
     double left = 0, top = 0, width = 0, height = 0;

@@ -33,6 +33,26 @@ CodeIndex IndexNameCodes(const std::string& nameBytes, std::int16_t count) {
     return index;
 }
 
+// Reads a list; one that cannot be read (more entries than a 16-bit count
+// holds, not a regular file) is named in `refused` and false returned.
+bool ReadListOrRefuse(const FileSystem& fs, const std::string& path,
+                      std::vector<ChartListRecord>& entries, std::vector<std::string>& refused) {
+    try {
+        ReadChartList(fs, path, entries);
+        return true;
+    } catch (const VbError& e) {
+        refused.push_back(ChartListRefusal(path, e));
+        return false;
+    }
+}
+
+// One message naming the lists left as they were, if any.
+void ReportRefusedLists(IMessages& messages, const std::vector<std::string>& refused) {
+    if (refused.empty()) return;
+    messages.MsgBox(ItemLines("These chart lists were left as they were:", refused),
+                    mb::OKOnly + mb::Exclamation, std::string("Checking SubLists"));
+}
+
 // Renumbers one list; a list that cannot be read is left as it is and named
 // in `refused`.
 void RenumberList(Context& ctx, const std::string& folder, int list, const CodeIndex& codes,
@@ -43,12 +63,7 @@ void RenumberList(Context& ctx, const std::string& folder, int list, const CodeI
     if (!ctx.fs().FileExists(path)) return;
 
     std::vector<ChartListRecord> entries;
-    try {
-        ReadChartList(ctx.fs(), path, entries);
-    } catch (const VbError& e) {
-        refused.push_back(ChartListRefusal(path, e));
-        return;
-    }
+    if (!ReadListOrRefuse(ctx.fs(), path, entries, refused)) return;
     const auto count = static_cast<std::int16_t>(entries.size());
     ctx.data.ListCount = count;
     if (count == 0) return;
@@ -152,9 +167,7 @@ bool CheckSubLists(Context& ctx, const std::string& folder) {
 
     box.SetLabel(1, "COMPLETED");
     box.Close();
-    if (!refused.empty())
-        ctx.messages().MsgBox(ItemLines("These chart lists were left as they were:", refused),
-                              mb::OKOnly + mb::Exclamation, std::string("Checking SubLists"));
+    ReportRefusedLists(ctx.messages(), refused);
     return refused.empty() && !ctx.shell.CancelRequested;
 }
 
@@ -171,7 +184,12 @@ void RenumberScanList(Context& ctx) {
     const std::int16_t nameCount = CheckRecordCount(nameBytes.size() / kNameRecordLength);
     const CodeIndex codes = IndexNameCodes(nameBytes, nameCount);
 
-    std::vector<ChartListRecord> entries = ReadChartList(ctx.fs(), path);
+    std::vector<ChartListRecord> entries;
+    std::vector<std::string> refused;
+    if (!ReadListOrRefuse(ctx.fs(), path, entries, refused)) {
+        ReportRefusedLists(ctx.messages(), refused);
+        return;
+    }
     std::vector<ChartListRecord> kept;
     kept.reserve(entries.size());
     for (ChartListRecord& e : entries) {

@@ -72,7 +72,8 @@ bool CheckSubLists(Context& ctx, const std::string& folder);
 
 // Renumbers list Z against the current name file of ChtData the same way,
 // but writes it also when none of its codes is left (an empty list), so that
-// it never points at the records of other securities.
+// it never points at the records of other securities. A list Z that cannot
+// be read is left as it is and named as CheckSubLists names a list.
 void RenumberScanList(Context& ctx);
 
 }  // namespace vorn

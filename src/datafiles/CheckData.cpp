@@ -6,6 +6,7 @@
 #include <set>
 
 #include "common/Context.h"
+#include "common/ListReport.h"
 #include "common/PrintMargins.h"
 #include "datafiles/ChartLists.h"
 #include "datafiles/NameFile.h"
@@ -290,19 +291,11 @@ RemovalResult RemoveListedSecurities(Context& ctx, IDataStatView& view) {
 void PrintDataCheckMessages(Context& ctx, IPrinter& printer, const std::vector<std::string>& lines,
                             int copies) {
     const auto& cs = ctx.chartsettings;
-    ITaskBox& box = ctx.taskBox();
-    TaskBoxGuard closeBox(box);
-    BusyGuard busy(ctx.busy());
-    box.Show("List");
-    box.SetLabel(1, "PRINTING  -  WAIT");
-
-    printer.SetOrientation(cs.Orient == 2 ? IPrinter::Orientation::Landscape
-                                          : IPrinter::Orientation::Portrait);
+    PrintProgress progress(ctx, "List", "PRINTING  -  WAIT");
+    PrintDocument document(printer, FailedDocument::KeptAsPrinted);
+    FontSpec font = BeginListDocument(cs, printer);
     const ListPrintArea area = ApplyListPrintMargins(cs, printer);
     const double indent = CLng(area.width * 0.1);
-
-    FontSpec font{cs.CFont, Val(cs.CFontSize), cs.CFontBold, cs.CFontItalic};
-    printer.SetFont(font);
     const std::int32_t lineHeight = CLng(CLng(printer.TextHeight("R")) * 1.1);
     const std::int32_t perPage = lineHeight > 0 ? area.height / lineHeight : 1;
 
@@ -326,8 +319,7 @@ void PrintDataCheckMessages(Context& ctx, IPrinter& printer, const std::vector<s
         };
         header();
         for (const std::string& line : lines) {
-            printer.SetCurrentX(indent);
-            printer.Print(line);
+            PrintAt(printer, indent, printer.CurrentY(), line);
             if (++count >= perPage) {
                 printer.NewPage();
                 ++page;
@@ -336,7 +328,7 @@ void PrintDataCheckMessages(Context& ctx, IPrinter& printer, const std::vector<s
         }
         ctx.host().DoEvents();
     }
-    printer.EndDoc();
+    document.Finish();
 }
 
 void PrintMessagesList(Context& ctx, IPrintSetupHost& host, IPrinter& printer,
@@ -346,11 +338,15 @@ void PrintMessagesList(Context& ctx, IPrintSetupHost& host, IPrinter& printer,
         cs.Orient = 1;
         printer.SetOrientation(IPrinter::Orientation::Portrait);
     }
-    try {
+    RunPrint(ctx, "Checking Data Files", [&] {
         host.ShowPrintDialog();
         if (ctx.shell.CancelRequested) return;
         if (cs.CFont.empty()) {
-            if (auto f = host.ChoosePrinterFont(5, 12)) {
+            FontChoice choice;
+            choice.title = "Printer Font1";
+            choice.minSize = 5;
+            choice.maxSize = 12;
+            if (auto f = host.ChooseFont(choice)) {
                 cs.CFont = f->name;
                 cs.CFontSize = CStrDouble(f->size);
                 cs.CFontBold = f->bold;
@@ -359,9 +355,7 @@ void PrintMessagesList(Context& ctx, IPrintSetupHost& host, IPrinter& printer,
         }
         const int copies = static_cast<int>(std::max(1.0, Int(ctx.shell.PrintCopies)));
         PrintDataCheckMessages(ctx, printer, lines, copies);
-    } catch (const VbError&) {
-        printer.EndDoc();
-    }
+    });
 }
 
 }  // namespace vorn

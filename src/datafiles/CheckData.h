@@ -90,8 +90,8 @@ void PrintDataCheckMessages(Context& ctx, IPrinter& printer, const std::vector<s
 // The "Print Messages List" command: an orientation that is neither portrait
 // nor landscape becomes portrait; the Print dialog (Cancel prints nothing);
 // the printer font dialog (sizes 5 to 12) when no print font is chosen yet,
-// whose choice becomes the print font; then PrintCopies copies. An error ends
-// the document without a message.
+// whose choice becomes the print font; then PrintCopies copies. A failure
+// ends the document and says so.
 void PrintMessagesList(Context& ctx, IPrintSetupHost& host, IPrinter& printer,
                        const std::vector<std::string>& lines);
 

@@ -38,7 +38,7 @@ std::int16_t PowerCodeValue(std::string_view powerCode) {
 
 std::optional<MainFileRecord> FindMainFileRecord(std::string_view bytes, std::string_view code,
                                                  MainFileMatch how) {
-    const std::string wanted = Trim(code);
+    const std::string wanted = UCase(Trim(code));
     const std::size_t count = bytes.size() / kMainFileRecordLength;
     for (std::size_t i = 0; i < count; ++i) {
         const char* p = bytes.data() + i * kMainFileRecordLength;

@@ -30,8 +30,8 @@ inline std::int16_t VolumeCodeValue(std::string_view volumeCode) {
     return PowerCodeValue(volumeCode);
 }
 
-// How a record's code is compared with the wanted one (both trimmed, the
-// record's upper-cased): the whole code (equities, indices, overseas), its
+// How a record's code is compared with the wanted one (both trimmed and
+// upper-cased, so a code is found in any case): the whole code (equities, indices, overseas), its
 // first 2 characters (futures: one record serves every contract of a
 // commodity) or its first 3 (options: one record per underlying security).
 enum class MainFileMatch { WholeCode, First2, First3 };

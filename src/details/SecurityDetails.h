@@ -17,14 +17,13 @@
 #include <string_view>
 #include <vector>
 
+#include "common/DetailsFiles.h"
+
 namespace vorn {
 
 struct Context;
 class FileSystem;
 
-inline const char* const kDetailsFileName = "SecurityDetails.Vnx";
-inline const char* const kDetailsIndexName = "Sdix1.inx";
-inline const char* const kDetailsHeaderName = "STKHeader.txt";
 inline constexpr int kDetailsRecordLength = 312;
 inline constexpr int kDetailsCodeWidth = 6;
 inline constexpr int kDetailsFieldWidth = 306;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "common/Context.h"
+#include "common/ListReport.h"
 #include "common/PrintMargins.h"
 #include "platform/Dates.h"
-#include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "settings/ChartFont.h"
@@ -45,98 +45,75 @@ bool BoldRow(const std::array<std::string, kSnapColumns>& row) {
 void PrintSnapshot(Context& ctx, IPrinter& printer, const SnapReport& report) {
     const auto& cs = ctx.chartsettings;
     ctx.chartwin.ChtSelLoaded = 0;
-    ITaskBox& box = ctx.taskBox();
-    TaskBoxGuard closeBox(box);
-    try {
-        box.Show("Report Printing");
-        box.SetLabel(1, "PRINTING  -  WAIT");
-        printer.SetOrientation(cs.Orient == 2 ? IPrinter::Orientation::Landscape
-                                              : IPrinter::Orientation::Portrait);
-        FontSpec font{cs.CFont, Val(cs.CFontSize), cs.CFontBold, cs.CFontItalic};
+    PrintProgress progress(ctx, "Report Printing", "PRINTING  -  WAIT");
+    PrintDocument document(printer, FailedDocument::Abandoned);
+    FontSpec font = BeginListDocument(cs, printer);
+
+    const ListPrintArea area = ApplyListPrintMargins(cs, printer);
+    const SnapReportLayout l = SnapReportLayoutOf(area.width, area.height, printer.TextHeight("R"));
+    auto setFont = [&](bool bold, bool italic) {
+        font.bold = bold;
+        font.italic = italic;
         printer.SetFont(font);
-        BusyGuard busy(ctx.busy());
+    };
+    // Columns 1 and 2 start at their place, the others end there.
+    auto put = [&](int col, double y, const std::string& text) {
+        const double x = l.x[size_t(col - 1)];
+        PrintAt(printer, col <= snapcol::Tag ? x : x - printer.TextWidth(text), y, text);
+    };
 
-        const ListPrintArea area = ApplyListPrintMargins(cs, printer);
-        const SnapReportLayout l =
-            SnapReportLayoutOf(area.width, area.height, printer.TextHeight("R"));
-        auto setFont = [&](bool bold, bool italic) {
-            font.bold = bold;
-            font.italic = italic;
-            printer.SetFont(font);
-        };
-        // Columns 1 and 2 start at their place, the others end there.
-        auto put = [&](int col, double y, const std::string& text) {
-            const double x = l.x[size_t(col - 1)];
-            printer.SetCurrentX(col <= snapcol::Tag ? x : x - printer.TextWidth(text));
-            printer.SetCurrentY(y);
-            printer.Print(text);
-        };
-
-        int page = 1;
-        std::int64_t line = 1;
-        auto header = [&] {
-            if (page > 1) printer.NewPage();
-            setFont(true, font.italic);
-            const std::string title = report.title + "   Page  " + Str(static_cast<float>(page));
-            const double x = Fix(RoundHalfEven(l.width - printer.TextWidth(report.title)) / 2) -
-                             area.left;
-            printer.SetCurrentX(std::max(x, -area.left));  // never left of the page
-            printer.SetCurrentY(0);
-            printer.Print(title);
-            setFont(true, false);
-            for (int h = 0; h < 2; ++h)
-                for (int c = 1; c <= kSnapColumns; ++c) {
-                    const std::string text = kSnapPrintHeads[size_t(h)][size_t(c - 1)];
-                    if (!Trim(text).empty()) put(c, double(3 + h) * l.line, text);
-                }
-            line = 5;
-        };
-
-        header();
-        for (const auto& row : report.rows) {
-            setFont(BoldRow(row), false);
-            for (int c = 1; c <= kSnapColumns; ++c)
-                if (!Trim(row[size_t(c - 1)]).empty())
-                    put(c, double(line * l.line), row[size_t(c - 1)]);
-            ++line;
-            if (line * l.line >= l.height) {
-                ++page;
-                header();
+    int page = 1;
+    std::int64_t line = 1;
+    auto header = [&] {
+        if (page > 1) printer.NewPage();
+        setFont(true, font.italic);
+        const std::string title = report.title + "   Page  " + Str(static_cast<float>(page));
+        const double x =
+            Fix(RoundHalfEven(l.width - printer.TextWidth(report.title)) / 2) - area.left;
+        PrintAt(printer, x, 0, title);
+        setFont(true, false);
+        for (int h = 0; h < 2; ++h)
+            for (int c = 1; c <= kSnapColumns; ++c) {
+                const std::string text = kSnapPrintHeads[size_t(h)][size_t(c - 1)];
+                if (!Trim(text).empty()) put(c, double(3 + h) * l.line, text);
             }
+        line = 5;
+    };
+
+    header();
+    for (const auto& row : report.rows) {
+        setFont(BoldRow(row), false);
+        for (int c = 1; c <= kSnapColumns; ++c)
+            if (!Trim(row[size_t(c - 1)]).empty())
+                put(c, double(line * l.line), row[size_t(c - 1)]);
+        ++line;
+        if (line * l.line >= l.height) {
+            ++page;
+            header();
         }
-        const FontSpec kept = font;
-        font.size = 7;
-        setFont(true, true);
-        printer.SetCurrentX(l.x[0]);
-        printer.SetCurrentY(double(line * l.line));
-        printer.Print("VORN Investor Software");
-        printer.SetFont(kept);
-        printer.EndDoc();
-    } catch (...) {
-        printer.KillDoc();
-        throw;
     }
+    const FontSpec kept = font;
+    font.size = 7;
+    setFont(true, true);
+    printer.SetCurrentX(l.x[0]);
+    printer.SetCurrentY(double(line * l.line));
+    printer.Print("VORN Investor Software");
+    printer.SetFont(kept);
+    document.Finish();
 }
 
 void PrintSnapshotSheet(Context& ctx, IPrintSetupHost& host, const ISnapSheet& sheet,
-                        const std::string& caption, const SnapPrinterForCopy& makePrinter) {
-    auto& cs = ctx.chartsettings;
-    if (cs.Orient != 1 && cs.Orient != 2) cs.Orient = 1;
-    try {
+                        const std::string& caption, const PrinterForCopy& makePrinter) {
+    SnapReport report;
+    GridPrint print;
+    print.caption = "Snapshot";
+    print.setUp = [&] {
         SelectChartFont(ctx, host);
-        if (ctx.shell.CancelRequested) return;
-        const SnapReport report = TakeSnapReport(sheet, caption, TodayYmd());
-        const double copies = RoundHalfEven(ctx.shell.PrintCopies);
-        for (int copy = 1; copy <= copies; ++copy) {
-            const std::unique_ptr<IPrinter> printer = makePrinter(copy);
-            if (!printer) return;
-            PrintSnapshot(ctx, *printer, report);
-        }
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception&) {
-        // A failure ends the command without a word; the document was abandoned.
-    }
+        return !ctx.shell.CancelRequested;
+    };
+    print.take = [&](int, int) { report = TakeSnapReport(sheet, caption, TodayYmd()); };
+    print.printCopy = [&](IPrinter& printer) { PrintSnapshot(ctx, printer, report); };
+    PrintGridSelection(ctx, print, makePrinter);
 }
 
 }  // namespace vorn

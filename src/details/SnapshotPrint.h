@@ -54,15 +54,11 @@ SnapReportLayout SnapReportLayoutOf(std::int32_t width, std::int32_t height, dou
 // again.
 void PrintSnapshot(Context& ctx, IPrinter& printer, const SnapReport& report);
 
-// A printer for each copy (1, 2, ...); nothing when the user gave up
-// choosing one.
-using SnapPrinterForCopy = std::function<std::unique_ptr<IPrinter>(int copy)>;
-
 // "&Print": an orientation that is neither portrait nor landscape becomes
 // portrait; the Print dialog and, without a print font, the font dialog
 // (SelectChartFont); then PrintCopies copies, rounded. Close in a dialog
-// prints nothing. A failure ends the command without a word.
+// prints nothing. A failure says so (PrintGridSelection).
 void PrintSnapshotSheet(Context& ctx, IPrintSetupHost& host, const ISnapSheet& sheet,
-                        const std::string& caption, const SnapPrinterForCopy& makePrinter);
+                        const std::string& caption, const PrinterForCopy& makePrinter);
 
 }  // namespace vorn

@@ -231,7 +231,18 @@ int UpdateAdjustmentsList(Context& ctx, IUpdateStatus& status, const std::string
                 ++lines;
             }
             if (lines > 0) {
-                FileHandle f = OpenFile(fs.Resolve(list), O_WRONLY | O_CREAT | O_APPEND);
+                struct stat st;
+                FileHandle f = OpenFile(fs.Resolve(list), O_RDWR | O_CREAT | O_APPEND, 0644, &st);
+                // A list edited by hand may lack its last line end: the items
+                // start on a line of their own.
+                if (st.st_size > 0) {
+                    std::string last;
+                    ReadAt(f, st.st_size - 1, 1, last);
+                    if (last == "\r")
+                        appended.insert(0, "\n");
+                    else if (last != "\n")
+                        appended.insert(0, "\r\n");
+                }
                 WriteFully(f, appended);
                 SyncFile(f);
                 f.Close();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/Context.h"
+#include "common/FileProblems.h"
 #include "datafiles/PriceFile.h"
 #include "download/UpdateStatus.h"
 #include "platform/Dates.h"
@@ -157,7 +158,8 @@ Position PositionOf(const FileSystem& fs, const std::string& path, const std::st
 }  // namespace
 
 DayFileCheck CheckDownloadedFile(Context& ctx, IUpdateStatus& status, const DayFileTarget& t,
-                                 const PriceFileNames& priceFiles) {
+                                 const PriceFileNames& priceFiles,
+                                 std::optional<MergeMode> resume) {
     DayFileCheck out;
     status.Show(StatusLine::Step, " Checking file format - wait");
     std::string bytes = ctx.fs().ReadAll(t.file);
@@ -181,7 +183,15 @@ DayFileCheck CheckDownloadedFile(Context& ctx, IUpdateStatus& status, const DayF
             lines.erase(std::remove_if(lines.begin(), lines.end(), blank), lines.end());
             std::string kept;
             for (const auto& l : lines) kept += l + "\r\n";
-            ctx.fs().WriteAllAtomic(t.file, kept);
+            try {
+                ctx.fs().WriteAllAtomic(t.file, kept);
+            } catch (const VbError& e) {
+                ctx.messages().MsgBox("The blank lines could not be removed from " + t.file + "\n" +
+                                          FileProblemMessage(e.number(), e.description()),
+                                      mb::OKOnly, "Download Data Update");
+                out.mode = Abandon(status);
+                return out;
+            }
         }
     }
     const std::size_t commas = t.options ? 8 : 7;
@@ -202,6 +212,10 @@ DayFileCheck CheckDownloadedFile(Context& ctx, IUpdateStatus& status, const DayF
             return out;
         }
     }
+    if (resume) {
+        out.mode = *resume;
+        return out;
+    }
     out.mode = MergeMode::Append;
     // The first security with stored data decides; the last line is never
     // compared.
@@ -215,9 +229,11 @@ DayFileCheck CheckDownloadedFile(Context& ctx, IUpdateStatus& status, const DayF
         if (ctx.fs().FileLength(path) < kPriceRecordLength) continue;
         const Position p = PositionOf(ctx.fs(), path, l.date);
         out.mode = p.mode;
-        if (p.question &&
-            ctx.messages().MsgBox(p.question, mb::OKCancel, t.marketName + t.folder) == mb::Cancel)
+        if (p.question && ctx.messages().MsgBox(p.question, mb::OKCancel,
+                                                t.marketName + t.folder) == mb::Cancel) {
             out.mode = Abandon(status);
+            out.cancelled = true;
+        }
         break;
     }
     return out;

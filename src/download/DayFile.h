@@ -7,6 +7,7 @@
 // day is appended, inserted or replaces a stored day, asking first.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -42,6 +43,7 @@ struct DayFileTarget {
 
 struct DayFileCheck {
     MergeMode mode = MergeMode::Abandoned;
+    bool cancelled = false;      // abandoned by Cancel in the question
     std::vector<DayLine> lines;  // every line of the file, in order
 };
 
@@ -63,9 +65,12 @@ bool ReadDayLine(std::string_view line, bool options, DayLine& out);
 // (rewritten in place, also when the file is then abandoned). The file's
 // first line whose security has stored data, the last line excepted,
 // decides the mode; a day already stored or earlier than stored data asks
-// first (Cancel abandons). Messages name the file, and a line that cannot be
-// read by its number.
+// first (Cancel abandons); a file resumed takes its earlier mode without
+// asking. Messages name the file, and a line that cannot be read by its
+// number; a blank-line rewrite that fails abandons the file, saying so.
+// `resume`: the mode an unfinished earlier update of the file took.
 DayFileCheck CheckDownloadedFile(Context& ctx, IUpdateStatus& status, const DayFileTarget& target,
-                                 const PriceFileNames& priceFiles);
+                                 const PriceFileNames& priceFiles,
+                                 std::optional<MergeMode> resume = std::nullopt);
 
 }  // namespace vorn

@@ -20,9 +20,12 @@ struct DownloadState {
     // the program runs, also while the window is closed; empty until the
     // first choice.
     std::optional<int> LastListIndex;
-    // Why the last details import failed ("" when it did not): the update
-    // run's final line repeats it.
+    // What the details imports of an update pass left in place, for its final
+    // line: why the last one failed and which details stay (cleared by a
+    // successful import), or what the last successful one put in place. The
+    // final line says it once and clears both.
     std::string DetailsImportProblem;
+    std::string DetailsImported;
 };
 
 }  // namespace vorn

@@ -112,8 +112,12 @@ NoTradeCounts AddNoTradeRecords(Context& ctx, IUpdateStatus& status, const std::
                 std::memcpy(changed, p, kNameRecordLength);
                 rec::PutText(changed, 10, 35, mark);
                 if (std::memcmp(changed, p, kNameRecordLength) != 0) {
-                    WriteRecordBytes(fs, namePath, kNameRecordLength, n, changed);
-                    ++counts.marked;
+                    try {
+                        WriteRecordBytes(fs, namePath, kNameRecordLength, n, changed);
+                        ++counts.marked;
+                    } catch (const VbError&) {
+                        counts.failed.push_back(namePath);
+                    }
                 }
                 continue;
             }

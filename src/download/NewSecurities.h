@@ -37,7 +37,7 @@ bool DayOfDMY(std::string_view dmy, int thisYear, std::int32_t& day);
 struct NoTradeCounts {
     int written = 0;                  // no-trade days appended
     int marked = 0;                   // options marked expired or incomplete
-    std::vector<std::string> failed;  // price files that could not be written
+    std::vector<std::string> failed;  // price files (or the name file) that could not be written
     int unusable = 0;                 // codes that cannot name a file
 };
 

@@ -11,6 +11,7 @@
 #include "details/SecurityDetails.h"
 #include "download/UpdateStatus.h"
 #include "platform/Errors.h"
+#include "platform/FileSet.h"
 #include "platform/FileSystem.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
@@ -54,11 +55,6 @@ constexpr std::array<std::pair<const char*, const char*>, 30> kLabels = {{
     {"ANNUALDIVIDENDRATE", "Annual Dividend"},
 }};
 
-// The work files, beside the files they become.
-constexpr const char* kDetailsWork = "TEMP.Tmp";
-constexpr const char* kIndexWork = "Sdix1.tmp";
-constexpr const char* kHeaderWork = "STKHeader.tmp";
-
 struct Entry {
     std::string key;  // the code trimmed, blank-padded to 12: the sort key
     std::string record;
@@ -70,16 +66,42 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-void RemoveQuietly(const FileSystem& fs, const std::string& path) {
+// The details file's count of securities ("" when it cannot be read).
+std::string SecuritiesIn(const FileSystem& fs, const std::string& path) {
     try {
-        if (fs.FileExists(path)) fs.Remove(path);
+        return std::to_string(fs.FileLength(path) / kDetailsRecordLength) + " securities";
     } catch (const VbError&) {
+        return "";
     }
 }
 
-void Fail(Context& ctx, IUpdateStatus& status, const std::string& what) {
-    ctx.download.DetailsImportProblem = "security details not imported: " + what;
-    status.Show(StatusLine::Step, " Security details not imported: " + what);
+// The main window offers the fundamentals while whole details are in place.
+void ShowDetailsMenu(IMainWindow* main, bool shown) {
+    if (main) main->SetMenuVisible("mnuFundamtl", shown);
+}
+
+// Names the failure, and which details are in place after it.
+void Fail(Context& ctx, IUpdateStatus& status, const FileSet& set, const std::string& what) {
+    const FileSystem& fs = ctx.fs();
+    std::string inPlace;
+    if (fs.FileExists(set.journal)) {
+        // Neither set could be made whole: nothing offers the details until
+        // the next start finishes the import.
+        inPlace = "the details stay incomplete until the next start finishes the import";
+        ctx.shell.DownloadNew = false;
+    } else {
+        const std::string& details = set.members[0].target;
+        const std::string count = fs.FileExists(details) ? SecuritiesIn(fs, details) : "";
+        inPlace = !fs.FileExists(details) ? "no security details are in place"
+                  : count.empty()         ? "the previous details stay in place"
+                                          : "the previous details stay in place (" + count + ")";
+        CheckSecurityDetails(ctx);
+    }
+    ShowDetailsMenu(ctx.shell.MainWindow, ctx.shell.DownloadNew);
+    auto& d = ctx.download;
+    d.DetailsImported.clear();
+    d.DetailsImportProblem = "security details not imported: " + what + "; " + inPlace;
+    status.Show(StatusLine::Step, " S" + d.DetailsImportProblem.substr(1));
 }
 
 }  // namespace
@@ -147,52 +169,62 @@ SecurityDetailsFiles BuildSecurityDetailsFiles(std::string_view download) {
 void ImportSecurityDetails(Context& ctx, IUpdateStatus& status) {
     const FileSystem& fs = ctx.fs();
     const auto& s = ctx.shell;
-    ctx.download.DetailsImportProblem.clear();
     const std::string download = s.DownloadInFolder + kDetailsDownloadName;
     if (!fs.FileExists(download)) return;
+    const std::string folder = s.DownloadSystemFolder;
+    const FileSet set = DetailsFileSet(folder);
+
+    // An import that a run stopped midway goes in first, whole.
+    if (!FinishFileSetReplacement(fs, set)) {
+        Fail(ctx, status, set, "an earlier import in " + folder + " could not be finished");
+        return;
+    }
 
     std::string bytes;
     try {
         bytes = fs.ReadAll(download);
     } catch (const VbError& e) {
-        Fail(ctx, status, download + " (" + e.description() + ")");
+        Fail(ctx, status, set, download + " (" + e.description() + ")");
         return;
     }
     const SecurityDetailsFiles files = BuildSecurityDetailsFiles(bytes);
     if (!files.problem.empty()) {
-        Fail(ctx, status, download + " line " + std::to_string(files.line) + ": " + files.problem);
+        Fail(ctx, status, set,
+             download + " line " + std::to_string(files.line) + ": " + files.problem);
         return;
     }
 
-    // Each file is written whole and flushed under a work name; only when all
-    // three are complete do they take the place of the old ones.
-    const std::string folder = s.DownloadSystemFolder;
-    const std::array<std::pair<std::string, const std::string*>, 3> work = {{
-        {folder + kDetailsWork, &files.details},
-        {folder + kIndexWork, &files.index},
-        {folder + kHeaderWork, &files.header},
-    }};
-    const std::array<std::string, 3> target = {folder + kDetailsFileName,
-                                               folder + kDetailsIndexName,
-                                               folder + kDetailsHeaderName};
-    for (const auto& [path, content] : work) {
+    // Each file is written whole and flushed under its work name; only when
+    // all three are complete do they take the place of the old ones, as one
+    // step.
+    const std::array<const std::string*, 3> content = {&files.details, &files.index,
+                                                       &files.header};
+    for (size_t k = 0; k < content.size(); ++k) {
         try {
-            fs.WriteAllAtomic(path, *content);
+            fs.WriteAllAtomic(set.members[k].work, *content[k]);
         } catch (const VbError& e) {
-            for (const auto& w : work) RemoveQuietly(fs, w.first);
-            Fail(ctx, status, path + " (" + e.description() + ")");
+            FinishFileSetReplacement(fs, set);  // no journal yet: the work files go
+            Fail(ctx, status, set, set.members[k].work + " (" + e.description() + ")");
             return;
         }
     }
-    for (size_t k = 0; k < work.size(); ++k) {
-        try {
-            fs.Rename(work[k].first, target[k]);
-        } catch (const VbError& e) {
-            for (const auto& w : work) RemoveQuietly(fs, w.first);
-            Fail(ctx, status, target[k] + " (" + e.description() + ")");
+    try {
+        ReplaceFileSet(fs, set);
+    } catch (const VbError& e) {
+        // The old files are back; should they not have gone back, the new
+        // ones go in now instead.
+        if (!fs.FileExists(set.journal) || !FinishFileSetReplacement(fs, set)) {
+            Fail(ctx, status, set,
+                 "the details files in " + folder + " (" + e.description() + ")");
             return;
         }
     }
+
+    auto& d = ctx.download;
+    d.DetailsImportProblem.clear();
+    d.DetailsImported =
+        "security details imported: " + std::to_string(files.records) + " securities";
+    status.Show(StatusLine::Step, " S" + d.DetailsImported.substr(1));
 
     // Imported once: the download becomes the ".Bak" (errors passed over; the
     // download then stays and is imported again by the next run).
@@ -201,10 +233,8 @@ void ImportSecurityDetails(Context& ctx, IUpdateStatus& status) {
         fs.Rename(download, done);
     } catch (const VbError&) {
     }
-
     CheckSecurityDetails(ctx);
-    if (IMainWindow* main = ctx.shell.MainWindow)
-        main->SetMenuVisible("mnuFundamtl", ctx.shell.DownloadNew);
+    ShowDetailsMenu(ctx.shell.MainWindow, ctx.shell.DownloadNew);
 }
 
 }  // namespace vorn

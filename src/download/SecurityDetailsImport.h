@@ -34,10 +34,15 @@ struct SecurityDetailsFiles {
 SecurityDetailsFiles BuildSecurityDetailsFiles(std::string_view download);
 
 // The import at the end of an update run of the own data service. Nothing
-// happens without a download. A failure names the file (and line) on the
-// update window's detail line and in ctx.download.DetailsImportProblem,
-// which the run's final line repeats. Afterwards the main window's
-// "&ASX Company Details" is shown when the details are present.
+// happens without a download. An import that an earlier run stopped midway
+// is finished first. The three files are replaced as one set (a failure or a
+// kill at any moment leaves the old set or the new one, never a mix). The
+// outcome goes on the update window's detail line and into
+// ctx.download for the run's final line: a failure names the file (and line)
+// and the details that stay in place (DetailsImportProblem); a success
+// clears that and says how many securities are in place (DetailsImported).
+// Afterwards the main window's "&ASX Company Details" is shown when whole
+// details are present.
 void ImportSecurityDetails(Context& ctx, IUpdateStatus& status);
 
 }  // namespace vorn

@@ -7,6 +7,7 @@
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
 #include "download/NewSecurities.h"
+#include "download/UnfinishedDay.h"
 #include "download/UpdateLinks.h"
 #include "download/UpdateList.h"
 #include "download/UpdateStatus.h"
@@ -151,6 +152,9 @@ struct RunState {
     bool noWarrants = false;
     std::string lastLineDate;
     UpdateTally* tally = nullptr;
+    // What could not be written (a file, or a file with what was not done to
+    // it): the day then stays to be updated again.
+    std::vector<std::string> failed;
 };
 
 struct FileOutcome {
@@ -162,35 +166,66 @@ bool IsWarrantCode(const std::string& code) {
     return code.size() == 6 && std::strchr("WIEX", code[3]) != nullptr;
 }
 
-void ReportFailures(Context& ctx, std::vector<std::string> failed) {
-    if (failed.empty()) return;
-    std::sort(failed.begin(), failed.end());
-    failed.erase(std::unique(failed.begin(), failed.end()), failed.end());
-    std::string text = "These price files could not be written; the other files were updated:";
-    for (const auto& f : failed) text += "\n" + f;
-    ctx.messages().MsgBox(text, mb::OKOnly + mb::Exclamation, "Update");
+bool EndsInD(const std::string& file) {
+    return !file.empty() && (file.back() == 'D' || file.back() == 'd');
 }
 
-// Merges one day file into its folder.
-FileOutcome UpdateOneFile(Context& ctx, IUpdateStatus& status, const FileJob& job, RunState& run) {
+// Adds a file's mode to the day's mark; false (the mark named) when it
+// cannot be written.
+bool RecordMode(const FileSystem& fs, UnfinishedDay& mark, const std::string& file, MergeMode mode,
+                RunState& run) {
+    try {
+        mark.Record(fs, file, mode);
+        return true;
+    } catch (const VbError&) {
+        run.failed.push_back(mark.path());
+        return false;
+    }
+}
+
+// Merges one day file into its folder, the no-trade days included. The mode
+// the file takes is added to the day's mark before its first change; a file
+// the mark holds already takes its mode again without asking.
+FileOutcome UpdateOneFile(Context& ctx, IUpdateStatus& status, const FileJob& job, RunState& run,
+                          UnfinishedDay& mark) {
     FileOutcome out;
     const DayFileTarget& t = job.target;
     const FileSystem& fs = ctx.fs();
     const int service = t.service;
     status.Show(StatusLine::Folder, t.folder);
     const std::string namePath = NameFilePath(t.folder);
-    // The name file is there for the records of new securities.
-    if (fs.FolderExists(t.folder) && !fs.FileExists(namePath)) fs.WriteAllAtomic(namePath, "");
+    // The name file is there for the records of new securities. Once a write
+    // of it failed, later new securities wait for the next update, so that
+    // their records keep the order of the file.
+    bool namesWritable = true;
+    if (fs.FolderExists(t.folder) && !fs.FileExists(namePath)) {
+        try {
+            fs.WriteAllAtomic(namePath, "");
+        } catch (const VbError&) {
+            run.failed.push_back(namePath);
+            namesWritable = false;
+        }
+    }
     status.Show(StatusLine::File, " Updating  " + Right(t.file, 11));
     if (!fs.FileExists(t.file)) {
         ctx.messages().MsgBox("File does not exist", mb::OKOnly, "Update");
         out.ended = true;
         return out;
     }
+    const std::optional<MergeMode> resume = mark.ModeOf(t.file);
+    if (resume == MergeMode::Abandoned) {
+        // Left by Cancel when the day was begun: left again.
+        out.mode = MergeMode::Abandoned;
+        return out;
+    }
     PriceFileNames priceFiles = ListPriceFiles(ctx, t.folder);
-    const DayFileCheck check = CheckDownloadedFile(ctx, status, t, priceFiles);
+    const DayFileCheck check = CheckDownloadedFile(ctx, status, t, priceFiles, resume);
     out.mode = check.mode;
-    if (check.mode == MergeMode::Abandoned) return out;
+    if (check.mode == MergeMode::Abandoned) {
+        if (check.cancelled && service == 3) RecordMode(fs, mark, t.file, check.mode, run);
+        return out;
+    }
+    if (!resume && !RecordMode(fs, mark, t.file, check.mode, run)) return out;
 
     const int lineCount = static_cast<int>(check.lines.size());
     status.SetProgressRange(1, lineCount <= 1 ? 2 : lineCount);
@@ -200,7 +235,6 @@ FileOutcome UpdateOneFile(Context& ctx, IUpdateStatus& status, const FileJob& jo
     names.resize(names.size() / kNameRecordLength * kNameRecordLength);
     NameCodeMap codes(names);
     std::unordered_set<std::string> traded;
-    std::vector<std::string> failed;
     const std::int32_t divisor = service == 4 ? ctx.shell.VolumeDivisor : 1;
 
     for (int i = 0; i < lineCount; ++i) {
@@ -228,17 +262,21 @@ FileOutcome UpdateOneFile(Context& ctx, IUpdateStatus& status, const FileJob& jo
             ++run.tally->unusableCodes;
             continue;
         }
-        try {
-            // Price files are found regardless of case, and so is their record.
-            std::int32_t recNo = codes.FirstRecordOf(code);
-            if (recNo == 0) recNo = codes.FirstRecordOf(UCase(code));
-            std::int16_t recType =
-                recNo ? rec::GetI16(names.data() + std::size_t(recNo - 1) * kNameRecordLength, 8)
-                      : std::int16_t{4};
-            if (!priceFiles.count(UCase(code + ".WDT"))) {
-                status.Show(StatusLine::Step, " Created record for " + code);
-                if (recNo == 0) {
-                    // A new security: its name record follows the last.
+        // Price files are found regardless of case, and so is their record.
+        std::int32_t recNo = codes.FirstRecordOf(code);
+        if (recNo == 0) recNo = codes.FirstRecordOf(UCase(code));
+        std::int16_t recType =
+            recNo ? rec::GetI16(names.data() + std::size_t(recNo - 1) * kNameRecordLength, 8)
+                  : std::int16_t{4};
+        if (!priceFiles.count(UCase(code + ".WDT"))) {
+            status.Show(StatusLine::Step, " Created record for " + code);
+            if (recNo == 0) {
+                // A new security: its name record follows the last.
+                if (!namesWritable) {
+                    run.failed.push_back(namePath);
+                    continue;
+                }
+                try {
                     const NameRecord r = NewSecurityRecord(
                         code, job.newType, NewSecurityCategory(code, job.byFourthCharacter),
                         job.letter,
@@ -250,37 +288,73 @@ FileOutcome UpdateOneFile(Context& ctx, IUpdateStatus& status, const FileJob& jo
                     WriteRecordBytes(fs, namePath, kNameRecordLength, n, buf);
                     names.append(buf, kNameRecordLength);
                     codes.Add(code, n);
-                    recType = job.newType;
+                } catch (const VbError&) {
+                    run.failed.push_back(namePath);
+                    namesWritable = false;
+                    continue;
                 }
-                priceFiles.insert(UCase(code + ".WDT"));
+                recType = job.newType;
             }
+            priceFiles.insert(UCase(code + ".WDT"));
+        }
+        try {
             const std::int32_t correction = recType == 1 || recType == 2 ? 0 : eighth;
             if (MergePriceLine(fs, path, line, recType, check.mode, correction) ==
                 LineMerge::PassedOver)
                 ++run.tally->storedDays;
         } catch (const VbError&) {
-            failed.push_back(path);
+            run.failed.push_back(path);
         }
     }
 
-    bool noTrade = false;
-    if (service == 3) {
-        noTrade = job.noTrade && check.mode == MergeMode::Append;
-    } else if (!t.file.empty() && (t.file.back() == 'D' || t.file.back() == 'd')) {
-        try {
-            fs.Rename(t.file, t.file + "X");
-        } catch (const VbError&) {
-        }
-        noTrade = service != 1 && check.mode == MergeMode::Append;
-    }
+    // The no-trade days come before the day is marked done, so that a day
+    // finished later gets them too.
+    const bool noTrade = check.mode == MergeMode::Append &&
+                         (service == 3 ? job.noTrade : service != 1 && EndsInD(t.file));
     if (noTrade) {
         NoTradeCounts n = AddNoTradeRecords(ctx, status, t.folder, t.options, run.lastLineDate,
                                             ctx.download.DLDate, traded, run.thisYear);
         run.tally->unusableCodes += n.unusable;
-        failed.insert(failed.end(), n.failed.begin(), n.failed.end());
+        run.failed.insert(run.failed.end(), n.failed.begin(), n.failed.end());
     }
-    ReportFailures(ctx, std::move(failed));
     return out;
+}
+
+// Marks the day done, in one step with the end of its mark: the
+// whole-market day file is removed; another day file ending in "D" gets "X"
+// appended to its name, over the mark; any other loses its mark only.
+void MarkDayDone(const FileSystem& fs, int service, const std::string& listed,
+                 const UnfinishedDay& mark, RunState& run) {
+    if (service == 3) {
+        try {
+            if (fs.FileExists(listed)) fs.Remove(listed);
+        } catch (const VbError&) {
+            run.failed.push_back(listed + " (not removed)");
+        }
+    } else if (EndsInD(listed)) {
+        try {
+            fs.Rename(listed, listed + "X");
+        } catch (const VbError&) {
+            run.failed.push_back(listed + " (not renamed " + WinFileNameOf(listed) + "X)");
+        }
+    } else {
+        try {
+            fs.Remove(mark.path());
+        } catch (const VbError&) {
+            run.failed.push_back(mark.path() + " (not removed)");
+        }
+    }
+}
+
+void ReportUnfinished(IMessages& messages, const std::string& listed,
+                      std::vector<std::string> failed) {
+    std::sort(failed.begin(), failed.end());
+    failed.erase(std::unique(failed.begin(), failed.end()), failed.end());
+    std::string text = "These files could not be written; the other files were updated:";
+    for (const auto& f : failed) text += "\n" + f;
+    text += "\n\n" + WinFileNameOf(listed) +
+            " is not finished: it stays in the list and can be updated again.";
+    messages.MsgBox(text, mb::OKOnly + mb::Exclamation, "Update");
 }
 
 // The listed file's name without its folder and extension ("15SEP98").
@@ -306,6 +380,7 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
     UpdateRunResult result;
     auto& s = ctx.shell;
     auto& d = ctx.download;
+    const FileSystem& fs = ctx.fs();
     const int service = s.DataService;
     status.Show(StatusLine::Step, "");
 
@@ -315,7 +390,7 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
     run.noWarrants = s.UpdateAll && s.NoWarrants;
     if (service >= 2 && service <= 5 && !s.UpdateAll) {
         run.listOnly = true;
-        run.listCodes = UpdateListCodes(ReadUpdateList(ctx.fs(), UpdateListPath(s.System)));
+        run.listCodes = UpdateListCodes(ReadUpdateList(fs, UpdateListPath(s.System)));
         if (run.listCodes.empty()) {
             ctx.messages().MsgBox(
                 "Only the securities of the update list are to be updated, and the update list "
@@ -330,6 +405,7 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
     const std::string listed = d.DLFile;
     MergeMode last = MergeMode::Append;
     WMPathsList wm;
+    UnfinishedDay mark;
     if (service == 3) {
         wm = ReadWMPaths(ctx);
         for (int line : {0, 1, 2, 3, 4, 6}) {
@@ -342,10 +418,11 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
                 return result;
             }
         }
+        mark = UnfinishedDay::Read(fs, listed);
         const std::string stem = WinFolderOf(listed) + DayStemOf(listed);
         for (const Package& p : kPackages) {
             const std::string file = stem + p.extension;
-            if (!ctx.fs().FileExists(file)) continue;
+            if (!fs.FileExists(file)) continue;
             d.DLFile = file;
             FileJob job;
             job.target = {file, wm.lines[p.wmLine], p.market, p.options, service};
@@ -354,24 +431,21 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
             job.byFourthCharacter = p.byFourthCharacter;
             job.noTrade = p.noTrade;
             status.Show(StatusLine::Stage, std::string("Updating ") + p.market);
-            const FileOutcome o = UpdateOneFile(ctx, status, job, run);
+            const FileOutcome o = UpdateOneFile(ctx, status, job, run, mark);
             if (o.ended) {
                 result.ended = true;
                 return result;
             }
             last = o.mode;
         }
-        try {
-            ctx.fs().Remove(listed);
-        } catch (const VbError&) {
-        }
         if (const auto row = wm.CurrentRow()) s.ChtData = wm.Folder(*row);
-        status.Show(StatusLine::Stage, "Updated");
+        if (run.failed.empty()) status.Show(StatusLine::Stage, "Updated");
     } else {
+        mark = UnfinishedDay::Read(fs, listed + "X");
         status.Show(StatusLine::Stage, "Updating ");
         FileJob job;
         job.target = {listed, s.ChtData, "", false, service};
-        const FileOutcome o = UpdateOneFile(ctx, status, job, run);
+        const FileOutcome o = UpdateOneFile(ctx, status, job, run, mark);
         if (o.ended) {
             result.ended = true;
             return result;
@@ -380,30 +454,41 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
     }
     status.Show(StatusLine::Step, "");
 
-    // The bulletins and the security details of the own service's day.
-    if (service == 1 || service == 3) {
+    // The bulletins and the security details of the own service's day, before
+    // the day is marked done; a day not finished gets them when it is.
+    if ((service == 1 || service == 3) && run.failed.empty()) {
         const std::string folder = service == 1 ? s.ChtData : wm.lines[0];
         if (links.UpdateAdjustmentsList)
             tally.unusableCodes +=
                 links.UpdateAdjustmentsList(ctx, status, folder, Right(DayStemOf(listed), 7));
         if (links.ImportSecurityDetails) links.ImportSecurityDetails(ctx, status);
     }
+    // An abandoned day file keeps its name (the whole-market day file goes).
+    const bool abandoned = service != 3 && last == MergeMode::Abandoned;
+    if (run.failed.empty() && !abandoned) MarkDayDone(fs, service, listed, mark, run);
+    result.unfinished = !run.failed.empty();
+    if (result.unfinished) ReportUnfinished(ctx.messages(), listed, run.failed);
 
     result.lastMode = last;
-    result.finished = !d.MoreFilesFollow;
-    const bool abandoned = service != 3 && last == MergeMode::Abandoned;
+    result.finished = !d.MoreFilesFollow || result.unfinished;
     status.SetProgressRange(1, 2);
     status.Show(StatusLine::Chosen, "");
     status.Show(StatusLine::File, "");
     if (result.finished) {
         status.ShowProgress(false);
-        result.removeEntry = last != MergeMode::Abandoned;
-        std::string text = abandoned ? "" : FinalText(d.DLFile, tally);
-        // A details import that failed stays named after the run.
-        if (!d.DetailsImportProblem.empty())
-            text += (text.empty() ? " " : "; ") + d.DetailsImportProblem;
+        result.removeEntry = last != MergeMode::Abandoned && !result.unfinished;
+        std::string text = result.unfinished
+                               ? " " + WinFileNameOf(listed) + " not finished: update it again"
+                           : abandoned ? ""
+                                       : FinalText(d.DLFile, tally);
+        // The details import says which details are in place, once.
+        const std::string details =
+            d.DetailsImportProblem.empty() ? d.DetailsImported : d.DetailsImportProblem;
+        if (!details.empty()) text += (text.empty() ? " " : "; ") + details;
+        d.DetailsImportProblem.clear();
+        d.DetailsImported.clear();
         status.Show(StatusLine::Step, text);
-        status.Show(StatusLine::Stage, "FINISHED");
+        status.Show(StatusLine::Stage, result.unfinished ? "NOT FINISHED" : "FINISHED");
     }
     return result;
 }

@@ -1,8 +1,12 @@
 #pragma once
 // The update run: merges one downloaded day file (for the whole-market
 // service each package file of the day) into the price files and name file
-// of its folder, then renames the day file, writes the no-trade days and
-// hands over to the bulletin step and the details import.
+// of its folder, writes the no-trade days, hands over to the bulletin step
+// and the details import, and only then marks the day done (renames the day
+// file, or removes the whole-market one). A day begun and not finished (a
+// write failed, or the program was ended) keeps its name and a mark of the
+// modes its files took; the next update of it finishes it as an
+// uninterrupted run would.
 
 #include <cstdint>
 #include <string>
@@ -40,6 +44,9 @@ struct UpdateRunResult {
     MergeMode lastMode = MergeMode::Append;  // the mode of the last file merged
     bool finished = false;                   // no more files follow: "FINISHED" shown
     bool removeEntry = false;                // the chosen entry leaves the list
+    // A file of the day could not be written: the day stays listed, to be
+    // updated again, and an "Update All" pass stops at it.
+    bool unfinished = false;
 };
 
 // What the runs of one "Update 1 Day" or "Update All" pass passed over,

@@ -4,7 +4,6 @@
 
 #include "common/Context.h"
 #include "platform/Dates.h"
-#include "platform/Errors.h"
 #include "platform/Numbers.h"
 
 namespace vorn {
@@ -34,28 +33,17 @@ ListReport TakeNameReport(const INameGrid& grid, int first, int last, std::strin
 
 void PrintNameList(Context& ctx, IPrintSetupHost& host, const INameGrid& grid, int selFirst,
                    int selLast, const PrinterForCopy& makePrinter) {
-    auto& cs = ctx.chartsettings;
-    auto& s = ctx.shell;
-    if (cs.Orient != 1 && cs.Orient != 2) cs.Orient = 1;
-    // The rows are fixed before the dialog and kept for every copy.
-    int first = 1, last = grid.RowCount();
-    s.PrintRange = 0;
-    if (selFirst >= 1 && selLast > selFirst) {
-        s.PrintRange = 1;
-        first = selFirst;
-        last = selLast;
-    }
-    try {
-        if (!ConfirmListPrint(ctx, host, true)) return;
-        const ListReport report = TakeNameReport(grid, first, last, TodayYmd());
+    ListReport report;
+    GridPrint print;
+    print.caption = "Name File";
+    print.grid = GridRows{grid.RowCount(), selFirst, selLast};
+    print.setUp = [&] { return ConfirmListPrint(ctx, host, true); };
+    print.take = [&](int first, int last) {
+        report = TakeNameReport(grid, first, last, TodayYmd());
         ctx.chartwin.ChtSelLoaded = 0;
-        PrintEachCopy(s.PrintCopies, makePrinter,
-                      [&](IPrinter& printer) { PrintListReport(ctx, printer, report); });
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception&) {
-        // A failure ends the command without a word; the document was abandoned.
-    }
+    };
+    print.printCopy = [&](IPrinter& printer) { PrintListReport(ctx, printer, report); };
+    PrintGridSelection(ctx, print, makePrinter);
 }
 
 }  // namespace vorn

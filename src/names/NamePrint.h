@@ -24,7 +24,7 @@ ListReport TakeNameReport(const INameGrid& grid, int first, int last, std::strin
 // with no print font, the font dialog (SelectChartFont; Cancel in either
 // prints nothing and keeps the font), and PrintCopies copies, each its own
 // document numbered from page 1. An orientation that is neither portrait nor
-// landscape becomes portrait. A failure ends the command quietly.
+// landscape becomes portrait. A failure says so (PrintGridSelection).
 void PrintNameList(Context& ctx, IPrintSetupHost& host, const INameGrid& grid, int selFirst,
                    int selLast, const PrinterForCopy& makePrinter);
 

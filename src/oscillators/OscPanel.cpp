@@ -220,6 +220,7 @@ void OscPanel::Segment(char kind, double x0, double y0, double x1, double y1, in
 
 void OscPanel::PriceLine(double x0, double y0, double x1, double y1, int colourEntry) {
     const Colour c = ColourOf(colourEntry);
+    edges_.PriceMarked = true;
     price_->SetDrawStyle(DrawStyle::Solid);
     price_->Line(x0, y0, x1, y1, c);
     record_.Shape('L', static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1),

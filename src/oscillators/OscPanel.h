@@ -78,8 +78,8 @@ struct PanelInput {
     std::string dataFolder;
     bool recordingOff = false;
     std::int64_t panelRecordStart = -1;  // the record's length after the price chart
-    std::int16_t spacing = 0;  // the chart's bar pitch
-    std::string chartFont;     // the chart font's name; blank keeps the picture's
+    std::int16_t spacing = 0;            // the chart's bar pitch
+    std::string chartFont;               // the chart font's name; blank keeps the picture's
     std::array<Colour, 51> colours{};
     bool multiOscOn = false;     // the multi-oscillator window shows the security
     bool chartHost = true;       // drawn under the chart window (else the multi-oscillator window)
@@ -183,8 +183,8 @@ public:
     // The chart's price picture; null when the host has none.
     IPicture* PricePicture() const { return price_; }
     // A solid line on the price picture in the colour entry given, recorded
-    // as "L" with its y as drawn, like the chart's own lines. Needs a price
-    // picture.
+    // as "L" with its y as drawn, like the chart's own lines; notes the price
+    // picture as marked (OscState::PriceMarked). Needs a price picture.
     void PriceLine(double x0, double y0, double x1, double y1, int colourEntry);
 
     void Close() { record_.Close(); }

@@ -28,6 +28,12 @@ struct OscState {
     std::int16_t PanelLeft = 0;
     std::int16_t PanelRight = 0;
     std::int16_t PlotX = 0;
+
+    // True while the chart window's price picture carries lines or marks of
+    // the panel drawn last (the MACD averages, the stochastic's signal
+    // arrows); the chart window draws the price chart afresh before the next
+    // panel, so that they go with their oscillator.
+    bool PriceMarked = false;
 };
 
 }  // namespace vorn

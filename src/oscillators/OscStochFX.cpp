@@ -337,8 +337,10 @@ void OscStochFX(Context& ctx, const OscPanelTarget& target, FXHalf half) {
         if (zone != 2 || (before != 1 && before != 3)) return;
         const bool buy = before == 3;
         if (i == last) ctx.messages().Beep();
-        if (target.Price)
+        if (target.Price) {
+            ctx.osc.PriceMarked = true;
             Arrow(*target.Price, markX, buy, panel.ColourOf(buy ? kBuyArrow : kSellArrow));
+        }
     };
 
     const bool highsAndLows = ctx.data.NameRec.RecType > 3;

@@ -32,6 +32,7 @@ std::string ErrorDescription(int number) {
         case err::PathFileAccessError: return "Path/File access error";
         case err::PathNotFound: return "Path not found";
         case err::InvalidPropertyValue: return "Invalid property value";
+        case err::PrinterError: return "Printer error";
         default: return "Application-defined or object-defined error";
     }
 }

@@ -37,6 +37,7 @@ inline constexpr int PathFileAccessError = 75;
 inline constexpr int PathNotFound = 76;
 inline constexpr int InvalidPropertyValue = 380;
 inline constexpr int CantCreateAutoRedrawImage = 480;
+inline constexpr int PrinterError = 482;
 }  // namespace err
 
 // The runtime's own description of an error number ("File not found").

@@ -214,6 +214,11 @@ void FileSystem::WriteAllAtomicRenameLater(const std::string& winPath,
     ReplaceFile(Resolve(winPath), bytes, true, 0644, false);
 }
 
+void FileSystem::WriteAllAtomicUnflushed(const std::string& winPath,
+                                         std::string_view bytes) const {
+    ReplaceFile(Resolve(winPath), bytes, false);
+}
+
 void FileSystem::Remove(const std::string& winPath) const {
     fs::path p = Resolve(winPath);
     if (IsFolder(p)) throw VbError(err::PathFileAccessError);

@@ -72,6 +72,12 @@ public:
     // (a list marking its rows as they are done); the run's last rewrite is
     // the flushed one above.
     void WriteAllAtomicRenameLater(const std::string& winPath, std::string_view bytes) const;
+    // The same without waiting for the disk at all: its writing is started and
+    // the rename made, so that a program ended midway leaves the old file or
+    // the new one, each whole; after a power cut either may stand, or the
+    // new one empty. For a small mark of work in progress that is written
+    // before the (equally unflushed) work it guards.
+    void WriteAllAtomicUnflushed(const std::string& winPath, std::string_view bytes) const;
 
     void Remove(const std::string& winPath) const;                    // 53 when missing
     // Renames, replacing an existing target atomically (never delete-then-rename).

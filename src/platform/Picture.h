@@ -4,6 +4,8 @@
 // colours are the old integers (red + 256 x green + 65536 x blue).
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace vorn {
@@ -87,5 +89,9 @@ public:
     virtual void EndDoc() = 0;
     virtual void KillDoc() = 0;
 };
+
+// The printer of each copy of a print (1, 2, ...): each copy is a document of
+// its own. Nothing when the user gave up choosing one.
+using PrinterForCopy = std::function<std::unique_ptr<IPrinter>(int copy)>;
 
 }  // namespace vorn

@@ -5,7 +5,6 @@
 #include "common/Context.h"
 #include "common/ListReport.h"
 #include "platform/Dates.h"
-#include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "settings/Settings.h"
@@ -47,31 +46,17 @@ void PrintPriceReport(Context& ctx, IPrinter& printer, const PriceReport& report
 
 void PrintPriceData(Context& ctx, IPrintSetupHost& host, const IPriceGrid& grid, int selFirst,
                     int selLast, const std::string& dataFile, const PrinterForCopy& makePrinter) {
-    auto& cs = ctx.chartsettings;
-    auto& s = ctx.shell;
-    if (cs.Orient != 1 && cs.Orient != 2) cs.Orient = 1;
-    // The rows are fixed before the dialog and kept for every copy.
-    int first = 1, last = grid.RowCount();
-    s.PrintRange = 0;
-    if (selFirst >= 1 && selLast > selFirst) {
-        s.PrintRange = 1;
-        first = selFirst;
-        last = selLast;
-    }
-    try {
-        if (!ConfirmListPrint(ctx, host, false)) return;
-        const PriceReport report = TakePriceReport(grid, first, last, dataFile, TodayYmd());
-        const int copies = static_cast<int>(std::max(1.0, Int(s.PrintCopies)));
-        for (int copy = 1; copy <= copies; ++copy) {
-            const std::unique_ptr<IPrinter> printer = makePrinter(copy);
-            if (!printer) return;
-            PrintPriceReport(ctx, *printer, report);
-        }
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception&) {
-        // A failure ends the command without a word; the document was abandoned.
-    }
+    PriceReport report;
+    GridPrint print;
+    print.caption = "Price Data";
+    print.grid = GridRows{grid.RowCount(), selFirst, selLast};
+    print.setUp = [&] { return ConfirmListPrint(ctx, host, false); };
+    print.take = [&](int first, int last) {
+        report = TakePriceReport(grid, first, last, dataFile, TodayYmd());
+    };
+    print.printCopy = [&](IPrinter& printer) { PrintPriceReport(ctx, printer, report); };
+    print.copies = CopyCount::WholeAtLeastOne;
+    PrintGridSelection(ctx, print, makePrinter);
 }
 
 }  // namespace vorn

@@ -61,8 +61,8 @@ void PrintPriceReport(Context& ctx, IPrinter& printer, const PriceReport& report
 // prints nothing), the printer font dialog (sizes 5 to 12) when no print
 // font is chosen, whose choice is kept and written under "Chart Fonts" (a
 // cancelled font dialog prints nothing), and PrintCopies copies. An
-// orientation that is neither portrait nor landscape becomes portrait. Any
-// failure ends the command quietly.
+// orientation that is neither portrait nor landscape becomes portrait. A
+// failure says so (PrintGridSelection).
 void PrintPriceData(Context& ctx, IPrintSetupHost& host, const IPriceGrid& grid, int selFirst,
                     int selLast, const std::string& dataFile, const PrinterForCopy& makePrinter);
 

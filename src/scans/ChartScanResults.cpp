@@ -63,16 +63,20 @@ bool SaveScan(Context& ctx, const std::vector<ScanListRow>& rows) {
         std::vector<ChartListRecord> list;
         list.reserve(rows.size());
         for (const ScanListRow& row : rows) {
-            const std::string code = PadField(UCase(Trim(row.code)), 6);
+            // The grid shows the code as the name file stores it, in whatever
+            // case; the list holds it in capitals.
+            const std::string stored = PadField(Trim(row.code), 6);
+            const std::string code = UCase(stored);
             const double found = RoundHalfEven(LeadingNumber(row.recNoText));
             const auto recNo =
                 static_cast<std::int32_t>(std::clamp(found, 0.0, double(kMaxRecords16)));
             // The record the scan found, while it still holds the code.
             const bool kept = recNo >= 1 && recNo <= count &&
-                              std::string_view(names).substr(
+                              UCase(std::string_view(names).substr(
                                   size_t(recNo - 1) * kNameRecordLength + kNameCodeOffset,
-                                  kNameCodeWidth) == code;
-            const std::int32_t now = kept ? recNo : firstRecords.FirstRecordOf(code);
+                                  kNameCodeWidth)) == code;
+            std::int32_t now = kept ? recNo : firstRecords.FirstRecordOf(stored);
+            if (now == 0) now = firstRecords.FirstRecordOf(code);
             if (now == 0) continue;
             ChartListRecord e;
             e.NameRecNo = static_cast<std::int16_t>(now);
@@ -103,87 +107,65 @@ ScanReportLayout ScanReportLayoutOf(double pageWidth, double pageHeight, double 
 
 void PrintScanReport(Context& ctx, IPrinter& printer, const ScanReport& report) {
     const auto& cs = ctx.chartsettings;
-    ITaskBox& box = ctx.taskBox();
-    TaskBoxGuard closeBox(box);
-    BusyGuard busy(ctx.busy());
-    box.Show("Printer");
-    box.SetLabel(1, "PRINTING ANALYSIS RESULTS -  WAIT");
-    try {
-        printer.SetOrientation(cs.Orient == 2 ? IPrinter::Orientation::Landscape
-                                              : IPrinter::Orientation::Portrait);
-        printer.SetFont(FontSpec{cs.CFont, Val(cs.CFontSize), cs.CFontBold, cs.CFontItalic});
-        const double paperWidth = printer.PaperWidthTwips();
-        const double paperHeight = printer.PaperHeightTwips();
-        printer.SetScale(-500, -720, paperWidth - 1000, paperHeight - 1440);
-        const ScanReportLayout l =
-            ScanReportLayoutOf(paperWidth, paperHeight, printer.TextHeight("R"));
-        const double h = l.lineHeight;
-        const std::string title2 = "ANALYSIS RESULTS  " + report.date;
+    PrintProgress progress(ctx, "Printer", "PRINTING ANALYSIS RESULTS -  WAIT");
+    PrintDocument document(printer, FailedDocument::KeptAsPrinted);
+    BeginListDocument(cs, printer);
+    // Twips from 500 right of and 720 below the printable area's corner.
+    const double pageWidth = printer.PageWidthTwips();
+    const double pageHeight = printer.PageHeightTwips();
+    printer.SetScale(-500, -720, pageWidth, pageHeight);
+    const ScanReportLayout l = ScanReportLayoutOf(pageWidth, pageHeight, printer.TextHeight("R"));
+    const double h = l.lineHeight;
+    const std::string title2 = "ANALYSIS RESULTS  " + report.date;
 
-        auto put = [&](size_t col, double y, const std::string& text) {
-            printer.SetCurrentX(l.x[col]);
-            printer.SetCurrentY(y);
-            printer.Print(text);
-        };
-        int page = 1;
-        auto header = [&] {
-            put(7, 1, "Page " + Str(static_cast<float>(page)));
-            put(0, 1 + h * 2, "VORN Charting System ");
-            put(2, 1 + h * 2, title2);
-            for (size_t k = 0; k < report.headings.size(); ++k)
-                put(k, 1 + h * 3, report.headings[k]);
-        };
+    auto put = [&](size_t col, double y, const std::string& text) {
+        PrintAt(printer, l.x[col], y, text);
+    };
+    int page = 1;
+    auto header = [&] {
+        put(7, 1, "Page " + Str(static_cast<float>(page)));
+        put(0, 1 + h * 2, "VORN Charting System ");
+        put(2, 1 + h * 2, title2);
+        for (size_t k = 0; k < report.headings.size(); ++k) put(k, 1 + h * 3, report.headings[k]);
+    };
 
-        header();
-        // y is the top of the row just printed as the page check sees it: 1
-        // for the report's first row, which lies at 1 + 5h.
-        std::int64_t line = 5;
-        double y = 1, at = 1 + h * 5;
-        const size_t n = report.rows.size();
-        for (size_t i = 0; i < n; ++i) {
-            for (size_t k = 0; k < report.rows[i].size(); ++k) put(k, at, Trim(report.rows[i][k]));
-            ++line;
-            if (i + 1 == n) break;
-            if (y + 2 * h < l.height - 720 || i + 2 == n) {
-                y = static_cast<double>(line) * h;
-            } else {
-                printer.NewPage();
-                ++page;
-                header();
-                line = 6;
-                y = 6 * h;
-            }
-            at = y;
+    header();
+    // y is the top of the row just printed as the page check sees it: 1
+    // for the report's first row, which lies at 1 + 5h.
+    std::int64_t line = 5;
+    double y = 1, at = 1 + h * 5;
+    const size_t n = report.rows.size();
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t k = 0; k < report.rows[i].size(); ++k) put(k, at, Trim(report.rows[i][k]));
+        ++line;
+        if (i + 1 == n) break;
+        if (y + 2 * h < l.height - 720 || i + 2 == n) {
+            y = static_cast<double>(line) * h;
+        } else {
+            printer.NewPage();
+            ++page;
+            header();
+            line = 6;
+            y = 6 * h;
         }
-        printer.EndDoc();
-    } catch (...) {
-        try {
-            printer.EndDoc();
-        } catch (...) {
-            // the printer failed already; its error is the one raised
-        }
-        throw;
+        at = y;
     }
+    document.Finish();
 }
 
 void PrintScanResults(Context& ctx, IPrintSetupHost& host, const ScanReport& report,
                       const PrinterForCopy& makePrinter) {
     auto& cs = ctx.chartsettings;
-    auto& s = ctx.shell;
     if (cs.Orient != 1 && cs.Orient != 2) cs.Orient = 1;
     if (report.rows.empty()) {
         ctx.messages().MsgBox("No records to print", mb::OKOnly, std::string("Analysis Results"));
         return;
     }
-    try {
-        if (!ConfirmListPrint(ctx, host, false)) return;
-        PrintEachCopy(s.PrintCopies, makePrinter,
-                      [&](IPrinter& printer) { PrintScanReport(ctx, printer, report); });
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception&) {
-        // A failure ends the command without a word; the document was ended.
-    }
+    GridPrint print;
+    print.caption = "Analysis Results";
+    print.setUp = [&] { return ConfirmListPrint(ctx, host, false); };
+    print.printCopy = [&](IPrinter& printer) { PrintScanReport(ctx, printer, report); };
+    PrintGridSelection(ctx, print, makePrinter);
 }
 
 }  // namespace vorn

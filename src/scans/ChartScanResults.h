@@ -33,11 +33,12 @@ struct ScanListRow {
     std::string recNoText;  // column 9, the record number the scan found
 };
 // Stores the rows as chart list Z ("SubListZ.Dat" in ChtData), in their
-// order, replacing the list in one step. Each code keeps the record number
-// the scan found while the name file still holds it there; otherwise (the
-// name file was saved since, renumbering its records) it takes the code's
-// first record now; a code no longer in the name file is left out. Shows
-// "Saved" when written; a failure names the file and returns false.
+// order, replacing the list in one step, each code in capitals. Each code
+// keeps the record number the scan found while the name file still holds it
+// there (in any case); otherwise (the name file was saved since, renumbering
+// its records) it takes the first record of the code as the row shows it,
+// else of the code in capitals; a code no longer in the name file is left
+// out. Shows "Saved" when written; a failure names the file and returns false.
 bool SaveScan(Context& ctx, const std::vector<ScanListRow>& rows);
 
 // The printed report of the rows (columns 1 to 8 of each).
@@ -48,10 +49,11 @@ struct ScanReport {
     std::vector<ScanPrintRow> rows;
 };
 
-// Positions of the report in the printer's units: the printable area is
-// W = page width - 1000 across and H = page height - 1440 down, its corner at
-// (-500, -720). Columns at 1 and at W x .10, .22, .34, .46, .58, .70, .95;
-// the line height the height of "R" x 1.1, both rounded.
+// Positions of the report in twips from 500 right of and 720 below the
+// corner of the printable area (page width and height): W = page width -
+// 1000 across and H = page height - 1440 down. Columns at 1 and at W x .10,
+// .22, .34, .46, .58, .70, .95; the line height the height of "R" x 1.1, both
+// rounded.
 struct ScanReportLayout {
     double width = 0, height = 0;
     std::array<double, 8> x{};
@@ -72,7 +74,8 @@ void PrintScanReport(Context& ctx, IPrinter& printer, const ScanReport& report);
 // Print dialog (Cancel prints nothing), the printer font dialog (5 to 12
 // points) when no print font is chosen (a cancelled one prints nothing; the
 // choice is written under "Chart Fonts"), and PrintCopies copies, each its
-// own document numbered from page 1. A failure ends the command quietly.
+// own document numbered from page 1. A failure ends the document with what
+// was printed and says so (PrintGridSelection).
 void PrintScanResults(Context& ctx, IPrintSetupHost& host, const ScanReport& report,
                       const PrinterForCopy& makePrinter);
 

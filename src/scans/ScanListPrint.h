@@ -37,7 +37,7 @@ void PrintScanList(Context& ctx, IPrinter& printer, const ScanListLayout& layout
 // "Printer Font1" (5 to 12 points) when no print font is set, whose choice is
 // kept for the session only (a cancelled one prints nothing); then
 // PrintCopies (rounded, halves to even) copies, each its own document. A
-// failure ends the command quietly.
+// failure says so (PrintGridSelection).
 void PrintScanLists(Context& ctx, IPrintSetupHost& host, const ScanListLayout& layout,
                     const std::vector<std::string>& lines, const PrinterForCopy& makePrinter);
 

@@ -109,7 +109,7 @@ void PrintVolumeList(Context& ctx, IPrinter& printer, const std::vector<std::str
 // "Printer Font1" (5 to 12 points) when no print font is set, whose choice
 // is kept for the session only (a cancelled one prints nothing); then
 // PrintCopies (rounded) copies, each its own document. A failure ends the
-// command quietly.
+// document with what was printed and says so.
 void PrintVolumeScan(Context& ctx, IPrintSetupHost& host, const std::vector<std::string>& lines,
                      const PrinterForCopy& makePrinter);
 

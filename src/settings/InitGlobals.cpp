@@ -171,8 +171,9 @@ void InitGlobals(Context& ctx) {
     // Temporary files a rewrite killed midway left in the program's folders.
     for (const std::string* folder :
          {&s.WinDir, &s.System, &s.ChtData, &s.ChtBackUp, &s.ChtMiscFolder, &s.ChtSaveFolder,
-          &s.DLPath, &s.DownloadInFolder, &s.DownloadOutFolder, &s.WMEquitiesPath,
-          &s.WMIndicesPath, &s.WMFuturesPath, &s.WMOverseasPath, &s.WMOptionsPath, &s.WMASXPath})
+          &s.DLPath, &s.DownloadInFolder, &s.DownloadOutFolder, &s.DownloadSystemFolder,
+          &s.WMEquitiesPath, &s.WMIndicesPath, &s.WMFuturesPath, &s.WMOverseasPath,
+          &s.WMOptionsPath, &s.WMASXPath})
         if (!Trim(*folder).empty()) RemoveStaleTemporaries(ctx.fs(), Trim(*folder));
 
     // 10. The whole name file is the list to step through.

@@ -1,10 +1,13 @@
 #include "shell/MainForm.h"
 
+#include <algorithm>
+
 #include "common/Context.h"
 #include "common/MainWindow.h"
 #include "common/MenuLocking.h"
 #include "common/Utilities.h"
 #include "common/WindowHelpers.h"
+#include "common/WorkWindow.h"
 #include "platform/Errors.h"
 #include "platform/Host.h"
 #include "platform/Numbers.h"
@@ -29,12 +32,18 @@ float StoredNumber(const std::string& text) {
 
 }  // namespace
 
-MainSize StoredMainSize(const std::string& height, const std::string& width) {
+MainSize DefaultMainSize(double freeHeight, double freeWidth) {
+    constexpr double kShare = 0.85;
+    return {static_cast<float>(std::max<double>(kDefaultMainHeight, kShare * freeHeight)),
+            static_cast<float>(std::max<double>(kDefaultMainWidth, kShare * freeWidth))};
+}
+
+MainSize StoredMainSize(const std::string& height, const std::string& width, MainSize fallback) {
     MainSize size;
     size.height = StoredNumber(height);
     size.width = StoredNumber(width);
-    if (size.height < 3000) size.height = kDefaultMainHeight;
-    if (size.width < 3000) size.width = kDefaultMainWidth;
+    if (size.height < 3000) size.height = fallback.height;
+    if (size.width < 3000) size.width = fallback.width;
     return size;
 }
 
@@ -56,10 +65,11 @@ void MainFormLoad(Context& ctx, IMainWindow& main) {
     main.SetCaption(MainCaption(s.ChtData));
     s.HelpContext = std::to_string(kMainHelpTopic);
 
-    std::string height = "6645", width = "9045";
+    // Nothing remembered: the default size, larger on a larger screen.
+    std::string height, width;
     try {
-        height = GetSetting(ctx, "Height", "6645");
-        width = GetSetting(ctx, "Width", "9045");
+        height = GetSetting(ctx, "Height", "");
+        width = GetSetting(ctx, "Width", "");
     } catch (const VbError&) {
         // an unreadable store gives the defaults
     }
@@ -68,7 +78,9 @@ void MainFormLoad(Context& ctx, IMainWindow& main) {
         maximised = GetSetting(ctx, kMaximisedKey, "False") == "True";
     } catch (const VbError&) {
     }
-    const MainSize stored = StoredMainSize(height, width);
+    const MainSize stored = StoredMainSize(
+        height, width,
+        DefaultMainSize(ctx.host().WorkAreaHeightTwips(), ctx.host().WorkAreaWidthTwips()));
     const MainSize size = RememberedMainSize(
         stored.height, stored.width, ctx.host().ScreenHeightTwips(), ctx.host().ScreenWidthTwips());
     s.MainHeight = size.height;
@@ -97,16 +109,23 @@ void MainFormResize(Context& ctx) {
     if (!ctx.shell.StartingUp) SizeForm(ctx);
 }
 
+void TakeChildArea(Context& ctx) {
+    auto& s = ctx.shell;
+    IMainWindow* main = s.MainWindow;
+    if (!main || main->State() == WindowState::Minimised) return;
+    s.ChildAreaHeight = static_cast<float>(main->InnerHeight());
+    s.ChildAreaWidth = static_cast<float>(main->InnerWidth());
+}
+
 void SizeForm(Context& ctx) {
     auto& s = ctx.shell;
     IMainWindow* main = s.MainWindow;
     if (!main || main->State() == WindowState::Minimised) return;
 
-    s.ChildAreaHeight = static_cast<float>(main->InnerHeight());
-    s.ChildAreaWidth = static_cast<float>(main->InnerWidth());
+    TakeChildArea(ctx);
     if (s.StartingUp) return;
 
-    if (IWorkWindow* w = main->WorkWindow(s.ActiveFormName)) {
+    if (IWorkWindow* w = main->WorkWindow(LoadedWindowName(s.ActiveFormName))) {
         try {
             w->Fit();
         } catch (const VbError&) {

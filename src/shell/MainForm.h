@@ -21,9 +21,14 @@ struct MainSize {
     float width = kDefaultMainWidth;
 };
 
+// The size the main window opens at when none is remembered: the defaults
+// above, or 85 % of the screen's free area (twips) where that is larger.
+MainSize DefaultMainSize(double freeHeight, double freeWidth);
+
 // The stored "Height" and "Width" as the load takes them: a value that is no
-// number or below 3000 gives the default.
-MainSize StoredMainSize(const std::string& height, const std::string& width);
+// number or below 3000 gives that side of `fallback`.
+MainSize StoredMainSize(const std::string& height, const std::string& width,
+                        MainSize fallback = {});
 
 // The size SizeForm remembers and the load restores: a value below 3000
 // gives the default; one larger than the screen (twips) the screen's. (The
@@ -41,6 +46,12 @@ void MainFormActivate(Context& ctx);
 
 // Runs on every resize of the main window: SizeForm unless starting up.
 void MainFormResize(Context& ctx);
+
+// The child area (ChildAreaHeight, ChildAreaWidth) becomes the main
+// window's inner area, unless the main window is minimised. Runs whenever
+// the inner area changes, start-up included, so that a work window opened
+// later takes the room there is.
+void TakeChildArea(Context& ctx);
 
 // Records the child area, fits the open work window (the one ActiveFormName
 // names, by its own rule) and remembers the main window's size in the

@@ -7,6 +7,7 @@
 #include "adjust/AdjustPrint.h"
 #include "common/Context.h"
 #include "platform/Dates.h"
+#include "support/PagePrinter.h"
 #include "support/RecordingPicture.h"
 #include "support/TestContext.h"
 
@@ -104,6 +105,22 @@ TEST_F(AdjustPrintTest, SelectedRowsAloneAndTheFontDialogOnlyWithoutAFont) {
     Print(1, 1);
     EXPECT_EQ(docs.size(), 1u);
     EXPECT_EQ(fontDialogs, 1);
+}
+
+TEST_F(AdjustPrintTest, EveryTextStaysInsideThePrintableArea) {
+    // Bulletin items with long fields, over several pages, at the largest
+    // print size.
+    ctx.chartsettings.CFont = "Arial";
+    ctx.chartsettings.CFontSize = "12";
+    rows.clear();
+    for (int i = 1; i <= 80; ++i)
+        rows.push_back(
+            ParseItemLine("BI,WWWWWW,15SEP98,WWW,Y,WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW,"
+                          "-1.234567E+38,-1.234567E+38,-1.234567E+38,TEN"));
+    const ListReport report = TakeAdjustReport(rows, 1, 80, "20041231");
+    EXPECT_EQ(test::OutsideOnEveryPage(ctx.chartsettings,
+                                       [&](IPrinter& p) { PrintListReport(ctx, p, report); }),
+              std::vector<std::string>{});
 }
 
 }  // namespace

@@ -226,10 +226,12 @@ TEST_F(ChartDrawerTest, DrawsTheSkeletonOfADailyChart) {
               (Lines{"V,40,370,594,370,24", "V,40,360,594,360,24", "V,40,350,594,350,24"}));
     const Lines captions = Starting(rec, "S,8,");
     ASSERT_EQ(captions.size(), 9u);  // four captions and values, then the heading
-    EXPECT_EQ(captions[0], "S,8,14,376,,27");
-    EXPECT_EQ(captions[2], "S,8,11,366,L,27");
-    EXPECT_EQ(captions[4], "S,8,11,356,O,27");
-    EXPECT_EQ(captions[6], "S,8,11,346,V,27");
+    // The values' four digits need the room left of the frame: the captions'
+    // axis moves from 14 to 9, clear of them.
+    EXPECT_EQ(captions[0], "S,8,9,376,,27");
+    EXPECT_EQ(captions[2], "S,8,6,366,L,27");
+    EXPECT_EQ(captions[4], "S,8,6,356,O,27");
+    EXPECT_EQ(captions[6], "S,8,6,346,V,27");
 
     EXPECT_TRUE(Has(rec, "S,8,44,28,DAILY - ARITHMETIC -,27"));
 
@@ -249,6 +251,78 @@ TEST_F(ChartDrawerTest, DrawsTheSkeletonOfADailyChart) {
     EXPECT_TRUE(Has(rec, "D,75,382,75,40,34"));
     EXPECT_TRUE(Has(rec, "T,8.25,75,382,2024,27"));
     EXPECT_FALSE(Has(rec, "T,8.25,75,382,J,27"));
+}
+
+TEST_F(ChartDrawerTest, VolumeTextsAndBarsStayInTheirRoom) {
+    struct Case {
+        const char* name;
+        int width, height;
+        const char* logVolume;
+        const char* cutVolumes;  // "True": bars cut at the frame; else full height
+        std::int32_t volume;     // of an ordinary day; ten days have 10 to 19 times it
+        std::size_t barsAtTop;   // bars that end at the frame's top
+    };
+    const Case cases[] = {
+        {"arithmetic, full height", 600, 400, "False", "unknown", 2600, 1},
+        {"arithmetic, full height, tall", 1800, 900, "False", "False", 2600, 1},
+        {"arithmetic, limited height: the ten are cut", 600, 400, "False", "True", 2600, 10},
+        {"logarithmic: 18 times rounds down to the top too", 600, 400, "True", "False", 2600, 2},
+        {"values too wide for the room", 600, 400, "False", "False", 100000000, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        test::RecordingPicture p{k.width, k.height};
+        ViewWithDialog v{p};
+        ctx.chartsettings.VCalTp = k.logVolume;
+        ctx.chartsettings.CutVols = k.cutVolumes;
+        ctx.chartsettings.VolumeHeight = 1;
+        std::string bytes;
+        const auto days = test::Weekdays("20231215", 60);
+        for (int i = 0; i < 60; ++i)
+            bytes += test::PriceDay(days[static_cast<size_t>(i)], 2, 2.1f, 1.9f, 2,
+                                    i >= 40 && i < 50 ? k.volume * (i - 30) : k.volume + 10 * i);
+        tc.WriteFile(ctx.shell.ChtData + "XYZ.WDT", bytes);
+        DrawMainChart(ctx, ctx.chart, v);
+        ASSERT_TRUE(tc.messages.shown.empty());
+        const ChartState& c = ctx.chart;
+
+        // The texts left of the volume frame: the captions and the values.
+        struct Box {
+            std::string text;
+            double left, top, right, bottom;
+        };
+        std::vector<Box> captions, values;
+        for (const test::PictureCall& call : p.Calls("Print")) {
+            if (call.x1 >= c.ChartLeft || call.y1 < c.VolumeTop - 4) continue;
+            test::RecordingPicture measure;
+            measure.SetFont(call.font);
+            const Box b{call.text, call.x1, call.y1, call.x1 + measure.TextWidth(call.text),
+                        call.y1 + measure.TextHeight(call.text)};
+            const bool caption = call.text == "V" || call.text == "O" || call.text == "L" ||
+                                 call.text == Trim(c.VolumeUnits);
+            (caption ? captions : values).push_back(b);
+        }
+        ASSERT_EQ(captions.size(), 4u);
+        EXPECT_FALSE(values.empty());
+        for (const Box& cap : captions) {
+            EXPECT_GE(cap.left, 0) << cap.text;
+            for (const Box& val : values)
+                EXPECT_FALSE(cap.left < val.right && val.left < cap.right && cap.top < val.bottom &&
+                             val.top < cap.bottom)
+                    << cap.text << " over " << val.text;
+        }
+        for (const Box& val : values) EXPECT_LE(val.right, c.ChartLeft - 5 + 1e-9) << val.text;
+
+        // The volume bars end inside the frame: at full height the greatest
+        // alone reaches its top, limited bars are cut there.
+        std::size_t atTop = 0;
+        for (const test::PictureCall& line : p.Calls("Line")) {
+            if (line.colour != 22) continue;
+            EXPECT_GE(line.y2, c.VolumeTop);
+            if (line.y2 == c.VolumeTop) ++atTop;
+        }
+        EXPECT_EQ(atTop, k.barsAtTop);
+    }
 }
 
 TEST_F(ChartDrawerTest, PriceLabels) {

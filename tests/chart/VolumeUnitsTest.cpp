@@ -99,9 +99,9 @@ TEST_F(VolumeUnitsTest, ServiceOneSearchesTheMainFilesInOrder) {
     EXPECT_EQ(Units(), "");
     Code("AAA");
     EXPECT_EQ(Units(), "x000");
-    // Codes are compared as the name file holds them.
+    // A code the name file holds in lower case is found in any case.
     Code("aaa");
-    EXPECT_EQ(Units(), "");
+    EXPECT_EQ(Units(), "x000");
 }
 
 TEST_F(VolumeUnitsTest, ServiceOneTakesTheAsxFileBeforeTheOverseasOne) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -231,6 +233,52 @@ TEST_F(ChartMenuCommandsTest, EachOscillatorPickedInTurnShowsOnlyItsOwnPanel) {
     }
 }
 
+TEST_F(ChartMenuCommandsTest, WhatAnOscillatorDrewOnThePriceChartGoesWithIt) {
+    // 80 days that rise and fall, for the MACD averages (47 bars and more)
+    // and the stochastic's turns.
+    std::string days;
+    for (int i = 0; i < 80; ++i) {
+        const float c = 2.0f + 0.5f * std::sin(static_cast<float>(i) / 6);
+        days += test::PriceDay(YmdOf(DaySerialOf("20240102") + i), c, c + 0.05f, c - 0.05f, c,
+                               1000 + i);
+    }
+    tc.WriteFile(ctx.shell.ChtData + "AAA.WDT", days);
+    ctx.chartsettings.StochK = ctx.chartsettings.StochKW = 10;
+    ctx.chartsettings.StochD = ctx.chartsettings.StochDW = 3;
+    ctx.chartsettings.WmsA = ctx.chartsettings.WmsW = 7;
+    ctx.shell.SwitchRM = true;  // the stochastic marks its signals on the price chart
+    core.ShowAgain();
+    // The lines on the price picture since it was last cleared in these colours.
+    auto linesIn = [&](std::initializer_list<int> colours) {
+        int n = 0;
+        for (const test::PictureCall& c : controls.pic1.SinceClear())
+            if (c.op == "Line" && std::find(colours.begin(), colours.end(),
+                                            static_cast<int>(c.colour)) != colours.end())
+                ++n;
+        return n;
+    };
+    struct Case {
+        const char* item;
+        std::initializer_list<int> colours;  // of what it draws on the price chart
+    };
+    const Case cases[] = {{"cmMacD", {38, 40}}, {"cmStochastic", {10, 12}}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.item);
+        commands.MenuItem("cmRelStrength");
+        ASSERT_EQ(linesIn(k.colours), 0);
+        commands.MenuItem(k.item);
+        ASSERT_GT(linesIn(k.colours), 0);
+        commands.MenuItem("cmWilliams");
+        EXPECT_EQ(linesIn(k.colours), 0);
+        EXPECT_EQ(ctx.osc.OscCode, "WMS");  // drawn
+        // Picked again, then the same one: drawn once on a fresh price chart.
+        commands.MenuItem(k.item);
+        const int once = linesIn(k.colours);
+        commands.MenuItem(k.item);
+        EXPECT_EQ(linesIn(k.colours), once);
+    }
+}
+
 TEST_F(ChartMenuCommandsTest, Toggles) {
     auto& cw = ctx.chartwin;
     // Swing: spacing at least 3 while on, given back when off; the method checked.
@@ -437,6 +485,16 @@ TEST_F(ChartMenuCommandsTest, TheFirstOccurrenceOfACodeWins) {
     second.NextEntry();
     EXPECT_EQ(ctx.chartwin.ListPos, 1);
     EXPECT_EQ(tc.messages.beeps, 1);
+}
+
+TEST_F(ChartMenuCommandsTest, TheSecondChartFindsACodeStoredInLowerCase) {
+    WriteMarket({{"AAA"}, {"nwlc"}});
+    SecondChart second(ctx);
+    second.Load();
+    second.Code = "NWLC";
+    EXPECT_TRUE(second.FindThisCode());
+    EXPECT_EQ(ctx.chartwin.ListPos, 2);
+    EXPECT_EQ(Trim(ctx.data.NameRec.Code), "nwlc");
 }
 
 }  // namespace

@@ -423,6 +423,30 @@ TEST_F(ChartSelectionTest, CodeLookups) {
     EXPECT_EQ(tc.messages.beeps, 1);
 }
 
+TEST_F(ChartSelectionTest, ACodeStoredInLowerCaseIsFoundInAnyCase) {
+    // A code a day file gave in lower case, stored as it came, with its price file.
+    NameRecord r;
+    r.Code = PadField("nwlc", kNameCodeWidth);
+    r.RecType = 4;
+    std::string rec(kNameRecordLength, ' ');
+    EncodeNameRecord(r, rec.data());
+    tc.WriteFile(NameFilePath(ctx.shell.ChtData),
+                 tc.ReadFile(NameFilePath(ctx.shell.ChtData)) + rec);
+    tc.WriteFile(ctx.shell.ChtData + "nwlc.WDT", test::PriceDay("20240102", 1, 1, 1, 1, 100));
+    ChartSelection& s = Open();
+    for (const char* typed : {"NWLC", "nwlc", " Nwlc "}) {
+        SCOPED_TRACE(typed);
+        s.SetScroll(1);
+        s.CodeText = typed;
+        s.LookUpCode();
+        EXPECT_EQ(ctx.chartwin.ListPos, 7);
+        EXPECT_EQ(s.CodeText, "nwlc  ");
+        EXPECT_EQ(ctx.chart.DataFile, "nwlc.WDT");
+        EXPECT_TRUE(ctx.fs().FileExists(ctx.shell.ChtData + ctx.chart.DataFile));
+    }
+    EXPECT_TRUE(tc.messages.shown.empty());  // found each time, nothing asked
+}
+
 TEST_F(ChartSelectionTest, IndustryClassFilter) {
     ChartSelection& s = Open();
     s.ClassText = "230";

@@ -34,7 +34,17 @@ public:
         if (onSecondChart) onSecondChart();
     }
 
+    // The security details window: showing while `detailsShowing`; its
+    // closing runs `onDetailsClosed`.
+    bool DetailsWindowShowing() const override { return detailsShowing; }
+    void CloseDetailsWindow() override {
+        detailsShowing = false;
+        if (onDetailsClosed) onDetailsClosed();
+    }
+
     std::map<std::string, bool> ticks;  // menu items ticked (true) or not
+    bool detailsShowing = false;
+    std::function<void()> onDetailsClosed;
     int oscBoxes = 0, secondCharts = 0;
     std::function<void()> onSecondChart;  // the user's answer to the second-chart dialog
 };

@@ -69,6 +69,34 @@ TEST_F(ChartWindowTest, StepsWrapAroundTheListWithABeep) {
     EXPECT_EQ(ctx.chartwin.ListPos, 0);
 }
 
+TEST_F(ChartWindowTest, AResizeClosesTheDetailsWindowWithoutARedraw) {
+    WriteMarket({{"AAA"}, {"BBB"}});
+    UseList(2, {{1, "AAA"}, {2, "BBB"}});
+    Load();
+    core.ShowNext();
+    // The details window opened from the chart asks for a redraw when it
+    // closes while the code is still the chart's.
+    int redrawsAsked = 0;
+    controls.onDetailsClosed = [&] {
+        if (ctx.shell.CallerCode != Caller::StockDetailsOfChart) return;
+        ++redrawsAsked;
+        core.Redraw();
+    };
+    ctx.shell.CallerCode = Caller::StockDetailsOfChart;
+    controls.detailsShowing = true;
+    controls.pic1.calls.clear();
+    core.OnResized();
+    EXPECT_FALSE(controls.detailsShowing);
+    EXPECT_EQ(redrawsAsked, 0);
+    EXPECT_EQ(ctx.shell.CallerCode, Caller::None);
+    EXPECT_TRUE(controls.pic1.calls.empty());  // no chart drawn
+
+    // Without a details window the resize draws the chart again.
+    core.OnResized();
+    EXPECT_FALSE(controls.pic1.calls.empty());
+    EXPECT_EQ(ctx.chartwin.ListPos, 1);
+}
+
 TEST_F(ChartWindowTest, IndustryClassFilterOfTheFullList) {
     WriteMarket({{"AAA", 4, "110"}, {"BBB", 4, "121"}, {"CCC", 4, "130"}, {"DDD", 4, "125"}});
     Load();

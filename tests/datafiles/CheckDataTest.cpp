@@ -14,6 +14,8 @@
 #include "datafiles/PriceFile.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "support/PagePrinter.h"
+#include "support/RecordBytes.h"
 #include "support/RecordingPicture.h"
 #include "support/TestContext.h"
 
@@ -360,6 +362,20 @@ TEST_F(RemovalTest, RemovesTheRemainingSecuritiesAndRenumbersTheLists) {
     EXPECT_EQ(z[0].NameRecNo, 1);
 }
 
+TEST_F(RemovalTest, AListZTooLongToHoldIsNamedAndLeftAlone) {
+    std::string big;
+    for (int k = 0; k < 40000; ++k) big += test::ChartListBytes({{4, "CCC"}});
+    tc.WriteFile(kData + "SubListZ.Dat", big);
+    tc.messages.Answer(mb::Yes);
+    EXPECT_EQ(RemoveListedSecurities(tc.ctx, view), RemovalResult::Done);
+    EXPECT_EQ(tc.ReadFile(kData + "SubListZ.Dat"), big);
+    EXPECT_EQ(ReadChartList(tc.ctx.fs(), kData + "SubListA.Dat").size(), 1u);
+    ASSERT_EQ(tc.messages.shown.size(), 2u);
+    EXPECT_EQ(tc.messages.shown[1].text, "These chart lists were left as they were:\r\n" + kData +
+                                             "SubListZ.Dat holds more than 32,767 entries");
+    EXPECT_EQ(tc.messages.shown[1].title, "Checking SubLists");
+}
+
 TEST_F(RemovalTest, AnEmptyNameFileStops) {
     tc.WriteFile(kData + "Names.dat", "");
     tc.messages.Answer(mb::Yes);
@@ -451,6 +467,18 @@ TEST_F(CheckDataTest, PrintedReportPagesHeadersAndCopies) {
     PrintMessagesList(tc.ctx, setup, printer, lines);
     EXPECT_EQ(setup.fonts, 1);
     EXPECT_TRUE(printer.Texts().empty());
+}
+
+TEST_F(CheckDataTest, PrintedMessagesStayInsideThePrintableArea) {
+    auto& cs = tc.ctx.chartsettings;
+    cs.CFont = "Arial";
+    cs.CFontSize = "12";
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 80; ++i)
+        lines.push_back("C:\\vornwin\\data\\WWWWWW.WDT could not be read - Path/File access error");
+    EXPECT_EQ(test::OutsideOnEveryPage(
+                  cs, [&](IPrinter& p) { PrintDataCheckMessages(tc.ctx, p, lines, 2); }),
+              std::vector<std::string>{});
 }
 
 }  // namespace

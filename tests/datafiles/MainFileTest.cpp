@@ -29,6 +29,9 @@ TEST(MainFile, LookupByWholeCodeOrItsFirstCharacters) {
         {"APZ", MainFileMatch::WholeCode, "apz"},   // the record's code upper-cased
         {"BHPZ9", MainFileMatch::First3, "BHPX"},   {"APU8", MainFileMatch::First2, "apz"},
         {"BH", MainFileMatch::WholeCode, ""},       {"ZZZ", MainFileMatch::WholeCode, ""},
+        // A code in lower case, as a name file may hold it, is found in any case.
+        {"apz", MainFileMatch::WholeCode, "apz"},   {"bhp", MainFileMatch::WholeCode, "BHP"},
+        {"bhpz9", MainFileMatch::First3, "BHPX"},   {"apu8", MainFileMatch::First2, "apz"},
     };
     for (const Case& c : cases) {
         const auto r = FindMainFileRecord(bytes, c.code, c.how);

@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "settings/ChartFont.h"
+#include "support/PagePrinter.h"
 #include "support/RecordingPicture.h"
 #include "support/SnapSheet.h"
 #include "support/TestContext.h"
@@ -159,6 +160,20 @@ TEST_F(SnapshotPrintTest, AFailureEndsTheDocumentAndClosesTheBox) {
     EXPECT_FALSE(t.busy.busy);
 }
 
+TEST_F(SnapshotPrintTest, EveryTextStaysInsideThePrintableArea) {
+    cs.CFontSize = "12";
+    SnapReport r = Report(0);
+    r.title = "Current Equity Snapshot  14-Mar-04";
+    for (int i = 1; i <= 45; ++i) {
+        auto& row = r.rows.emplace_back();
+        row.fill("-99999.999");
+        row[0] = "WWWWWW";
+        row[1] = i % 15 == 0 ? "CURRENT HOLDINGS :" : "S";
+    }
+    EXPECT_EQ(test::OutsideOnEveryPage(cs, [&](IPrinter& p) { PrintSnapshot(ctx, p, r); }),
+              std::vector<std::string>{});
+}
+
 TEST_F(SnapshotPrintTest, TheCommandPrintsEachCopyAndNothingWhenCancelled) {
     SnapSheet sheet({{"BHP", "S"}});
     PrintSetupFunctions setup;
@@ -183,14 +198,15 @@ TEST_F(SnapshotPrintTest, TheCommandPrintsEachCopyAndNothingWhenCancelled) {
     PrintSnapshotSheet(ctx, setup, sheet, "Current Equity Snapshot", make);
     EXPECT_EQ(printers, 0);
 
-    // A failing printer ends the command quietly.
+    // A failing printer ends the command, and says so.
     setup.printDialog = [&] { ctx.shell.PrintCopies = 1; };
     PrintSnapshotSheet(ctx, setup, sheet, "Current Equity Snapshot", [](int) {
         auto p = std::make_unique<Printer>();
         p->failAtPrint = 1;
         return std::unique_ptr<IPrinter>(std::move(p));
     });
-    EXPECT_TRUE(t.messages.shown.empty());
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0].text, "The list could not be printed: Printer error");
     EXPECT_FALSE(t.taskBox.shown);
 }
 

@@ -7,6 +7,7 @@
 #include "common/Context.h"
 #include "download/Bulletins.h"
 #include "download/UpdateStatus.h"
+#include "platform/TextFile.h"
 #include "support/TestContext.h"
 
 namespace vorn {
@@ -161,6 +162,28 @@ TEST_F(BulletinRun, EachBulletinTakenOnceAfterItsLinesAreAppended) {
               "EN,QQQ,,,,,,,,,\r\nBI,ABC,15SEP98,,N,15SEP98,1,4\r\nDC,OLD,15SEP98,,Y,\r\n"
               "DI,OVS1,OVS,,N,15SEP98,,,3\r\n");
     EXPECT_TRUE(t.Exists(out + "15SEP98.Wcm.Btx"));
+}
+
+TEST_F(BulletinRun, AppendedItemsStartOnALineOfTheirOwn) {
+    // A list edited by hand, its last line without an end (or half of one).
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"EN,QQQ,,,N", "EN,QQQ,,,N\r\nBI,ABC,15SEP98,,N,15SEP98,1,4\r\n"},
+        {"EN,QQQ,,,N\r", "EN,QQQ,,,N\r\nBI,ABC,15SEP98,,N,15SEP98,1,4\r\n"},
+        {"EN,QQQ,,,N\n", "EN,QQQ,,,N\nBI,ABC,15SEP98,,N,15SEP98,1,4\r\n"},
+        {"EN,QQQ,,,N\r\n", "EN,QQQ,,,N\r\nBI,ABC,15SEP98,,N,15SEP98,1,4\r\n"},
+        {"", "BI,ABC,15SEP98,,N,15SEP98,1,4\r\n"},
+    };
+    for (const auto& c : cases) {
+        t.WriteFile(in + "15SEP98.Asx.Btn", "BI,ABC,ASX.STK,,N,15SEP98,1,4\r\n");
+        if (t.Exists(out + "15SEP98.Asx.Btx")) t.ctx.fs().Remove(out + "15SEP98.Asx.Btx");
+        t.WriteFile(list, c.before);
+        Run();
+        EXPECT_EQ(t.ReadFile(list), c.after) << c.before;
+        EXPECT_EQ(SplitLines(t.ReadFile(list)).size(), *c.before ? 2u : 1u) << c.before;
+    }
 }
 
 TEST_F(BulletinRun, AFailedAppendLeavesTheBulletinUntaken) {

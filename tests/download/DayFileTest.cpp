@@ -2,6 +2,7 @@
 
 #include "download/DayFile.h"
 #include "download/UpdateStatus.h"
+#include "support/FileChangeFaults.h"
 #include "support/RecordBytes.h"
 #include "support/TestContext.h"
 
@@ -170,6 +171,19 @@ TEST_F(DayFileTest, OtherInternetServiceLosesBlankLinesEvenWhenAbandoned) {
     Day("BHP,19980915,1,2,3,4,5,0\r\n\r\nNAB,19980915,1,2,3,4,5\r\n");
     EXPECT_EQ(Check().mode, MergeMode::Abandoned);
     EXPECT_EQ(t.ReadFile(target.file), "BHP,19980915,1,2,3,4,5,0\r\nNAB,19980915,1,2,3,4,5\r\n");
+
+    // A rewrite that fails abandons the file as it was, naming it.
+    const std::string blank = "BHP,19980915,1,2,3,4,5,0\r\n\r\n";
+    Day(blank);
+    t.messages.shown.clear();
+    {
+        test::FailingFileChange full(1);
+        EXPECT_EQ(Check().mode, MergeMode::Abandoned);
+    }
+    EXPECT_EQ(t.ReadFile(target.file), blank);
+    EXPECT_EQ(t.messages.Texts(),
+              std::vector<std::string>{"The blank lines could not be removed from " + target.file +
+                                       "\nThere is an unexpected error - Disk full"});
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 
 #include <string>
 
+#include "common/Utilities.h"
 #include "details/SecurityDetails.h"
 #include "download/UpdateLinks.h"
 #include "download/UpdateRun.h"
 #include "download/UpdateStatus.h"
+#include "platform/FileSystem.h"
 #include "platform/Text.h"
+#include "support/FileChangeFaults.h"
 #include "support/Faults.h"
 #include "support/FakeMainWindow.h"
 #include "support/TestContext.h"
@@ -137,23 +140,129 @@ TEST_F(SecurityDetailsImportTest, AFailureLeavesTheOldFilesAndTheDownload) {
     EXPECT_NE(status.step.find("TEMP.Tmp"), std::string::npos) << status.step;
 }
 
-TEST_F(SecurityDetailsImportTest, TheUpdatesFinalLineRepeatsAFailedImport) {
+// The three files as readers meet them.
+struct DetailsSet {
+    std::string details, index, header;
+    bool operator==(const DetailsSet&) const = default;
+};
+
+TEST_F(SecurityDetailsImportTest, AFailureOrAKillAtAnyChangeLeavesOneWholeSet) {
+    // The old set from an earlier import; the new download differs in every file.
+    Download("Code,SHORTDESCRIPTION\r\nAAA,old one\r\nBBB,old two\r\n");
+    ImportSecurityDetails(ctx, status);
+    t.ctx.fs().Remove(in + kDetailsDownloadDone);
+    Download("Code,SHORTDESCRIPTION,EXDATE\r\nCCC,new,20040301\r\nDDD,new,\r\nEEE,x,\r\n");
+    auto inPlace = [&] {
+        auto read = [&](const char* name) {
+            return t.Exists(sys + name) ? Sys(name) : std::string("(missing)");
+        };
+        return DetailsSet{read(kDetailsFileName), read(kDetailsIndexName),
+                          read(kDetailsHeaderName)};
+    };
+    const DetailsSet before = inPlace();
+    const auto root = t.Host("C:\\derbo");
+    const auto start = t.Host("C:\\start");
+    test::CopyFolder(root, start);
+
+    // A clean run: its changes counted, and what it leaves.
+    int changes = 0;
+    {
+        test::FailingFileChange count;
+        ImportSecurityDetails(ctx, status);
+        changes = count.count();
+    }
+    const DetailsSet after = inPlace();
+    ASSERT_NE(after, before);
+    EXPECT_EQ(ctx.download.DetailsImported, "security details imported: 3 securities");
+    const auto done = test::FolderContents(root);
+    ASSERT_GE(changes, 15);  // three files, the journal and the renames
+
+    // The next start and the next run finish whatever a run left.
+    auto nextStartAndRun = [&](const std::string& why) {
+        RemoveStaleTemporaries(ctx.fs(), sys);
+        CheckSecurityDetails(ctx);
+        const DetailsSet found = inPlace();
+        EXPECT_TRUE(found == before || found == after) << why;
+        EXPECT_TRUE(ctx.shell.DownloadNew) << why;
+        ImportSecurityDetails(ctx, status);
+        EXPECT_EQ(test::FolderDifferences(done, test::FolderContents(root)), "") << why;
+    };
+
+    for (int k = 1; k <= changes; ++k) {
+        const std::string at = "change " + std::to_string(k);
+        test::CopyFolder(start, root);
+        ctx.download = {};
+        {
+            test::FailingFileChange fail(k);
+            ImportSecurityDetails(ctx, status);
+            EXPECT_TRUE(fail.failed()) << at;
+        }
+        // A failure before the new set is in leaves the old one and says so;
+        // once it is in, the failure of a tidy-up is not one of the import.
+        const DetailsSet found = inPlace();
+        if (found == before) {
+            EXPECT_EQ(ctx.download.DetailsImported, "") << at;
+            EXPECT_NE(ctx.download.DetailsImportProblem.find(
+                          "; the previous details stay in place (2 securities)"),
+                      std::string::npos)
+                << at << ": " << ctx.download.DetailsImportProblem;
+            EXPECT_TRUE(t.Exists(in + kDetailsDownloadName)) << at;
+        } else {
+            EXPECT_EQ(found, after) << at;
+            EXPECT_EQ(ctx.download.DetailsImportProblem, "") << at;
+        }
+        nextStartAndRun(at + " failed");
+
+        test::CopyFolder(start, root);
+        EXPECT_TRUE(test::RunKilledAtChange(k, [&] { ImportSecurityDetails(ctx, status); })) << at;
+        nextStartAndRun(at + " killed");
+    }
+    EXPECT_FALSE(test::RunKilledAtChange(changes + 1, [&] { ImportSecurityDetails(ctx, status); }));
+}
+
+TEST_F(SecurityDetailsImportTest, TheUpdatesFinalLineSaysWhichDetailsAreInPlaceOnce) {
     ctx.shell.UpdateAll = false;
-    ctx.download.DLFile = ctx.shell.DLPath + "15SEP98.d";
     ctx.download.DLDate = "15/9/98";
     ctx.download.MoreFilesFollow = false;
-    t.WriteFile(ctx.download.DLFile, "BHP,19980915,1,1,1,1,1,0\r\n");
-    Download("");
     UpdateLinks links;
     links.ImportSecurityDetails = ImportSecurityDetails;
-    UpdateTally tally;
-    const UpdateRunResult r = UpdateWholeMarket(ctx, status, links, tally, 2026);
-    EXPECT_TRUE(r.finished);
-    EXPECT_NE(status.step.find(" Data files updated with "), std::string::npos) << status.step;
-    EXPECT_NE(status.step.find("security details not imported: " + in + kDetailsDownloadName +
-                               " line 1"),
+    auto update = [&](const std::string& day) {
+        ctx.download.DLFile = ctx.shell.DLPath + day + ".d";
+        t.WriteFile(ctx.download.DLFile, "BHP,19980915,1,1,1,1,1,0\r\n");
+        UpdateTally tally;
+        const UpdateRunResult r = UpdateWholeMarket(ctx, status, links, tally, 2026);
+        EXPECT_TRUE(r.finished);
+        EXPECT_NE(status.step.find(" Data files updated with "), std::string::npos) << status.step;
+        return status.step;
+    };
+
+    Download("");
+    EXPECT_NE(update("15SEP98").find("security details not imported: " + in +
+                                     kDetailsDownloadName +
+                                     " line 1: no column names; no security details are in place"),
               std::string::npos)
         << status.step;
+
+    // The next import clears the failure and names what it put in place.
+    Download("Code,A\r\nBHP,x\r\nANZ,y\r\n");
+    std::string line = update("16SEP98");
+    EXPECT_EQ(line.find("not imported"), std::string::npos) << line;
+    EXPECT_NE(line.find("; security details imported: 2 securities"), std::string::npos) << line;
+
+    // A later run without a download says nothing of the details.
+    line = update("17SEP98");
+    EXPECT_EQ(line.find("security details"), std::string::npos) << line;
+
+    // A failure names the details that stay.
+    Download("");
+    line = update("18SEP98");
+    EXPECT_NE(line.find("; the previous details stay in place (2 securities)"), std::string::npos)
+        << line;
+    ctx.shell.DataService = 2;  // a run of another service repeats nothing
+    t.ctx.fs().Remove(in + kDetailsDownloadName);
+    ctx.shell.UpdateAll = true;
+    line = update("19SEP98");
+    EXPECT_EQ(line.find("security details"), std::string::npos) << line;
 }
 
 TEST(SecurityDetailsFilesTest, TooManySecuritiesIsRefusedWithItsLine) {

@@ -247,6 +247,22 @@ TEST_F(UpdateRunTest, StoredDaysArePassedOverAndCounted) {
               " Data files updated with " + dl + "15SEP98.d; 1 days already stored passed over");
 }
 
+TEST_F(UpdateRunTest, ADayMergedBeforeAsksAgainAndItsOldFileIsReplaced) {
+    // The day merged once before, downloaded again: its old merged file is
+    // no mark of an unfinished update.
+    t.WriteFile(data + "BHP.WDT", test::PriceDay("19980915", 1, 1, 1, 7, 10));
+    t.WriteFile(dl + "15SEP98.dX", "BHP,19980915,1,1,1,7,10,0\r\nNAB,19980915,1,1,1,1,1,0\r\n");
+    const std::string day = "BHP,19980915,1,1,1,8,10,0\r\nNAB,19980915,1,1,1,1,1,0\r\n";
+    Day(day);
+    const UpdateRunResult r = Run();
+    EXPECT_EQ(r.lastMode, MergeMode::Replace);
+    EXPECT_EQ(t.messages.Texts(),
+              std::vector<std::string>{" There is already data on file with this date\n  New data "
+                                       "will replace the old data"});
+    EXPECT_EQ(At("BHP", 1).Close, 8);
+    EXPECT_EQ(t.ReadFile(dl + "15SEP98.dX"), day);
+}
+
 TEST_F(UpdateRunTest, AbandonedFileKeepsItsNameAndEntry) {
     Day("BHP,19980915\r\n");
     const UpdateRunResult r = Run();
@@ -391,13 +407,34 @@ TEST_F(UpdateRunTest, AFailedPriceFileIsNamedAndTheRestMerged) {
     // A folder where BHP's price file would be: it cannot be opened as a file.
     std::filesystem::create_directories(t.Host(data + "BHP.WDT"));
     Day("BHP,19980915,1,1,1,1,1,0\r\nNAB,19980915,1,1,1,1,1,0\r\n");
-    Run();
+    const UpdateRunResult r = Run();
     EXPECT_EQ(Count("NAB"), 2);
     ASSERT_EQ(t.messages.shown.size(), 1u);
     EXPECT_EQ(t.messages.shown[0].text,
-              "These price files could not be written; the other files were updated:\n" + data +
-                  "BHP.WDT");
+              "These files could not be written; the other files were updated:\n" + data +
+                  "BHP.WDT\n\n15SEP98.d is not finished: it stays in the list and can be updated "
+                  "again.");
     EXPECT_EQ(Names(data).size(), 2u);
+    // The day is not marked done: it keeps its name and entry.
+    EXPECT_TRUE(r.unfinished);
+    EXPECT_FALSE(r.removeEntry);
+    EXPECT_TRUE(t.Exists(dl + "15SEP98.d"));
+    EXPECT_EQ(status.Last(StatusLine::Stage), "NOT FINISHED");
+    EXPECT_EQ(status.Last(StatusLine::Step), " 15SEP98.d not finished: update it again");
+
+    // Updated again: its first mode without asking, NAB's stored day passed over.
+    std::filesystem::remove(t.Host(data + "BHP.WDT"));
+    t.messages.shown.clear();
+    tally = {};
+    EXPECT_FALSE(Run().unfinished);
+    EXPECT_TRUE(t.messages.shown.empty());
+    EXPECT_EQ(Count("BHP"), 1);
+    EXPECT_EQ(Count("NAB"), 2);
+    EXPECT_EQ(tally.storedDays, 1);
+    // The rename replaced the mark of the unfinished day.
+    EXPECT_EQ(t.ReadFile(dl + "15SEP98.dX"),
+              "BHP,19980915,1,1,1,1,1,0\r\nNAB,19980915,1,1,1,1,1,0\r\n");
+    EXPECT_FALSE(t.Exists(dl + "15SEP98.d"));
 }
 
 }  // namespace

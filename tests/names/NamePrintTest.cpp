@@ -7,6 +7,7 @@
 #include "names/MemoryNameGrid.h"
 #include "names/NamePrint.h"
 #include "platform/Numbers.h"
+#include "support/PagePrinter.h"
 #include "support/RecordingPicture.h"
 #include "support/TestContext.h"
 
@@ -125,6 +126,30 @@ TEST_F(NamePrintTest, ASelectionPrintsItsRowsAndCancelPrintsNothing) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "C4"), texts.end());
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "C5"), texts.end());
     EXPECT_EQ(ctx.chartsettings.CFont, "Arial");
+}
+
+TEST_F(NamePrintTest, EveryTextStaysInsideThePrintableArea) {
+    // Rows with every field at its widest, over several pages, at the
+    // largest print size.
+    ctx.chartsettings.CFont = "Arial";
+    ctx.chartsettings.CFontSize = "12";
+    grid.rows.clear();
+    for (int i = 1; i <= 80; ++i) {
+        NameRecord r;
+        r.Code = "WWWWWW";
+        r.Name = std::string(35, 'W');
+        r.Details = std::string(15, 'W');
+        r.Category = -32768;
+        r.IndClass = "WWW";
+        r.Base = -1.234567e38f;
+        r.Top = -1.234567e38f;
+        r.PFInc = -1.234567e38f;
+        grid.rows.push_back(RowFromRecord(r, 32767));
+    }
+    const ListReport report = TakeNameReport(grid, 1, grid.RowCount(), "20040305");
+    EXPECT_EQ(test::OutsideOnEveryPage(ctx.chartsettings,
+                                       [&](IPrinter& p) { PrintListReport(ctx, p, report); }),
+              std::vector<std::string>{});
 }
 
 }  // namespace

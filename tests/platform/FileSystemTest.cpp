@@ -329,38 +329,47 @@ namespace {
 
 // A rewrite that fails at any one of its changes of the disk, or is killed
 // just before it, leaves the old file or the new one, whole, and the only
-// thing a kill leaves beside it is a temporary that the next start removes.
+// thing a kill leaves beside it is a temporary that the next start removes;
+// the same for the rewrite that does not wait for the disk.
 TEST(FileSystem, RewriteFailedOrKilledAtEachChangeLeavesAWholeFile) {
-    test::TestContext tc;
-    const std::string file = "C:\\d\\Names.dat";
-    tc.WriteFile(file, "old");
-    const FileSystem& f = tc.ctx.fs();
-    int changes = 0;
-    {
-        test::FailingFileChange count;
-        f.WriteAllAtomic(file, "new");
-        changes = count.count();
-    }
-    ASSERT_GE(changes, 4);  // create, write, flush, rename, flush the folder
-    for (int k = 1; k <= changes; ++k) {
+    using Rewrite = void (FileSystem::*)(const std::string&, std::string_view) const;
+    const struct {
+        Rewrite rewrite;
+        int changes;  // create, write, flush, rename, flush the folder
+    } cases[] = {{&FileSystem::WriteAllAtomic, 5}, {&FileSystem::WriteAllAtomicUnflushed, 3}};
+    for (const auto& c : cases) {
+        test::TestContext tc;
+        const std::string file = "C:\\d\\Names.dat";
         tc.WriteFile(file, "old");
+        const FileSystem& f = tc.ctx.fs();
+        const auto rewrite = [&] { (f.*c.rewrite)(file, "new"); };
+        int changes = 0;
         {
-            test::FailingFileChange fail(k);
-            EXPECT_THROW(f.WriteAllAtomic(file, "new"), VbError) << k;
-            EXPECT_TRUE(fail.failed());
+            test::FailingFileChange count;
+            rewrite();
+            changes = count.count();
         }
-        const std::string after = tc.ReadFile(file);
-        EXPECT_TRUE(after == "old" || after == "new") << k;
-        EXPECT_EQ(test::FolderContents(tc.Host("C:\\d")).size(), 1u) << k;
+        ASSERT_GE(changes, c.changes);
+        for (int k = 1; k <= changes; ++k) {
+            tc.WriteFile(file, "old");
+            {
+                test::FailingFileChange fail(k);
+                EXPECT_THROW(rewrite(), VbError) << k;
+                EXPECT_TRUE(fail.failed());
+            }
+            const std::string after = tc.ReadFile(file);
+            EXPECT_TRUE(after == "old" || after == "new") << k;
+            EXPECT_EQ(test::FolderContents(tc.Host("C:\\d")).size(), 1u) << k;
 
-        tc.WriteFile(file, "old");
-        EXPECT_TRUE(test::RunKilledAtChange(k, [&] { f.WriteAllAtomic(file, "new"); })) << k;
-        const std::string killed = tc.ReadFile(file);
-        EXPECT_TRUE(killed == "old" || killed == "new") << k;
-        RemoveStaleTemporaries(f, "C:\\d\\");
-        EXPECT_EQ(test::FolderContents(tc.Host("C:\\d")).size(), 1u) << k;
+            tc.WriteFile(file, "old");
+            EXPECT_TRUE(test::RunKilledAtChange(k, rewrite)) << k;
+            const std::string killed = tc.ReadFile(file);
+            EXPECT_TRUE(killed == "old" || killed == "new") << k;
+            RemoveStaleTemporaries(f, "C:\\d\\");
+            EXPECT_EQ(test::FolderContents(tc.Host("C:\\d")).size(), 1u) << k;
+        }
+        EXPECT_FALSE(test::RunKilledAtChange(changes + 1, rewrite));
     }
-    EXPECT_FALSE(test::RunKilledAtChange(changes + 1, [&] { f.WriteAllAtomic(file, "new"); }));
 }
 
 TEST(FileSystem, OnlyTheProgramsOwnTemporariesAreSweptAway) {

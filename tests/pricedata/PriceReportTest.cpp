@@ -1,5 +1,5 @@
 // The printed price data report: its page geometry, the rows and copies a
-// print takes, the font asked for first, and failures that end it quietly.
+// print takes, the font asked for first, and failures that end it and say so.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,6 +9,7 @@
 #include "platform/Numbers.h"
 #include "pricedata/PriceReport.h"
 #include "settings/Settings.h"
+#include "support/PagePrinter.h"
 #include "support/RecordingPicture.h"
 #include "support/TestContext.h"
 
@@ -183,6 +184,19 @@ TEST_F(PriceReportTest, AFailureAbandonsTheDocument) {
     EXPECT_FALSE(t.busy.busy);
 }
 
+TEST_F(PriceReportTest, EveryTextStaysInsideThePrintableArea) {
+    // Rows with every cell at its widest, over several pages, at the largest
+    // print size.
+    cs.CFont = "Arial";
+    cs.CFontSize = "12";
+    PriceReport r = Report(0);
+    for (int i = 1; i <= 80; ++i)
+        r.rows.push_back({"32767", "20040105", "-1.234567E+38", "-1.234567E+38", "-1.234567E+38",
+                          "-1.234567E+38", "-2147483648", "-1.234567E+38", "WWWWWWWWWWWWWW"});
+    EXPECT_EQ(test::OutsideOnEveryPage(cs, [&](IPrinter& p) { PrintPriceReport(ctx, p, r); }),
+              std::vector<std::string>{});
+}
+
 // A printer that leaves what it recorded to the test when it goes.
 class KeptPrinter : public Printer {
 public:
@@ -264,7 +278,7 @@ TEST_F(PrintCommandTest, AsksForAFontFirstWhenNoneIsChosenAndKeepsIt) {
     EXPECT_EQ(steps, (std::vector<std::string>{"print dialog", "copy 1"}));
 }
 
-TEST_F(PrintCommandTest, CancelPrintsNothingAndAFailureEndsQuietly) {
+TEST_F(PrintCommandTest, CancelPrintsNothingAndAFailureSaysSo) {
     setup.printDialog = [this] { ctx.shell.CancelRequested = true; };
     Print(0, 0);
     EXPECT_TRUE(docs.empty());
@@ -281,7 +295,8 @@ TEST_F(PrintCommandTest, CancelPrintsNothingAndAFailureEndsQuietly) {
     Print(0, 0, 40);
     ASSERT_EQ(docs.size(), 1u);  // the first copy failed: no second
     EXPECT_EQ(docs[0].Calls("KillDoc").size(), 1u);
-    EXPECT_TRUE(t.messages.shown.empty());
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0].text, "The list could not be printed: Printer error");
     EXPECT_FALSE(t.notice.shown);
 }
 

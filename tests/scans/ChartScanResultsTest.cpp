@@ -11,6 +11,7 @@
 #include "scans/ChartScanResults.h"
 #include "settings/Settings.h"
 #include "support/Faults.h"
+#include "support/PagePrinter.h"
 #include "support/RecordBytes.h"
 #include "support/RecordingPicture.h"
 #include "support/TestContext.h"
@@ -62,6 +63,11 @@ TEST_F(SaveScanTest, StoresTheRowsInOrderWithTheirRecordNumbers) {
     Names({"XYZ", "ABC", "BHP"});
     EXPECT_TRUE(SaveScan(ctx, rows));
     EXPECT_EQ(ListZ(), test::ChartListBytes({{3, "BHP"}, {1, "XYZ"}}));
+
+    // Codes stored in lower case are found as stored, kept or renumbered.
+    Names({"xyz", "abc"});
+    EXPECT_TRUE(SaveScan(ctx, {{"abc", " 2"}, {"xyz", " 2"}}));
+    EXPECT_EQ(ListZ(), test::ChartListBytes({{2, "ABC"}, {1, "XYZ"}}));
 
     // No rows left: an empty list.
     EXPECT_TRUE(SaveScan(ctx, {}));
@@ -116,8 +122,8 @@ TEST_F(ScanPrintTest, FirstPagePositions) {
     const auto scale = p.Calls("SetScale").at(0);
     EXPECT_EQ(scale.x1, -500);
     EXPECT_EQ(scale.y1, -720);
-    EXPECT_EQ(scale.x2, p.paperWidthTwips - 1000);
-    const double W = p.paperWidthTwips - 1000;
+    EXPECT_EQ(scale.x2, p.pageWidthTwips);  // twips over the printable area
+    const double W = p.pageWidthTwips - 1000;
 
     const auto texts = p.Calls("Print");
     ASSERT_EQ(texts.size(), 3u + 8 + 3 * 8);
@@ -148,7 +154,7 @@ TEST_F(ScanPrintTest, TheLastRowFollowsTheOneBeforeIt) {
     RecordingPicture probe;
     PrintScanReport(ctx, probe, Report(1));
     const double h = (YOf(probe, "Code")[0] - 1) / 3;
-    const double limit = probe.paperHeightTwips - 1440 - 720;
+    const double limit = probe.pageHeightTwips - 1440 - 720;
     int full = 2;  // the row after which the first page ends
     while ((full + 6) * h < limit) ++full;
 
@@ -163,6 +169,19 @@ TEST_F(ScanPrintTest, TheLastRowFollowsTheOneBeforeIt) {
     EXPECT_EQ(YOf(more, "Page  2").size(), 1u);
     EXPECT_EQ(YOf(more, "C" + std::to_string(full + 1)), std::vector<double>{6 * h});
     EXPECT_EQ(YOf(more, "C" + std::to_string(full + 2)), std::vector<double>{7 * h});
+}
+
+TEST_F(ScanPrintTest, EveryTextStaysInsideThePrintableArea) {
+    // The R.S.I. column and the page number at x8 fit on every page, at the
+    // largest print size, over several pages.
+    ctx.chartsettings.CFontSize = "12";
+    ScanReport r = Report(0);
+    for (int i = 1; i <= 120; ++i)
+        r.rows.push_back({"WWWWWW", "1234.567", "-100", "Cut OB UP", "Cut OS DN", "Cut OB DN",
+                          "Cut OS UP", "Cut OB UP"});
+    EXPECT_EQ(test::OutsideOnEveryPage(ctx.chartsettings,
+                                       [&](IPrinter& p) { PrintScanReport(ctx, p, r); }),
+              std::vector<std::string>{});
 }
 
 // The Print button over a report, each copy on a printer of its own.

@@ -10,9 +10,11 @@
 #include "common/PrintMargins.h"
 #include "datafiles/ChartLists.h"
 #include "platform/Numbers.h"
+#include "scans/ParabolicScan.h"
 #include "scans/ScanMarket.h"
 #include "scans/VolumeScan.h"
 #include "settings/Settings.h"
+#include "support/PagePrinter.h"
 #include "support/RecordBytes.h"
 #include "support/RecordingPicture.h"
 #include "support/TestContext.h"
@@ -234,6 +236,21 @@ TEST_F(VolumePrintTest, TwoHitsALineAndThePartnerOnTheNextPage) {
     EXPECT_GT(next.y1, partner.y1);
     // The last hit's four fields end the document.
     EXPECT_EQ(p.Texts()[p.Texts().size() - 4], "C" + std::to_string(2 * perPage + 1));
+}
+
+TEST_F(VolumePrintTest, BothScanListsStayInsideThePrintableArea) {
+    ctx.chartsettings.CFontSize = "12";
+    std::vector<std::string> volume, parabolic;
+    for (int i = 1; i <= 200; ++i) {
+        volume.push_back("WWWWWW\t1234.567\t99999.99\t-100.00");
+        parabolic.push_back("WWWWWW\t1234.567\tDOWN");
+    }
+    EXPECT_EQ(test::OutsideOnEveryPage(ctx.chartsettings,
+                                       [&](IPrinter& p) { PrintVolumeList(ctx, p, volume); }),
+              std::vector<std::string>{});
+    EXPECT_EQ(test::OutsideOnEveryPage(ctx.chartsettings,
+                                       [&](IPrinter& p) { PrintParabolicList(ctx, p, parabolic); }),
+              std::vector<std::string>{});
 }
 
 TEST_F(VolumePrintTest, CopiesAndTheSessionFont) {

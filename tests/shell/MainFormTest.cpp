@@ -77,6 +77,45 @@ TEST_F(MainFormFixture, StoredSizeBelow3000GivesTheDefault) {
     EXPECT_EQ(ctx.shell.ChildAreaWidth, 3000 - 180);
 }
 
+TEST_F(MainFormFixture, WithoutARememberedSizeTheWindowTakesMostOfALargerScreen) {
+    struct Case {
+        const char* what;
+        double freeHeight, freeWidth;  // twips
+        float wantHeight, wantWidth;
+    };
+    const Case cases[] = {
+        {"640 x 480: the defaults", 7200, 9600, 6645, 9045},
+        {"1024 x 768", 11520, 15360, 9792, 13056},
+        {"1024 x 768 less a task bar", 11070, 15360, 9409.5f, 13056},
+        {"1920 x 1080", 16200, 28800, 13770, 24480},
+        {"a tall narrow screen", 16200, 9600, 13770, 9045},
+    };
+    for (const Case& c : cases) {
+        const MainSize size = DefaultMainSize(c.freeHeight, c.freeWidth);
+        EXPECT_FLOAT_EQ(size.height, c.wantHeight) << c.what;
+        EXPECT_FLOAT_EQ(size.width, c.wantWidth) << c.what;
+    }
+
+    // The load on a 1920 x 1080 screen with a task bar: 85 % of its free
+    // area, centred; a side stored below 3000 counts as none; a remembered
+    // size wins.
+    t.host.screenWidth = 28800;
+    t.host.screenHeight = 16200;
+    t.host.workWidth = 28800;
+    t.host.workHeight = 15600;
+    MainFormLoad(ctx, main);
+    EXPECT_FLOAT_EQ(main.height, 13260);
+    EXPECT_FLOAT_EQ(main.width, 24480);
+    EXPECT_EQ(main.left, CentrePosition(28800, 16200, 24480, 13260).left);
+    EXPECT_EQ(ctx.shell.ChildAreaWidth, 24480 - 180);
+
+    SaveSetting(ctx, "Height", "2999");
+    SaveSetting(ctx, "Width", "9045");
+    MainFormLoad(ctx, main);
+    EXPECT_FLOAT_EQ(main.height, 13260);
+    EXPECT_EQ(main.width, 9045);
+}
+
 TEST_F(MainFormFixture, LoadShowsCompanyDetailsOnlyWithSecurityDetails) {
     ctx.shell.DownloadSystemFolder = "C:\\vornwin\\download\\";
     t.WriteFile("C:\\vornwin\\download\\SecurityDetails.Vnx", "x");
@@ -194,6 +233,17 @@ TEST_F(MainFormFixture, SizeFormFitsTheWorkWindowAndRemembersTheSize) {
     EXPECT_EQ(data.height, 0);
     EXPECT_EQ(Stored("Height"), "5000");
     EXPECT_EQ(Stored("Maximised"), "False");
+}
+
+// The first scan sets "Scan1" but is loaded as "chtScan1": a resize fits it.
+TEST_F(MainFormFixture, AResizeFitsTheFirstScanByTheNameItIsLoadedUnder) {
+    main.innerHeight = 6000;
+    main.innerWidth = 9000;
+    test::FakeWorkWindow scan;
+    main.work["chtScan1"] = &scan;
+    ctx.shell.ActiveFormName = "Scan1";
+    SizeForm(ctx);
+    EXPECT_EQ(scan.fits, 1);
 }
 
 TEST_F(MainFormFixture, FittingByWindow) {

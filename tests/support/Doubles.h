@@ -127,6 +127,10 @@ class FakeHost : public IHost {
 public:
     double ScreenWidthTwips() const override { return screenWidth; }
     double ScreenHeightTwips() const override { return screenHeight; }
+    double WorkAreaWidthTwips() const override { return workWidth > 0 ? workWidth : screenWidth; }
+    double WorkAreaHeightTwips() const override {
+        return workHeight > 0 ? workHeight : screenHeight;
+    }
     void DoEvents() override {
         ++doEvents;
         if (onDoEvents) onDoEvents();
@@ -134,6 +138,7 @@ public:
     void ShowHelp(const std::string& file, int topic) override { help.emplace_back(file, topic); }
 
     double screenWidth = 9600, screenHeight = 7200;  // 640 x 480
+    double workWidth = 0, workHeight = 0;             // 0: the whole screen
     int doEvents = 0;
     std::function<void()> onDoEvents;
     std::vector<std::pair<std::string, int>> help;

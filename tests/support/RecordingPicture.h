@@ -99,6 +99,13 @@ public:
     void EndDoc() override;
     void KillDoc() override;
 
+protected:
+    // A printer turning its sheet changes its size in pixels.
+    void SetPixelSize(int width, int height) {
+        pixelWidth_ = width;
+        pixelHeight_ = height;
+    }
+
 private:
     PictureCall& Record(std::string op);
     void RecordShape(const char* kind, double x1, double y1, double x2, double y2, Colour col);

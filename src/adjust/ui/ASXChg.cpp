@@ -9,6 +9,7 @@
 #include "adjust/CodeChange.h"
 #include "common/Context.h"
 #include "common/Guarded.h"
+#include "common/ui/QtWindowFrame.h"
 #include "platform/qt/QtConvert.h"
 
 namespace vorn {
@@ -54,8 +55,11 @@ ASXChg::ASXChg(Context& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx
     grid->addWidget(Text2, 2, 1);
     grid->addWidget(Command2, 2, 2);
     grid->addWidget(Command1, 2, 3);
+    // The status line keeps its place while the run writes to it.
+    KeepLinePlace(*Label4, TwipsToPixelsX(5600));
     grid->addWidget(Label4, 3, 0, 1, 4);
     grid->setColumnStretch(3, 1);
+    grid->setRowStretch(4, 1);
     setTabOrder(Text1, Text2);
     setTabOrder(Text2, Command2);
     setTabOrder(Command2, Command1);

@@ -24,9 +24,7 @@
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
-#include "platform/qt/QtPrinter.h"
 #include "settings/WMPaths.h"
-#include "settings/ui/PrintSetupHost.h"
 
 namespace vorn {
 
@@ -41,7 +39,10 @@ constexpr int kRowsAboveMarked = 15;
 }  // namespace
 
 AdjList::AdjList(Context& ctx, AdjListLinks links, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), links_(std::move(links)) {
+    : QWidget(parent),
+      printCommand(ctx, this, QStringLiteral("Adjustments List.pdf")),
+      ctx_(ctx),
+      links_(std::move(links)) {
     setObjectName(QStringLiteral("AdjList"));
     setWindowTitle(QString::fromLatin1(kCaption));
 
@@ -128,11 +129,6 @@ AdjList::AdjList(Context& ctx, AdjListLinks links, QWidget* parent)
         const int logical = heading->logicalIndexAt(p);
         if (logical >= 0) Guard([this, logical] { SS1_RClick(0, logical + 1); });
     });
-
-    ShowPrintDialog = [this] { QtPrintSetupHost(ctx_, this).ShowPrintDialog(); };
-    ChooseFont = [this](int minSize, int maxSize) {
-        return QtPrintSetupHost(ctx_, this).ChoosePrinterFont(minSize, maxSize);
-    };
 }
 
 QSize AdjList::sizeHint() const {
@@ -380,16 +376,10 @@ void AdjList::alSave_Click() {
 }
 
 void AdjList::alPrint_Click() {
-    PrintSetupFunctions setup;
-    setup.printDialog = ShowPrintDialog;
-    setup.printerFont = ChooseFont;
-    PrinterForCopy printers = MakePrinter;
-    if (!printers) {
-        auto choice = std::make_shared<PrinterOrPdf>(this, QStringLiteral("Adjustments List.pdf"));
-        printers = [choice](int copy) { return choice->ForDocument(copy); };
-    }
-    const Grid::Range sel = SS1->Selection();
-    AdjustPrint(ctx_, setup, Rows(), sel.top, sel.bottom, printers);
+    printCommand.Run([this](IPrintSetupHost& host, const PrinterForCopy& printers) {
+        const Grid::Range sel = SS1->Selection();
+        AdjustPrint(ctx_, host, Rows(), sel.top, sel.bottom, printers);
+    });
 }
 
 void AdjList::alExit_Click() {
@@ -509,6 +499,11 @@ bool AdjList::eventFilter(QObject* watched, QEvent* e) {
 // ---- closing --------------------------------------------------------------------------
 
 void AdjList::closeEvent(QCloseEvent* e) {
+    // The window stays while its list prints, whatever events run meanwhile.
+    if (printCommand.Printing()) {
+        e->ignore();
+        return;
+    }
     auto& s = ctx_.shell;
     bool stay = false;
     Guard([&] {

@@ -13,9 +13,9 @@
 
 #include "adjust/AdjListGrid.h"
 #include "adjust/AdjListRows.h"
-#include "common/ListReport.h"
 #include "platform/qt/Grid.h"
 #include "settings/ChartFont.h"
+#include "settings/ui/PrintCommand.h"
 
 class QAction;
 class QLabel;
@@ -53,12 +53,8 @@ public:
     // Opening: the folder switch of data service 3, the list loaded.
     void Form_Load();
 
-    // The Print dialog, the font dialog and the printers the print command
-    // uses; tests put their own in place (an empty MakePrinter asks for a
-    // printer or a PDF file).
-    std::function<void()> ShowPrintDialog;
-    std::function<std::optional<ChosenFont>(int minSize, int maxSize)> ChooseFont;
-    PrinterForCopy MakePrinter;
+    // File, Print Adjustments List: its dialogs and printers.
+    PrintCommand printCommand;
 
     bool ListChanged() const { return listChanged_; }
     bool ListProcessed() const { return listProcessed_; }

@@ -14,6 +14,7 @@
 #include "common/Context.h"
 #include "common/Guarded.h"
 #include "common/Utilities.h"
+#include "common/ui/QtWindowFrame.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
@@ -78,9 +79,16 @@ void AdjustKindWindow::Arrange(QLabel* panel, const std::vector<std::pair<QWidge
     connect(Command3, &QPushButton::clicked, this, Guarded(ctx_, caption, [this] { Command3_Click(); }));
     connect(Command1, &QPushButton::clicked, this, Guarded(ctx_, caption, [this] { Command1_Click(); }));
     connect(Command2, &QPushButton::clicked, this, Guarded(ctx_, caption, [this] { Command2_Click(); }));
+    // Every row keeps its height whatever the result line shows: the panel
+    // all its lines, the result line one line whether shown or not; room to
+    // spare goes below them.
     auto* grid = new QGridLayout(this);
     int row = 0;
-    if (panel) grid->addWidget(panel, row++, 0, 1, 3);
+    if (panel) {
+        panel->setMinimumHeight(panel->sizeHint().height());
+        panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        grid->addWidget(panel, row++, 0, 1, 3);
+    }
     const int first = row;
     for (const auto& [box, caption] : rows) {
         grid->addWidget(box, row, 0);
@@ -94,8 +102,9 @@ void AdjustKindWindow::Arrange(QLabel* panel, const std::vector<std::pair<QWidge
     buttons->addStretch();
     grid->addLayout(buttons, first, 2, std::max<int>(1, static_cast<int>(rows.size())), 1);
     result->setStyleSheet(QStringLiteral("color: rgb(0,0,128)"));
-    result->setMinimumWidth(TwipsToPixelsX(3600));
+    KeepLinePlace(*result, TwipsToPixelsX(3600));
     grid->addWidget(result, row, 0, 1, 3);
+    grid->setRowStretch(row + 1, 1);
     // Tab: the boxes from the top, then "OK", "Close", "Adjust Data".
     QWidget* previous = nullptr;
     for (const auto& [box, caption] : rows) {

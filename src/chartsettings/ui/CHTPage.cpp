@@ -48,8 +48,7 @@ CHTPage::CHTPage(Context& ctx, IPrinter* printer, QWidget* parent)
 void CHTPage::Show() {
     if (!setup.caption.empty()) setWindowTitle(ToQString(setup.caption));
     if (setup.windowWidth > 0 && setup.windowHeight > 0)
-        Picture->setFixedSize(TwipsToPixelsX(setup.windowWidth),
-                              TwipsToPixelsY(setup.windowHeight));
+        SizePagePicture(*this, Picture, MenuBar, setup.windowWidth, setup.windowHeight);
     setup.Paint(Picture->Picture());
 }
 

@@ -45,7 +45,7 @@ Page::Page(Context& ctx, IPrinter& printer, ChartPictures pictures, QWidget* par
 // (its scale origin follows the chart's offset).
 void Page::Show() {
     setWindowTitle(ToQString(setup.caption));
-    Picture->setFixedSize(TwipsToPixelsX(setup.windowWidth), TwipsToPixelsY(setup.windowHeight));
+    SizePagePicture(*this, Picture, MenuBar, setup.windowWidth, setup.windowHeight);
     Picture->setCursor(setup.dragging ? Qt::CrossCursor : Qt::ArrowCursor);
     setup.Paint(Picture->Picture());
 }

@@ -2,12 +2,17 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
 
 #include "common/Guarded.h"
+#include "common/ui/QtWindowPlacement.h"
+#include "platform/qt/QtConvert.h"
 #include "platform/qt/QtPicture.h"
 
 namespace vorn {
@@ -34,6 +39,26 @@ PictureBox* AddPagePicture(QDialog& window, QMenuBar* menuBar) {
     layout->addWidget(area);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     return picture;
+}
+
+void SizePagePicture(QDialog& window, PictureBox* picture, QMenuBar* menuBar, double widthTwips,
+                     double heightTwips) {
+    QSize size(std::max(1, TwipsToPixelsX(widthTwips)), std::max(1, TwipsToPixelsY(heightTwips)));
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        // The frame's edges and title bar, guessed while the window is not framed yet.
+        QSize frame = window.frameGeometry().size() - window.geometry().size();
+        if (frame.height() <= 0) frame = QSize(8, 32);
+        const QSize room =
+            screen->availableGeometry().size() - frame - QSize(0, menuBar->sizeHint().height());
+        if (size.width() > room.width() || size.height() > room.height())
+            size = size.scaled(room.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio);
+    }
+    picture->setFixedSize(size.expandedTo(QSize(1, 1)));
+    if (window.isVisible()) {
+        window.adjustSize();
+        PlaceFrame(window, window.frameGeometry().topLeft());
+    }
 }
 
 void ConnectPageMouse(Context& ctx, PictureBox* picture, const char* caption, PageMouse down,

@@ -24,6 +24,13 @@ QAction* AddPageCommand(Context& ctx, QMenuBar* menuBar, const char* caption, co
 // (every item stays in view). The window takes their size.
 PictureBox* AddPagePicture(QDialog& window, QMenuBar* menuBar);
 
+// Gives the page picture the page's size (twips), made smaller in the same
+// proportions where the window would not fit the screen's free area, and
+// keeps a shown window on the screen. The picture's own scale stays the
+// page's, so what it shows and the mouse positions it reports do not change.
+void SizePagePicture(QDialog& window, PictureBox* picture, QMenuBar* menuBar, double widthTwips,
+                     double heightTwips);
+
 // Runs the picture's mouse presses, moves and releases (at picture units),
 // each guarded under `caption`.
 using PageMouse = std::function<void(double x, double y)>;

@@ -121,8 +121,14 @@ public:
     void ApplyPanes(const ChartPanes& p) override {
         const auto x = [this](double u) { return w_.PxX(u); };
         const auto y = [this](double u) { return w_.PxY(u); };
+        // The lowest picture reaches down to the status bar, as the price
+        // chart alone does: the pane's margins below are not scaled up with
+        // a tall window.
+        const int bottom = y(static_cast<double>(p.ScaleHeight) - p.StatusBarHeight - 2);
         auto place = [&](PictureBox* box, const PaneBox& b, bool visible) {
-            box->setGeometry(Rect(b, x, y));
+            QRect r = Rect(b, x, y);
+            if (visible && box == w_.Picture2 && r.top() < bottom) r.setBottom(bottom - 1);
+            box->setGeometry(r);
             box->setVisible(visible);
             // The picture takes its size now, also while the box is hidden.
             if (box->Picture().PixelWidth() != box->width() ||
@@ -218,10 +224,11 @@ public:
 
     void CloseScrollDialog() override { w_.ScrollDialog->hide(); }
 
-    bool CloseDetailsWindow() override {
-        if (!w_.details_ || !w_.details_->isVisible()) return false;
-        w_.details_->close();
-        return true;
+    bool DetailsWindowShowing() const override {
+        return w_.details_ && w_.details_->isVisible();
+    }
+    void CloseDetailsWindow() override {
+        if (w_.details_) w_.details_->close();
     }
 
     void ShowOscSettingsBox() override {
@@ -727,8 +734,7 @@ void Chts::PrintDialog() {
 
 ChartPrinterFor Chts::Printers() {
     if (printers) return printers();
-    auto choice = std::make_shared<PrinterOrPdf>(this, QStringLiteral("Chart.pdf"));
-    return [choice](int copy) -> std::unique_ptr<IPrinter> { return choice->ForDocument(copy); };
+    return PrintersOrPdf(this, QStringLiteral("Chart.pdf"));
 }
 
 std::string Chts::Caption() const {

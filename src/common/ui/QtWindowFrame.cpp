@@ -47,4 +47,13 @@ void PlaceControl(QWidget& control, const ControlBox& box) {
                         std::max(0, TwipsToPixelsY(box.height)));
 }
 
+void KeepLinePlace(QLabel& line, int minWidth) {
+    line.setWordWrap(false);
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    policy.setRetainSizeWhenHidden(true);
+    line.setSizePolicy(policy);
+    line.setMinimumWidth(minWidth);
+    line.setFixedHeight(line.fontMetrics().height() + 2 * line.margin() + 2);
+}
+
 }  // namespace vorn

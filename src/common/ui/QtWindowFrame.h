@@ -3,6 +3,7 @@
 // sub-window frame when it is shown in the main window's child area) and its
 // inner area, in twips; and a control's place as a ControlBox.
 
+#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 
@@ -29,5 +30,11 @@ private:
 // A control's place in its window (twips), and placing it there.
 ControlBox BoxOf(const QWidget& control);
 void PlaceControl(QWidget& control, const ControlBox& box);
+
+// A result or status line that keeps its place in its window's layout:
+// one line high and at least `minWidth` pixels wide whether it is shown,
+// hidden, empty or holding a long text, so that the controls around it
+// stay where they are while it changes.
+void KeepLinePlace(QLabel& line, int minWidth);
 
 }  // namespace vorn

@@ -36,8 +36,19 @@ void CentreForm(Context& ctx, QWidget& window);
 QWidget& OuterFrame(QWidget& window);
 
 // Puts a window of the main window's child area at the area's top left
-// corner with this outer height and width (twips); its sub-window frame
-// counts as its outer edge. A size of 0 or less keeps that side as it is.
+// corner with this outer height and width (twips), never larger than the
+// area; its sub-window frame counts as its outer edge. A size of 0 or less
+// keeps that side as it is.
 void PlaceInChildArea(QWidget& window, double height, double width);
+
+// Brings a window of the child area within it: no larger than the area and
+// wholly inside it. A maximised or minimised window, or one outside the
+// child area, stays as it is.
+void KeepInChildArea(QWidget& window);
+
+// A content widget inside a scroll area that fills the window: the window
+// can be brought within a smaller child area while its content, laid out on
+// this widget by the caller, scrolls and its buttons stay in reach.
+QWidget* ScrollingContent(QWidget& window);
 
 }  // namespace vorn

@@ -50,9 +50,13 @@ int CodeListBox::AddSorted(const std::string& code) {
 }
 
 int CodeListBox::Find(const std::string& code) const {
-    for (int r = 0; r < count(); ++r)
-        if (Trim(Code(r)) == code) return r;
-    return -1;
+    int other = -1;
+    for (int r = 0; r < count(); ++r) {
+        const std::string c = Trim(Code(r));
+        if (c == code) return r;
+        if (other < 0 && EqualsNoCase(c, code)) other = r;
+    }
+    return other;
 }
 
 std::vector<int> CodeListBox::SelectedRows() const {

@@ -21,7 +21,9 @@ public:
     std::string Code(int row) const;
     // Adds a code at its sorted place and returns its row.
     int AddSorted(const std::string& code);
-    // The first row whose trimmed text equals `code` exactly; -1 when none.
+    // The row of `code`, matched as price file names are, regardless of
+    // case: the first whose trimmed text equals it exactly, else the first
+    // that equals it in another case; -1 when none does.
     int Find(const std::string& code) const;
     // The selected rows, ascending.
     std::vector<int> SelectedRows() const;

@@ -1,7 +1,6 @@
 #include "datafiles/ui/DataStat.h"
 
 #include <QCloseEvent>
-#include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -15,8 +14,6 @@
 #include "common/MenuLocking.h"
 #include "common/ui/MenuHost.h"
 #include "platform/qt/QtConvert.h"
-#include "platform/qt/QtPrinter.h"
-#include "settings/ui/PrintSetupHost.h"
 
 namespace vorn {
 
@@ -26,7 +23,10 @@ const char* const kCaption = "Checking Data Files";
 
 }  // namespace
 
-DataStat::DataStat(Context& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
+DataStat::DataStat(Context& ctx, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      printCommand(ctx, this, QStringLiteral("Data Check.pdf")),
+      ctx_(ctx) {
     setObjectName(QStringLiteral("DataStat"));
     setWindowTitle(QStringLiteral("Checking Data Files"));
 
@@ -77,19 +77,6 @@ DataStat::DataStat(Context& ctx, QWidget* parent) : QWidget(parent, Qt::Window),
         RunGuarded(ctx_, kCaption, [this, item] { List1_Click(List1->row(item)); });
     });
 
-    MakePrinter = [this]() -> std::unique_ptr<IPrinter> {
-        return PrinterOrPdf(this, QStringLiteral("Data Check.pdf")).ForDocument(1);
-    };
-    ShowPrintDialog = [this] { QtPrintSetupHost(ctx_, this).ShowPrintDialog(); };
-    ChooseFont = [this](int minSize, int maxSize) -> std::optional<ChosenFont> {
-        bool ok = false;
-        const QFont f = QFontDialog::getFont(&ok, font(), this, QStringLiteral("Printer Font1"));
-        if (!ok) return std::nullopt;
-        return ChosenFont{FromQString(f.family()),
-                          std::clamp(f.pointSizeF(), double(minSize), double(maxSize)), f.bold(),
-                          f.italic()};
-    };
-
     ctx_.shell.HelpContext = std::to_string(kHelpTopic);
 }
 
@@ -114,14 +101,10 @@ void DataStat::Command1_Click() {
 void DataStat::Command2_Click() {
     std::vector<std::string> lines;
     for (int i = 0; i < List1->count(); ++i) lines.push_back(Line(i));
-    std::unique_ptr<IPrinter> printer = MakePrinter ? MakePrinter() : nullptr;
-    if (!printer) return;
-    PrintSetupFunctions setup;
-    setup.printDialog = ShowPrintDialog;
-    setup.printerFont = ChooseFont;
-    printing_ = true;
-    PrintMessagesList(ctx_, setup, *printer, lines);
-    printing_ = false;
+    printCommand.Run([&](IPrintSetupHost& host, const PrinterForCopy& printers) {
+        const std::unique_ptr<IPrinter> printer = printers(1);
+        if (printer) PrintMessagesList(ctx_, host, *printer, lines);
+    });
 }
 
 void DataStat::Command3_Click() {
@@ -149,7 +132,7 @@ void DataStat::Command4_Click() {
 }
 
 void DataStat::List1_Click(int row) {
-    if (!editMode_ || printing_ || row < 0) return;
+    if (!editMode_ || printCommand.Printing() || row < 0) return;
     delete List1->takeItem(row);
 }
 

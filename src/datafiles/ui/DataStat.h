@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "datafiles/CheckData.h"
+#include "settings/ui/PrintCommand.h"
 
 class QLabel;
 class QListWidget;
@@ -36,13 +37,8 @@ public:
     QPushButton* Command4;  // "Remove"
     QPushButton* Cancel;    // shown while the check runs
 
-    // The printer of "Print Messages List"; by default the system's printer,
-    // or a PDF file the user names when the system has none. Null: nothing.
-    std::function<std::unique_ptr<IPrinter>()> MakePrinter;
-    // The printer font dialog; by default Qt's, titled "Printer Font1".
-    std::function<std::optional<ChosenFont>(int minSize, int maxSize)> ChooseFont;
-    // The Print dialog over the window, modally (PrintCopies, CancelRequested).
-    std::function<void()> ShowPrintDialog;
+    // "Print Messages List": its dialogs and printer.
+    PrintCommand printCommand;
 
     // Runs the check into the window.
     void RunCheck();
@@ -73,7 +69,6 @@ private:
 
     Context& ctx_;
     bool editMode_ = false;
-    bool printing_ = false;
     bool running_ = false;
     bool unloaded_ = false;
 };

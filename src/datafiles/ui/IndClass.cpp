@@ -96,6 +96,7 @@ IndClass::IndClass(Context& ctx, IMenuHost& host, std::function<void(const std::
     auto& s = ctx_.shell;
     s.HelpContext = std::to_string(kHelpTopic);
     changed_ = false;
+    activeBefore_ = s.ActiveFormName;
     s.ActiveFormName = "IndClass";
     const Caller caller = s.CallerCode;
     if (caller == kChartSelection || caller == kScanTwoThree || caller == kScanOne ||
@@ -245,6 +246,8 @@ void IndClass::Unload() {
     }
     ctx_.shell.CallerCode = Caller::None;
     ctx_.shell.HelpContext = "99";
+    // The window it was opened over (a scan) is fitted on a resize again.
+    if (ctx_.shell.ActiveFormName == "IndClass") ctx_.shell.ActiveFormName = activeBefore_;
 }
 
 void IndClass::closeEvent(QCloseEvent* e) {

@@ -78,6 +78,7 @@ private:
     IMenuHost& host_;
     std::function<void(const std::string&)> onPick_;
     Caller caller_ = Caller::None;  // one of the class pickers
+    std::string activeBefore_;      // ActiveFormName when it opened
     bool changed_ = false;
     bool unloaded_ = false;
 };

@@ -195,7 +195,8 @@ void SubList::AddCode(const std::string& code) {
 
 void SubList::Command4_Click() {
     if (List2->count() == 0 || !List2->currentItem()) return;
-    AddCode(UCase(Trim(List2->Code(List2->currentRow()))));
+    // The code as the name file holds it, which is what a save looks up.
+    AddCode(Trim(List2->Code(List2->currentRow())));
 }
 
 void SubList::Command1_Click() {

@@ -15,8 +15,6 @@
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
-#include "platform/qt/QtPrinter.h"
-#include "settings/ui/PrintSetupHost.h"
 
 namespace vorn {
 
@@ -43,7 +41,10 @@ void GridSnapSheet::SetMoveColour(int row, Colour colour) {
 }
 
 ChtSnap::ChtSnap(Context& ctx, SnapshotLinks links, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), links_(std::move(links)) {
+    : QWidget(parent),
+      printCommand(ctx, this, QStringLiteral("Snapshot.pdf")),
+      ctx_(ctx),
+      links_(std::move(links)) {
     setObjectName(QStringLiteral("ChtSnap"));
     setWindowTitle(ToQString(SnapOpeningCaption(0)));
 
@@ -98,10 +99,6 @@ ChtSnap::ChtSnap(Context& ctx, SnapshotLinks links, QWidget* parent)
     connect(cdDel, &QAction::triggered, this, guarded(&ChtSnap::cdDel_Click));
     connect(csDisp, &QAction::triggered, this, guarded(&ChtSnap::csDisp_Click));
     connect(csDrbSnap, &QAction::triggered, this, guarded(&ChtSnap::csDrbSnap_Click));
-    ShowPrintDialog = [this] { QtPrintSetupHost(ctx_, this).ShowPrintDialog(); };
-    ChooseFont = [this](int minSize, int maxSize) {
-        return QtPrintSetupHost(ctx_, this).ChoosePrinterFont(minSize, maxSize);
-    };
 }
 
 ChtSnap::~ChtSnap() {
@@ -340,20 +337,12 @@ void ChtSnap::csDrbSnap_Click() {
 }
 
 void ChtSnap::csPnt_Click() {
-    PrintSetupFunctions setup;
-    setup.printDialog = ShowPrintDialog;
-    setup.printerFont = ChooseFont;
-    SnapPrinterForCopy printers = MakePrinter;
-    if (!printers) {
-        auto choice = std::make_shared<PrinterOrPdf>(this, QStringLiteral("Snapshot.pdf"));
-        printers = [choice](int copy) -> std::unique_ptr<IPrinter> {
-            return choice->ForDocument(copy);
-        };
-    }
-    Grid& g = CurrentGrid();
-    GridSnapSheet sheet(g);
-    PrintSnapshotSheet(ctx_, setup, sheet, FromQString(windowTitle()), printers);
-    if (g.Rows() >= 1) g.SetActiveCell(g.Rows(), g.Cols());
+    printCommand.Run([this](IPrintSetupHost& host, const PrinterForCopy& printers) {
+        Grid& g = CurrentGrid();
+        GridSnapSheet sheet(g);
+        PrintSnapshotSheet(ctx_, host, sheet, FromQString(windowTitle()), printers);
+        if (g.Rows() >= 1) g.SetActiveCell(g.Rows(), g.Cols());
+    });
 }
 
 // ---- closing ------------------------------------------------------------------------

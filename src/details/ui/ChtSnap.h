@@ -14,9 +14,9 @@
 #include "details/Snapshot.h"
 #include "details/SnapshotFetch.h"
 #include "details/SnapshotPrint.h"
-#include "settings/ChartFont.h"
 #include "platform/Clock.h"
 #include "platform/qt/Grid.h"
+#include "settings/ui/PrintCommand.h"
 
 class QAction;
 class QMenu;
@@ -62,11 +62,8 @@ public:
 
     // The clock of the fetch counter and stamp; unset: the system's.
     const IClock* Clock = nullptr;
-    // The printer of each copy; unset: the system's printer, or PDF files.
-    SnapPrinterForCopy MakePrinter;
-    // The Print dialog and the printer font dialog; by default the program's own.
-    std::function<void()> ShowPrintDialog;
-    std::function<std::optional<ChosenFont>(int minSize, int maxSize)> ChooseFont;
+    // File, Print: its dialogs and printers.
+    PrintCommand printCommand;
 
     // The sheet on show (from 0) and its grid.
     int Current() const;

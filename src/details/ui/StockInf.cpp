@@ -157,8 +157,10 @@ void StockInf::GetStockDetails() {
         ListView1->setUpdatesEnabled(false);
         ListView1->clear();
         QList<QTreeWidgetItem*> items;
+        // The last field runs to the record's end: its blanks would be cut
+        // off with a "..." mark.
         for (const auto& [label, value] : v.rows)
-            items.push_back(new QTreeWidgetItem({ToQString(label), ToQString(value)}));
+            items.push_back(new QTreeWidgetItem({ToQString(label), ToQString(RTrim(value))}));
         ListView1->addTopLevelItems(items);
         // "NO DATA FOR " and the code stands across the list.
         if (!v.found && items.size() == 1) items[0]->setFirstColumnSpanned(true);

@@ -46,6 +46,53 @@ void ProgramFolderCurrent(Context& ctx) {
     }
 }
 
+// The messages of a run, which does not return to the event loop: once a box
+// is answered (the Replace or Insert question among them), what it covered is
+// repainted at once, before the run goes on.
+class RepaintingMessages : public IMessages {
+public:
+    RepaintingMessages(IMessages& inner, QWidget& window) : inner_(inner), window_(window) {}
+    int MsgBox(const std::string& text, int style,
+               const std::optional<std::string>& title) override {
+        const int answer = inner_.MsgBox(text, style, title);
+        window_.repaint();
+        return answer;
+    }
+    std::string InputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override {
+        std::string answer = inner_.InputBox(prompt, title, defaultText);
+        window_.repaint();
+        return answer;
+    }
+    void Beep() override { inner_.Beep(); }
+
+private:
+    IMessages& inner_;
+    QWidget& window_;
+};
+
+// Puts `messages` in the context's place for as long as it lives.
+class MessagesDuring {
+public:
+    MessagesDuring(Context& ctx, IMessages& messages) : ctx_(ctx), saved_(ctx.sys.messages) {
+        ctx_.sys.messages = &messages;
+    }
+    ~MessagesDuring() { ctx_.sys.messages = saved_; }
+    MessagesDuring(const MessagesDuring&) = delete;
+    MessagesDuring& operator=(const MessagesDuring&) = delete;
+
+private:
+    Context& ctx_;
+    IMessages* saved_;
+};
+
+// The detail lines wrap at the folder separators, so that a whole path shows.
+QString Breakable(const std::string& text) {
+    QString q = ToQString(text);
+    q.replace(QLatin1Char('\\'), QStringLiteral("\\\u200B"));
+    return q;
+}
+
 }  // namespace
 
 DLList::DLList(Context& ctx, UpdateLinks links, QWidget* parent)
@@ -97,7 +144,11 @@ DLList::DLList(Context& ctx, UpdateLinks links, QWidget* parent)
         Label8[i] = new QLabel(this);
         Label8[i]->setObjectName(QStringLiteral("Label8_%1").arg(i));
         Label8[i]->setMinimumWidth(TwipsToPixelsX(4200));
+        Label8[i]->setWordWrap(true);
     }
+    // The run's final line names the file and what the details import left
+    // in place: it takes as many lines as it needs.
+    Label8[1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The two folders across the top, in a box.
     auto* folders = new QFrame(this);
@@ -156,6 +207,15 @@ DLList::~DLList() {
     ctx_.shell.HelpContext = "99";
 }
 
+void DLList::LoadAgain() {
+    Label2->setText(QStringLiteral("Updating"));
+    Label2->setPalette(palette());  // the window's background, as at rest
+    for (QLabel* l : {Label3, Label8[0], Label8[1]}) l->clear();
+    ProgressBar1->setVisible(false);
+    closedOnLoad_ = false;
+    RunGuarded(ctx_, kCaption, [this] { Form_Load(); });
+}
+
 void DLList::Form_Load() {
     auto& s = ctx_.shell;
     ctx_.busy().SetBusy(true);
@@ -212,6 +272,8 @@ UpdateRunResult DLList::UpdateChosen(bool moreFilesFollow) {
     ctx_.busy().SetBusy(true);
     UpdateRunResult r;
     try {
+        RepaintingMessages messages(ctx_.messages(), *window());
+        const MessagesDuring during(ctx_, messages);
         r = run(ctx_, *this, links_, tally_);
     } catch (...) {
         running_ = false;
@@ -236,7 +298,8 @@ void DLList::AfterRun(const UpdateRunResult& r) {
         List1->blockSignals(false);
     }
     SetButtons(true);
-    if (!r.ended && r.finished &&
+    // A day not finished keeps the window open on its message.
+    if (!r.ended && r.finished && !r.unfinished &&
         (List1->count() <= 1 || List1->currentRow() == List1->count() - 1))
         Command2_Click();
 }
@@ -276,7 +339,8 @@ void DLList::Command3_Click() {
         List1_Click();
         ctx_.download.DLDate = DownloadDateOf(FromQString(List1->item(i)->text()), TodayYmd());
         const UpdateRunResult r = UpdateChosen(i < List1->count() - 1);
-        if (r.ended) {
+        // A later day is not merged over one left unfinished.
+        if (r.ended || r.unfinished) {
             stopped = true;
             break;
         }
@@ -389,7 +453,8 @@ void DLList::Show(StatusLine line, const std::string& text) {
             l = Label3;
             break;
     }
-    l->setText(ToQString(text));
+    l->setText(line == StatusLine::File || line == StatusLine::Step ? Breakable(text)
+                                                                    : ToQString(text));
     Repaint();
 }
 

@@ -39,6 +39,10 @@ public:
 
     // True when loading found nothing to list: the window closed itself.
     bool ClosedOnLoad() const { return closedOnLoad_; }
+    // Loads the window again, as when it is first shown: the window that Close
+    // hid lists the download folder afresh (new day files are listed, merged
+    // or removed ones are gone) and its status lines start blank.
+    void LoadAgain();
 
     void List1_Click();
     void Command1_Click();  // Update 1 Day

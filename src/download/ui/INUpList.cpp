@@ -20,6 +20,7 @@
 
 #include "common/Context.h"
 #include "common/Guarded.h"
+#include "common/ListReport.h"
 #include "common/PrintMargins.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "download/UpdateList.h"
@@ -28,7 +29,6 @@
 #include "platform/Text.h"
 #include "platform/qt/Grid.h"
 #include "platform/qt/QtConvert.h"
-#include "platform/qt/QtPrinter.h"
 
 namespace vorn {
 
@@ -53,7 +53,8 @@ QFont ChartFont(const Context& ctx) {
 
 }  // namespace
 
-INUpList::INUpList(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+INUpList::INUpList(Context& ctx, QWidget* parent)
+    : QWidget(parent), printCommand(ctx, this, QStringLiteral("Update List.pdf")), ctx_(ctx) {
     setObjectName(QStringLiteral("INUpList"));
     setWindowTitle(QString::fromLatin1(kCaption));
 
@@ -481,23 +482,17 @@ void INUpList::ulDel_Click() {
 }
 
 void INUpList::UlPrint_Click() {
-    std::unique_ptr<IPrinter> printer;
-    if (MakePrinter) {
-        printer = MakePrinter();
-    } else {
-        PrinterOrPdf choice(this, QStringLiteral("Update List.pdf"));
-        printer = choice.ForDocument(1);
-    }
-    if (!printer) return;
-    try {
-        SS1->Print(*printer, false, GridMargins{}, kCaption);
-        printer->EndDoc();
-    } catch (const EndProgram&) {
-        throw;
-    } catch (...) {
-        printer->KillDoc();
-        throw;
-    }
+    printCommand.Run([this](IPrintSetupHost&, const PrinterForCopy& printers) {
+        GridPrint print;
+        print.caption = kCaption;
+        print.copies = CopyCount::One;
+        print.printCopy = [this](IPrinter& printer) {
+            PrintDocument document(printer, FailedDocument::Abandoned);
+            SS1->Print(printer, false, GridMargins{}, kCaption);
+            document.Finish();
+        };
+        PrintGridSelection(ctx_, print, printers);
+    });
 }
 
 bool INUpList::eventFilter(QObject* watched, QEvent* e) {

@@ -13,6 +13,7 @@
 
 #include "download/UpdateListEdit.h"
 #include "names/MasterList.h"
+#include "settings/ui/PrintCommand.h"
 
 class QAction;
 class QLabel;
@@ -70,8 +71,8 @@ public:
 
     // The grid's rows as typed.
     std::vector<UpdateListRow> Rows() const;
-    // The printer for "&Print List"; tests put their own in its place.
-    std::function<std::unique_ptr<IPrinter>()> MakePrinter;
+    // "&Print List": its printer.
+    PrintCommand printCommand;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

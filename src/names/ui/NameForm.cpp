@@ -24,9 +24,7 @@
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
-#include "platform/qt/QtPrinter.h"
 #include "settings/Settings.h"
-#include "settings/ui/PrintSetupHost.h"
 
 namespace vorn {
 
@@ -52,7 +50,10 @@ Qt::Alignment ColumnAlignment(int col) {
 }  // namespace
 
 NameForm::NameForm(Context& ctx, NameFormLinks links, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), links_(std::move(links)) {
+    : QWidget(parent),
+      printCommand(ctx, this, QStringLiteral("Name File.pdf")),
+      ctx_(ctx),
+      links_(std::move(links)) {
     setObjectName(QStringLiteral("NameForm"));
     setWindowTitle(QStringLiteral("Name File"));
 
@@ -151,11 +152,6 @@ NameForm::NameForm(Context& ctx, NameFormLinks links, QWidget* parent)
     connect(Combo1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         Guard([this, item] { Combo1_DblClick(Combo1->row(item)); });
     });
-
-    ShowPrintDialog = [this] { QtPrintSetupHost(ctx_, this).ShowPrintDialog(); };
-    ChooseFont = [this](int minSize, int maxSize) {
-        return QtPrintSetupHost(ctx_, this).ChoosePrinterFont(minSize, maxSize);
-    };
 }
 
 NameForm::~NameForm() {
@@ -232,9 +228,8 @@ void NameForm::Form_Load() {
         SS1->SetText(0, c, kNameHeadings[size_t(c - 1)]);
         SS1->horizontalHeaderItem(c - 1)->setForeground(QColor(0, 0, 128));
     }
-    // Two heading lines: a heading wider than its column wraps.
-    SS1->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    SS1->horizontalHeader()->setMinimumHeight(2 * SS1->verticalHeader()->defaultSectionSize());
+    // Two heading lines at least: a heading wider than its column wraps.
+    SS1->WrapHeadings(2);
     SS1->setColumnHidden(namecol::Id - 1, true);
     SS1->SetZoom(s.Zoom);
 
@@ -387,20 +382,10 @@ void NameForm::nmSave_Click() {
 }
 
 void NameForm::nmPrint_Click() {
-    if (printing_) return;
-    PrintSetupFunctions setup;
-    setup.printDialog = ShowPrintDialog;
-    setup.printerFont = ChooseFont;
-    PrinterForCopy printers = MakePrinter;
-    if (!printers) {
-        auto choice = std::make_shared<PrinterOrPdf>(this, QStringLiteral("Name File.pdf"));
-        printers = [choice](int copy) { return choice->ForDocument(copy); };
-    }
-    const Grid::Range sel = SS1->Selection();
-    // The window stays while its list prints, whatever events run meanwhile.
-    printing_ = true;
-    const auto done = qScopeGuard([this] { printing_ = false; });
-    PrintNameList(ctx_, setup, *this, sel.top, sel.bottom, printers);
+    printCommand.Run([this](IPrintSetupHost& host, const PrinterForCopy& printers) {
+        const Grid::Range sel = SS1->Selection();
+        PrintNameList(ctx_, host, *this, sel.top, sel.bottom, printers);
+    });
 }
 
 void NameForm::nmQuit_Click() {
@@ -547,7 +532,8 @@ void NameForm::Form_Unload() {
 }
 
 void NameForm::closeEvent(QCloseEvent* e) {
-    if (printing_) {
+    // The window stays while its list prints, whatever events run meanwhile.
+    if (printCommand.Printing()) {
         e->ignore();
         return;
     }

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "common/ListReport.h"
 #include "common/WorkWindow.h"
 #include "names/NameRows.h"
 #include "names/ui/NameFormLinks.h"
 #include "platform/qt/Grid.h"
 #include "settings/ChartFont.h"
+#include "settings/ui/PrintCommand.h"
 
 class QAction;
 class QDialog;
@@ -92,11 +92,8 @@ public:
     void SS1_CellChanged(int row, int col);
     void Combo1_DblClick(int line);
 
-    // The printer of each copy; unset: the system's printer, or PDF files.
-    PrinterForCopy MakePrinter;
-    // The Print dialog over the window, modally, and the printer font dialog.
-    std::function<void()> ShowPrintDialog;
-    std::function<std::optional<ChosenFont>(int minSize, int maxSize)> ChooseFont;
+    // File, Print: its dialogs and printers.
+    PrintCommand printCommand;
 
     // INameGrid
     int RowCount() const override;
@@ -128,7 +125,6 @@ private:
     NameFormLinks links_;
     std::vector<NameRowFields> fields_;  // the hidden fields of each row
     bool unloaded_ = false;
-    bool printing_ = false;
 };
 
 }  // namespace vorn

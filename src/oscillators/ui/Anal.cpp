@@ -96,9 +96,7 @@ public:
 
     ChartPrinterFor Printers() override {
         if (w_.makePrinters) return w_.makePrinters;
-        auto choice = std::make_shared<PrinterOrPdf>(&w_, QStringLiteral("Multi-Oscillator.pdf"));
-        return
-            [choice](int copy) -> std::unique_ptr<IPrinter> { return choice->ForDocument(copy); };
+        return PrintersOrPdf(&w_, QStringLiteral("Multi-Oscillator.pdf"));
     }
 
 private:

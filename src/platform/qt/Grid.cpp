@@ -4,6 +4,7 @@
 #include <QMetaProperty>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
@@ -89,6 +90,7 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent), delegate_(new GridDelegate(t
     baseFont_ = font();
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int logical, int, int newSize) {
+                if (!applying_) FitHeadingHeight();
                 if (applying_ || logical < 0 || static_cast<size_t>(logical) >= widths_.size())
                     return;
                 // Hiding a column sizes it to 0 (a drag stops at the header's
@@ -137,6 +139,7 @@ void Grid::SetText(int row, int col, const std::string& text) {
             h->setText(t);
         else
             setHorizontalHeaderItem(col - 1, new QTableWidgetItem(t));
+        FitHeadingHeight();
     } else if (col == 0) {
         if (auto* h = verticalHeaderItem(row - 1))
             h->setText(t);
@@ -195,6 +198,33 @@ void Grid::ApplyWidths() {
         setColumnWidth(static_cast<int>(c),
                        std::max(0, TwipsToPixelsX(widths_[c] * zoom_ / 100.0)));
     applying_ = false;
+    FitHeadingHeight();
+}
+
+void Grid::WrapHeadings(int lines) {
+    headingLines_ = lines;
+    horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    FitHeadingHeight();
+}
+
+void Grid::FitHeadingHeight() {
+    if (headingLines_ <= 0) return;
+    QHeaderView* header = horizontalHeader();
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    // The style's margin on either side of a heading's text, and its lines.
+    const int pad = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+    int text = 0;
+    for (int c = 0; c < columnCount(); ++c) {
+        const QTableWidgetItem* it = horizontalHeaderItem(c);
+        if (!it || isColumnHidden(c)) continue;
+        const QRect room(0, 0, std::max(1, columnWidth(c) - pad), 1 << 20);
+        text = std::max(
+            text, fm.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, it->text()).height());
+    }
+    header->setMinimumHeight(
+        std::max(headingLines_ * verticalHeader()->defaultSectionSize(), text + pad));
 }
 
 void Grid::SetZoom(double percent) {

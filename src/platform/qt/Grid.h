@@ -54,6 +54,11 @@ public:
     int TopRow() const;
     // The font of the whole grid and its headings at 100 % display scale.
     void SetGridFont(const QFont& font);
+    // Headings wrap at word breaks within their columns. The heading row is
+    // at least `lines` rows high and as high as the longest wrapped heading
+    // needs in bold (as the active column's heading shows), at every column
+    // width and display scale.
+    void WrapHeadings(int lines);
 
     // The active cell (0, 0 when none).
     int ActiveRow() const { return currentRow() + 1; }
@@ -103,6 +108,7 @@ private:
     friend class GridDelegate;
     bool EndEdit(int row, int col, const QString& text);
     void ApplyWidths();
+    void FitHeadingHeight();
     void Check(int row, int col) const;
 
     GridDelegate* delegate_;
@@ -111,6 +117,7 @@ private:
     double zoom_ = 100;
     QFont baseFont_;
     bool applying_ = false;
+    int headingLines_ = 0;  // WrapHeadings; 0: the heading row as Qt sizes it
     bool inEndEdit_ = false;
     bool abandon_ = false;
     int pendingRow_ = -1, pendingCol_ = -1;  // 0-based cell reopened with pendingText_

@@ -30,6 +30,16 @@ double QtHost::ScreenHeightTwips() const {
     return s ? PixelsToTwipsY(s->geometry().height()) : 7200.0;
 }
 
+double QtHost::WorkAreaWidthTwips() const {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? PixelsToTwipsX(s->availableGeometry().width()) : ScreenWidthTwips();
+}
+
+double QtHost::WorkAreaHeightTwips() const {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? PixelsToTwipsY(s->availableGeometry().height()) : ScreenHeightTwips();
+}
+
 void QtHost::DoEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -30,6 +30,8 @@ public:
 
     double ScreenWidthTwips() const override;
     double ScreenHeightTwips() const override;
+    double WorkAreaWidthTwips() const override;
+    double WorkAreaHeightTwips() const override;
     void DoEvents() override;
     void ShowHelp(const std::string& helpFile, int topic) override;
 

@@ -12,7 +12,6 @@
 namespace vorn {
 
 namespace {
-constexpr int kPrinterError = 482;  // the old runtime's "Printer error"
 constexpr int kPdfDpi = 600;
 }  // namespace
 
@@ -42,7 +41,7 @@ std::unique_ptr<QtPrinter> QtPrinter::ToPdf(const QString& fileName) {
 std::unique_ptr<QtPrinter> QtPrinter::ForSetup() {
     if (QPrinterInfo::availablePrinterNames().isEmpty()) return PdfPrinter();
     auto p = std::make_unique<QtPrinter>();
-    if (!p->Device().isValid()) throw VbError(kPrinterError, "Printer error");
+    if (!p->Device().isValid()) throw VbError(err::PrinterError);
     return p;
 }
 
@@ -91,7 +90,7 @@ double QtPrinter::PaperHeightTwips() const {
 QPainter& QtPrinter::Painter() {
     if (!painter_) {
         auto p = std::make_unique<QPainter>();
-        if (!p->begin(printer_)) throw VbError(kPrinterError, "Printer error");
+        if (!p->begin(printer_)) throw VbError(err::PrinterError);
         p->setRenderHint(QPainter::Antialiasing, false);
         painter_ = std::move(p);
     }
@@ -100,7 +99,7 @@ QPainter& QtPrinter::Painter() {
 
 void QtPrinter::NewPage() {
     Painter();
-    if (!printer_->newPage()) throw VbError(kPrinterError, "Printer error");
+    if (!printer_->newPage()) throw VbError(err::PrinterError);
     HomePosition();
 }
 
@@ -145,6 +144,11 @@ std::unique_ptr<QtPrinter> PrinterOrPdf::ForDocument(int n) {
     }
     if (file_.isEmpty()) return nullptr;
     return QtPrinter::ToPdf(DocumentFile(file_, n));
+}
+
+PrinterForCopy PrintersOrPdf(QWidget* over, const QString& suggestedFile) {
+    auto choice = std::make_shared<PrinterOrPdf>(over, suggestedFile);
+    return [choice](int copy) -> std::unique_ptr<IPrinter> { return choice->ForDocument(copy); };
 }
 
 }  // namespace vorn

@@ -89,4 +89,8 @@ private:
     bool asked_ = false;
 };
 
+// The printers of one print command's copies, from one PrinterOrPdf: a PDF
+// file is asked for once, at the first copy.
+PrinterForCopy PrintersOrPdf(QWidget* over, const QString& suggestedFile);
+
 }  // namespace vorn

@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
-#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -23,12 +22,10 @@
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
-#include "platform/qt/QtPrinter.h"
 #include "pricedata/PriceGridFile.h"
 #include "pricedata/PriceRows.h"
 #include "pricedata/ui/VolMod.h"
 #include "settings/Settings.h"
-#include "settings/ui/PrintSetupHost.h"
 
 namespace vorn {
 
@@ -49,6 +46,7 @@ Qt::Alignment ColumnAlignment(int col) {
 DataForm::DataForm(Context& ctx, PriceDataLinks links, std::string dataFile, std::string name,
                    QWidget* parent)
     : QWidget(parent),
+      printCommand(ctx, this, QStringLiteral("Price Data.pdf")),
       ctx_(ctx),
       links_(std::move(links)),
       dataFile_(std::move(dataFile)),
@@ -131,10 +129,6 @@ DataForm::DataForm(Context& ctx, PriceDataLinks links, std::string dataFile, std
     });
     popUp = [](QMenu& menu, const QPoint& at) { menu.exec(at); };
     runModal = [](QDialog& dialog) { dialog.exec(); };
-    ShowPrintDialog = [this] { QtPrintSetupHost(ctx_, this).ShowPrintDialog(); };
-    ChooseFont = [this](int minSize, int maxSize) {
-        return QtPrintSetupHost(ctx_, this).ChoosePrinterFont(minSize, maxSize);
-    };
 }
 
 DataForm::~DataForm() {
@@ -285,20 +279,10 @@ void DataForm::nmSave_Click() {
 }
 
 void DataForm::nmPrint_Click() {
-    if (printing_) return;
-    PrintSetupFunctions setup;
-    setup.printDialog = ShowPrintDialog;
-    setup.printerFont = ChooseFont;
-    PrinterForCopy printers = MakePrinter;
-    if (!printers) {
-        auto choice = std::make_shared<PrinterOrPdf>(this, QStringLiteral("Price Data.pdf"));
-        printers = [choice](int copy) { return choice->ForDocument(copy); };
-    }
-    const Grid::Range sel = SS1->Selection();
-    // The window stays while its report prints, whatever events run meanwhile.
-    printing_ = true;
-    const auto done = qScopeGuard([this] { printing_ = false; });
-    PrintPriceData(ctx_, setup, *this, sel.top, sel.bottom, dataFile_, printers);
+    printCommand.Run([this](IPrintSetupHost& host, const PrinterForCopy& printers) {
+        const Grid::Range sel = SS1->Selection();
+        PrintPriceData(ctx_, host, *this, sel.top, sel.bottom, dataFile_, printers);
+    });
 }
 
 void DataForm::nmDelete_Click() {
@@ -412,7 +396,8 @@ void DataForm::Form_Unload() {
 }
 
 void DataForm::closeEvent(QCloseEvent* e) {
-    if (printing_) {
+    // The window stays while its report prints, whatever events run meanwhile.
+    if (printCommand.Printing()) {
         e->ignore();
         return;
     }

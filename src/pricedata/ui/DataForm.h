@@ -15,6 +15,7 @@
 #include "pricedata/PriceGrid.h"
 #include "pricedata/PriceReport.h"
 #include "pricedata/ui/PriceDataLinks.h"
+#include "settings/ui/PrintCommand.h"
 
 class QAction;
 class QDialog;
@@ -83,12 +84,8 @@ public:
     std::function<void(QMenu&, const QPoint&)> popUp;
     // Runs a dialog modally.
     std::function<void(QDialog&)> runModal;
-    // The printer of each copy; unset: the system's printer, or PDF files.
-    PrinterForCopy MakePrinter;
-    // The Print dialog over the window, modally (PrintCopies, CancelRequested),
-    // and the printer font dialog; by default the program's own.
-    std::function<void()> ShowPrintDialog;
-    std::function<std::optional<ChosenFont>(int minSize, int maxSize)> ChooseFont;
+    // File, Print: its dialogs and printers.
+    PrintCommand printCommand;
 
     // IPriceGrid: the grid's texts.
     int RowCount() const override;
@@ -115,7 +112,6 @@ private:
     std::string dataFile_;
     std::string name_;
     bool unloaded_ = false;
-    bool printing_ = false;
 };
 
 }  // namespace vorn

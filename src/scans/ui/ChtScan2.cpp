@@ -120,7 +120,7 @@ void ChtScan2::SetSelections(const Scan2Selections& s) {
     Text6->setEnabled(s.indClass);
 }
 
-std::optional<std::vector<std::string>> ChtScan2::Scan() {
+void ChtScan2::Scan() {
     const Scan2Check check = CheckScan2Selections(Selections());
     if (!check.message.empty()) {
         ctx_.messages().MsgBox(check.message, mb::OKOnly, check.caption);
@@ -140,13 +140,13 @@ std::optional<std::vector<std::string>> ChtScan2::Scan() {
             case Scan2Box::None:
                 break;
         }
-        return std::nullopt;
+        return;
     }
     VolumeOutcome outcome;
     WhileRunning([&] { outcome = RunVolumeScan(ctx_, check.criteria); });
+    SetLines(outcome.lines);  // the hits show behind the closing message
     ctx_.messages().MsgBox(VolumeScanEndMessage(outcome), mb::OKOnly, std::string(kScan2Caption));
     setFocus();
-    return outcome.lines;
 }
 
 void ChtScan2::Print(IPrintSetupHost& host, const PrinterForCopy& printers) {

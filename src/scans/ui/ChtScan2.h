@@ -31,7 +31,7 @@ public:
     void SetSelections(const Scan2Selections& s);
 
 protected:
-    std::optional<std::vector<std::string>> Scan() override;
+    void Scan() override;
     void Print(IPrintSetupHost& host, const PrinterForCopy& printers) override;
     void StoreCriteria() override;
 };

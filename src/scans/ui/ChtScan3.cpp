@@ -108,7 +108,7 @@ void ChtScan3::SetSelections(const Scan3Selections& s) {
     Text6->setEnabled(s.indClass);
 }
 
-std::optional<std::vector<std::string>> ChtScan3::Scan() {
+void ChtScan3::Scan() {
     const Scan3Check check = CheckScan3Selections(Selections());
     if (!check.message.empty()) {
         ctx_.messages().MsgBox(check.message, mb::OKOnly, check.caption);
@@ -125,12 +125,12 @@ std::optional<std::vector<std::string>> ChtScan3::Scan() {
             case Scan3Box::None:
                 break;
         }
-        return std::nullopt;
+        return;
     }
     ParabolicOutcome outcome;
     WhileRunning([&] { outcome = RunParabolicScan(ctx_, check.criteria); });
+    SetLines(outcome.lines);  // the hits show behind the closing message
     ctx_.messages().MsgBox(ParabolicEndMessage(outcome), mb::OKOnly, std::string(kScan3Caption));
-    return outcome.lines;
 }
 
 void ChtScan3::Print(IPrintSetupHost& host, const PrinterForCopy& printers) {

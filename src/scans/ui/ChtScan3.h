@@ -30,7 +30,7 @@ public:
     void SetSelections(const Scan3Selections& s);
 
 protected:
-    std::optional<std::vector<std::string>> Scan() override;
+    void Scan() override;
     void Print(IPrintSetupHost& host, const PrinterForCopy& printers) override;
     void StoreCriteria() override;
 };

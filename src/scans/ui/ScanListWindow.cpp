@@ -13,9 +13,7 @@
 #include "common/ui/MenuHost.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
-#include "platform/qt/QtPrinter.h"
 #include "scans/ui/ScanWindowParts.h"
-#include "settings/ui/PrintSetupHost.h"
 
 namespace vorn {
 
@@ -23,17 +21,12 @@ ScanListWindow::ScanListWindow(Context& ctx, IMenuHost& host, const char* captio
                                Caller pickerCode, QStringList columns, QString pdfName,
                                QWidget* parent)
     : QWidget(parent),
+      printCommand(ctx, this, std::move(pdfName)),
       ctx_(ctx),
       host_(host),
       caption_(caption),
       pickerCode_(pickerCode),
-      columns_(std::move(columns)),
-      pdfName_(std::move(pdfName)) {
-    ShowPrintDialog = [this] { QtPrintSetupHost(ctx_, this).ShowPrintDialog(); };
-    ChooseFont = [this](const FontChoice& choice) {
-        return QtPrintSetupHost(ctx_, this).ChooseFont(choice);
-    };
-}
+      columns_(std::move(columns)) {}
 
 ScanListWindow::~ScanListWindow() {
     // Nothing of the window answers the box while it goes.
@@ -97,7 +90,7 @@ void ScanListWindow::SetLines(const std::vector<std::string>& lines) {
 void ScanListWindow::Command1_Click() {
     if (running_) return;
     SetLines({});  // a refused start clears the last results too
-    if (const std::optional<std::vector<std::string>> hits = Scan()) SetLines(*hits);
+    Scan();
 }
 
 void ScanListWindow::WhileRunning(const std::function<void()>& run) {
@@ -115,29 +108,8 @@ void ScanListWindow::WhileRunning(const std::function<void()>& run) {
 }
 
 void ScanListWindow::Command3_Click() {
-    // The window's Print dialog and font dialog.
-    struct Host : IPrintSetupHost {
-        explicit Host(ScanListWindow& window) : w(window) {}
-        void ShowPrintDialog() override {
-            if (w.ShowPrintDialog) w.ShowPrintDialog();
-        }
-        std::optional<ChosenFont> ChoosePrinterFont(int minSize, int maxSize) override {
-            FontChoice c;
-            c.minSize = minSize;
-            c.maxSize = maxSize;
-            return ChooseFont(c);
-        }
-        std::optional<ChosenFont> ChooseFont(const FontChoice& c) override {
-            return w.ChooseFont ? w.ChooseFont(c) : std::nullopt;
-        }
-        ScanListWindow& w;
-    } host(*this);
-    PrinterForCopy printers = MakePrinter;
-    if (!printers) {
-        auto choice = std::make_shared<PrinterOrPdf>(this, pdfName_);
-        printers = [choice](int copy) { return choice->ForDocument(copy); };
-    }
-    Print(host, printers);
+    printCommand.Run(
+        [this](IPrintSetupHost& host, const PrinterForCopy& printers) { Print(host, printers); });
 }
 
 void ScanListWindow::Text6_DblClick() {

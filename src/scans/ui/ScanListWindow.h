@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "pricedata/PriceReport.h"
 #include "settings/ChartFont.h"
 #include "settings/ShellState.h"
+#include "settings/ui/PrintCommand.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -45,12 +45,8 @@ public:
     void Text6_DblClick();
     void Text6_LostFocus();
 
-    // The Print dialog and the font dialog (by default the program's own),
-    // and the printer of each copy (by default the system's printer or PDF
-    // files).
-    std::function<void()> ShowPrintDialog;
-    std::function<std::optional<ChosenFont>(const FontChoice&)> ChooseFont;
-    PrinterForCopy MakePrinter;
+    // The Print button's dialogs and printers.
+    PrintCommand printCommand;
 
 protected:
     // `caption` titles the guarded handlers, `pickerCode` opens the class
@@ -66,9 +62,9 @@ protected:
     void Wire();
 
     // The window's own parts: check and run the scan (the list was emptied;
-    // returns the hits, or nothing when the criteria were refused), print the
-    // hits, store the criteria.
-    virtual std::optional<std::vector<std::string>> Scan() = 0;
+    // the hits go into the list before the closing message is asked), print
+    // the hits, store the criteria.
+    virtual void Scan() = 0;
     virtual void Print(IPrintSetupHost& host, const PrinterForCopy& printers) = 0;
     virtual void StoreCriteria() = 0;
 
@@ -85,7 +81,6 @@ private:
     const char* caption_;
     Caller pickerCode_;
     QStringList columns_;
-    QString pdfName_;
     std::vector<std::string> lines_;
     bool running_ = false;
     bool unloaded_ = false;

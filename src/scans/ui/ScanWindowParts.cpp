@@ -69,17 +69,21 @@ void OpenClassPicker(Context& ctx, IMenuHost& host, Caller callerCode, QLineEdit
     ctx.shell.CallerCode = callerCode;
     QPointer<QLineEdit> to(box);
     QPointer<QCheckBox> tick(check);
+    IndClass* made = nullptr;
     host.ShowForm(
         "IndClass",
         [&]() -> QWidget* {
-            return new IndClass(ctx, host, [to, tick](const std::string& id) {
+            made = new IndClass(ctx, host, [to, tick](const std::string& id) {
                 if (!to || !tick) return;
                 to->setText(ToQString(Trim(id)));
                 tick->setChecked(true);
                 to->setEnabled(true);
             });
+            return made;
         },
         IMenuHost::Place::Child);
+    // At the child area's top left, as the editor opens.
+    if (made) made->Fit();
 }
 
 void CheckClassBox(Context& ctx, QLineEdit* box) {

@@ -18,13 +18,13 @@
 #include "common/ColumnWidths.h"
 #include "common/Context.h"
 #include "common/Guarded.h"
+#include "common/ListReport.h"
 #include "common/PrintMargins.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
-#include "platform/qt/QtPrinter.h"
 #include "settings/Settings.h"
 
 namespace vorn {
@@ -58,7 +58,10 @@ GridMargins GridMarginsOf(const ChartSettingsState& cs, const IPrinter& printer)
 }  // namespace
 
 Statistics::Statistics(Context& ctx, StatisticsLinks links, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), links_(std::move(links)) {
+    : QWidget(parent),
+      printCommand(ctx, this, QStringLiteral("Top Movers.pdf")),
+      ctx_(ctx),
+      links_(std::move(links)) {
     setObjectName(QStringLiteral("Statistics"));
     setWindowTitle(QString::fromLatin1(kCaption));
 
@@ -298,28 +301,22 @@ void Statistics::nfPage_Click() {
 
 void Statistics::nmPrint_Click() {
     if (running_) return;
-    std::unique_ptr<IPrinter> printer;
-    if (MakePrinter) {
-        printer = MakePrinter();
-    } else {
-        PrinterOrPdf choice(this, QStringLiteral("Top Movers.pdf"));
-        printer = choice.ForDocument(1);
-    }
-    if (!printer) return;
-    const auto& cs = ctx_.chartsettings;
-    try {
-        printer->SetOrientation(cs.Orient == 2 ? IPrinter::Orientation::Landscape
-                                               : IPrinter::Orientation::Portrait);
-        printer->SetFont(FontSpec{Trim(cs.CFont), Val(cs.CFontSize) > 0 ? Val(cs.CFontSize) : 8,
-                                  false, false});
-        SS1->Print(*printer, false, GridMarginsOf(cs, *printer), kCaption);
-        printer->EndDoc();
-    } catch (const EndProgram&) {
-        throw;
-    } catch (...) {
-        printer->KillDoc();
-        throw;
-    }
+    printCommand.Run([this](IPrintSetupHost&, const PrinterForCopy& printers) {
+        GridPrint print;
+        print.caption = kCaption;
+        print.copies = CopyCount::One;
+        print.printCopy = [this](IPrinter& printer) {
+            const auto& cs = ctx_.chartsettings;
+            PrintDocument document(printer, FailedDocument::Abandoned);
+            BeginListDocument(cs, printer);
+            // The grid prints plain, in the print font or 8 points.
+            printer.SetFont(FontSpec{Trim(cs.CFont), Val(cs.CFontSize) > 0 ? Val(cs.CFontSize) : 8,
+                                     false, false});
+            SS1->Print(printer, false, GridMarginsOf(cs, printer), kCaption);
+            document.Finish();
+        };
+        PrintGridSelection(ctx_, print, printers);
+    });
 }
 
 void Statistics::SS1_HeadingClick() {

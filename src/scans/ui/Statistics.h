@@ -13,6 +13,7 @@
 #include "platform/Progress.h"
 #include "platform/qt/Grid.h"
 #include "scans/TopMovers.h"
+#include "settings/ui/PrintCommand.h"
 
 class QAction;
 class QGroupBox;
@@ -64,8 +65,8 @@ public:
     StatsFilter Filter = StatsFilter::FullyPaid;
     const MoverPass& LastPass() const { return pass_; }
 
-    // The printer of the printed grid; unset: the system's printer, or a PDF file.
-    std::function<std::unique_ptr<IPrinter>()> MakePrinter;
+    // File, Print: its printer.
+    PrintCommand printCommand;
 
     void Form_Load();
     void mnUpStats_Click();

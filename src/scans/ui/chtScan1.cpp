@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
@@ -21,20 +20,19 @@
 #include "common/Guarded.h"
 #include "common/ui/MenuHost.h"
 #include "common/ui/QtWindowFrame.h"
+#include "common/ui/QtWindowPlacement.h"
 #include "datafiles/ui/IndClass.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "platform/qt/Grid.h"
 #include "platform/qt/QtConvert.h"
-#include "platform/qt/QtPrinter.h"
 #include "pricedata/PriceGrid.h"
 #include "scans/ChartScanResults.h"
 #include "scans/ChartScanRun.h"
 #include "scans/ui/ScanWindowParts.h"
 #include "settings/ChartSettingsLoad.h"
 #include "settings/Settings.h"
-#include "settings/ui/PrintSetupHost.h"
 
 namespace vorn {
 
@@ -53,7 +51,10 @@ constexpr double kDesignWidth = 10500;  // twips
 }  // namespace
 
 chtScan1::chtScan1(Context& ctx, IMenuHost& host, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), host_(host) {
+    : QWidget(parent),
+      printCommand(ctx, this, QStringLiteral("Chart Scan.pdf")),
+      ctx_(ctx),
+      host_(host) {
     setObjectName(QStringLiteral("chtScan1"));
     setWindowTitle(QString());
 
@@ -152,7 +153,8 @@ chtScan1::chtScan1(Context& ctx, IMenuHost& host, QWidget* parent)
     SS1->setTextElideMode(Qt::ElideNone);
     SS1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    auto* layout = new QVBoxLayout(this);
+    // The content scrolls when the child area is smaller than it.
+    auto* layout = new QVBoxLayout(ScrollingContent(*this));
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(4);
     layout->addWidget(Label1);
@@ -184,11 +186,6 @@ chtScan1::chtScan1(Context& ctx, IMenuHost& host, QWidget* parent)
         if (row < 1) return;
         RunGuarded(ctx_, kCaption, [&] { SS1_RClick(row, col); });
     });
-
-    ShowPrintDialog = [this] { QtPrintSetupHost(ctx_, this).ShowPrintDialog(); };
-    ChooseFont = [this](int minSize, int maxSize) {
-        return QtPrintSetupHost(ctx_, this).ChoosePrinterFont(minSize, maxSize);
-    };
 }
 
 chtScan1::~chtScan1() {
@@ -217,11 +214,8 @@ QFont chtScan1::ChartFont() const {
 
 void chtScan1::Form_Load() {
     auto& s = ctx_.shell;
-    // At the child area's top left, as tall as the area.
-    QWidget* outer = this;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) outer = sub;
-    const int height = s.ChildAreaHeight > 0 ? TwipsToPixelsY(s.ChildAreaHeight) : outer->height();
-    outer->setGeometry(0, 0, outer->width(), std::max(1, height));
+    // At the child area's top left, as tall as the area and no wider.
+    PlaceInChildArea(*this, s.ChildAreaHeight, 0);
     s.HelpContext = std::to_string(kHelpTopic);
     s.ActiveFormName = "Scan1";
 
@@ -530,15 +524,9 @@ void chtScan1::Command3_Click() {
         if (SS1->Rows() == 1 && Trim(row[0]).empty()) break;
         report.rows.push_back(row);
     }
-    PrintSetupFunctions setup;
-    setup.printDialog = ShowPrintDialog;
-    setup.printerFont = ChooseFont;
-    PrinterForCopy printers = MakePrinter;
-    if (!printers) {
-        auto choice = std::make_shared<PrinterOrPdf>(this, QStringLiteral("Chart Scan.pdf"));
-        printers = [choice](int copy) { return choice->ForDocument(copy); };
-    }
-    PrintScanResults(ctx_, setup, report, printers);
+    printCommand.Run([&](IPrintSetupHost& host, const PrinterForCopy& printers) {
+        PrintScanResults(ctx_, host, report, printers);
+    });
 }
 
 // ---- the industry class box -------------------------------------------------

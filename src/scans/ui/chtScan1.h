@@ -11,9 +11,8 @@
 #include <optional>
 
 #include "common/WorkWindow.h"
-#include "pricedata/PriceReport.h"
 #include "scans/ChartScanCriteria.h"
-#include "settings/ChartFont.h"
+#include "settings/ui/PrintCommand.h"
 
 class QCheckBox;
 class QLabel;
@@ -83,12 +82,8 @@ public:
     void SortByPercentage();
     void FmtRow(int row);
 
-    // The Print dialog and the printer font dialog (by default the program's
-    // own) and the printer of each copy (by default the system's printer or
-    // PDF files).
-    std::function<void()> ShowPrintDialog;
-    std::function<std::optional<ChosenFont>(int minSize, int maxSize)> ChooseFont;
-    PrinterForCopy MakePrinter;
+    // The Print button's dialogs and printers.
+    PrintCommand printCommand;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -65,6 +66,8 @@ Main::Main(Context& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
     mdiArea_->setObjectName(QStringLiteral("MdiArea"));
     mdiArea_->setBackground(QColor(128, 128, 128));  // the old application workspace grey
     setCentralWidget(mdiArea_);
+    // The child area follows the inner area whenever it changes.
+    mdiArea_->installEventFilter(this);
     BuildMenus();
 
     // The shell's own commands; the areas wire theirs by WireMainMenu.
@@ -189,6 +192,7 @@ void Main::resizeEvent(QResizeEvent* e) {
 }
 
 bool Main::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == mdiArea_ && e->type() == QEvent::Resize) TakeChildArea(ctx_);
     // F1 on a highlighted item of an open menu opens that item's help topic.
     if (auto* menu = qobject_cast<QMenu*>(watched)) {
         if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) {
@@ -287,6 +291,10 @@ QWidget* Main::ShowForm(const std::string& name, const std::function<QWidget*()>
         // The frame goes with its window.
         connect(w, &QObject::destroyed, sub, &QObject::deleteLater);
         sub->show();
+        // No larger than the child area, once now and once the window's
+        // own opening (which follows this) has sized it.
+        KeepInChildArea(*w);
+        QTimer::singleShot(0, w, [w] { KeepInChildArea(*w); });
     } else {
         w->show();
         w->raise();

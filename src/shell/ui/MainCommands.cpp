@@ -50,6 +50,12 @@ void WireShellMenu(Context& ctx, Main& main) {
     // The windows the download commands hand over to (the download area's).
     MenuWindows windows;
     windows.ShowUpdateWindow = [&ctx, &main] {
+        // A window still loaded (Close hid it) lists the download folder
+        // afresh; with nothing to list it stays hidden.
+        if (auto* loaded = qobject_cast<DLList*>(main.Windows().Find("DLList"))) {
+            loaded->LoadAgain();
+            if (loaded->ClosedOnLoad()) return;
+        }
         main.ShowForm(
             "DLList",
             [&ctx, &main]() -> QWidget* {

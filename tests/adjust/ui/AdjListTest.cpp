@@ -375,8 +375,8 @@ TEST_F(AdjListFixture, PrintsToAPdfFile) {
     ctx.chartsettings.CFontSize = "10";
     Open();
     const std::filesystem::path pdf = t.root() / "Adjustments List.pdf";
-    w->ShowPrintDialog = [] {};
-    w->MakePrinter = [&](int) -> std::unique_ptr<IPrinter> {
+    w->printCommand.ShowPrintDialog = [] {};
+    w->printCommand.MakePrinter = [&](int) -> std::unique_ptr<IPrinter> {
         return QtPrinter::ToPdf(QString::fromStdString(pdf.string()));
     };
     w->alPrint->trigger();

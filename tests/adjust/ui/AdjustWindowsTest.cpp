@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -204,6 +206,68 @@ TEST_F(AdjustWindowsFixture, RemovalWindow) {
     EXPECT_EQ(t.messages.Texts(), std::vector<std::string>{"File has not previously been adjusted"});
     Settle();
     EXPECT_EQ(w->Removal(), nullptr);
+}
+
+// The windows in a child area as the main window holds them: each keeps the
+// size it opened at while its content changes.
+struct AdjustLayoutOnEachScreen : AdjustWindowsFixture {
+    QMdiArea area;
+    AdjustLayoutOnEachScreen() {
+        area.resize(900, 600);
+        area.show();
+        w = std::make_unique<Adjust>(ctx, [this](const std::string& name, QWidget* win) {
+            shown.push_back(name);
+            area.addSubWindow(win)->show();
+        });
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->show();
+    }
+};
+
+// Leaving a box writes the result line: the instruction panel keeps every
+// line and the buttons stay where the user aims at them.
+TEST_F(AdjustLayoutOnEachScreen, TheResultLineMovesNothing) {
+    struct Case {
+        int option;
+        const char *panel, *result;
+        std::vector<std::pair<const char*, const char*>> typed;
+        const char* line;
+    } cases[] = {
+        {0, "Label1", "Label2", {{"Text1", "1"}, {"Text2", "2"}}, "Ratio of Bonus Issue is  1: 2"},
+        {2, "Label3", "Label4", {{"Text1", "2"}, {"Text2", "1"}}, "Ratio of Bonus Issue is  2: 1"},
+        {1,
+         "Label3",
+         "Label11",
+         {{"Text1", "1"}, {"Text2", "4"}, {"Text4", "1.5"}},
+         "Ratio =  1: 4 @  1.5"},
+    };
+    for (const Case& c : cases) {
+        w->OptionClick(c.option);
+        AdjustKindWindow* k = Kind();
+        ASSERT_NE(k, nullptr) << c.option;
+        test::ShowAndSettle(*k);
+        auto* panel = k->findChild<QLabel*>(QString::fromLatin1(c.panel));
+        auto* result = k->findChild<QLabel*>(QString::fromLatin1(c.result));
+        ASSERT_TRUE(panel && result) << c.option;
+        const QRect buttons[] = {k->Command3->geometry(), k->Command2->geometry(),
+                                 k->Command1->geometry()};
+        const QRect panelBox = panel->geometry();
+
+        for (const auto& [box, text] : c.typed)
+            Leave(k->findChild<QLineEdit*>(QString::fromLatin1(box)), QString::fromLatin1(text));
+        Settle();
+        EXPECT_EQ(result->text(), QString::fromLatin1(c.line));
+        EXPECT_TRUE(result->isVisible()) << c.option;
+        EXPECT_EQ(k->Command3->geometry(), buttons[0]) << c.option;
+        EXPECT_EQ(k->Command2->geometry(), buttons[1]) << c.option;
+        EXPECT_EQ(k->Command1->geometry(), buttons[2]) << c.option;
+        EXPECT_EQ(panel->geometry(), panelBox) << c.option;
+        EXPECT_GE(panel->height(), panel->sizeHint().height()) << c.option;
+        EXPECT_TRUE(k->rect().contains(result->geometry())) << c.option;
+        EXPECT_GE(result->width(), result->fontMetrics().horizontalAdvance(result->text()))
+            << c.option;
+        Settle();
+    }
 }
 
 }  // namespace

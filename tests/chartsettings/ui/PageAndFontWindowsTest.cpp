@@ -4,11 +4,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -106,6 +108,29 @@ TEST_F(Windows, PrintMarginsStoreAChangeHoweverTheWindowCloses) {
     EXPECT_FALSE(page.isVisible());
     EXPECT_EQ(t.messages.Texts().back(),
               "There is no default printer and therefore cannot show Page setup");
+}
+
+// A page too large for the screen at a third of its size (A2 and larger):
+// the window still fits the screen, the page in its proportions, and a
+// margin set on it is the same share of the page.
+struct PagesOnEachScreen : Windows {};
+
+TEST_F(PagesOnEachScreen, APageTooLargeForTheScreenIsShownSmaller) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (double scale : {1.0, 3.0}) {
+        printer.paperWidthTwips = 3 * PixelsToTwipsX(area.width()) * scale / 1.4;
+        printer.paperHeightTwips = 3 * PixelsToTwipsY(area.height()) * scale;
+        printer.pageWidthTwips = printer.paperWidthTwips - 400;
+        printer.pageHeightTwips = printer.paperHeightTwips - 400;
+        CHTPage page(ctx, &printer, nullptr);
+        test::ShowAndSettle(page);
+        EXPECT_TRUE(area.contains(page.frameGeometry())) << scale;
+        const double shape = double(page.Picture->width()) / page.Picture->height();
+        EXPECT_NEAR(shape, printer.paperWidthTwips / printer.paperHeightTwips, 0.01) << scale;
+        page.pmDMarg->trigger();
+        page.pmClose->trigger();
+        EXPECT_EQ(ReadIni(ctx, "CHTPage", "PPRht"), ".94") << scale;
+    }
 }
 
 class OneFont : public IPrintSetupHost {

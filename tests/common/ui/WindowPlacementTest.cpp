@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "common/ui/QtWindowPlacement.h"
 #include "platform/qt/QtConvert.h"
@@ -44,6 +46,34 @@ TEST(WindowPlacement, TheFrameGoesWhereAskedAndStaysOnTheScreen) {
             }
         }
     }
+}
+
+// A window manager may frame a window late and leave it where it first
+// mapped it, its title bar above the screen: the window is placed again.
+// A move that keeps the frame on the screen (the user's) stays.
+TEST(WindowPlacement, AFrameLeftOffTheScreenAfterShowingIsPlacedAgain) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint wanted = area.topLeft() + QPoint(10, 10);
+    QWidget w(nullptr, Qt::Window);
+    w.resize(300, 200);
+    PlaceFrame(w, wanted);
+    test::ShowAndSettle(w);
+    ASSERT_EQ(w.frameGeometry().topLeft(), wanted);
+    const auto settle = [] {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 150) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+
+    // The title bar above the screen, as such a window manager leaves it.
+    w.windowHandle()->setFramePosition(area.topLeft() - QPoint(1, 20));
+    settle();
+    EXPECT_TRUE(area.contains(w.frameGeometry()));
+    EXPECT_EQ(w.frameGeometry().topLeft(), wanted);
+
+    w.move(area.topLeft() + QPoint(120, 90));
+    settle();
+    EXPECT_EQ(w.frameGeometry().topLeft(), area.topLeft() + QPoint(120, 90));
 }
 
 TEST(WindowPlacement, CentringAWindowTallerThanTheScreenKeepsItsTitleBarOnIt) {

@@ -163,6 +163,26 @@ TEST_F(ListWindows, EditorOffersToSaveTheListItLeaves) {
     EXPECT_EQ(ctx.data.Lists.Editor, nullptr);
 }
 
+TEST_F(ListWindows, EditorFindsAndKeepsACodeStoredInLowerCase) {
+    // A code a day file gave in lower case is stored so in the name file.
+    t.WriteFile(kData + "Names.dat", test::NameFileBytes({"WBC", "nwlc", "ANZ"}));
+    auto* w = Open<SubList>("mnuLists");
+    ASSERT_TRUE(w);
+    w->Text2->setText("NWLC");
+    w->Text2_Enter();
+    EXPECT_TRUE(t.messages.shown.empty());  // no "Code not found"
+    EXPECT_EQ(w->List1->Codes(), (Codes{"nwlc"}));
+    // Typed again in another case: already listed, and made current.
+    w->Text2->setText("Nwlc");
+    w->Text2_Enter();
+    EXPECT_EQ(w->List1->Codes(), (Codes{"nwlc"}));
+    EXPECT_EQ(w->List1->currentRow(), 0);
+    // The save finds it in the name file.
+    w->SaveSubList();
+    EXPECT_EQ(t.ReadFile(List('A')), test::ChartListBytes({{2, "nwlc"}}));
+    w->close();
+}
+
 TEST_F(ListWindows, EditorColumnsAndLastList) {
     WriteIni(ctx, "SubLists", "Columns", "20");
     WriteIni(ctx, "SubLists", "Last", "3");

@@ -63,7 +63,7 @@ struct DataStatWindow : ::testing::Test {
     DataStat* Report() {
         auto* w = qobject_cast<DataStat*>(shown.get());
         if (w)
-            w->ShowPrintDialog = [this] {
+            w->printCommand.ShowPrintDialog = [this] {
                 ++printDialogs;
                 ctx.shell.CancelRequested = false;
                 ctx.shell.PrintCopies = 1;
@@ -112,10 +112,10 @@ TEST_F(DataStatWindow, EditRemoveAndPrint) {
 
     // The report prints from the list as it stands; the font is asked for first.
     std::vector<std::string> printed, order;
-    w->MakePrinter = [&]() -> std::unique_ptr<IPrinter> {
+    w->printCommand.MakePrinter = [&](int) -> std::unique_ptr<IPrinter> {
         return std::make_unique<KeptPrinter>(printed);
     };
-    w->ChooseFont = [&](int, int) -> std::optional<ChosenFont> {
+    w->printCommand.ChooseFont = [&](const FontChoice&) -> std::optional<ChosenFont> {
         order.push_back(printed.empty() ? "font before printing" : "font after printing");
         return ChosenFont{"Courier", 9, false, false};
     };

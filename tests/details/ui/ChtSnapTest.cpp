@@ -150,9 +150,9 @@ TEST_F(ChtSnapFixture, TheFetchFillsTheSheetThroughTheProgram) {
 
     // The sheet prints with the caption as its title.
     std::vector<std::string> texts;
-    w->ShowPrintDialog = [this] { ctx.shell.PrintCopies = 1; };
+    w->printCommand.ShowPrintDialog = [this] { ctx.shell.PrintCopies = 1; };
     ctx.chartsettings.CFont = "Arial";
-    w->MakePrinter = [&texts](int) {
+    w->printCommand.MakePrinter = [&texts](int) {
         struct Keeping : test::RecordingPicture {
             std::vector<std::string>* out;
             ~Keeping() override { *out = Texts(); }

@@ -104,6 +104,19 @@ TEST_F(StockInfTest, ShowsTheChartsSecurityAndTypedCodes) {
     EXPECT_EQ(FromQString(w->Text1->text()), "ANZ");
 }
 
+// The last field runs to the record's end in blanks: the list shows its
+// value whole, with no "..." after it.
+TEST_F(StockInfTest, TheLastValueShowsWithoutAnEllipsis) {
+    ctx.data.NameRec.Code = "BHP   ";
+    auto w = Open(stockmode::Chart);
+    QTreeWidgetItem* type = Row(*w, "Type");
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->text(1), QStringLiteral("ORD"));
+    const int room = w->ListView1->columnWidth(1) - 8;
+    EXPECT_EQ(w->ListView1->fontMetrics().elidedText(type->text(1), Qt::ElideRight, room),
+              type->text(1));
+}
+
 TEST_F(StockInfTest, ClosingAsksARedrawOnlyOfAnOpenChartWindow) {
     ctx.data.NameRec.Code = "BHP   ";
     {

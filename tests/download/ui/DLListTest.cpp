@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -109,6 +111,33 @@ TEST_F(DLListTest, CancelStopsUpdateAllBetweenFiles) {
     EXPECT_FALSE(w.CancelButton->isEnabled());
 }
 
+TEST_F(DLListTest, ADayLeftUnfinishedStaysListedAndStopsUpdateAll) {
+    for (const char* f : {"02JAN04.D", "03JAN04.D", "04JAN04.D"}) t.WriteFile(dl + f, "x");
+    DLList w(ctx, Links());
+    w.show();
+    int runs = 0;
+    w.run = [&](Context& c, IUpdateStatus&, const UpdateLinks&, UpdateTally&) {
+        UpdateRunResult r;
+        r.unfinished = ++runs >= 2;
+        r.finished = !c.download.MoreFilesFollow || r.unfinished;
+        return r;
+    };
+    w.Command3->click();
+    EXPECT_EQ(runs, 2);  // the third day waits for the second
+    ASSERT_EQ(w.List1->count(), 2);
+    EXPECT_EQ(FromQString(w.List1->item(0)->text()), "03JAN04.D  ");
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.Command3->isEnabled());
+
+    // "Update 1 Day" on the last entry: the window stays open on the message.
+    delete w.List1->takeItem(1);
+    w.List1->setCurrentRow(0);
+    w.Command1->click();
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(w.List1->count(), 1);
+    EXPECT_TRUE(w.isVisible());
+}
+
 TEST_F(DLListTest, UpdateOneDayRemovesTheMergedEntry) {
     for (const char* f : {"02JAN04.D", "03JAN04.D", "04JAN04.D"}) t.WriteFile(dl + f, "x");
     DLList w(ctx, Links());
@@ -130,6 +159,44 @@ TEST_F(DLListTest, UpdateOneDayRemovesTheMergedEntry) {
     EXPECT_TRUE(w.Command3->isEnabled());
     EXPECT_EQ(Text(w.Label8[1]), " Data files updated with x");
     EXPECT_TRUE(w.isVisible());
+}
+
+// Counts the paint events of a widget.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(DLListTest, TheRunsQuestionIsPaintedOverAndTheLastLineShowsTheWholeFile) {
+    t.WriteFile(dl + "02JAN04.D", "x");
+    DLList w(ctx, Links());
+    w.resize(w.minimumSizeHint());
+    w.show();
+    QApplication::processEvents();
+    PaintCounter counter;
+    w.installEventFilter(&counter);
+    const std::string last = " Data files updated with " + dl + "02JAN04.D";
+    int paintsAfterAnswer = -1;
+    w.run = [&](Context& c, IUpdateStatus& s, const UpdateLinks&, UpdateTally&) {
+        const int before = counter.paints;
+        c.messages().MsgBox("Replace ?", mb::OKCancel, "Update");
+        paintsAfterAnswer = counter.paints - before;  // painted before the run goes on
+        s.Show(StatusLine::Step, last);
+        return UpdateRunResult{};
+    };
+    w.Command1->click();
+    EXPECT_EQ(t.messages.Texts().back(), "Replace ?");  // the question was asked
+    EXPECT_GT(paintsAfterAnswer, 0);
+    w.removeEventFilter(&counter);
+    // The status line holds the whole file name and wraps to show it.
+    QApplication::processEvents();
+    QString shown = w.Label8[1]->text();
+    shown.remove(QChar(0x200B));
+    EXPECT_EQ(FromQString(shown), last);
+    EXPECT_LE(w.Label8[1]->heightForWidth(w.Label8[1]->width()), w.Label8[1]->height());
 }
 
 TEST_F(DLListTest, RemoveDateAsksFirst) {

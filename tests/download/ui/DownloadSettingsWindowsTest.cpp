@@ -288,7 +288,7 @@ TEST_F(UpdateListWindowTest, EditsRowsAndCodes) {
     };
     std::vector<std::string> printed;
     w->SS1->SetText(1, 1, "ZZZ");
-    w->MakePrinter = [&] {
+    w->printCommand.MakePrinter = [&](int) {
         auto p = std::make_unique<KeptPrinter>();
         p->out = &printed;
         return std::unique_ptr<IPrinter>(std::move(p));

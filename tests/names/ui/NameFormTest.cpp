@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QStyle>
+#include <algorithm>
 
 #include "datafiles/IndustryClasses.h"
 #include "datafiles/NameFile.h"
@@ -83,6 +85,31 @@ TEST_F(NameFormFixture, LoadShowsTheRecordsUnderTheirHeadings) {
     EXPECT_FALSE(w->nmRemExOpt->isVisible());
     ASSERT_EQ(w->Combo1->count(), 3);
     EXPECT_EQ(w->Combo1->item(1)->text(), QStringLiteral("013   Banks"));
+}
+
+// The active column's heading shows in bold: wrapped within a narrow column
+// it may need more lines, and the heading row grows to hold them all.
+TEST_F(NameFormFixture, TheActiveHeadingFitsItsRowAtAnyWidth) {
+    auto w = Open();
+    Grid& g = *w->SS1;
+    QHeaderView* header = g.horizontalHeader();
+    g.SetActiveCell(1, namecol::Name);
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    const int pad = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    int mostLines = 0;
+    for (int width : {400, 150, 90, 60}) {
+        g.setColumnWidth(namecol::Name - 1, width);
+        QApplication::processEvents();
+        const QString heading = g.horizontalHeaderItem(namecol::Name - 1)->text();
+        const QRect text = fm.boundingRect(QRect(0, 0, width - pad, 1000),
+                                           Qt::AlignCenter | Qt::TextWordWrap, heading);
+        mostLines = std::max(mostLines, text.height() / fm.lineSpacing());
+        EXPECT_GE(header->height(), text.height() + pad) << width;
+        EXPECT_GE(header->height(), 2 * g.verticalHeader()->defaultSectionSize()) << width;
+    }
+    EXPECT_GE(mostLines, 3);  // the narrow widths did wrap it further
 }
 
 TEST_F(NameFormFixture, EditsFollowTheColumnRules) {

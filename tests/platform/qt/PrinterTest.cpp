@@ -5,8 +5,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "chartsettings/ChartSettingsState.h"
+#include "common/PrintMargins.h"
 #include "platform/qt/Grid.h"
 #include "platform/qt/QtPrinter.h"
+#include "support/PagePrinter.h"
 
 namespace vorn {
 namespace {
@@ -85,6 +88,39 @@ TEST(Grid, PrintsAcrossPages) {
     g.Print(*p, false, {720, 720, 720, 720});
     p->EndDoc();
     EXPECT_GT(MediaBoxes(ReadFile(file)).size(), 1u);
+}
+
+TEST(Grid, PrintsInsideThePrintableArea) {
+    // A grid as wide as several pages (the top movers' twelve columns, the
+    // update list's three), its rows over several pages, with no margins or
+    // with the list margins, in the largest print font.
+    Grid g;
+    g.SetCols(12);
+    g.SetRows(120);
+    for (int c = 1; c <= 12; ++c) {
+        g.SetColWidthTwips(c, c == 12 ? 6000 : 1800);
+        g.SetText(0, c, "HEADING\nTWO LINES");
+        for (int r = 1; r <= 120; ++r) g.SetText(r, c, std::string(40, 'W'));
+    }
+    for (const bool listMargins : {false, true}) {
+        ChartSettingsState cs;
+        // As the top movers print: the turn and font first, then the grid
+        // within the list margins (the update list: none).
+        auto print = [&](IPrinter& p) {
+            p.SetOrientation(cs.Orient == 2 ? IPrinter::Orientation::Landscape
+                                            : IPrinter::Orientation::Portrait);
+            p.SetFont(FontSpec{"Arial", 12, false, false});
+            GridMargins m;
+            if (listMargins) {
+                const double w = p.PageWidthTwips(), h = p.PageHeightTwips();
+                const ListPrintArea a = ListPrintAreaOf(cs, w, h);
+                m = {a.left, a.top, w - a.left - a.width, h - a.top - a.height};
+            }
+            g.Print(p, false, m, "Top Movers by Percentage");
+        };
+        EXPECT_EQ(test::OutsideOnEveryPage(cs, print), std::vector<std::string>{})
+            << (listMargins ? "list margins" : "no margins");
+    }
 }
 
 }  // namespace

@@ -414,9 +414,9 @@ TEST_F(DataFormFixture, PrintTakesTheSelectedRowsAndHoldsTheWindow) {
     ctx.chartsettings.CFont = "Courier";
     auto printing = std::make_unique<DataForm>(ctx, links, path, "ABC HOLDINGS");
     printing->Form_Load();
-    printing->ShowPrintDialog = [&] { ++dialogs; };
+    printing->printCommand.ShowPrintDialog = [&] { ++dialogs; };
     std::vector<test::RecordingPicture> docs;
-    printing->MakePrinter = [&](int) -> std::unique_ptr<IPrinter> {
+    printing->printCommand.MakePrinter = [&](int) -> std::unique_ptr<IPrinter> {
         struct Kept : test::RecordingPicture {
             std::vector<test::RecordingPicture>& out;
             explicit Kept(std::vector<test::RecordingPicture>& o) : out(o) {}

@@ -141,9 +141,9 @@ TEST_F(ChtScan1Fixture, ScanSortDeleteAndListZ) {
 
     // The report prints the grid's rows.
     std::vector<std::string> printed;
-    w->ShowPrintDialog = [] {};
+    w->printCommand.ShowPrintDialog = [] {};
     ctx.chartsettings.CFont = "Arial";
-    w->MakePrinter = [&printed](int) -> std::unique_ptr<IPrinter> {
+    w->printCommand.MakePrinter = [&printed](int) -> std::unique_ptr<IPrinter> {
         struct P : test::RecordingPicture {
             explicit P(std::vector<std::string>& out) : out_(out) {}
             ~P() override { out_ = Texts(); }
@@ -166,6 +166,17 @@ TEST_F(ChtScan1Fixture, ScanSortDeleteAndListZ) {
     EXPECT_EQ(t.ReadFile(ListZPath()), test::ChartListBytes({{2, "TWELVE"}, {4, "DOWN"}}));
     ASSERT_FALSE(t.notice.shows.empty());
     EXPECT_EQ(t.notice.shows.back().text, "Saved");
+}
+
+TEST_F(ChtScan1Fixture, ACodeStoredInLowerCaseReachesListZInCapitals) {
+    market.Add("abc", {1.00f, 1.00f, 1.10f});
+    chtScan1* w = Open();
+    w->Command1->click();
+    ASSERT_EQ(w->SS1->Rows(), 1);
+    EXPECT_EQ(w->SS1->Text(1, 1), "abc");
+    w->close();
+    host.shown.reset();
+    EXPECT_EQ(t.ReadFile(ListZPath()), test::ChartListBytes({{1, "ABC"}}));
 }
 
 TEST_F(ChtScan1Fixture, AScanWithoutHitsLeavesListZ) {

@@ -1,5 +1,5 @@
 // The volume scan window: its starting state and what closing keeps, a run
-// into its list.
+// into its list; both scan windows list their hits before the closing message.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,7 +8,12 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "datafiles/ChartLists.h"
+#include "platform/qt/QtConvert.h"
 #include "scans/ScanMarket.h"
 #include "scans/ui/ChtScan2.h"
 #include "scans/ui/ChtScan3.h"
@@ -82,6 +87,41 @@ TEST_F(ChtScan2Fixture, TheParabolicScanWindow) {
     w->close();
     host.shown.reset();
     EXPECT_EQ(GetSetting(ctx, "Scan3_Other", ""), " 0,0.005,1.00, 0,, 0,, 1, 0, 0");
+}
+
+TEST_F(ChtScan2Fixture, TheHitsAreListedBeforeTheClosingMessage) {
+    market.Add("UP", {1, 1, 1.2f});
+    market.Add("FALL", {1, 2, 3, 4, 5, 6, 1});
+    struct Case {
+        const char* item;
+        std::vector<std::string> hits;
+        std::function<void(QWidget*)> choose;
+    };
+    const Case cases[] = {
+        {"mnuChartScan2",  // a move of 10 % either way
+         {"UP", "FALL"},
+         [](QWidget* w) { static_cast<ChtScan2*>(w)->Check3->setChecked(true); }},
+        {"mnuChtScan3",  // a break down
+         {"FALL"},
+         [](QWidget* w) { static_cast<ChtScan3*>(w)->Check5->setChecked(true); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.item);
+        ScanListWindow* w = Open<ScanListWindow>(k.item);
+        ASSERT_NE(w, nullptr);
+        k.choose(w);
+        std::vector<std::string> listedAtMessage;
+        t.messages.onMessage = [&](const auto&) {
+            for (int i = 0; i < w->List1->topLevelItemCount(); ++i)
+                listedAtMessage.push_back(FromQString(w->List1->topLevelItem(i)->text(0)));
+        };
+        w->Command1->click();
+        t.messages.onMessage = nullptr;
+        EXPECT_EQ(t.messages.shown.back().text.rfind("The codes have been stored", 0), 0u);
+        EXPECT_EQ(listedAtMessage, k.hits);
+        w->close();
+        host.shown.reset();
+    }
 }
 
 }  // namespace

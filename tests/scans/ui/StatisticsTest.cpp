@@ -125,7 +125,7 @@ TEST_F(StatisticsFixture, DisplayPrintAndCloseKeepToTheWindow) {
     EXPECT_EQ(pages, 1);
 
     std::vector<std::string> texts;
-    w->MakePrinter = [&texts] {
+    w->printCommand.MakePrinter = [&texts](int) {
         struct Keeping : test::RecordingPicture {
             std::vector<std::string>* out;
             ~Keeping() override {

@@ -146,6 +146,27 @@ TEST_F(MenuWiring, DownloadCommandsSayWhatIsMissing) {
     EXPECT_FALSE(main->MenuEnabled("mnuFile"));
     list->Command2->click();
     EXPECT_TRUE(main->MenuEnabled("mnuFile"));
+    // Hidden by Close, then shown again with a new day file waiting: the
+    // window lists the download folder afresh, its status lines blank.
+    list->Label2->setText("FINISHED");
+    t.WriteFile("C:\\vornwin\\download\\Out\\16SEP98.d", "");
+    main->RunCommand("mnuModem");
+    ASSERT_EQ(main->Windows().Find("DLList"), list);
+    auto* frame = qobject_cast<QMdiSubWindow*>(list->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->isHidden());
+    ASSERT_EQ(list->List1->count(), 2);
+    EXPECT_EQ(list->List1->item(1)->text().trimmed(), "16SEP98.d");
+    EXPECT_EQ(list->Label2->text(), "Updating");
+    EXPECT_FALSE(main->MenuEnabled("mnuFile"));
+    list->Command2->click();
+    // With nothing left to list it reports so and stays hidden.
+    ctx.fs().Remove("C:\\vornwin\\download\\Out\\15SEP98.d");
+    ctx.fs().Remove("C:\\vornwin\\download\\Out\\16SEP98.d");
+    main->RunCommand("mnuModem");
+    EXPECT_EQ(t.messages.shown.back().text, " There are no downloaded files to update. ");
+    EXPECT_TRUE(frame->isHidden());
+    EXPECT_TRUE(main->MenuEnabled("mnuFile"));
     // Market Snapshot and Market Statistics open their windows in the child
     // area, the menus left as they are.
     const bool menus = main->MenuEnabled("mnuFile");
