@@ -1,6 +1,5 @@
 #include "adjust/BulkRun.h"
 
-#include <cstring>
 #include <exception>
 #include <map>
 #include <optional>
@@ -45,9 +44,7 @@ RowOutcome Skip(std::string reason) {
 }
 
 std::int16_t FlagOf(const char* rec) {
-    std::int16_t flag;
-    std::memcpy(&flag, rec, sizeof flag);
-    return flag;
+    return rec::GetI16(rec, namefield::Flag);
 }
 
 // The name file of one folder, read once: its bytes, the code -> first record
@@ -144,6 +141,7 @@ public:
         } catch (const Probe& p) {
             starts = p.starts;
         } catch (const VbError&) {
+            starts = false;  // unreadable: taking the row meets the failure and names it
         }
         probing_ = false;
         return starts;
@@ -199,12 +197,11 @@ private:
                      [&] { WriteRecordBytes(fs_, f.path, kNameRecordLength, n, f.Record(n)); });
     }
     void SetFlag(FolderNames& f, std::int32_t n, std::int16_t flag) {
-        std::memcpy(f.Record(n), &flag, sizeof flag);
+        rec::PutI16(f.Record(n), namefield::Flag, flag);
         WriteName(f, n);
     }
     void SetCode(FolderNames& f, std::int32_t n, const std::string& code) {
-        std::memcpy(f.Record(n) + kNameCodeOffset, PadField(code, kNameCodeWidth).data(),
-                    kNameCodeWidth);
+        rec::PutText(f.Record(n), kNameCodeOffset, kNameCodeWidth, code);
         WriteName(f, n);
         f.codes = NameCodeMap(f.bytes);  // the old code may stand further down
     }
@@ -252,8 +249,8 @@ private:
         const std::string message = "Adding " + code + " " + name + " to Name File";
         if (const std::int32_t n = f.codes.FirstRecordOf(code)) {
             char* rec = f.Record(n);
-            std::memcpy(rec + 10, PadField(name, 35).data(), 35);
-            std::memcpy(rec + 87, PadField(cls, 3).data(), 3);
+            rec::PutText(rec, namefield::Name, namefield::NameWidth, name);
+            rec::PutText(rec, namefield::IndClass, namefield::IndClassWidth, cls);
             WriteName(f, n);
             Status(message);
             return Applied();
@@ -262,8 +259,8 @@ private:
         // A new entry starts from a blank record, not from the last one read.
         NameRecord r;
         r.Code = PadField(code, kNameCodeWidth);
-        r.Name = PadField(name, 35);
-        r.IndClass = PadField(cls, 3);
+        r.Name = PadField(name, namefield::NameWidth);
+        r.IndClass = PadField(cls, namefield::IndClassWidth);
         const std::int32_t n = CheckRecordCount(std::int64_t{f.Count()} + 1);
         std::string rec(kNameRecordLength, ' ');
         EncodeNameRecord(r, rec.data());
@@ -315,7 +312,7 @@ private:
         // The entry: done when it has left the old code or is flagged.
         if (fromRec != 0 && !(resume_ && FlagOf(f.Record(fromRec)) == kRemoveFlag)) {
             if (toRec != 0) {
-                std::memcpy(f.Record(fromRec), &kRemoveFlag, sizeof kRemoveFlag);
+                rec::PutI16(f.Record(fromRec), namefield::Flag, kRemoveFlag);
                 if (fromThere && !fs_.FileExists(toPath)) SetCode(f, fromRec, to);
                 else WriteName(f, fromRec);
             } else {

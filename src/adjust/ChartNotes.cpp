@@ -18,6 +18,19 @@ double RoundTo4(double v) {
     return RoundHalfEven(v * 10000) / 10000;
 }
 
+// The note's price rescaled when it is dated on or before the event; none
+// when it is later, or its date or price lies beyond every number (the price
+// then stays as it is).
+std::optional<std::string> RescaledPrice(const TextNoteRecord& note, double event,
+                                         double factor) {
+    try {
+        if (event < Val(note.Date)) return std::nullopt;
+        return FormatNumber(RoundTo4(Val(note.Price) * factor), "#.00");
+    } catch (const VbError&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::optional<RescaledNotes> RescaledNoteLines(const ChartNotesPlace& place, std::string_view code,
@@ -40,13 +53,7 @@ std::optional<RescaledNotes> RescaledNoteLines(const ChartNotesPlace& place, std
             out.lines.push_back(Trim(line));
             continue;
         }
-        std::string price = Trim(note.Price);
-        try {
-            if (event >= Val(note.Date))
-                price = FormatNumber(RoundTo4(Val(note.Price) * factor), "#.00");
-        } catch (const VbError&) {
-            // a date or price beyond every number: the price stays as it is
-        }
+        const std::string price = RescaledPrice(note, event, factor).value_or(Trim(note.Price));
         out.lines.push_back(Trim(note.Kind) + "," + Trim(note.Size) + "," + Trim(note.Date) + "," +
                             price + "," + Trim(note.Text) + "," + colour);
     }

@@ -1,6 +1,5 @@
 #include "adjust/CodeChange.h"
 
-#include <cstring>
 
 #include "common/Context.h"
 #include "datafiles/NameFile.h"
@@ -9,6 +8,7 @@
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
 
 namespace vorn {
@@ -30,11 +30,9 @@ bool RenameNameEntry(Context& ctx, const std::string& oldCode, const std::string
     ctx.data.NameCount = static_cast<std::int16_t>(count);
     for (std::int32_t n = 1; n <= count; ++n) {
         char* rec = bytes.data() + std::size_t(n - 1) * kNameRecordLength;
-        if (UCase(Trim(std::string_view(rec + kNameCodeOffset, kNameCodeWidth))) != oldCode)
-            continue;
+        if (UCase(Trim(rec::GetText(rec, kNameCodeOffset, kNameCodeWidth))) != oldCode) continue;
         if (!write) return true;
-        const std::string code = PadField(newCode, kNameCodeWidth);
-        std::memcpy(rec + kNameCodeOffset, code.data(), kNameCodeWidth);
+        rec::PutText(rec, kNameCodeOffset, kNameCodeWidth, newCode);
         status("RENAMING NAME FILE ENTRY");
         ChangingFile(path, "written",
                      [&] { WriteRecordBytes(ctx.fs(), path, kNameRecordLength, n, rec); });

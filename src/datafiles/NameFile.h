@@ -21,13 +21,16 @@ inline const char* const kNameBackupName = "names.bak";
 // Where the six-character code stands in a stored name record.
 inline constexpr int kNameCodeOffset = 2;
 inline constexpr int kNameCodeWidth = 6;
-// Where fields stand in a stored name record: the flag and the record type,
-// the chart base, ceiling and point-and-figure increment, the reserved single
-// and the two percentage band widths.
+// Where fields stand in a stored name record: the flag, the record type and
+// the name, the chart base, ceiling and point-and-figure increment, the
+// reserved single, the two percentage band widths, the category and the
+// industry class.
 namespace namefield {
-inline constexpr int Flag = 0, RecType = 8;
+inline constexpr int Flag = 0, RecType = 8, Name = 10;
 inline constexpr int Base = 60, Top = 64, PFInc = 68, Reserved = 72;
 inline constexpr int PctAbove = 76, PctBelow = 78;
+inline constexpr int Category = 84, IndClass = 87;
+inline constexpr int NameWidth = 35, IndClassWidth = 3;
 }  // namespace namefield
 
 // The folder (ending in "\") followed by "Names.dat".

@@ -1,6 +1,5 @@
 #include "names/NameData.h"
 
-#include <cstring>
 #include <unordered_set>
 
 #include "common/Context.h"
@@ -11,22 +10,16 @@
 #include "datafiles/RecordIO.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
 
 namespace vorn {
 
 namespace {
 
-std::int16_t Int16At(const char* p) {
-    const auto lo = static_cast<unsigned char>(p[0]), hi = static_cast<unsigned char>(p[1]);
-    return static_cast<std::int16_t>(std::uint16_t(lo | (hi << 8)));
-}
-
 std::string CodeAt(const char* rec) {
     return Trim(std::string_view(rec + kNameCodeOffset, kNameCodeWidth));
 }
-
-constexpr int kFlagOffset = 0, kTypeOffset = 8, kCategoryOffset = 84;
 
 // One question with its latch: latched, the stored answer "Yes to All" is
 // acted on without asking.
@@ -52,8 +45,8 @@ void ReportSkipped(Context& ctx, const std::vector<std::string>& skipped) {
 }  // namespace
 
 std::string NameFileSortKey(const char* record) {
-    return PadField(FormatNumber(Int16At(record + kCategoryOffset), "000") +
-                        CStr(std::int32_t(Int16At(record + kTypeOffset))) + CodeAt(record),
+    return PadField(FormatNumber(rec::GetI16(record, namefield::Category), "000") +
+                        CStr(std::int32_t(rec::GetI16(record, namefield::RecType))) + CodeAt(record),
                     12);
 }
 
@@ -69,7 +62,7 @@ std::int32_t SortNameRecords(const FileSystem& fs, ITaskBox& box, const std::str
     kept.reserve(size_t(n));
     for (std::int32_t i = 0; i < n; ++i) {
         const char* rec = bytes.data() + size_t(i) * kNameRecordLength;
-        if (Int16At(rec + kFlagOffset) != 1) kept.push_back(rec);
+        if (rec::GetI16(rec, namefield::Flag) != 1) kept.push_back(rec);
     }
     const std::vector<std::int32_t> order =
         GapSortOrderBy(static_cast<std::int32_t>(kept.size()),
@@ -139,8 +132,7 @@ NameDataEnd CheckNameDataFiles(Context& ctx, const NameDataView& view) {
             if (answer == yestoall::Cancel) return NameDataEnd::Cancelled;
             if (answer != yestoall::No) {
                 sortNeeded = true;
-                rec[kFlagOffset] = 1;
-                rec[kFlagOffset + 1] = 0;
+                rec::PutI16(rec, namefield::Flag, 1);
                 ChangingFile(path, "written",
                              [&] { WriteRecordBytes(ctx.fs(), path, kNameRecordLength, i, rec); });
             }

@@ -1,7 +1,6 @@
 #include "names/NameRows.h"
 
 #include <algorithm>
-#include <cstring>
 #include <unordered_map>
 
 #include "common/Context.h"
@@ -12,6 +11,7 @@
 #include "datafiles/RecordIO.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "settings/Settings.h"
 
@@ -20,12 +20,6 @@ namespace vorn {
 namespace {
 
 const char* const kNameFileCaption = "Name File";
-
-std::int16_t StoredFlag(const char* rec) {
-    std::uint16_t v = std::uint16_t(static_cast<unsigned char>(rec[0])) |
-                      std::uint16_t(std::uint16_t(static_cast<unsigned char>(rec[1])) << 8);
-    return static_cast<std::int16_t>(v);
-}
 
 // Closes the window's progress bar however a run ends.
 class ProgressGuard {
@@ -134,8 +128,8 @@ std::vector<NameGridRow> LoadNameRows(Context& ctx, const NameFormState& state) 
     // Loading clears every removal mark of the file at once.
     for (std::int32_t i = 1; i <= n; ++i) {
         char* rec = bytes.data() + size_t(i - 1) * kNameRecordLength;
-        if (StoredFlag(rec) == 0) continue;
-        rec[0] = rec[1] = 0;
+        if (rec::GetI16(rec, namefield::Flag) == 0) continue;
+        rec::PutI16(rec, namefield::Flag, 0);
         ChangingFile(path, "written",
                      [&] { WriteRecordBytes(ctx.fs(), path, kNameRecordLength, i, rec); });
     }
