@@ -77,8 +77,9 @@ TEST_F(AdjustSweep, ManualAdjustment) {
 }
 
 // Under the whole-market service, with the indices' folder beside the
-// equities' (the data folder).
-struct BulkSweep : AdjustSweep {
+// equities' (the data folder). A bulk run makes many changes: each sweep runs
+// as two tests, one over each half of them.
+struct BulkSweep : AdjustSweep, ::testing::WithParamInterface<int> {
     const std::string idx = "C:\\wm\\idx\\";
 
     BulkSweep() {
@@ -96,6 +97,8 @@ struct BulkSweep : AdjustSweep {
             MakeAdjustments(ctx, file, rows, [this](const std::string& s) { status.push_back(s); });
         });
         w.successes = {"Adjustments completed"};
+        w.slice = GetParam();
+        w.slices = 2;
         // The list recording a failure: its rows whole, flag and reason aside.
         w.wholeAnyway = [list](const std::string& rel, const std::string& bytes) {
             if (rel.find("Adjust.Lst") == std::string::npos) return false;
@@ -115,7 +118,7 @@ struct BulkSweep : AdjustSweep {
     }
 };
 
-TEST_F(BulkSweep, PriceAndNameEvents) {
+TEST_P(BulkSweep, PriceAndNameEvents) {
     t.WriteFile(data + "Names.dat", test::NameFileBytes({"ABC", "DEF", "XYZ"}));
     for (const char* c : {"ABC", "DEF", "XYZ", "GHI"}) t.WriteFile(data + c + ".WDT", March(1, 5, 2));
     t.WriteFile(ctx.shell.ChtMiscFolder + "ABC.txt", "T,8,20040302,2.00,note,1\r\n");
@@ -136,7 +139,7 @@ TEST_F(BulkSweep, PriceAndNameEvents) {
     EXPECT_EQ(t.ReadFile(data + "Names.dat").size(), 4u * 96);
 }
 
-TEST_F(BulkSweep, CodeChangesAndRemovalsOverTwoFolders) {
+TEST_P(BulkSweep, CodeChangesAndRemovalsOverTwoFolders) {
     t.WriteFile(data + "Names.dat", test::NameFileBytes({"ABC", "OLD", "NEW"}));
     t.WriteFile(data + "OLD.WDT", March(1, 4, 1));
     t.WriteFile(data + "NEW.WDT", March(3, 5, 3));
@@ -164,6 +167,8 @@ TEST_F(BulkSweep, CodeChangesAndRemovalsOverTwoFolders) {
     EXPECT_FALSE(t.Exists(data + kRebuildMarker));
     EXPECT_FALSE(t.Exists(idx + kRebuildMarker));
 }
+
+INSTANTIATE_TEST_SUITE_P(HalvesOfTheChanges, BulkSweep, ::testing::Values(0, 1));
 
 TEST_F(AdjustSweep, CodeChangeThatCombinesTwoFiles) {
     t.WriteFile(data + "Names.dat", test::NameFileBytes({"AAA", "XYZ", "ABC"}));

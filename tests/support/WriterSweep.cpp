@@ -207,7 +207,9 @@ int SweepWriter(const SweptWriter& w) {
         }
     };
     const int killEvery = std::max(1, changes / kRealKills);
-    for (int k = 1; k <= changes; ++k) {
+    const int slices = std::max(1, w.slices);
+    const int first = changes * w.slice / slices + 1, last = changes * (w.slice + 1) / slices;
+    for (int k = first; k <= last; ++k) {
         // The k-th change fails.
         fresh(start);
         std::vector<std::string> texts;

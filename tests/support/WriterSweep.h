@@ -38,9 +38,14 @@ struct SweptWriter {
     // A file (relative to root) whose content is none of its versions, yet
     // whole (a list whose rows record a failure); may be empty.
     std::function<bool(const std::string& rel, const std::string& bytes)> wholeAnyway;
+    // The changes this sweep takes: the slice `slice` (from 0) of `slices`
+    // equal runs of k, so that a long sweep runs as several tests.
+    int slice = 0;
+    int slices = 1;
 };
 
-// Runs the sweep; returns the number of changes of the uninterrupted run.
+// Runs the sweep over the writer's slice of the changes; returns the number
+// of changes of the uninterrupted run.
 int SweepWriter(const SweptWriter& w);
 
 // A folder for a sweep's files held in memory (/dev/shm) when there is one,
