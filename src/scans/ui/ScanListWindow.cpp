@@ -49,6 +49,10 @@ void ScanListWindow::MakeList() {
     List1->setColumnCount(static_cast<int>(columns_.size()));
     List1->setHeaderLabels(columns_);
     List1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Each column as wide as its texts: a stretched last column is sized
+    // before the vertical scroll bar takes its room, and its right-aligned
+    // texts (the move, the direction) end up under the bar, off the view.
+    List1->header()->setStretchLastSection(false);
     List1->setMinimumWidth(TwipsToPixelsX(3800));
 }
 

@@ -1,11 +1,14 @@
 // The volume scan window: its starting state and what closing keeps, a run
-// into its list; both scan windows list their hits before the closing message.
+// into its list; both scan windows list their hits before the closing message
+// and show every column of a list longer than the box whole.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <functional>
@@ -119,6 +122,55 @@ TEST_F(ChtScan2Fixture, TheHitsAreListedBeforeTheClosingMessage) {
         t.messages.onMessage = nullptr;
         EXPECT_EQ(t.messages.shown.back().text.rfind("The codes have been stored", 0), 0u);
         EXPECT_EQ(listedAtMessage, k.hits);
+        w->close();
+        host.shown.reset();
+    }
+}
+
+TEST_F(ChtScan2Fixture, ALongListShowsEveryColumnWhole) {
+    // More hits than the box holds: the list scrolls down, and the last
+    // column (the move, the break's direction) stays in view beside the
+    // vertical scroll bar.
+    for (int i = 0; i < 40; ++i) {
+        const std::string code = "U" + std::to_string(10 + i);
+        market.Add(code, {1, 1, 1, 1, 1, 1, 1, 1, 1.2f});
+        market.Add("D" + std::to_string(10 + i), {1, 2, 3, 4, 5, 6, 7, 8, 1});
+    }
+    struct Case {
+        const char* item;
+        std::function<void(QWidget*)> choose;
+    };
+    const Case cases[] = {
+        {"mnuChartScan2",
+         [](QWidget* w) { static_cast<ChtScan2*>(w)->Check3->setChecked(true); }},
+        {"mnuChtScan3",
+         [](QWidget* w) {
+             static_cast<ChtScan3*>(w)->Check3->setChecked(true);
+             static_cast<ChtScan3*>(w)->Check5->setChecked(true);
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.item);
+        ScanListWindow* w = Open<ScanListWindow>(k.item);
+        ASSERT_NE(w, nullptr);
+        test::ShowAndSettle(*w);
+        k.choose(w);
+        w->Command1->click();
+        QApplication::processEvents();
+        QTreeWidget* list = w->List1;
+        ASSERT_GT(list->topLevelItemCount(), 20);
+        EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+        QHeaderView* header = list->header();
+        for (int c = 0; c < list->columnCount(); ++c) {
+            SCOPED_TRACE(c);
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                EXPECT_GE(header->sectionSize(c),
+                          list->fontMetrics().horizontalAdvance(list->topLevelItem(i)->text(c)))
+                    << list->topLevelItem(i)->text(c).toStdString();
+            EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c),
+                      list->viewport()->width());
+        }
         w->close();
         host.shown.reset();
     }
