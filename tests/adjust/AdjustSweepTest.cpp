@@ -78,7 +78,7 @@ TEST_F(AdjustSweep, ManualAdjustment) {
 
 // Under the whole-market service, with the indices' folder beside the
 // equities' (the data folder). A bulk run makes many changes: each sweep runs
-// as two tests, one over each half of them.
+// as three tests, one over each third of them.
 struct BulkSweep : AdjustSweep, ::testing::WithParamInterface<int> {
     const std::string idx = "C:\\wm\\idx\\";
 
@@ -98,7 +98,7 @@ struct BulkSweep : AdjustSweep, ::testing::WithParamInterface<int> {
         });
         w.successes = {"Adjustments completed"};
         w.slice = GetParam();
-        w.slices = 2;
+        w.slices = 3;
         // The list recording a failure: its rows whole, flag and reason aside.
         w.wholeAnyway = [list](const std::string& rel, const std::string& bytes) {
             if (rel.find("Adjust.Lst") == std::string::npos) return false;
@@ -168,7 +168,7 @@ TEST_P(BulkSweep, CodeChangesAndRemovalsOverTwoFolders) {
     EXPECT_FALSE(t.Exists(idx + kRebuildMarker));
 }
 
-INSTANTIATE_TEST_SUITE_P(HalvesOfTheChanges, BulkSweep, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(ThirdsOfTheChanges, BulkSweep, ::testing::Values(0, 1, 2));
 
 TEST_F(AdjustSweep, CodeChangeThatCombinesTwoFiles) {
     t.WriteFile(data + "Names.dat", test::NameFileBytes({"AAA", "XYZ", "ABC"}));
