@@ -1,6 +1,7 @@
 // The volume scan window: its starting state and what closing keeps, a run
 // into its list; both scan windows list their hits before the closing message
-// and show every column of a list longer than the box whole.
+// and send the focus to the box a refused start names; a list longer than its
+// box shows every column whole.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -124,6 +125,62 @@ TEST_F(ChtScan2Fixture, TheHitsAreListedBeforeTheClosingMessage) {
         EXPECT_EQ(listedAtMessage, k.hits);
         w->close();
         host.shown.reset();
+    }
+}
+
+TEST_F(ChtScan2Fixture, ARefusedStartShowsWhyAndFocusesItsBox) {
+    auto scan2 = [](QWidget* w) { return static_cast<ChtScan2*>(w); };
+    auto scan3 = [](QWidget* w) { return static_cast<ChtScan3*>(w); };
+    auto set = [](QCheckBox* check, QLineEdit* box, const char* text) {
+        check->setChecked(true);
+        box->setText(QString::fromLatin1(text));
+    };
+    struct Case {
+        const char* item;
+        std::function<void(QWidget*)> choose;
+        const char* title;
+        const char* focused;  // the box that takes the focus; "Text1" where it was
+    };
+    const Case cases[] = {
+        {"mnuChartScan2", [&](QWidget* w) { set(scan2(w)->Check1, scan2(w)->Text2, "0"); },
+         "Closing Price Range", "Text2"},
+        {"mnuChartScan2", [&](QWidget* w) { set(scan2(w)->Check2, scan2(w)->Text3, "0"); },
+         "Volume Percentage Increases", "Text3"},
+        {"mnuChartScan2", [&](QWidget* w) { set(scan2(w)->Check3, scan2(w)->Text4, "-1"); },
+         "Price Percentage Increases/decreases", "Text4"},
+        {"mnuChartScan2",
+         [&](QWidget* w) {
+             set(scan2(w)->Check3, scan2(w)->Text4, "10");
+             set(scan2(w)->Check4, scan2(w)->Text6, " ");
+         },
+         "Industry Class", "Text6"},
+        {"mnuChartScan2", [](QWidget*) {}, "Selection criteria", "Text1"},
+        {"mnuChtScan3", [&](QWidget* w) { set(scan3(w)->Check1, scan3(w)->Text2, "0.001"); },
+         "Closing Price Range", "Text2"},
+        {"mnuChtScan3", [&](QWidget* w) { set(scan3(w)->Check2, scan3(w)->Text3, "100"); },
+         "Category Selected", "Text3"},
+        {"mnuChtScan3", [&](QWidget* w) { set(scan3(w)->Check4, scan3(w)->Text6, ""); },
+         "Industry Class", "Text6"},
+        {"mnuChtScan3", [](QWidget*) {}, "Break Parabolic", "Text1"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.item) + " " + k.title);
+        ScanListWindow* w = Open<ScanListWindow>(k.item);
+        ASSERT_NE(w, nullptr);
+        test::ShowAndSettle(*w);
+        w->activateWindow();
+        k.choose(w);
+        w->Text1->setFocus();
+        const size_t shown = t.messages.shown.size();
+        w->Command1->click();
+        ASSERT_EQ(t.messages.shown.size(), shown + 1);
+        EXPECT_EQ(t.messages.shown.back().title, k.title);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), k.focused);
+        EXPECT_FALSE(t.Exists(ChartListPath(ctx, kScanListIndex)));  // nothing ran
+        w->close();
+        host.shown.reset();
+        for (const char* key : {"Scan2_Other", "Scan3_Other"})
+            SaveSetting(ctx, key, "");  // the next case starts from the starting state
     }
 }
 
