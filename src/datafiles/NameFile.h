@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "datafiles/RecordIO.h"
+#include "platform/RecordFile.h"
 
 namespace vorn {
 
@@ -21,17 +22,20 @@ inline const char* const kNameBackupName = "names.bak";
 // Where the six-character code stands in a stored name record.
 inline constexpr int kNameCodeOffset = 2;
 inline constexpr int kNameCodeWidth = 6;
-// Where fields stand in a stored name record: the flag, the record type and
-// the name, the chart base, ceiling and point-and-figure increment, the
-// reserved single, the two percentage band widths, the category and the
-// industry class.
+// Where fields stand in a stored name record (text fields with their widths).
 namespace namefield {
-inline constexpr int Flag = 0, RecType = 8, Name = 10;
+inline constexpr int Flag = 0, Code = 2, RecType = 8, Name = 10, Details = 45;
 inline constexpr int Base = 60, Top = 64, PFInc = 68, Reserved = 72;
-inline constexpr int PctAbove = 76, PctBelow = 78;
-inline constexpr int Category = 84, IndClass = 87;
-inline constexpr int NameWidth = 35, IndClassWidth = 3;
+inline constexpr int PctAbove = 76, PctBelow = 78, BollAbove = 80, BollBelow = 82;
+inline constexpr int Category = 84, Id = 86, IndClass = 87, Spare = 90;
+inline constexpr int CodeWidth = 6, NameWidth = 35, DetailsWidth = 15;
+inline constexpr int IdWidth = 1, IndClassWidth = 3, SpareWidth = 6;
 }  // namespace namefield
+
+// The record type of a stored name record.
+inline RecordType RecordTypeAt(const char* nameRecord) {
+    return RecordTypeOf(rec::GetI16(nameRecord, namefield::RecType));
+}
 
 // The folder (ending in "\") followed by "Names.dat".
 std::string NameFilePath(const std::string& folder);
@@ -103,8 +107,7 @@ inline std::int16_t AppendNameRecord(const FileSystem& fs, const std::string& pa
 // Rewrites the whole name file: the present file is first copied to
 // "names.bak" in the same folder, then the new content replaces it through a
 // temporary file and a rename. A failure at either step leaves the old name
-// file whole (a failed copy throws before the name file is touched) and
-// throws FileError naming the file.
+// file whole (a failed copy throws before the name file is touched).
 void RewriteNameFile(const FileSystem& fs, const std::string& path,
                      const std::vector<NameRecord>& recs);
 // The same with the records as stored bytes (whole 96-byte records), for

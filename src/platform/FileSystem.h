@@ -123,6 +123,15 @@ int RemoveStaleTemporaries(const FileSystem& fs, const std::string& winFolder);
 // True for a name a whole-file rewrite gives its temporary file.
 bool IsRewriteTemporaryName(std::string_view name);
 
+// For a file whose removal or renaming is of no account (a work file left
+// over, an old copy that a later run replaces): the failure is passed over,
+// and the answer says whether it happened. Anything that matters reports
+// its failure instead.
+// Removes the file when it is there: true when it is gone afterwards.
+bool RemoveIfPresent(const FileSystem& fs, const std::string& winPath);
+// Renames a file (over an existing target): true when it was renamed.
+bool TryRename(const FileSystem& fs, const std::string& from, const std::string& to);
+
 // Path helpers on Windows-form text.
 std::string WinFolderOf(const std::string& winPath);  // "C:\a\b.txt" -> "C:\a\"
 std::string WinFileNameOf(const std::string& winPath);  // "C:\a\b.txt" -> "b.txt"

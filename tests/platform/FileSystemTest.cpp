@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
@@ -236,6 +237,40 @@ TEST(FileSystem, RenameReplacesAndCopyKeepsSource) {
     f.Copy("C:\\d\\SubListA.Dat", "C:\\d\\copy.dat");
     EXPECT_EQ(tc.ReadFile("C:\\d\\copy.dat"), "new");
     EXPECT_TRUE(f.FileExists("C:\\d\\SubListA.Dat"));
+}
+
+TEST(FileSystem, RemoveIfPresentAndTryRenameSayWhetherItHappened) {
+    test::TestContext tc;
+    const FileSystem& f = tc.ctx.fs();
+    const std::string a = "C:\\d\\a.tmp", b = "C:\\d\\b.tmp";
+    const struct {
+        const char* what;
+        bool aThere, refuse;
+        bool removed, renamed;
+    } cases[] = {
+        {"missing", false, false, true, false},
+        {"present", true, false, true, true},
+        {"refused", true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        for (const bool rename : {false, true}) {
+            std::filesystem::remove_all(tc.Host("C:\\d\\"));
+            tc.WriteFile("C:\\d\\keep", "");
+            if (c.aThere) tc.WriteFile(a, "x");
+            std::optional<test::RefusingFolder> refuse;
+            if (c.refuse) {
+                refuse.emplace(tc.Host("C:\\d"));
+                if (!refuse->active()) continue;  // no way to refuse changes here
+            }
+            if (rename) {
+                EXPECT_EQ(TryRename(f, a, b), c.renamed) << c.what;
+                EXPECT_EQ(f.FileExists(b), c.renamed) << c.what;
+            } else {
+                EXPECT_EQ(RemoveIfPresent(f, a), c.removed) << c.what;
+            }
+            EXPECT_EQ(f.FileExists(a), c.aThere && !(rename ? c.renamed : c.removed)) << c.what;
+        }
+    }
 }
 
 TEST(RecordFile, CountsWholeRecordsAndWritesAtOffsets) {
