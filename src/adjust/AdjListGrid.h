@@ -23,6 +23,14 @@ public:
     virtual void SetField(int row, int field, const std::string& text) = 0;
     // The label above the grid, repainted at once.
     virtual void ShowStatus(const std::string& text) = 0;
+    // The row the run takes next: its code cell selected, scrolled into view.
+    virtual void ShowRowAtWork(int row) = 0;
+    // The run's mark of a row it finished with: its flag cell becomes the
+    // active one, selected alone; the grid scrolls so that 15 rows stand
+    // above it (row r above 15 becomes r - 15 at the top; a grid showing
+    // fewer rows keeps row r in view at its foot); an applied row takes the
+    // chart font (CFont in CFontSize, plain) in dark red (192).
+    virtual void MarkRow(int row, bool applied) = 0;
     // Marks the grid as differing from the file.
     virtual void SetListChanged() = 0;
     // Rewrites the file without the rows flagged D and reloads the grid.

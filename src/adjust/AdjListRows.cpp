@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/GapSort.h"
+#include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
@@ -133,7 +134,9 @@ void AdjListFile::Write(const FileSystem& fs, const std::vector<MaintenanceItem>
     for (const MaintenanceItem& r : rows)
         if (!IsPlaceholderRow(r)) items.push_back(r);
     std::string bytes = FormatAdjustList(items);
-    fs.WriteAllAtomic(path_, bytes);
+    // A list that holds these rows already is left as it is.
+    if (bytes != known_ || !fs.FileExists(path_) || fs.ReadAll(path_) != bytes)
+        ChangingFile(path_, "written", [&] { fs.WriteAllAtomic(path_, bytes); });
     known_ = std::move(bytes);
 }
 

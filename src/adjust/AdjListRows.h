@@ -63,7 +63,8 @@ public:
     std::optional<std::vector<MaintenanceItem>> Load(const FileSystem& fs);
     // The lines appended to the file since it was loaded or written.
     std::vector<MaintenanceItem> AddedSinceLoad(const FileSystem& fs) const;
-    // Writes the rows (the placeholder row left out), atomically.
+    // Writes the rows (the placeholder row left out), atomically; a failure
+    // throws FileError naming the list.
     void Write(const FileSystem& fs, const std::vector<MaintenanceItem>& rows);
 
 private:

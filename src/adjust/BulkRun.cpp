@@ -1,14 +1,16 @@
 #include "adjust/BulkRun.h"
 
-#include <cstring>
+#include <exception>
 #include <map>
 #include <optional>
 #include <set>
 
+#include "adjust/AdjListGrid.h"
+#include "adjust/AdjustFiles.h"
 #include "adjust/BulkEvents.h"
-#include "adjust/ChartNotes.h"
 #include "adjust/PriceAdjust.h"
 #include "common/Context.h"
+#include "common/Utilities.h"
 #include "datafiles/ChartLists.h"
 #include "datafiles/MainFile.h"
 #include "datafiles/NameFile.h"
@@ -26,8 +28,10 @@ namespace {
 
 constexpr std::size_t kMaxCode = 6;
 constexpr std::int16_t kRemoveFlag = 9;
+constexpr const char* kMergeFileName = "tempdata.wdt";
 
-// What became of a row.
+// What became of a row. A row that meets a file error leaves through a
+// FileError instead and stays unfinished.
 struct RowOutcome {
     enum Kind { Applied, Skipped, Waiting } kind = Applied;
     std::string reason;  // Skipped: field 10 (never a comma)
@@ -39,22 +43,36 @@ RowOutcome Skip(std::string reason) {
     return {RowOutcome::Skipped, std::move(reason)};
 }
 
+std::int16_t FlagOf(const char* rec) {
+    return rec::GetI16(rec, namefield::Flag);
+}
+
 // The name file of one folder, read once: its bytes, the code -> first record
 // map, and whether it is to be rebuilt at the end.
 struct FolderNames {
+    std::string folder;
     std::string path;
     std::string bytes;
     NameCodeMap codes;
     bool rebuild = false;
+    bool marked = false;  // its rebuild marker is on the disk
 
     std::int32_t Count() const { return static_cast<std::int32_t>(bytes.size() / kNameRecordLength); }
     char* Record(std::int32_t n) { return bytes.data() + std::size_t(n - 1) * kNameRecordLength; }
 };
 
+std::string MarkerPath(const std::string& folder) {
+    return folder + kRebuildMarker;
+}
+
 class Run {
 public:
     Run(Context& ctx, const std::function<void(const std::string&)>& status)
-        : ctx_(ctx), fs_(ctx.fs()), status_(status) {
+        : ctx_(ctx),
+          fs_(ctx.fs()),
+          notes_{ctx.fs(), ctx.shell.ChtMiscFolder,
+                 static_cast<std::int32_t>(ctx.shell.ChartColours[ColourRole::ChartTitle])},
+          status_(status) {
         scale_.dataService = ctx.shell.DataService;
         if (scale_.dataService == 3) {
             GetDLVolFactors(ctx, scale_.equitiesVolFactor, scale_.indicesVolFactor);
@@ -74,14 +92,36 @@ public:
         return Trim(paths_.lines[static_cast<std::size_t>(line - 1)]);
     }
 
-    RowOutcome Apply(const MaintenanceItem& row) {
+    // Folders an earlier run left owing a rebuild join this run's; false
+    // when there are none.
+    bool TakeOwedRebuilds() {
+        bool owed = false;
+        std::vector<std::string> folders;
+        if (scale_.dataService != 3) folders.push_back(Trim(ctx_.shell.ChtData));
+        else
+            for (int line = 0; line < 5; ++line) folders.push_back(Trim(paths_.lines[std::size_t(line)]));
+        for (const std::string& folder : folders) {
+            if (folder.empty() || !fs_.FileExists(MarkerPath(folder))) continue;
+            folder_ = folder;
+            FolderNames& f = Names();
+            f.rebuild = f.marked = owed = true;
+        }
+        return owed;
+    }
+
+    // `resume`: the row was left unfinished by an earlier run. `start` runs
+    // once before the first change of a row that makes several.
+    RowOutcome Apply(const MaintenanceItem& row, bool resume, std::function<void()> start) {
+        resume_ = resume;
+        start_ = std::move(start);
         folder_ = FolderOf(row);
         if (folder_.empty()) return Skip("no folder set for this market");
         const std::string act = row.Act();
         if (act == "NI" || act == "NL") return NameEvent(row);
         if (act == "NC" || act == "DC") {
-            // The name file of a folder with code changes or removals is rebuilt.
-            Names().rebuild = true;
+            // The name file of a folder with code changes or removals is
+            // rebuilt; the marker says so until it is, whatever the row does.
+            if (!probing_) OweRebuild(Names());
             return act == "NC" ? CodeChange(row) : Removal(row);
         }
         if (act == "BI" || act == "SP" || act == "DI") return PriceEvent(row, act);
@@ -89,15 +129,50 @@ public:
         return Applied();  // "EN" and any other code: nothing to do
     }
 
+    // True when the row, taken now, would make several changes: it is then
+    // to be recorded as started first. Reads only (only the rows that make
+    // several changes are probed; they change nothing before they start).
+    bool WouldStart(const MaintenanceItem& row) {
+        const std::string act = row.Act();
+        if (act != "BI" && act != "SP" && act != "DI" && act != "NC") return false;
+        probing_ = true;
+        bool starts = false;
+        try {
+            Apply(row, false, {});
+        } catch (const Probe& p) {
+            starts = p.starts;
+        } catch (const VbError&) {
+            starts = false;  // unreadable: taking the row meets the failure and names it
+        }
+        probing_ = false;
+        return starts;
+    }
+
     std::map<std::string, FolderNames>& folders() { return folders_; }
 
 private:
-    void Status(const std::string& s) { status_(s); }
+    // How a probe (WouldStart) ends at the first change.
+    struct Probe {
+        bool starts;
+    };
+
+    void Status(const std::string& s) {
+        if (!probing_) status_(s);
+    }
+
+    void Started() {
+        if (probing_) throw Probe{true};
+        if (resume_ || !start_) return;
+        auto start = std::move(start_);
+        start_ = nullptr;
+        start();
+    }
 
     FolderNames& Names() {
         auto [it, added] = folders_.try_emplace(UCase(folder_));
         FolderNames& f = it->second;
         if (added) {
+            f.folder = folder_;
             f.path = NameFilePath(folder_);
             f.bytes = ReadFileOrEmpty(fs_, f.path, kNameRecordLength);
             f.bytes.resize(std::size_t(f.Count()) * kNameRecordLength);
@@ -106,18 +181,34 @@ private:
         return f;
     }
 
+    void OweRebuild(FolderNames& f) {
+        f.rebuild = true;
+        if (f.marked) return;
+        const std::string marker = MarkerPath(f.folder);
+        if (!fs_.FileExists(marker))
+            ChangingFile(marker, "written", [&] {
+                fs_.WriteAllAtomic(marker, "The name file of this folder is rebuilt by the next "
+                                           "MAKE ADJUSTMENTS.\r\n");
+            });
+        f.marked = true;
+    }
+
     void WriteName(FolderNames& f, std::int32_t n) {
-        WriteRecordBytes(fs_, f.path, kNameRecordLength, n, f.Record(n));
+        ChangingFile(f.path, "written",
+                     [&] { WriteRecordBytes(fs_, f.path, kNameRecordLength, n, f.Record(n)); });
     }
     void SetFlag(FolderNames& f, std::int32_t n, std::int16_t flag) {
-        std::memcpy(f.Record(n), &flag, sizeof flag);
+        rec::PutI16(f.Record(n), namefield::Flag, flag);
         WriteName(f, n);
     }
     void SetCode(FolderNames& f, std::int32_t n, const std::string& code) {
-        std::memcpy(f.Record(n) + kNameCodeOffset, PadField(code, kNameCodeWidth).data(),
-                    kNameCodeWidth);
+        rec::PutText(f.Record(n), kNameCodeOffset, kNameCodeWidth, code);
         WriteName(f, n);
         f.codes = NameCodeMap(f.bytes);  // the old code may stand further down
+    }
+
+    void Rename(const std::string& from, const std::string& to) {
+        ChangingFile(from, "renamed to " + to, [&] { fs_.Rename(from, to); });
     }
 
     // A code that can name a price file of the folder: "" otherwise.
@@ -159,8 +250,8 @@ private:
         const std::string message = "Adding " + code + " " + name + " to Name File";
         if (const std::int32_t n = f.codes.FirstRecordOf(code)) {
             char* rec = f.Record(n);
-            std::memcpy(rec + 10, PadField(name, 35).data(), 35);
-            std::memcpy(rec + 87, PadField(cls, 3).data(), 3);
+            rec::PutText(rec, namefield::Name, namefield::NameWidth, name);
+            rec::PutText(rec, namefield::IndClass, namefield::IndClassWidth, cls);
             WriteName(f, n);
             Status(message);
             return Applied();
@@ -169,18 +260,25 @@ private:
         // A new entry starts from a blank record, not from the last one read.
         NameRecord r;
         r.Code = PadField(code, kNameCodeWidth);
-        r.Name = PadField(name, 35);
-        r.IndClass = PadField(cls, 3);
+        r.Name = PadField(name, namefield::NameWidth);
+        r.IndClass = PadField(cls, namefield::IndClassWidth);
         const std::int32_t n = CheckRecordCount(std::int64_t{f.Count()} + 1);
         std::string rec(kNameRecordLength, ' ');
         EncodeNameRecord(r, rec.data());
-        WriteRecordBytes(fs_, f.path, kNameRecordLength, n, rec.data());
+        ChangingFile(f.path, "written",
+                     [&] { WriteRecordBytes(fs_, f.path, kNameRecordLength, n, rec.data()); });
         f.bytes += rec;
         f.codes.Add(code, n);
         Status(message);
         return Applied();
     }
 
+    // NC. The steps, each of which a repeat of an unfinished row recognises
+    // as done: the old entry first (flagged for removal when the new code has
+    // an entry, else given the new code), then the files: with a file for the
+    // new code the merged history is written beside it ("<new>.MRG"), the two
+    // files are set aside and the merged one takes the new code's name;
+    // without one the old file is renamed.
     RowOutcome CodeChange(const MaintenanceItem& row) {
         const std::string from = UCase(Trim(row.Field(kFieldCode)));
         const std::string to = UCase(Trim(row.Field(kFieldTerm7)));
@@ -196,52 +294,74 @@ private:
         const std::string message = "Name Change :" + from + "to  " + to;
         const std::int32_t toRec = f.codes.FirstRecordOf(to);
         const std::int32_t fromRec = f.codes.FirstRecordOf(from);
-        if (fromRec == 0) {  // applied before, or never listed: nothing to move
-            Status(message);
-            return Applied();
-        }
-        if (!fs_.FileExists(fromPath)) return Skip("no price file");
-        const std::string fromBytes = ReadFileOrEmpty(fs_, fromPath, kPriceRecordLength);
-        if (fromBytes.size() < std::size_t(kPriceRecordLength)) {
-            SetFlag(f, fromRec, kRemoveFlag);
-            Status(message);
-            return Applied();
-        }
-        if (fs_.FileExists(toPath)) {
-            // Old records before the date, the new code's from the date on.
-            const std::string toBytes = ReadFileOrEmpty(fs_, toPath, kPriceRecordLength);
-            const double cut = Val(*date);
-            std::string merged;
-            for (std::size_t i = 0; i + kPriceRecordLength <= fromBytes.size(); i += kPriceRecordLength) {
-                if (!(Val(std::string_view(fromBytes).substr(i, 8)) < cut)) break;
-                merged.append(fromBytes, i, kPriceRecordLength);
+        const std::string merging = folder_ + SubstituteReservedCode(to) + ".MRG";
+        const bool fromThere = fs_.FileExists(fromPath);
+        if (!resume_) {
+            if (fromRec == 0) {  // applied before, or never listed: nothing to move
+                Status(message);
+                return Applied();
             }
-            for (std::size_t i = 0; i + kPriceRecordLength <= toBytes.size(); i += kPriceRecordLength)
-                if (!(Val(std::string_view(toBytes).substr(i, 8)) < cut))
-                    merged.append(toBytes, i, kPriceRecordLength);
-            CheckRecordCount(static_cast<std::int64_t>(merged.size() / kPriceRecordLength));
-            // Both histories are kept as they were; the new file is replaced
-            // in one step, and the old one set aside only after that.
-            fs_.Copy(toPath, OldName(to));
-            fs_.WriteAllAtomic(toPath, merged);
-            fs_.Rename(fromPath, OldName(from));
-            if (toRec != 0) SetFlag(f, fromRec, kRemoveFlag);
-            else SetCode(f, fromRec, to);  // so that the merged file is reached
-        } else {
-            fs_.Rename(fromPath, toPath);
+            if (!fromThere) return Skip("no price file");
+        }
+        if (fromThere && fs_.FileLength(fromPath) < kPriceRecordLength) {
+            // No history to move: the entry goes, silently.
+            if (probing_) throw Probe{false};
+            if (fromRec != 0) SetFlag(f, fromRec, kRemoveFlag);
+            return Applied();
+        }
+        Started();
+        // The entry: done when it has left the old code or is flagged.
+        if (fromRec != 0 && !(resume_ && FlagOf(f.Record(fromRec)) == kRemoveFlag)) {
             if (toRec != 0) {
-                std::memcpy(f.Record(fromRec), &kRemoveFlag, sizeof kRemoveFlag);
+                rec::PutI16(f.Record(fromRec), namefield::Flag, kRemoveFlag);
+                if (fromThere && !fs_.FileExists(toPath)) SetCode(f, fromRec, to);
+                else WriteName(f, fromRec);
+            } else {
+                SetCode(f, fromRec, to);  // so that the moved history is reached
             }
-            SetCode(f, fromRec, to);
+        }
+        bool merged = resume_ && fs_.FileExists(merging);
+        if (fromThere) {
+            if (fs_.FileExists(toPath)) {
+                const std::string bytes = MergeAtDate(
+                    ReadFileOrEmpty(fs_, fromPath, kPriceRecordLength),
+                    ReadFileOrEmpty(fs_, toPath, kPriceRecordLength), Val(*date));
+                ChangingFile(merging, "written", [&] { fs_.WriteAllAtomic(merging, bytes); });
+                merged = true;
+                Rename(fromPath, OldName(from));
+            } else {
+                Rename(fromPath, toPath);
+            }
+        }
+        // Both histories are kept as they were: the new code's file is set
+        // aside before the merged file takes its name.
+        if (merged) {
+            if (fs_.FileExists(toPath)) Rename(toPath, OldName(to));
+            Rename(merging, toPath);
         }
         Status(message);
         return Applied();
     }
 
+    // Old records before the date, the new code's from the date on.
+    static std::string MergeAtDate(const std::string& fromBytes, const std::string& toBytes,
+                                   double cut) {
+        std::string merged;
+        for (std::size_t i = 0; i + kPriceRecordLength <= fromBytes.size(); i += kPriceRecordLength) {
+            if (!(Val(std::string_view(fromBytes).substr(i, 8)) < cut)) break;
+            merged.append(fromBytes, i, kPriceRecordLength);
+        }
+        for (std::size_t i = 0; i + kPriceRecordLength <= toBytes.size(); i += kPriceRecordLength)
+            if (!(Val(std::string_view(toBytes).substr(i, 8)) < cut))
+                merged.append(toBytes, i, kPriceRecordLength);
+        CheckRecordCount(static_cast<std::int64_t>(merged.size() / kPriceRecordLength));
+        return merged;
+    }
+
     RowOutcome Removal(const MaintenanceItem& row) {
         const auto [code, path, skip] = FileOfRow(row);
         if (skip) return *skip;
-        if (fs_.FileExists(path)) fs_.Rename(path, OldName(code));
+        if (fs_.FileExists(path)) Rename(path, OldName(code));
         FolderNames& f = Names();
         if (const std::int32_t n = f.codes.FirstRecordOf(code)) SetFlag(f, n, kRemoveFlag);
         Status("Removal :" + code);
@@ -269,16 +389,22 @@ private:
                                        vorn::rec::GetF32(rec, pricefield::Close), &why);
             if (!terms) return Skip(why == TermsRefusal::ZeroTerms ? "no close or no dividend" : "no factor above 0");
         }
-        if (EventAlreadyMarked(std::string_view(rec + pricefield::AdjDesc, pricefield::AdjDescWidth),
-                               terms->desc))
-            return Skip("already applied on " + std::string(rec, 8));
+        AdjustRequest request{path, code, PriceAdjustment::ByFixed(event, terms->factor, terms->desc),
+                              terms->factor.ToDouble()};
+        const bool marked = EventAlreadyMarked(
+            std::string_view(rec + pricefield::AdjDesc, pricefield::AdjDescWidth), terms->desc);
+        // Notes an earlier adjustment of the security left waiting are
+        // written first; met again, this row's prices are not rescaled again.
+        if (!resume_) {
+            if (marked) return Skip("already applied on " + std::string(rec, 8));
+            Started();
+            FinishPendingNotes(notes_, request);
+        } else if (FinishPendingNotes(notes_, request) == PendingNotes::FinishedThis || marked) {
+            return Applied();
+        }
         Status("Adjustment :" + code + "  " + terms->desc);
-        std::string eventDate;
-        if (AdjustPriceBytes(bytes, {event, terms->factor.ToFloat(), terms->desc}, &eventDate) !=
-            AdjustOutcome::Done)
+        if (WriteAdjustment(notes_, request, std::move(bytes)) != AdjustOutcome::Done)
             return Skip("no factor above 0");
-        fs_.WriteAllAtomic(path, bytes);
-        RescaleChartNotes(ctx_, code, eventDate, terms->factor.ToDouble());
         return Applied();
     }
 
@@ -311,16 +437,20 @@ private:
             }
             return Skip("date not in the price file");
         }
-        fs_.WriteAllAtomic(path, bytes);
+        ChangingFile(path, "written", [&] { fs_.WriteAllAtomic(path, bytes); });
         return Applied();
     }
 
     Context& ctx_;
     const FileSystem& fs_;
+    ChartNotesPlace notes_;
     std::function<void(const std::string&)> status_;
     CorrectionScale scale_;
     WMPathsList paths_;
     std::string folder_;
+    bool resume_ = false;
+    bool probing_ = false;
+    std::function<void()> start_;
     std::map<std::string, FolderNames> folders_;
 };
 
@@ -343,6 +473,62 @@ std::string FieldText(std::string s) {
     return s;
 }
 
+// A list without a row to apply: none, the placeholder, or one empty row.
+bool NoRows(const std::vector<MaintenanceItem>& rows) {
+    return rows.empty() || (rows.size() == 1 && (Trim(rows[0].Field(kFieldCode)).empty() ||
+                                                 IsPlaceholderRow(rows[0])));
+}
+
+bool IsUnfinished(const MaintenanceItem& row) {
+    return Trim(row.Field(kFieldSpare10)).rfind(kUnfinishedRow, 0) == 0;
+}
+
+// The rebuild of a folder's name file: "names.bak" takes the file as it is,
+// then the entries not flagged 0 go. A repeat after the rewrite (the copy
+// already holding the flagged entries the file lost) keeps the copy, so
+// that the backup is what one rebuild leaves. A missing name file is
+// written empty. Then the chart lists follow and the marker goes.
+bool RebuildNameFile(const FileSystem& fs, FolderNames& f, std::vector<std::string>& problems) {
+    const std::string backup = f.folder + kNameBackupName;
+    auto kept = [](const std::string& bytes) {
+        std::string out;
+        for (std::size_t i = 0; i + kNameRecordLength <= bytes.size(); i += kNameRecordLength)
+            if (FlagOf(bytes.data() + i) == 0) out.append(bytes, i, kNameRecordLength);
+        return out;
+    };
+    try {
+        const bool present = fs.FileExists(f.path);
+        const std::string now = ReadFileOrEmpty(fs, f.path, kNameRecordLength);
+        const std::string rebuilt = kept(now);
+        bool backedUp = false;
+        if (fs.FileExists(backup)) {
+            const std::string before = fs.ReadAll(backup);
+            backedUp = before != now && kept(before) == now;
+        }
+        if (!backedUp) ChangingFile(backup, "written", [&] { fs.WriteAllAtomic(backup, now); });
+        if (!present || rebuilt != now)
+            ChangingFile(f.path, "written", [&] { fs.WriteAllAtomic(f.path, rebuilt); });
+        f.bytes = rebuilt;
+    } catch (const FileError& e) {
+        problems.push_back(e.text());
+        return false;
+    } catch (const VbError& e) {
+        problems.push_back(f.path + " could not be rebuilt (" + ErrorDescription(e.number()) + ")");
+        return false;
+    }
+    return true;
+}
+
+void RemoveMarker(const FileSystem& fs, const std::string& folder, std::vector<std::string>& problems) {
+    const std::string marker = MarkerPath(folder);
+    if (!fs.FileExists(marker)) return;
+    try {
+        ChangingFile(marker, "removed", [&] { fs.Remove(marker); });
+    } catch (const FileError& e) {
+        problems.push_back(e.text());
+    }
+}
+
 }  // namespace
 
 void GetDLVolFactors(const Context& ctx, float& equities, float& indices) {
@@ -360,25 +546,29 @@ void GetDLVolFactors(const Context& ctx, float& equities, float& indices) {
 }
 
 std::string BulkRunSummary(const BulkRunResult& r) {
-    std::string s = (r.cancelled ? "Stopped by Cancel: " : "Adjustments completed: ") +
-                    CStr(r.applied) + " applied; " + CStr(r.skipped) + " skipped (reason in the last column)";
+    std::string s = r.cancelled             ? "Stopped by Cancel: "
+                    : !r.problems.empty()   ? "Adjustments not finished: "
+                                            : "Adjustments completed: ";
+    s += CStr(r.applied) + " applied; " + CStr(r.skipped) + " skipped (reason in the last column)";
+    if (r.unfinished > 0) s += "; " + CStr(r.unfinished) + " unfinished";
     if (r.waiting > 0) s += "; " + CStr(r.waiting) + " new names waiting for a price file";
-    if (!r.failed.empty()) s += "; name files not rebuilt: " + CStr(static_cast<std::int32_t>(r.failed.size()));
+    if (!r.problems.empty()) s += "; run MAKE ADJUSTMENTS again to finish";
     return s;
 }
 
 BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& rows,
-                                   const BulkRunHooks& hooks) {
+                                   const BulkRunHooks& hooks,
+                                   const std::vector<MaintenanceItem>& appliedBefore) {
     BulkRunResult result;
-    if (rows.empty() || (rows.size() == 1 && (Trim(rows[0].Field(kFieldCode)).empty() ||
-                                              IsPlaceholderRow(rows[0]))))
-        return result;
     const int service = ctx.shell.DataService;
     if (service != 1 && service != 3) return result;
-    result.ran = true;
-    const auto status = [&hooks](const std::string& s) {
+    const std::function<void(const std::string&)> status = [&hooks](const std::string& s) {
         if (hooks.status) hooks.status(s);
     };
+    Run run(ctx, status);
+    // Without rows the run only finishes what a run cut short owes.
+    if (!run.TakeOwedRebuilds() && NoRows(rows)) return result;
+    result.ran = true;
 
     ctx.busy().SetBusy(true);
     ITaskBox& box = ctx.taskBox();
@@ -388,38 +578,82 @@ BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& r
     box.SetRange(0, static_cast<int>(rows.size()));
     ctx.shell.CancelRequested = false;
 
-    Run run(ctx, status);
+    // Rows a run cut short applied count as applied in this one.
     std::set<std::string> applied;
-    const std::size_t count = rows.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (const MaintenanceItem& r : appliedBefore)
+        if (r.Flag() == "D") applied.insert(RowKey(r));
+    for (const MaintenanceItem& r : rows)
+        if (r.Flag() == "D") applied.insert(RowKey(r));
+    const std::size_t count = NoRows(rows) ? 0 : rows.size();
+    // A row of several changes is recorded as started before its first one.
+    // The record of the row before it says so already when it can (one
+    // rewrite of the list for both), as long as nothing is taken between.
+    std::set<std::size_t> preStarted;
+    auto record = [&](std::size_t i) {
+        for (std::size_t j = i + 1; j < count; ++j) {
+            const MaintenanceItem& next = rows[j];
+            if (next.Flag() != "Y") continue;
+            if (!IsUnfinished(next) && !applied.count(RowKey(next)) && run.WouldStart(next)) {
+                rows[j].Field(kFieldSpare10) = kUnfinishedRow;
+                preStarted.insert(j);
+            }
+            break;
+        }
+        if (hooks.recordRow) hooks.recordRow(static_cast<int>(i + 1), rows);
+    };
+    std::size_t i = 0;
+    for (; i < count; ++i) {
         ctx.host().DoEvents();
         if (ctx.shell.CancelRequested) {
             result.cancelled = true;
             break;
         }
         MaintenanceItem& row = rows[i];
-        box.SetValue(static_cast<int>(i + 1));
+        const int number = static_cast<int>(i + 1);
+        box.SetValue(number);
         box.SetLabel(3, Trim(row.Field(kFieldCode)));
         status("");
         status("Checking " + UCase(row.Field(kFieldCode)));
         if (row.Flag() != "Y") continue;
-        if (hooks.showRow) hooks.showRow(static_cast<int>(i + 1));
+        if (hooks.showRow) hooks.showRow(number);
 
         RowOutcome outcome;
         const std::string key = RowKey(row);
         if (applied.count(key)) {
             outcome = Skip("same as an item applied in this run");
         } else {
+            // A row taken (done or not) stands for its copies further down.
+            applied.insert(key);
+            // A list that cannot record the row's start stops the run.
+            std::exception_ptr listFailed;
+            const bool recorded = preStarted.count(i) > 0;
             try {
-                outcome = run.Apply(row);
+                outcome = run.Apply(row, IsUnfinished(row) && !recorded, [&] {
+                    if (recorded) return;
+                    row.Field(kFieldSpare10) = kUnfinishedRow;
+                    try {
+                        if (hooks.startRow) hooks.startRow(number, rows);
+                    } catch (...) {
+                        listFailed = std::current_exception();
+                        throw;
+                    }
+                });
+            } catch (const FileError& e) {
+                if (listFailed) std::rethrow_exception(listFailed);
+                row.Field(kFieldSpare10) = FieldText(std::string(kUnfinishedRow) + ": " + e.text());
+                result.problems.push_back(e.text());
+                ++result.unfinished;
+                record(i);
+                continue;
             } catch (const VbError& e) {
+                if (listFailed) std::rethrow_exception(listFailed);
                 outcome = Skip("file error " + CStr(e.number()) + " " + ErrorDescription(e.number()));
             }
         }
         switch (outcome.kind) {
             case RowOutcome::Applied:
                 row.Field(kFieldFlag) = "D";
-                applied.insert(key);
+                if (IsUnfinished(row)) row.Field(kFieldSpare10).clear();
                 ++result.applied;
                 break;
             case RowOutcome::Skipped:
@@ -432,36 +666,40 @@ BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& r
                 continue;
         }
         // The list records the row before the next one starts.
-        if (hooks.recordRow) hooks.recordRow(static_cast<int>(i + 1), rows);
+        record(i);
     }
+    // A row recorded as started that a Cancel left untouched is not.
+    for (std::size_t j : preStarted)
+        if (j >= i && rows[j].Field(kFieldSpare10) == kUnfinishedRow) rows[j].Field(kFieldSpare10).clear();
     status("");
 
-    for (auto& [key, f] : run.folders()) {
-        if (!f.rebuild || !ctx.fs().FileExists(f.path)) continue;
-        try {
-            std::string kept;
-            for (std::int32_t n = 1; n <= f.Count(); ++n) {
-                std::int16_t flag;
-                std::memcpy(&flag, f.Record(n), sizeof flag);
-                if (flag == 0) kept.append(f.Record(n), kNameRecordLength);
-            }
-            RewriteNameFileBytes(ctx.fs(), f.path, kept);
-            result.rebuilt.push_back(WinFolderOf(f.path));
-        } catch (const VbError& e) {
-            result.failed.push_back(f.path + " (" + ErrorDescription(e.number()) + ")");
+    // A run with an unfinished row leaves the rebuilds and the renumbering
+    // to the run that finishes it.
+    std::set<std::string> renumbered;
+    if (result.problems.empty()) {
+        for (auto& [key, f] : run.folders()) {
+            if (!f.rebuild) continue;
+            if (!RebuildNameFile(ctx.fs(), f, result.problems)) continue;
+            result.rebuilt.push_back(f.folder);
+            // Rebuilt name files have new record numbers: their folders'
+            // chart lists follow.
+            renumbered.insert(UCase(f.folder));
+            if (CheckSubLists(ctx, f.folder)) RemoveMarker(ctx.fs(), f.folder, result.problems);
+            else result.problems.push_back("the chart lists of " + f.folder + " were not renumbered");
         }
+        // And the current data folder's, as the list window shows it (after
+        // a rebuild that failed, the run that finishes it does this).
+        if (result.problems.empty() && renumbered.insert(UCase(Trim(ctx.shell.ChtData))).second &&
+            !CheckSubLists(ctx))
+            result.problems.push_back("the chart lists of " + ctx.shell.ChtData + " were not renumbered");
     }
     box.Close();
-
-    // Rebuilt name files have new record numbers: their folders' chart lists
-    // follow, and the current data folder's as the list window shows it.
-    std::set<std::string> renumbered;
-    for (const std::string& folder : result.rebuilt) {
-        if (renumbered.insert(UCase(folder)).second) CheckSubLists(ctx, folder);
-    }
-    if (renumbered.insert(UCase(Trim(ctx.shell.ChtData))).second) CheckSubLists(ctx);
     ctx.busy().SetBusy(false);
-    status(BulkRunSummary(result));
+    if (!result.problems.empty())
+        ctx.messages().MsgBox(
+            ItemLines("The adjustments are not finished. Run MAKE ADJUSTMENTS again to finish them.",
+                      result.problems),
+            mb::OKOnly + mb::Exclamation, std::string("Process Adjustments"));
     return result;
 }
 
@@ -471,26 +709,65 @@ void RecordMarkedRows(const FileSystem& fs, const std::string& listPath,
     items.reserve(rows.size());
     for (const MaintenanceItem& r : rows)
         if (!IsPlaceholderRow(r)) items.push_back(r);
-    fs.WriteAllAtomicRenameLater(listPath, FormatAdjustList(items));
+    const std::string bytes = FormatAdjustList(items);
+    ChangingFile(listPath, "written", [&] { fs.WriteAllAtomicRenameLater(listPath, bytes); });
 }
 
 BulkRunResult MakeAdjustments(Context& ctx, AdjListFile& file, std::vector<MaintenanceItem>& rows,
                               const std::function<void(const std::string&)>& status,
                               const std::function<void(int)>& showRow) {
-    if (rows.empty() || (rows.size() == 1 && IsPlaceholderRow(rows[0]))) return {};
     if (ctx.shell.DataService != 1 && ctx.shell.DataService != 3) return {};
     // Lines an update appended since the list was loaded join it first, so
     // that the rewrites after each row keep them.
-    SaveAdjustments(ctx.fs(), file, rows);
+    const bool noRows = NoRows(rows);
+    if (!noRows) SaveAdjustments(ctx.fs(), file, rows);
     BulkRunHooks hooks;
     hooks.status = status;
     hooks.showRow = showRow;
     hooks.recordRow = [&ctx, &file](int, const std::vector<MaintenanceItem>& all) {
         RecordMarkedRows(ctx.fs(), file.path(), all);
     };
+    hooks.startRow = hooks.recordRow;
     const BulkRunResult result = ApplyMaintenanceRows(ctx, rows, hooks);
-    if (result.ran) DeleteAdjustedItems(ctx.fs(), file, rows);
+    if (!result.ran) return result;
+    // The summary once the list holds what the run leaves.
+    if (!noRows) DeleteAdjustedItems(ctx.fs(), file, rows);
+    if (status) status(BulkRunSummary(result));
     return result;
+}
+
+void MakeAdjustmentsInGrid(Context& ctx, IAdjListGrid& grid) {
+    // The list file first holds what the grid shows, with the lines an
+    // update appended meanwhile, so that each row's record keeps them; the
+    // rows a run cut short marked D leave it, counted as applied.
+    std::vector<MaintenanceItem> before;
+    for (int r = 1; r <= grid.RowCount(); ++r) before.push_back(grid.Row(r));
+    grid.DeleteAdjustedItems();
+    std::vector<MaintenanceItem> rows;
+    for (int r = 1; r <= grid.RowCount(); ++r) rows.push_back(grid.Row(r));
+    const std::string listPath = AdjustListPath(ctx.shell.ChtData);
+    BulkRunHooks hooks;
+    hooks.status = [&grid](const std::string& s) { grid.ShowStatus(s); };
+    hooks.showRow = [&grid](int row) { grid.ShowRowAtWork(row); };
+    auto show = [&grid](int row, const MaintenanceItem& item) {
+        grid.SetField(row, kFieldFlag, item.Field(kFieldFlag));
+        grid.SetField(row, kFieldSpare10, item.Field(kFieldSpare10));
+    };
+    hooks.recordRow = [&](int row, const std::vector<MaintenanceItem>& all) {
+        const MaintenanceItem& item = all[static_cast<std::size_t>(row - 1)];
+        show(row, item);
+        grid.MarkRow(row, item.Flag() == "D");
+        RecordMarkedRows(ctx.fs(), listPath, all);
+    };
+    hooks.startRow = [&](int row, const std::vector<MaintenanceItem>& all) {
+        show(row, all[static_cast<std::size_t>(row - 1)]);
+        RecordMarkedRows(ctx.fs(), listPath, all);
+    };
+    const BulkRunResult result = ApplyMaintenanceRows(ctx, rows, hooks, before);
+    grid.SetListChanged();
+    if (!result.ran) return;
+    grid.DeleteAdjustedItems();
+    grid.ShowStatus(BulkRunSummary(result));
 }
 
 }  // namespace vorn

@@ -3,10 +3,22 @@
 // row flagged Y is applied in its market folder: new and renamed securities,
 // code changes with merged histories, removals, bonus issues, splits,
 // dividends and price corrections. After each row the list file is rewritten
-// with the row marked D (applied) or N (skipped, the reason in field 10), so
-// that a run cut short never applies a row twice; at the end the applied rows
-// leave the list, every name file that lost entries is rebuilt and its chart
-// lists are renumbered.
+// with the row marked D (applied) or N (skipped, the reason in field 10); at
+// the end the applied rows leave the list, every name file that lost entries
+// is rebuilt and its chart lists are renumbered.
+//
+// A run that fails or dies is finished by the next one, which ends as one
+// uninterrupted run would have:
+// - a row whose work takes more than one change (a price event, a code
+//   change) is recorded as "unfinished" in field 10 before its first change;
+//   met again, it finishes what it finds undone (a rescaled price file is not
+//   rescaled again, a merge already made is not made again);
+// - a row whose file could not be written stays Y, "unfinished:" and the
+//   file in field 10, and is taken again by the next run;
+// - a folder whose name file is owed a rebuild holds "Names.rebuild" until
+//   the rebuild and the renumbering of its chart lists are done;
+// - a run with an unfinished row leaves every rebuild to the run that
+//   finishes the row, so that "names.bak" holds what one run would leave.
 
 #include <functional>
 #include <string>
@@ -17,6 +29,7 @@
 namespace vorn {
 
 class FileSystem;
+class IAdjListGrid;
 struct Context;
 
 // The download volume factors of the whole-market service from "WMDef.Lst"
@@ -25,14 +38,20 @@ struct Context;
 // missing file (or a record it lacks) leaves a factor as it is.
 void GetDLVolFactors(const Context& ctx, float& equities, float& indices);
 
+// Field 10 of a row under way or left unfinished by a file error.
+inline constexpr const char* kUnfinishedRow = "unfinished";
+// The file in a folder whose name file a run owes a rebuild.
+inline constexpr const char* kRebuildMarker = "Names.rebuild";
+
 struct BulkRunResult {
     bool ran = false;       // false: nothing to do (no rows, another data service)
     int applied = 0;        // rows marked D
     int skipped = 0;        // rows marked N, the reason in field 10
     int waiting = 0;        // NI/NL rows that found neither entry nor price file: kept Y
+    int unfinished = 0;     // rows kept Y after a file error, taken again by the next run
     bool cancelled = false;  // the task box's Cancel stopped the run between rows
-    std::vector<std::string> rebuilt;  // folders whose name file was rebuilt
-    std::vector<std::string> failed;   // name files that could not be rebuilt
+    std::vector<std::string> rebuilt;   // folders whose name file was rebuilt
+    std::vector<std::string> problems;  // every failed change, naming its file
 };
 
 // The status line of a run's end.
@@ -44,23 +63,34 @@ struct BulkRunHooks {
     std::function<void(const std::string&)> status;
     // The row (from 1) about to be applied.
     std::function<void(int row)> showRow;
-    // A row (from 1) has been marked D or N: the list file is to record it
-    // (an atomic rewrite) before the run goes on. An error stops the run.
+    // A row (from 1) has been marked D or N, or kept Y as unfinished: the
+    // list file is to record it (an atomic rewrite) before the run goes on.
+    // An error stops the run.
     std::function<void(int row, const std::vector<MaintenanceItem>& rows)> recordRow;
+    // A row (from 1) is about to make its first change of several; field 10
+    // says "unfinished". The list file is to record it (as above) before the
+    // run goes on. An error stops the run.
+    std::function<void(int row, const std::vector<MaintenanceItem>& rows)> startRow;
 };
 
 // Applies the rows flagged Y, marking them in `rows`; rebuilds the name files
-// that lost entries and renumbers chart lists. Removing the rows marked D is
-// the caller's. Only the data services 1 and 3 are served. A row whose work
-// meets a file error is marked N with the error and the run goes on.
+// that lost entries and renumbers chart lists. Removing the rows marked D,
+// and then the summary (BulkRunSummary), are the caller's. Only the data services 1 and 3 are served. Rows marked D
+// before the run (`appliedBefore`: a run cut short applied them) count as
+// applied in it. A row whose work meets a file error stays Y as unfinished,
+// the run goes on, and at its end one message names every file that could
+// not be written.
 BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& rows,
-                                   const BulkRunHooks& hooks);
+                                   const BulkRunHooks& hooks,
+                                   const std::vector<MaintenanceItem>& appliedBefore = {});
 
 // Writes the rows (the placeholder row left out) as the list at `listPath`
-// after a row was marked: the new content is flushed before it replaces the
-// old in one rename, the rename left to the disk. A crash leaves the list as
-// it was after this or an earlier row, whole; a row met again finds its work
+// after a row was marked or started: the new content is flushed before it
+// replaces the old in one rename, the rename left to the disk (the price
+// file rewritten next flushes the folder). A crash leaves the list as it
+// was after this or an earlier row, whole; a row met again finds its work
 // done (its mark on the event record, its file renamed, its entry changed).
+// A failure throws FileError naming the list.
 void RecordMarkedRows(const FileSystem& fs, const std::string& listPath,
                       const std::vector<MaintenanceItem>& rows);
 
@@ -71,5 +101,12 @@ void RecordMarkedRows(const FileSystem& fs, const std::string& listPath,
 BulkRunResult MakeAdjustments(Context& ctx, AdjListFile& file, std::vector<MaintenanceItem>& rows,
                               const std::function<void(const std::string&)>& status,
                               const std::function<void(int)>& showRow = {});
+
+// The same run on the maintenance list window's grid ("&MAKE ADJUSTMENTS"):
+// the rows it shows (the lines an update appended taken in, rows marked D
+// before removed), each row shown as it is taken and marked as it is done,
+// the list file rewritten after every row, the applied rows removed at the
+// end and the summary in the status label.
+void MakeAdjustmentsInGrid(Context& ctx, IAdjListGrid& grid);
 
 }  // namespace vorn

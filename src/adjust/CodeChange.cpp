@@ -1,13 +1,14 @@
 #include "adjust/CodeChange.h"
 
-#include <cstring>
 
 #include "common/Context.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
 #include "datafiles/RecordIO.h"
+#include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
 
 namespace vorn {
@@ -20,20 +21,21 @@ constexpr const char* kFileDetails = "File details";
 
 // The first name entry of the old code takes the new one (written in place);
 // false when the name file holds none (a missing name file is not created).
+// With `write` false it only looks.
 bool RenameNameEntry(Context& ctx, const std::string& oldCode, const std::string& newCode,
-                     const std::function<void(const std::string&)>& status) {
+                     const std::function<void(const std::string&)>& status, bool write = true) {
     const std::string path = NameFilePath(ctx.shell.ChtData);
     std::string bytes = ReadFileOrEmpty(ctx.fs(), path, kNameRecordLength);
     const auto count = static_cast<std::int32_t>(bytes.size() / kNameRecordLength);
     ctx.data.NameCount = static_cast<std::int16_t>(count);
     for (std::int32_t n = 1; n <= count; ++n) {
         char* rec = bytes.data() + std::size_t(n - 1) * kNameRecordLength;
-        if (UCase(Trim(std::string_view(rec + kNameCodeOffset, kNameCodeWidth))) != oldCode)
-            continue;
-        const std::string code = PadField(newCode, kNameCodeWidth);
-        std::memcpy(rec + kNameCodeOffset, code.data(), kNameCodeWidth);
+        if (UCase(Trim(rec::GetText(rec, kNameCodeOffset, kNameCodeWidth))) != oldCode) continue;
+        if (!write) return true;
+        rec::PutText(rec, kNameCodeOffset, kNameCodeWidth, newCode);
         status("RENAMING NAME FILE ENTRY");
-        WriteRecordBytes(ctx.fs(), path, kNameRecordLength, n, rec);
+        ChangingFile(path, "written",
+                     [&] { WriteRecordBytes(ctx.fs(), path, kNameRecordLength, n, rec); });
         return true;
     }
     return false;
@@ -106,8 +108,28 @@ CodeChangeFocus ChangeCode(Context& ctx, const std::string& oldTyped, const std:
     if (oldCode == newCode || UCase(oldFile) == UCase(newFile))
         return refuse("The old and the new code are the same: nothing has been changed",
                       "New ASX Code", CodeChangeFocus::NewCode);
-    if (!ctx.fs().FileExists(oldFile))
-        return refuse("Cannot find " + oldFile, kFileDetails, CodeChangeFocus::OldCode);
+    // A failed step is named; the window's change run again finishes the work.
+    auto unfinished = [&](const FileError& e) {
+        msg.MsgBox(e.text() + "\nThe change is not finished: CHANGE/COMBINE again to finish it.",
+                   mb::OKOnly + mb::Exclamation, std::string(kConversion));
+        return CodeChangeFocus::None;
+    };
+    if (!ctx.fs().FileExists(oldFile)) {
+        // A change that moved the history but could not rename the entry:
+        // run again, it renames the entry.
+        if (!ctx.fs().FileExists(newFile) || !RenameNameEntry(ctx, oldCode, newCode, status, false))
+            return refuse("Cannot find " + oldFile, kFileDetails, CodeChangeFocus::OldCode);
+        status("CHECKING NAME FILE");
+        try {
+            RenameNameEntry(ctx, oldCode, newCode, status);
+        } catch (const FileError& e) {
+            return unfinished(e);
+        }
+        msg.MsgBox("The data file had been moved to " + newFile + " already; " + oldShown +
+                       " changed to " + newShown + " in the NAME File",
+                   mb::OKOnly, std::string(kConversion));
+        return CodeChangeFocus::None;
+    }
 
     if (ctx.fs().FileExists(newFile)) {
         status("COMBINING FILES");
@@ -120,11 +142,20 @@ CodeChangeFocus ChangeCode(Context& ctx, const std::string& oldTyped, const std:
                           "been changed",
                           kConversion, CodeChangeFocus::None);
         // The merged history replaces the new file in one step; the old file
-        // goes only once it is in place.
-        ctx.fs().WriteAllAtomic(newFile, merged);
-        ctx.fs().Remove(oldFile);
-        status("CHECKING NAME FILE");
-        if (RenameNameEntry(ctx, oldCode, newCode, status))
+        // goes only once it is in place, the entry last. A repeat after a
+        // failure merges the old file into the merged one again, which
+        // changes nothing, and goes on.
+        bool found = false;
+        try {
+            if (merged != newBytes)
+                ChangingFile(newFile, "written", [&] { ctx.fs().WriteAllAtomic(newFile, merged); });
+            ChangingFile(oldFile, "removed", [&] { ctx.fs().Remove(oldFile); });
+            status("CHECKING NAME FILE");
+            found = RenameNameEntry(ctx, oldCode, newCode, status);
+        } catch (const FileError& e) {
+            return unfinished(e);
+        }
+        if (found)
             msg.MsgBox("File converted and " + oldShown + " changed to " + newShown +
                            " in the NAME File",
                        mb::OKOnly, std::string(kConversion));
@@ -147,9 +178,15 @@ CodeChangeFocus ChangeCode(Context& ctx, const std::string& oldTyped, const std:
                                   mb::YesNo, std::string(kFileDetails));
     if (answer != mb::Yes) return CodeChangeFocus::NewCode;
     status("RENAMING FILES");
-    ctx.fs().Rename(oldFile, newFile);
-    status("CHECKING NAME FILE");
-    if (RenameNameEntry(ctx, oldCode, newCode, status))
+    bool found = false;
+    try {
+        ChangingFile(oldFile, "renamed to " + newFile, [&] { ctx.fs().Rename(oldFile, newFile); });
+        status("CHECKING NAME FILE");
+        found = RenameNameEntry(ctx, oldCode, newCode, status);
+    } catch (const FileError& e) {
+        return unfinished(e);
+    }
+    if (found)
         msg.MsgBox("Data file renamed and " + oldShown + " changed to " + newShown +
                        " in the NAME File",
                    mb::OKOnly, std::string(kConversion));

@@ -30,7 +30,11 @@ std::string MergePriceHistories(const std::string& other, const std::string& kep
 // Blank codes, codes of more than 6 characters or that cannot be file names,
 // codes that come to the same price file and a missing old file are refused
 // with nothing changed; without a file for the new code the user is asked
-// first. Returns where the focus goes.
+// first. The steps run files first, the name entry last; a failed step is
+// named in a message and the same change run again finishes the work (a
+// missing old file whose history the new file holds while the name file
+// still has the old code's entry: the entry is renamed). Returns where the
+// focus goes.
 CodeChangeFocus ChangeCode(Context& ctx, const std::string& oldTyped, const std::string& newTyped,
                            const std::function<void(const std::string&)>& status);
 

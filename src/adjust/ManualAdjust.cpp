@@ -2,12 +2,14 @@
 
 #include <vector>
 
+#include "adjust/AdjustFiles.h"
 #include "adjust/AdjustTerms.h"
-#include "adjust/ChartNotes.h"
 #include "common/Context.h"
 #include "common/Utilities.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
+#include "datafiles/RecordIO.h"
+#include "platform/Errors.h"
 #include "platform/Text.h"
 
 namespace vorn {
@@ -126,21 +128,31 @@ std::optional<float> ChosenClose(const Context& ctx, const ManualAdjustState& st
 bool ApplyManualAdjustment(Context& ctx, ManualAdjustState& st, float factor,
                            std::string_view desc) {
     if (!HasChosenRecord(st)) return false;
-    std::string eventDate;
-    const AdjustOutcome outcome =
-        AdjustPriceFile(ctx.fs(), st.DataFile, {st.CurRecNo, factor, std::string(desc)}, &eventDate);
-    if (outcome == AdjustOutcome::BadFactor) {
-        ctx.messages().MsgBox(kNoFactorMessage, mb::OKOnly, kAdjustTitle);
+    AdjustRequest request{st.DataFile, st.CurCode, {st.CurRecNo, factor, std::string(desc)}, factor};
+    const ChartNotesPlace notes{
+        ctx.fs(), ctx.shell.ChtMiscFolder,
+        static_cast<std::int32_t>(ctx.shell.ChartColours[ColourRole::ChartTitle])};
+    try {
+        // The same adjustment again after its notes could not be written:
+        // the prices stand, only the notes are finished.
+        if (FinishPendingNotes(notes, request) != PendingNotes::FinishedThis) {
+            const AdjustOutcome outcome = WriteAdjustment(
+                notes, request, ReadFileOrEmpty(ctx.fs(), st.DataFile, kPriceRecordLength));
+            if (outcome == AdjustOutcome::BadFactor) {
+                ctx.messages().MsgBox(kNoFactorMessage, mb::OKOnly, kAdjustTitle);
+                return false;
+            }
+            if (outcome != AdjustOutcome::Done) return false;
+        }
+    } catch (const FileError& e) {
+        // The record stays chosen: "Adjust Data" again finishes the work.
+        ctx.messages().MsgBox("The adjustment of " + Trim(st.CurCode) + " is not finished:\n" +
+                                  e.text() + "\nAdjust Data again to finish it.",
+                              mb::OKOnly + mb::Exclamation, "Data Adjustments");
         return false;
     }
-    if (outcome != AdjustOutcome::Done) return false;
     st.CurRecNo = 0;
-    const bool notesKept = RescaleChartNotes(ctx, st.CurCode, eventDate, factor);
     ctx.messages().MsgBox("Adjustments made to\n" + st.CurCode, mb::OKOnly, "Data Adjustments");
-    if (!notesKept)
-        ctx.messages().MsgBox("The chart notes of " + Trim(st.CurCode) +
-                                  " could not be rewritten: they keep their old prices",
-                              mb::OKOnly, "Data Adjustments");
     return true;
 }
 

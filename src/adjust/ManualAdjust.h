@@ -76,9 +76,11 @@ bool HasChosenRecord(const ManualAdjustState& st);
 std::optional<float> ChosenClose(const Context& ctx, const ManualAdjustState& st);
 
 // Applies `factor` and `desc` to the chosen record and every earlier one,
-// rescales the chart notes and reports "Adjustments made to" and the code.
-// A failed notes rewrite is reported, the prices stay adjusted. The chosen
-// record is cleared. False when nothing was adjusted.
+// rescales the chart notes (AdjustFiles.h) and reports "Adjustments made to"
+// and the code; the chosen record is cleared. A failed write is reported
+// naming the file and the record stays chosen: the same adjustment again
+// finishes the work (prices written before are not rescaled again). False
+// when the adjustment was not made or not finished.
 bool ApplyManualAdjustment(Context& ctx, ManualAdjustState& st, float factor,
                            std::string_view desc);
 

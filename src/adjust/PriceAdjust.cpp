@@ -1,13 +1,13 @@
 #include "adjust/PriceAdjust.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "common/Utilities.h"
 #include "datafiles/RecordIO.h"
 #include "platform/FileSystem.h"
 #include "platform/Fixed4.h"
 #include "platform/Numbers.h"
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
 
 namespace vorn {
@@ -15,16 +15,6 @@ namespace vorn {
 namespace {
 
 namespace f = pricefield;
-
-float GetFloat(const char* rec, int offset) {
-    float v;
-    std::memcpy(&v, rec + offset, sizeof v);
-    return v;
-}
-
-void PutFloat(char* rec, int offset, float v) {
-    std::memcpy(rec + offset, &v, sizeof v);
-}
 
 // The stored description: cut to the field, filled with blanks.
 std::string DescField(std::string_view desc) {
@@ -37,7 +27,7 @@ std::string DescField(std::string_view desc) {
 template <class Times>
 void ScalePrices(char* rec, Times times) {
     for (int offset : {f::Open, f::High, f::Low, f::Close})
-        PutFloat(rec, offset, Fixed4::FromDouble(times(GetFloat(rec, offset))).ToFloat());
+        rec::PutF32(rec, offset, Fixed4::FromDouble(times(rec::GetF32(rec, offset))).ToFloat());
 }
 
 // Throws (error 6) when a product of the record's prices lies beyond the
@@ -46,7 +36,7 @@ template <class Times>
 void CheckPrices(const char* rec, Times times) {
     constexpr double kSafe = 9.2e14;  // below the largest amount, 922,337,203,685,477.58
     for (int offset : {f::Open, f::High, f::Low, f::Close}) {
-        const double v = times(GetFloat(rec, offset));
+        const double v = times(rec::GetF32(rec, offset));
         if (!(std::fabs(v) < kSafe)) Fixed4::FromDouble(v);  // throws unless it fits after all
     }
 }
@@ -105,27 +95,28 @@ void MarkEventRecord(float& storedFactor, std::string& storedDesc, float factor,
 
 AdjustOutcome AdjustPriceBytes(std::string& bytes, const PriceAdjustment& a,
                                std::string* eventDate) {
-    if (!std::isfinite(a.factor) || !(a.factor > 0)) return AdjustOutcome::BadFactor;
+    const double factor = a.Multiplier();
+    if (!std::isfinite(a.factor) || !(a.factor > 0) || !std::isfinite(factor) || !(factor > 0))
+        return AdjustOutcome::BadFactor;
     if (a.eventRecord < 1 || a.eventRecord > WholeRecords(bytes)) return AdjustOutcome::NoRecord;
-    const double factor = a.factor;
     const auto times = [factor](float p) { return static_cast<double>(p) * factor; };
     // A value beyond the fixed-point range throws in this first pass, before
     // the buffer has changed (a copy of it would cost more than the pass).
     for (std::int32_t n = a.eventRecord; n >= 1; --n)
-        if (GetFloat(RecordAt(bytes, n), f::Close) != 0) CheckPrices(RecordAt(bytes, n), times);
+        if (rec::GetF32(RecordAt(bytes, n), f::Close) != 0) CheckPrices(RecordAt(bytes, n), times);
     char* event = RecordAt(bytes, a.eventRecord);
-    if (eventDate) *eventDate = std::string(event + f::Date, f::DateWidth);
+    if (eventDate) *eventDate = rec::GetText(event, f::Date, f::DateWidth);
     for (std::int32_t n = a.eventRecord; n >= 1; --n) {
         char* rec = RecordAt(bytes, n);
-        if (GetFloat(rec, f::Close) == 0) continue;
+        if (rec::GetF32(rec, f::Close) == 0) continue;
         ScalePrices(rec, times);
     }
-    if (GetFloat(event, f::Close) != 0) {
-        float stored = GetFloat(event, f::AdjFactor);
-        std::string desc(event + f::AdjDesc, f::AdjDescWidth);
+    if (rec::GetF32(event, f::Close) != 0) {
+        float stored = rec::GetF32(event, f::AdjFactor);
+        std::string desc = rec::GetText(event, f::AdjDesc, f::AdjDescWidth);
         MarkEventRecord(stored, desc, a.factor, a.desc);
-        PutFloat(event, f::AdjFactor, stored);
-        std::memcpy(event + f::AdjDesc, desc.data(), f::AdjDescWidth);
+        rec::PutF32(event, f::AdjFactor, stored);
+        rec::PutText(event, f::AdjDesc, f::AdjDescWidth, desc);
     }
     return AdjustOutcome::Done;
 }
@@ -143,14 +134,14 @@ RemovalOutcome RemoveLatestAdjustmentBytes(std::string& bytes) {
     const std::int64_t count = WholeRecords(bytes);
     std::int64_t event = 0, earlier = 0;
     for (std::int64_t n = 2; n <= count; ++n) {
-        if (GetFloat(RecordAt(bytes, n), f::AdjFactor) != 0) {
+        if (rec::GetF32(RecordAt(bytes, n), f::AdjFactor) != 0) {
             earlier = event;
             event = n;
         }
     }
     if (event == 0) return r;
     char* ev = RecordAt(bytes, event);
-    const float factor = GetFloat(ev, f::AdjFactor);
+    const float factor = rec::GetF32(ev, f::AdjFactor);
     // Each step in single arithmetic, as the factor was stored.
     const float less = 1.0f - factor;
     const float quotient = less / factor;
@@ -161,8 +152,8 @@ RemovalOutcome RemoveLatestAdjustmentBytes(std::string& bytes) {
     };
     for (std::int64_t n = event; n >= 1; --n) CheckPrices(RecordAt(bytes, n), times);
     for (std::int64_t n = event; n >= 1; --n) ScalePrices(RecordAt(bytes, n), times);
-    PutFloat(ev, f::AdjFactor, 0);
-    std::memset(ev + f::AdjDesc, ' ', f::AdjDescWidth);
+    rec::PutF32(ev, f::AdjFactor, 0);
+    rec::PutText(ev, f::AdjDesc, f::AdjDescWidth, "");
     r.removed = true;
     r.moreLeft = earlier != 0;
     r.eventRecord = static_cast<std::int32_t>(event);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "datafiles/Records.h"
+#include "platform/Fixed4.h"
 
 namespace vorn {
 
@@ -50,14 +51,24 @@ enum class AdjustOutcome {
 
 struct PriceAdjustment {
     std::int32_t eventRecord = 0;  // from 1
-    float factor = 0;
+    float factor = 0;  // as stored on the event record
     std::string desc;  // only its first 14 characters are stored
+    // What the prices are multiplied by: the stored single itself when 0
+    // (the manual windows), else this value (the bulk run's 4-decimal
+    // factor, 0.6667 exactly where the single is 0.66670000553).
+    double times = 0;
+
+    // An adjustment by a 4-decimal factor: stored as its single, the prices
+    // multiplied by the exact amount.
+    static PriceAdjustment ByFixed(std::int32_t eventRecord, Fixed4 factor, std::string desc) {
+        return {eventRecord, factor.ToFloat(), std::move(desc), factor.ToDouble()};
+    }
+    double Multiplier() const { return times != 0 ? times : static_cast<double>(factor); }
 };
 
 // Rescales the records 1 .. event of a price file's bytes: open, high, low
-// and close times the factor (the product of the singles in double),
-// rounded to 4 decimals (halves to even). A record whose close is 0 is left
-// as it is; volumes, bytes 46-49 and the factors and descriptions of earlier
+// and close times the multiplier (the single price as a double), rounded to
+// 4 decimals (halves to even). A record whose close is 0 is left as it is; volumes, bytes 46-49 and the factors and descriptions of earlier
 // records are kept, later records are not touched. The event record (unless
 // its close is 0) takes the factor and description; one that holds a factor
 // already keeps the product of both (4 decimals) and both descriptions

@@ -20,6 +20,8 @@ void RunGuarded(Context& ctx, const std::string& caption, const std::function<vo
         if (!main) throw;
         main->End();
         return;
+    } catch (const FileError& e) {
+        text = e.text();  // names the file that could not be changed
     } catch (const VbError& e) {
         text = UnexpectedErrorText(e.number());
     } catch (const std::exception& e) {

@@ -89,10 +89,11 @@ void RenumberList(Context& ctx, const std::string& folder, int list, const CodeI
     if (kept.empty()) return;
 
     // The renumbered list replaces the old one in one step; a failure leaves
-    // the old list and, as before, is not reported.
+    // the old list whole, and is named at the end.
     try {
         WriteChartList(ctx.fs(), path, kept);
-    } catch (const VbError&) {
+    } catch (const VbError& e) {
+        refused.push_back(path + " could not be written (" + ErrorDescription(e.number()) + ")");
     }
 }
 
@@ -135,11 +136,11 @@ void SaveChartListTitle(Context& ctx, int index, const std::string& title) {
                             t);
 }
 
-void CheckSubLists(Context& ctx) {
-    CheckSubLists(ctx, ctx.shell.ChtData);
+bool CheckSubLists(Context& ctx) {
+    return CheckSubLists(ctx, ctx.shell.ChtData);
 }
 
-void CheckSubLists(Context& ctx, const std::string& folder) {
+bool CheckSubLists(Context& ctx, const std::string& folder) {
     ITaskBox& box = ctx.taskBox();
     TaskBoxGuard closeBox(box);
     box.Show("Checking SubLists");
@@ -151,7 +152,7 @@ void CheckSubLists(Context& ctx, const std::string& folder) {
     ctx.data.NameCount = nameCount;
     if (nameCount < 2) {
         box.Close();
-        return;
+        return true;
     }
     const CodeIndex codes = IndexNameCodes(nameBytes, nameCount);
 
@@ -167,6 +168,7 @@ void CheckSubLists(Context& ctx, const std::string& folder) {
     box.SetLabel(1, "COMPLETED");
     box.Close();
     ReportRefusedLists(ctx.messages(), refused);
+    return refused.empty() && !ctx.shell.CancelRequested;
 }
 
 std::string ChartListRefusal(const std::string& path, const VbError& e) {

@@ -60,14 +60,15 @@ std::string ChartListRefusal(const std::string& path, const VbError& e);
 // missing list are left as they are; list Z is not touched. Nothing happens
 // when the name file holds fewer than 2 records. Progress shows in the task
 // box; a Cancel noticed between two lists skips the rest. Each list is
-// replaced in one step, so a failed write leaves it whole; such a failure is
-// not reported and the run goes on with the next list. A list that cannot be
-// read (more entries than a 16-bit count holds, not a regular file) is left
-// as it is, the others are renumbered, and one message at the end names it.
-void CheckSubLists(Context& ctx);
+// replaced in one step, so a failed write leaves it whole; the run goes on
+// with the next list. A list that cannot be read (more entries than a 16-bit
+// count holds, not a regular file) or written is left as it is, the others
+// are renumbered, and one message at the end names it. True when no list was
+// left so and no Cancel cut the run short.
+bool CheckSubLists(Context& ctx);
 // The same for the lists and the name file of another data folder (ending in
 // ""), such as a whole-market folder whose name file a bulk run rebuilt.
-void CheckSubLists(Context& ctx, const std::string& folder);
+bool CheckSubLists(Context& ctx, const std::string& folder);
 
 // Renumbers list Z against the current name file of ChtData the same way,
 // but writes it also when none of its codes is left (an empty list), so that

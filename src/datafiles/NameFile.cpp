@@ -4,6 +4,7 @@
 
 #include "common/Context.h"
 #include "datafiles/PriceFile.h"
+#include "platform/Errors.h"
 #include "platform/Progress.h"
 #include "platform/Text.h"
 
@@ -21,8 +22,9 @@ void RewriteNameFile(const FileSystem& fs, const std::string& path,
 
 void RewriteNameFileBytes(const FileSystem& fs, const std::string& path, std::string_view bytes) {
     RequireFilePath(path);
-    if (fs.FileExists(path)) fs.Copy(path, WinFolderOf(path) + kNameBackupName);
-    fs.WriteAllAtomic(path, bytes);
+    const std::string backup = WinFolderOf(path) + kNameBackupName;
+    if (fs.FileExists(path)) ChangingFile(backup, "written", [&] { fs.Copy(path, backup); });
+    ChangingFile(path, "written", [&] { fs.WriteAllAtomic(path, bytes); });
 }
 
 std::int32_t NameRecordNumberOf(std::string_view nameBytes, std::int32_t recNo,

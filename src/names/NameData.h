@@ -29,7 +29,9 @@ struct NameDataView {
     std::function<void(const std::string&)> showCode;
 };
 
-enum class NameDataEnd { Completed, Cancelled };
+// Unfinished: a file could not be written (named in a message); the check
+// run again finishes the work.
+enum class NameDataEnd { Completed, Cancelled, Unfinished };
 
 // The key of the check's sort: the category as three digits or more, the
 // type and the trimmed code, cut or padded to 12.
@@ -42,7 +44,9 @@ std::int32_t SortNameFile(Context& ctx);
 
 // The whole check, from one read of the name file and one listing of
 // "*.WDT". Cancel stops at once: entries flagged so far stay flagged, no
-// sort runs, entries added so far stay. Price files whose name cannot be a
+// sort runs, entries added so far stay. A completed check ends by
+// renumbering the chart lists (after the entries were added), whether or
+// not it sorted. Price files whose name cannot be a
 // code (over 6 characters, or failing IsSafeCode) are not offered; they are
 // named once at the end.
 NameDataEnd CheckNameDataFiles(Context& ctx, const NameDataView& view);

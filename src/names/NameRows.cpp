@@ -1,7 +1,6 @@
 #include "names/NameRows.h"
 
 #include <algorithm>
-#include <cstring>
 #include <unordered_map>
 
 #include "common/Context.h"
@@ -12,6 +11,7 @@
 #include "datafiles/RecordIO.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "settings/Settings.h"
 
@@ -20,12 +20,6 @@ namespace vorn {
 namespace {
 
 const char* const kNameFileCaption = "Name File";
-
-std::int16_t StoredFlag(const char* rec) {
-    std::uint16_t v = std::uint16_t(static_cast<unsigned char>(rec[0])) |
-                      std::uint16_t(std::uint16_t(static_cast<unsigned char>(rec[1])) << 8);
-    return static_cast<std::int16_t>(v);
-}
 
 // Closes the window's progress bar however a run ends.
 class ProgressGuard {
@@ -56,6 +50,7 @@ bool BackUpNameFile(Context& ctx, const std::string& path) {
                 if (ctx.messages().MsgBox(text, mb::OKCancel) == mb::OK) continue;
                 return false;
             }
+            ctx.messages().MsgBox(FileError(e.number(), backup, "written").text(), mb::OKOnly);
             ctx.messages().MsgBox(CStr(std::int32_t(e.number())) + " Cannot continue", mb::OKOnly);
             return false;
         }
@@ -78,6 +73,13 @@ bool RowsPassChecks(Context& ctx, INameGrid& grid) {
         return false;
     }
     return true;
+}
+
+// The work file of the sorts in a data folder; a failure names it.
+void WriteWorkFile(const FileSystem& fs, const std::string& folder,
+                   const std::vector<NameRecord>& recs) {
+    const std::string path = folder + kNameWorkFile;
+    ChangingFile(path, "written", [&] { RewriteRecords(fs, path, recs); });
 }
 
 void RefillFromRecords(INameGrid& grid, const std::vector<NameRecord>& recs) {
@@ -126,9 +128,10 @@ std::vector<NameGridRow> LoadNameRows(Context& ctx, const NameFormState& state) 
     // Loading clears every removal mark of the file at once.
     for (std::int32_t i = 1; i <= n; ++i) {
         char* rec = bytes.data() + size_t(i - 1) * kNameRecordLength;
-        if (StoredFlag(rec) == 0) continue;
-        rec[0] = rec[1] = 0;
-        WriteRecordBytes(ctx.fs(), path, kNameRecordLength, i, rec);
+        if (rec::GetI16(rec, namefield::Flag) == 0) continue;
+        rec::PutI16(rec, namefield::Flag, 0);
+        ChangingFile(path, "written",
+                     [&] { WriteRecordBytes(ctx.fs(), path, kNameRecordLength, i, rec); });
     }
     std::vector<NameRecord> recs;
     DecodeRecords(bytes, recs);
@@ -159,18 +162,28 @@ bool SaveNames(Context& ctx, INameGrid& grid, NameFormState& state) {
         return false;
     }
     const std::string path = NameFilePath(ctx.shell.ChtData);
-    if (!BackUpNameFile(ctx, path)) return false;
+    const std::string bytes = EncodeRecords(recs);
+    // A save cut short after its rewrite left the file as this one writes
+    // it: the copy in "names.bak" is the file before that save and stays.
+    const bool written = ctx.fs().FileExists(path) && ctx.fs().ReadAll(path) == bytes;
+    if (!written && !BackUpNameFile(ctx, path)) return false;
 
     ProgressGuard progress(grid, 1, std::max(2, grid.RowCount()));
     ctx.data.NameCount = static_cast<std::int16_t>(std::min(grid.RowCount(), int(kMaxNameRecords)));
-    try {
-        RewriteRecords(ctx.fs(), path, recs);
-    } catch (const VbError&) {
-        ctx.messages().MsgBox("Unable to save data", mb::OKOnly, std::string("Saving Data"));
-        return false;
+    if (!written) {
+        try {
+            ctx.fs().WriteAllAtomic(path, bytes);
+        } catch (const VbError& e) {
+            ctx.messages().MsgBox(FileError(e.number(), path, "written").text(), mb::OKOnly,
+                                  std::string("Saving Data"));
+            ctx.messages().MsgBox("Unable to save data", mb::OKOnly, std::string("Saving Data"));
+            return false;
+        }
     }
+    // Lists that could not be renumbered are named; the save is not done
+    // until they are (saving again finishes it).
+    if (!CheckSubLists(ctx)) return false;
     state.FileChanged = false;
-    CheckSubLists(ctx);
     ctx.notice().Show("Saved", INotice::Mode::SelfClosing);
     return true;
 }
@@ -216,7 +229,7 @@ void SortNames(Context& ctx, INameGrid& grid, NameFormState& state) {
     for (std::int32_t i : order) sorted.push_back(recs[size_t(i)]);
     grid.SetProgress(60);
     // The sorted records stay in the work file, as they always have.
-    RewriteRecords(ctx.fs(), ctx.shell.ChtData + kNameWorkFile, sorted);
+    WriteWorkFile(ctx.fs(), ctx.shell.ChtData, sorted);
     grid.SetProgress(95);
     state.ShowFileName = kNameWorkFile;
     ctx.data.NameCount = static_cast<std::int16_t>(sorted.size());
@@ -247,7 +260,7 @@ void RemoveDuplicateNames(Context& ctx, INameGrid& grid, NameFormState& state) {
             ++removed;
         previous = code;
     }
-    RewriteRecords(ctx.fs(), ctx.shell.ChtData + kNameWorkFile, kept);
+    WriteWorkFile(ctx.fs(), ctx.shell.ChtData, kept);
     RefillFromRecords(grid, kept);
     ctx.messages().MsgBox(CStr(removed) + " duplicate entries removed", mb::OKOnly,
                           std::string(kNameFileCaption));

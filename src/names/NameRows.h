@@ -62,10 +62,14 @@ void ShowNames(Context& ctx, INameGrid& grid, const NameFormState& state);
 
 // File, Save: the row checks (unless SkipRowChecks), the copy of the name
 // file to "names.bak" (retried on 68 and 71 while the user answers OK; any
-// other failure: the error number and " Cannot continue", nothing written),
-// then the atomic rewrite from the rows holding a code, CheckSubLists and
-// "Saved". Over 32,767 records is refused with a message. True when saved;
-// FileChanged is then false.
+// other failure: the file and the error named, then the error number and
+// " Cannot continue", nothing written), then the atomic rewrite from the rows
+// holding a code, CheckSubLists and "Saved". A name file that holds these
+// records already (a save cut short after its rewrite) is neither copied nor
+// written again, so that "names.bak" keeps the file before that save; chart
+// lists that cannot be renumbered leave the save unfinished (no "Saved",
+// FileChanged kept). Over 32,767 records is refused with a message. True
+// when saved; FileChanged is then false.
 bool SaveNames(Context& ctx, INameGrid& grid, NameFormState& state);
 
 // The sort key of a record: 2 the trimmed code; 3 the trimmed class and

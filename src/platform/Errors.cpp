@@ -70,4 +70,9 @@ VbError::VbError(int number) : VbError(number, ErrorDescription(number)) {}
 VbError::VbError(int number, const std::string& description)
     : std::runtime_error(description), number_(number), description_(description) {}
 
+FileError::FileError(int number, std::string path, const std::string& done)
+    : VbError(number), path_(std::move(path)) {
+    text_ = path_ + " could not be " + done + " (" + description() + ")";
+}
+
 }  // namespace vorn

@@ -60,6 +60,35 @@ private:
     std::string description_;
 };
 
+// A failed change of one file (written, removed, renamed): the error of the
+// file layer with a text that names the file, so that a run reports which
+// file it could not finish ("C:\x\ABC.WDT could not be written (Disk
+// full)").
+class FileError : public VbError {
+public:
+    FileError(int number, std::string path, const std::string& done);
+    const std::string& path() const { return path_; }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string path_;
+    std::string text_;
+};
+
+// Runs `change`, a change of the file at `path`; a VbError out of it comes
+// out as a FileError saying the file could not be `done` ("written",
+// "removed", "renamed to ..."). A FileError passes unchanged.
+template <class Change>
+decltype(auto) ChangingFile(const std::string& path, const std::string& done, Change&& change) {
+    try {
+        return change();
+    } catch (const FileError&) {
+        throw;
+    } catch (const VbError& e) {
+        throw FileError(e.number(), path, done);
+    }
+}
+
 // Thrown where the program ends itself (the old End statement): main catches
 // it and exits; tests expect it.
 class EndProgram : public std::exception {

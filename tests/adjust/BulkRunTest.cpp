@@ -3,11 +3,13 @@
 // a run cut short.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "adjust/AdjListGrid.h"
 #include "adjust/BulkRun.h"
 #include "datafiles/Records.h"
 #include "platform/Errors.h"
@@ -110,6 +112,52 @@ TEST_F(BulkRunTest, PriceEventsRescaleAndMarkTheEventRecord) {
     EXPECT_EQ(ListText(), "BI,ABC,SUM,,N,05MAR04,1,3,,,\r\n");
 }
 
+TEST_F(BulkRunTest, RatioEventsMultiplyByTheFourDecimalFactor) {
+    // Prices where the single 0.6667f (0.66670000553...) and the amount
+    // 0.6667 round to different ten-thousandths.
+    struct Case {
+        float price;
+        const char* a;
+        const char* b;
+        float factor;  // stored on the event record: the single of f
+        float rescaled;
+    } cases[] = {
+        {1.4994f, "1", "2", 0.6667f, 0.9996f},  // 0.99964998, not 0.9997
+        {1.5f, "1", "2", 0.6667f, 1.0f},        // not 1.0001
+        {2.4988f, "1", "2", 0.6667f, 1.6659f},
+        {1.25f, "2", "7", 0.7778f, 0.9722f},
+        {1.5f, "1", "5", 0.8333f, 1.25f},       // not 1.2499
+        {1.9991f, "1", "5", 0.8333f, 1.6659f},
+        {2.5f, "1", "10", 0.9091f, 2.2728f},
+    };
+    for (const Case& c : cases) {
+        t.WriteFile(data + "ABC.WDT", March(1, 3, c.price));
+        List({std::string("BI,ABC,,,Y,04MAR04,") + c.a + "," + c.b + ",,"});
+        EXPECT_EQ(Run().applied, 1) << c.price;
+        const std::string abc = t.ReadFile(data + "ABC.WDT");
+        EXPECT_EQ(PriceRecordAt(abc, 1).Close, c.rescaled) << c.price << " " << c.b;
+        EXPECT_EQ(PriceRecordAt(abc, 3).Open, c.rescaled) << c.price << " " << c.b;
+        EXPECT_EQ(PriceRecordAt(abc, 3).AdjFactor, c.factor) << c.b;
+    }
+}
+
+TEST_F(BulkRunTest, ACodeChangeOverAnEmptyOldFileSaysNothing) {
+    t.WriteFile(data + "Names.dat", test::NameFileBytes({"OLD", "NEW"}));
+    t.WriteFile(data + "OLD.WDT", "");
+    List({"NC,OLD,,,Y,08MAR04,NEW,,,"});
+    EXPECT_EQ(Run().applied, 1);
+    std::vector<std::string> shown;
+    for (const std::string& s : status)
+        if (!s.empty()) shown.push_back(s);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "Checking OLD");
+    EXPECT_EQ(shown[1].rfind("Adjustments completed", 0), 0u);  // the run's summary
+    // The old entry went; the files are as they were.
+    EXPECT_EQ(t.ReadFile(data + "Names.dat"), test::NameFileBytes({"NEW"}));
+    EXPECT_EQ(t.ReadFile(data + "OLD.WDT"), "");
+    EXPECT_FALSE(t.Exists(data + "NEW.WDT"));
+}
+
 TEST_F(BulkRunTest, SkippedRowsStayFlaggedNWithTheirReason) {
     t.WriteFile(data + "ABC.WDT", March(1, 10, 2));
     t.WriteFile(data + "DEF.WDT", March(1, 10, 0));
@@ -199,10 +247,11 @@ TEST_F(BulkRunTest, AListThatCannotBeRewrittenStopsTheRun) {
     if (!refusing || !refusing->active()) GTEST_SKIP() << "folders cannot refuse writes here";
     refusing.reset();
     t.taskBox.onValue = nullptr;
-    // Row 2's work was done but not recorded: the next run knows it by its mark.
+    // Row 2 could not record its start, so it changed nothing: the next run
+    // applies it, once, as one run would have.
     std::vector<MaintenanceItem> left;
     const BulkRunResult r = Run(&left, "D:\\list\\");
-    EXPECT_EQ(r.applied, 0);
+    EXPECT_EQ(r.applied, 1);
     EXPECT_EQ(PriceRecordAt(t.ReadFile(data + "DEF.WDT"), 1).Close, 1.6f);
     EXPECT_EQ(PriceRecordAt(t.ReadFile(data + "ABC.WDT"), 1).Close, 1.6f);
 }
@@ -350,6 +399,18 @@ TEST_F(BulkRunTest, RemovalSetsTheFileAsideAndRebuildsEveryFolderTouched) {
     EXPECT_EQ(t.ReadFile(data + "SubListA.Dat"), test::ChartListBytes({{2, "XYZ"}}));
 }
 
+TEST_F(BulkRunTest, AFolderWithoutANameFileGetsOneWhenRebuilt) {
+    std::remove(t.Host(data + "Names.dat").c_str());
+    t.WriteFile(data + "DEF.WDT", March(1, 10, 1));
+    List({"DC,DEF,,,Y,05MAR04,,,,"});
+    EXPECT_EQ(Run().applied, 1);
+    ASSERT_TRUE(t.Exists(data + "Names.dat"));
+    EXPECT_EQ(t.ReadFile(data + "Names.dat"), "");
+    EXPECT_EQ(t.ReadFile(data + "names.bak"), "");
+    EXPECT_EQ(t.ReadFile(data + "DEF.OLD"), March(1, 10, 1));
+    EXPECT_FALSE(t.Exists(data + kRebuildMarker));
+}
+
 TEST_F(BulkRunTest, NameEvents) {
     t.WriteFile(data + "Names.dat", test::NameFileBytes({"ABC", "ABC"}));
     List({"NL,ABC,SUM,,Y,A Very Long Name Of More Than Thirty Five Letters,1234,,,",
@@ -377,6 +438,52 @@ TEST_F(BulkRunTest, NothingRunsWithoutRowsOrUnderOtherServices) {
     std::remove(t.Host(data + "Adjust.Lst").c_str());
     EXPECT_FALSE(Run().ran);  // the placeholder row
     EXPECT_FALSE(t.Exists(data + "Adjust.Lst"));
+}
+
+// The list window as the run sees it: rows in memory over the list file,
+// and what the run asked it to show.
+struct FakeListGrid : IAdjListGrid {
+    const FileSystem& fs;
+    AdjListFile file;
+    std::vector<MaintenanceItem> rows;
+    std::vector<std::string> calls;
+    std::array<std::string, 6> folders{};
+
+    FakeListGrid(const FileSystem& f, const std::string& path) : fs(f), file(path) {
+        rows = RowsToShow(file.Load(fs));
+    }
+    int RowCount() const override { return static_cast<int>(rows.size()); }
+    MaintenanceItem Row(int row) const override { return rows[std::size_t(row - 1)]; }
+    void SetField(int row, int field, const std::string& text) override {
+        rows[std::size_t(row - 1)].Field(field) = text;
+    }
+    void ShowStatus(const std::string& text) override { calls.push_back("status " + text); }
+    void ShowRowAtWork(int row) override { calls.push_back("at work " + std::to_string(row)); }
+    void MarkRow(int row, bool applied) override {
+        calls.push_back("mark " + std::to_string(row) + (applied ? " applied" : " skipped"));
+    }
+    void SetListChanged() override {}
+    void DeleteAdjustedItems() override { vorn::DeleteAdjustedItems(fs, file, rows); }
+    const std::array<std::string, 6>& MarketFolders() const override { return folders; }
+};
+
+TEST_F(BulkRunTest, TheGridShowsEachRowTakenAndMarksItWhenDone) {
+    t.WriteFile(data + "ABC.WDT", March(1, 10, 2));
+    List({"BI,ABC,SUM,,Y,05MAR04,1,4,,", "EN,ABC,SUM,,N,05MAR04,,,,", "BI,QQQ,SUM,,Y,05MAR04,1,4,,",
+          "NI,ZZZ,SUM,,Y,Zed,,,,", "BI,XYZ,SUM,,D,05MAR04,1,4,,"});
+    FakeListGrid grid(ctx.fs(), AdjustListPath(data));
+    MakeAdjustmentsInGrid(ctx, grid);
+    EXPECT_EQ(grid.calls,
+              (std::vector<std::string>{
+                  "status ", "status Checking ABC", "at work 1", "status Adjustment :ABC  bi",
+                  "mark 1 applied", "status ", "status Checking ABC", "status ",
+                  "status Checking QQQ", "at work 3", "mark 3 skipped", "status ",
+                  "status Checking ZZZ", "at work 4", "status ",
+                  "status Adjustments completed: 1 applied; 1 skipped (reason in the last "
+                  "column); 1 new names waiting for a price file"}));
+    // The row marked D before the run left the list first; the applied one at the end.
+    EXPECT_EQ(ListText(), "EN,ABC,SUM,,N,05MAR04,,,,,\r\nBI,QQQ,SUM,,N,05MAR04,1,4,,no price file,\r\n"
+                          "NI,ZZZ,SUM,,Y,Zed,,,,,\r\n");
 }
 
 TEST(GetDLVolFactors, FromTheDefinitionFile) {

@@ -130,14 +130,23 @@ TEST_F(ManualAdjustFixture, AFailedNotesRewriteIsReported) {
     ShowFirstEligible(ctx, st);
     const std::string notes = ctx.shell.ChtMiscFolder + "BHP.txt";
     t.WriteFile(notes, "T,8.25,19930301,4.00,Note,27\r\n");
+    const std::string prices = t.ReadFile(st.DataFile);
     FindAdjustRecord(ctx, st, "19930350", "");
-    test::RefusingFolder refusing(t.Host(ctx.shell.ChtMiscFolder));
-    if (!refusing.active()) GTEST_SKIP() << "no way to refuse writes here";
+    {
+        test::RefusingFolder refusing(t.Host(ctx.shell.ChtMiscFolder));
+        if (!refusing.active()) GTEST_SKIP() << "no way to refuse writes here";
+        // The notes cannot be written: nothing is, and no success is shown.
+        EXPECT_FALSE(ApplyManualAdjustment(ctx, st, 0.5f, "ss2:1"));
+        ASSERT_EQ(t.messages.Texts().size(), 1u);
+        EXPECT_NE(t.messages.Texts()[0].find(ctx.shell.ChtMiscFolder + "BHP.Txt.pending could not be written"),
+                  std::string::npos);
+        EXPECT_EQ(t.ReadFile(notes), "T,8.25,19930301,4.00,Note,27\r\n");
+        EXPECT_EQ(t.ReadFile(st.DataFile), prices);
+    }
+    // The same adjustment again, the folder writable: done once.
     ASSERT_TRUE(ApplyManualAdjustment(ctx, st, 0.5f, "ss2:1"));
-    ASSERT_EQ(t.messages.Texts().size(), 2u);
-    EXPECT_EQ(t.messages.Texts()[1],
-              "The chart notes of BHP could not be rewritten: they keep their old prices");
-    EXPECT_EQ(t.ReadFile(notes), "T,8.25,19930301,4.00,Note,27\r\n");
+    EXPECT_EQ(t.messages.Texts().back(), "Adjustments made to\nBHP   ");
+    EXPECT_EQ(t.ReadFile(notes).substr(0, 20), "T,8.25,19930301,2.00");
     EXPECT_EQ(PriceRecordAt(t.ReadFile(st.DataFile), 50).AdjFactor, 0.5f);
 }
 

@@ -85,7 +85,7 @@ std::map<std::string, std::string> FolderContents(const fs::path& root) {
     std::map<std::string, std::string> out;
     if (!fs::exists(root)) return out;
     for (const auto& e : fs::recursive_directory_iterator(root)) {
-        std::string rel = fs::relative(e.path(), root).string();
+        std::string rel = e.path().lexically_relative(root).string();
         if (e.is_directory()) {
             out[rel + "/"] = "";
         } else {

@@ -10,10 +10,11 @@ namespace vorn::test {
 
 namespace fs = std::filesystem;
 
-TestContext::TestContext() {
+TestContext::TestContext() : TestContext(fs::temp_directory_path()) {}
+
+TestContext::TestContext(const fs::path& parent) {
     std::random_device rd;
-    root_ = fs::temp_directory_path() /
-            ("vorn-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+    root_ = parent / ("vorn-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
     fs::create_directories(root_);
     MountTable table = MountTable::UnderRoot(root_);
     fs::create_directories(table.ConfigFolder());

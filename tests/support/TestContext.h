@@ -15,6 +15,9 @@ namespace vorn::test {
 class TestContext {
 public:
     TestContext();
+    // The root under `parent` in place of the system's temporary folder (a
+    // memory-backed one keeps sweeps that flush every change quick).
+    explicit TestContext(const std::filesystem::path& parent);
     ~TestContext();
     TestContext(const TestContext&) = delete;
     TestContext& operator=(const TestContext&) = delete;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColor>
+#include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -33,6 +35,8 @@ namespace {
 const char* const kCaption = "VORN Data Mainenance";
 const char* const kProcessText = "Click MAKE ADJUSTMENTS (above) to process maintenance data";
 constexpr Qt::Alignment kCellAlignment = Qt::AlignHCenter | Qt::AlignTop;
+// Rows left in view above a row the run marks.
+constexpr int kRowsAboveMarked = 15;
 
 }  // namespace
 
@@ -246,6 +250,54 @@ void AdjList::ReselectCell() {
 void AdjList::ShowStatus(const std::string& text) {
     Label1->setText(ToQString(text));
     Label1->repaint();
+}
+
+void AdjList::ShowRowAtWork(int row) {
+    if (row < 1 || row > SS1->Rows()) return;
+    SS1->SetActiveCell(row, 2);
+    SS1->SelectRange(row, 2, row, 2);
+    SS1->scrollToItem(SS1->item(row - 1, 1));
+    SS1->repaint();
+}
+
+void AdjList::MarkRow(int row, bool applied) {
+    if (row < 1 || row > SS1->Rows()) return;
+    SS1->SetActiveCell(row, kFieldFlag);
+    if (row > kRowsAboveMarked) {
+        SS1->SetTopRow(row - kRowsAboveMarked);
+        // A grid shorter than 16 rows keeps the marked row in view, at its foot.
+        const QModelIndex at = SS1->model()->index(row - 1, kFieldFlag - 1);
+        if (SS1->visualRect(at).bottom() > SS1->viewport()->height())
+            SS1->scrollTo(at, QAbstractItemView::PositionAtBottom);
+    }
+    if (applied) {
+        const QFont font = MarkedRowFont();
+        for (int c = 1; c <= SS1->Cols(); ++c) {
+            QTableWidgetItem* it = SS1->item(row - 1, c - 1);
+            if (!it) {
+                it = new QTableWidgetItem;
+                it->setTextAlignment(kCellAlignment);
+                SS1->setItem(row - 1, c - 1, it);
+            }
+            it->setFont(font);
+            it->setForeground(QColor(192, 0, 0));
+        }
+    }
+    SS1->SelectRange(row, kFieldFlag, row, kFieldFlag);
+    SS1->repaint();
+}
+
+QFont AdjList::MarkedRowFont() const {
+    const auto& cs = ctx_.chartsettings;
+    QFont font = SS1->font();  // the grid's font at its display scale
+    if (!Trim(cs.CFont).empty()) font.setFamily(ToQString(Trim(cs.CFont)));
+    const double points = Val(cs.CFontSize);
+    if (points > 0) font.setPointSizeF(points * SS1->Zoom() / 100.0);
+    font.setBold(false);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
 }
 
 // ---- procedures ---------------------------------------------------------------------

@@ -70,6 +70,8 @@ public:
     MaintenanceItem Row(int row) const override;
     void SetField(int row, int field, const std::string& text) override;
     void ShowStatus(const std::string& text) override;
+    void ShowRowAtWork(int row) override;
+    void MarkRow(int row, bool applied) override;
     void SetListChanged() override { listChanged_ = true; }
     void DeleteAdjustedItems() override;
     const std::array<std::string, 6>& MarketFolders() const override { return marketFolders_; }
@@ -103,6 +105,7 @@ private:
     // turned into adjusted ones.
     void ChangeRowsAndDeleteAdjusted(void (*change)(std::vector<MaintenanceItem>&));
     void FormatAndFit();
+    QFont MarkedRowFont() const;
     void MakeAdjustments();
     void RestoreDataFolder();
     void ReselectCell();

@@ -16,33 +16,7 @@ namespace vorn {
 
 MakeAdjustmentsRun BulkApplication(Context& ctx) {
     (void)ctx;
-    return [](Context& ctx, IAdjListGrid& grid) {
-        // The list file first holds what the grid shows, with the lines an
-        // update appended meanwhile, so that each row's record keeps them.
-        grid.DeleteAdjustedItems();
-        std::vector<MaintenanceItem> rows;
-        for (int r = 1; r <= grid.RowCount(); ++r) rows.push_back(grid.Row(r));
-        const std::string listPath = AdjustListPath(ctx.shell.ChtData);
-        BulkRunHooks hooks;
-        hooks.status = [&grid](const std::string& s) { grid.ShowStatus(s); };
-        hooks.recordRow = [&](int row, const std::vector<MaintenanceItem>& all) {
-            const MaintenanceItem& item = all[static_cast<std::size_t>(row - 1)];
-            grid.SetField(row, kFieldFlag, item.Field(kFieldFlag));
-            grid.SetField(row, kFieldSpare10, item.Field(kFieldSpare10));
-            RecordMarkedRows(ctx.fs(), listPath, all);
-        };
-        const BulkRunResult result = ApplyMaintenanceRows(ctx, rows, hooks);
-        grid.SetListChanged();
-        if (!result.ran) return;
-        grid.DeleteAdjustedItems();
-        grid.ShowStatus(BulkRunSummary(result));
-        if (!result.failed.empty()) {
-            std::string text = "These name files could not be rebuilt:";
-            for (const std::string& f : result.failed) text += "\n" + f;
-            ctx.messages().MsgBox(text, mb::OKOnly + mb::Exclamation,
-                                  std::string("Process Adjustments"));
-        }
-    };
+    return [](Context& ctx, IAdjListGrid& grid) { MakeAdjustmentsInGrid(ctx, grid); };
 }
 
 void ShowAdjList(Context& ctx, IMenuHost& host) {

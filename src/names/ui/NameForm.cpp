@@ -49,6 +49,16 @@ Qt::Alignment ColumnAlignment(int col) {
     }
 }
 
+// Saves one setting; false when the store cannot be written.
+bool TrySaveSetting(const Context& ctx, const std::string& key, const std::string& value) {
+    try {
+        SaveSetting(ctx, key, value);
+        return true;
+    } catch (const VbError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 NameForm::NameForm(Context& ctx, NameFormLinks links, QWidget* parent)
@@ -236,11 +246,8 @@ void NameForm::ApplyStoredWidths() {
 void NameForm::StoreWidths() {
     std::array<double, kNameStoredWidths> widths{};
     for (int c = 1; c <= kNameStoredWidths; ++c) widths[size_t(c - 1)] = SS1->ColWidthTwips(c);
-    try {
-        SaveSetting(ctx_, kWidthsValue, FormatNameColumnWidths(widths));
-    } catch (const VbError&) {
-        // the widths are a convenience: a store that cannot be written keeps the old ones
-    }
+    // The widths are a convenience: a store that cannot be written keeps the old ones.
+    TrySaveSetting(ctx_, kWidthsValue, FormatNameColumnWidths(widths));
 }
 
 void NameForm::ShowIClass() {

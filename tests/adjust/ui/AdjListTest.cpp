@@ -150,6 +150,80 @@ TEST_F(AdjListFixture, DeleteRowsAsksAndLeavesTheFileAlone) {
     EXPECT_EQ(t.ReadFile(list), "");
 }
 
+TEST_F(AdjListFixture, AMarkedRowScrollsAndTurnsDarkRed) {
+    std::string rows;
+    for (int r = 1; r <= 36; ++r) rows += "EN,C" + std::to_string(r) + ",SUM,,Y,05MAR04,,,,\r\n";
+    t.WriteFile(list, rows);
+    ctx.chartsettings.CFont = "Courier New";
+    ctx.chartsettings.CFontSize = "11";
+    ctx.shell.DataService = 1;
+    // The run's marks, as seen when the next row starts.
+    std::vector<std::pair<int, int>> tops;  // (row marked, first row in view)
+    std::vector<QColor> colours;
+    AdjListLinks links;
+    links.makeAdjustments = BulkApplication(ctx);
+    Open(std::move(links));
+    // Room for 20 rows, as on a larger screen.
+    auto twentyRows = [this] {
+        const int rowHeight = w->SS1->rowHeight(0);
+        w->resize(w->width(), w->height() + 20 * rowHeight + rowHeight / 2 -
+                                  w->SS1->viewport()->height());
+        QApplication::processEvents();
+    };
+    twentyRows();
+    int row = 0;
+    t.host.onDoEvents = [&] {
+        if (row > 0) {
+            tops.emplace_back(row, w->SS1->TopRow());
+            colours.push_back(w->SS1->item(row - 1, 0)->foreground().color());
+        }
+        ++row;
+    };
+    const int topBefore = w->SS1->TopRow();
+    w->muAdj->trigger();
+    t.host.onDoEvents = nullptr;
+    ASSERT_GE(tops.size(), 35u);
+    EXPECT_EQ(tops[0], std::make_pair(1, topBefore));  // the first rows stay in view
+    EXPECT_EQ(tops[15], std::make_pair(16, 1));         // 15 rows above it
+    EXPECT_EQ(tops[29], std::make_pair(30, 15));
+    for (const QColor& c : colours) EXPECT_EQ(c, QColor(192, 0, 0));
+
+    // The mark itself, on rows the run did not take.
+    t.WriteFile(list, rows);
+    Open();
+    twentyRows();
+    w->SS1->SetTopRow(1);
+    w->MarkRow(15, true);
+    EXPECT_EQ(w->SS1->TopRow(), 1);
+    w->MarkRow(20, true);
+    EXPECT_EQ(w->SS1->TopRow(), 5);
+    EXPECT_EQ(w->SS1->ActiveRow(), 20);
+    EXPECT_EQ(w->SS1->ActiveCol(), 5);
+    EXPECT_EQ(w->SS1->Selection().top, 20);
+    EXPECT_EQ(w->SS1->Selection().left, 5);
+    for (int c = 1; c <= 10; ++c) {
+        const QTableWidgetItem* it = w->SS1->item(19, c - 1);
+        ASSERT_NE(it, nullptr) << c;
+        EXPECT_EQ(it->foreground().color(), QColor(192, 0, 0)) << c;
+        EXPECT_EQ(it->font().family(), "Courier New") << c;
+        EXPECT_EQ(it->font().pointSizeF(), 11.0 * w->SS1->Zoom() / 100) << c;
+        EXPECT_FALSE(it->font().bold() || it->font().italic() || it->font().underline() ||
+                     it->font().strikeOut())
+            << c;
+    }
+    // A skipped row scrolls alike and keeps its look.
+    w->MarkRow(30, false);
+    EXPECT_EQ(w->SS1->TopRow(), 15);
+    EXPECT_NE(w->SS1->item(29, 0)->foreground().color(), QColor(192, 0, 0));
+    // A grid of fewer rows keeps the marked one in view.
+    w->resize(w->width(), w->height() - 10 * w->SS1->rowHeight(0));
+    QApplication::processEvents();
+    w->MarkRow(34, true);
+    const QRect cell = w->SS1->visualItemRect(w->SS1->item(33, 4));
+    EXPECT_TRUE(w->SS1->viewport()->rect().contains(cell)) << cell.y();
+    EXPECT_GT(w->SS1->TopRow(), 19);
+}
+
 TEST_F(AdjListFixture, ClosingAsksToSaveAndToProcess) {
     t.WriteFile(list, "BI,ABC,15SEP98,,N\r\n");
     AdjListLinks links;

@@ -1,0 +1,200 @@
+// The adjustments' writers under a fault at every change they make to the
+// disk: each failure is named and no success shown, every file stays whole,
+// and the same command run again ends as one uninterrupted run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "adjust/BulkRun.h"
+#include "adjust/CodeChange.h"
+#include "adjust/ManualAdjust.h"
+#include "platform/Messages.h"
+#include "platform/TextFile.h"
+#include "support/RecordBytes.h"
+#include "support/TestContext.h"
+#include "support/WriterSweep.h"
+
+namespace vorn {
+namespace {
+
+// Days first .. last of March 2004, every price `price`.
+std::string March(int first, int last, float price) {
+    std::string b;
+    for (int d = first; d <= last; ++d)
+        b += test::PriceDay(std::to_string(20040300 + d), price, price, price, price, 1000 + d);
+    return b;
+}
+
+struct AdjustSweep : ::testing::Test {
+    test::TestContext t{test::SweepParentFolder()};
+    Context& ctx = t.ctx;
+    std::string data;
+    std::vector<std::string> status;
+
+    AdjustSweep() {
+        t.UseDefaultFolders();
+        data = ctx.shell.ChtData;
+    }
+    test::SweptWriter Writer(std::string name, std::function<void()> run) {
+        test::SweptWriter w;
+        w.name = std::move(name);
+        w.root = t.root();
+        w.reset = [this] {
+            t.messages.shown.clear();
+            t.messages.answers.clear();
+            t.notice.shows.clear();
+            status.clear();
+        };
+        w.run = std::move(run);
+        w.told = [this] {
+            std::vector<std::string> all = t.messages.Texts();
+            all.insert(all.end(), status.begin(), status.end());
+            return all;
+        };
+        return w;
+    }
+};
+
+TEST_F(AdjustSweep, ManualAdjustment) {
+    t.WriteFile(data + "Names.dat", test::NameFileBytes({"BHP"}));
+    t.WriteFile(data + "BHP.WDT", March(1, 5, 2));
+    t.WriteFile(ctx.shell.ChtMiscFolder + "BHP.txt",
+                "T,8,20040302,2.00,low,1\r\nT,8,20040305,2.50,high,1\r\n");
+    auto w = Writer("manual adjustment", [this] {
+        ManualAdjustState st;
+        ShowFirstEligible(ctx, st);
+        FindAdjustRecord(ctx, st, "20040304", "4/3/04");
+        ApplyManualAdjustment(ctx, st, 0.8f, "bi1:4");
+    });
+    w.successes = {"Adjustments made to"};
+    EXPECT_GE(test::SweepWriter(w), 10);
+    // The uninterrupted run's result, as the sweep leaves it.
+    EXPECT_EQ(test::PriceRecordAt(t.ReadFile(data + "BHP.WDT"), 1).Close, 1.6f);
+    const std::string notes = t.ReadFile(ctx.shell.ChtMiscFolder + "BHP.txt");
+    EXPECT_EQ(notes.substr(0, 20), "T,8,20040302,1.60,lo");
+    EXPECT_NE(notes.find("T,8,20040305,2.50,high,"), std::string::npos);
+}
+
+// Under the whole-market service, with the indices' folder beside the
+// equities' (the data folder). A bulk run makes many changes: each sweep runs
+// as three tests, one over each third of them.
+struct BulkSweep : AdjustSweep, ::testing::WithParamInterface<int> {
+    const std::string idx = "C:\\wm\\idx\\";
+
+    BulkSweep() {
+        ctx.shell.DataService = 3;
+        t.WriteFile("C:\\vornwin\\WMPaths.lst",
+                    data + "\r\n" + idx +
+                        "\r\nC:\\wm\\sfe\\\r\nC:\\wm\\ovs\\\r\nC:\\wm\\opt\\\r\n 0\r\nC:\\wm\\asx\\\r\n");
+    }
+    // Sweeps MAKE ADJUSTMENTS over the list of these lines.
+    void Sweep(const std::string& name, const std::string& list) {
+        t.WriteFile(data + "Adjust.Lst", list);
+        auto w = Writer(name, [this] {
+            AdjListFile file(AdjustListPath(data));
+            std::vector<MaintenanceItem> rows = RowsToShow(file.Load(ctx.fs()));
+            MakeAdjustments(ctx, file, rows, [this](const std::string& s) { status.push_back(s); });
+        });
+        w.successes = {"Adjustments completed"};
+        w.slice = GetParam();
+        w.slices = 3;
+        // The list recording a failure: its rows whole, flag and reason aside.
+        w.wholeAnyway = [list](const std::string& rel, const std::string& bytes) {
+            if (rel.find("Adjust.Lst") == std::string::npos) return false;
+            auto bare = [](std::string_view line) {
+                MaintenanceItem item = ParseItemLine(line);
+                item.Field(kFieldFlag).clear();
+                item.Field(kFieldSpare10).clear();
+                return FormatItemLine(item);
+            };
+            std::vector<std::string> known;
+            for (const std::string& l : SplitLines(list)) known.push_back(bare(l));
+            for (const std::string& l : SplitLines(bytes))
+                if (std::find(known.begin(), known.end(), bare(l)) == known.end()) return false;
+            return true;
+        };
+        EXPECT_GE(test::SweepWriter(w), 20);
+    }
+};
+
+TEST_P(BulkSweep, PriceAndNameEvents) {
+    t.WriteFile(data + "Names.dat", test::NameFileBytes({"ABC", "DEF", "XYZ"}));
+    for (const char* c : {"ABC", "DEF", "XYZ", "GHI"}) t.WriteFile(data + c + ".WDT", March(1, 5, 2));
+    t.WriteFile(ctx.shell.ChtMiscFolder + "ABC.txt", "T,8,20040302,2.00,note,1\r\n");
+    Sweep("bulk run of the price and name events",
+          "NI,GHI,SUM,,Y,Ghi Mining,123,,,\r\n"
+          "NL,ABC,SUM,,Y,Abc Holdings,456,,,\r\n"
+          "BI,ABC,SUM,,Y,04MAR04,1,2,,\r\n"
+          "SP,XYZ,SUM,,Y,04MAR04,-9,10,,\r\n"
+          "DI,DEF,SUM,,Y,04MAR04,,,20,\r\n"
+          "PC,ABC,SUM,,Y,05MAR04,C:250,,,\r\n"
+          "EN,ABC,SUM,,Y,04MAR04,,,,\r\n"
+          "BI,QQQ,SUM,,Y,04MAR04,1,2,,\r\n");
+    // The uninterrupted run's result, as the sweep leaves it: the skipped row left.
+    EXPECT_EQ(t.ReadFile(data + "Adjust.Lst"), "BI,QQQ,SUM,,N,04MAR04,1,2,,no price file,\r\n");
+    EXPECT_EQ(t.ReadFile(ctx.shell.ChtMiscFolder + "ABC.txt").substr(0, 20), "T,8,20040302,1.33,no");
+    EXPECT_EQ(test::PriceRecordAt(t.ReadFile(data + "ABC.WDT"), 1).Close, 1.3334f);
+    EXPECT_EQ(test::PriceRecordAt(t.ReadFile(data + "DEF.WDT"), 1).Close, 1.8f);
+    EXPECT_EQ(t.ReadFile(data + "Names.dat").size(), 4u * 96);
+}
+
+TEST_P(BulkSweep, CodeChangesAndRemovalsOverTwoFolders) {
+    t.WriteFile(data + "Names.dat", test::NameFileBytes({"ABC", "OLD", "NEW"}));
+    t.WriteFile(data + "OLD.WDT", March(1, 4, 1));
+    t.WriteFile(data + "NEW.WDT", March(3, 5, 3));
+    t.WriteFile(data + "SubListA.Dat", test::ChartListBytes({{1, "ABC"}, {3, "NEW"}}));
+    t.WriteFile(idx + "Names.dat", test::NameFileBytes({"XAO", "XJO", "REN"}));
+    t.WriteFile(idx + "REN.WDT", March(1, 5, 4));
+    t.WriteFile(idx + "XJO.WDT", March(1, 5, 4));
+    t.WriteFile(idx + "SubListA.Dat", test::ChartListBytes({{3, "REN"}, {1, "XAO"}}));
+    Sweep("bulk run of code changes and removals",
+          "NC,OLD,SUM,,Y,04MAR04,NEW,,,\r\n"
+          "NC,REN,IDX,,Y,04MAR04,RNW,,,\r\n"
+          "DC,XJO,IDX,,Y,04MAR04,,,,\r\n");
+    EXPECT_EQ(t.ReadFile(data + "Adjust.Lst"), "");
+    EXPECT_EQ(t.ReadFile(data + "NEW.WDT"), March(1, 3, 1) + March(4, 5, 3));
+    EXPECT_EQ(t.ReadFile(data + "OLD.OLD"), March(1, 4, 1));
+    EXPECT_EQ(t.ReadFile(data + "NEW.OLD"), March(3, 5, 3));
+    EXPECT_FALSE(t.Exists(data + "OLD.OLD1"));
+    EXPECT_EQ(t.ReadFile(data + "Names.dat"), test::NameFileBytes({"ABC", "NEW"}));
+    EXPECT_EQ(t.ReadFile(data + "SubListA.Dat"), test::ChartListBytes({{1, "ABC"}, {2, "NEW"}}));
+    EXPECT_EQ(t.ReadFile(idx + "RNW.WDT"), March(1, 5, 4));
+    EXPECT_EQ(t.ReadFile(idx + "XJO.OLD"), March(1, 5, 4));
+    EXPECT_EQ(t.ReadFile(idx + "Names.dat"), test::NameFileBytes({"XAO", "RNW"}));
+    EXPECT_EQ(t.ReadFile(idx + "names.bak").size(), 3u * 96);
+    EXPECT_EQ(t.ReadFile(idx + "SubListA.Dat"), test::ChartListBytes({{1, "XAO"}}));
+    EXPECT_FALSE(t.Exists(data + kRebuildMarker));
+    EXPECT_FALSE(t.Exists(idx + kRebuildMarker));
+}
+
+INSTANTIATE_TEST_SUITE_P(ThirdsOfTheChanges, BulkSweep, ::testing::Values(0, 1, 2));
+
+TEST_F(AdjustSweep, CodeChangeThatCombinesTwoFiles) {
+    t.WriteFile(data + "Names.dat", test::NameFileBytes({"AAA", "XYZ", "ABC"}));
+    t.WriteFile(data + "XYZ.WDT", March(1, 4, 1));
+    t.WriteFile(data + "ABC.WDT", March(4, 6, 2));
+    auto w = Writer("code change combining two files",
+                    [this] { ChangeCode(ctx, "XYZ", "ABC", [this](const std::string& s) { status.push_back(s); }); });
+    w.successes = {"File converted and", "Files converted but", "The converted data file"};
+    EXPECT_GE(test::SweepWriter(w), 5);
+    EXPECT_EQ(t.ReadFile(data + "ABC.WDT"), March(1, 3, 1) + March(4, 6, 2));
+    EXPECT_FALSE(t.Exists(data + "XYZ.WDT"));
+    EXPECT_EQ(t.ReadFile(data + "Names.dat"), test::NameFileBytes({"AAA", "ABC", "ABC"}));
+}
+
+TEST_F(AdjustSweep, CodeChangeThatRenames) {
+    t.WriteFile(data + "Names.dat", test::NameFileBytes({"AAA", "XYZ"}));
+    t.WriteFile(data + "XYZ.WDT", March(1, 4, 1));
+    auto w = Writer("code change renaming a file", [this] {
+        t.messages.Answer(mb::Yes);
+        ChangeCode(ctx, "XYZ", "ABC", [this](const std::string& s) { status.push_back(s); });
+    });
+    w.successes = {"Data file renamed and", "Data file renamed but"};
+    EXPECT_GE(test::SweepWriter(w), 2);
+    EXPECT_EQ(t.ReadFile(data + "ABC.WDT"), March(1, 4, 1));
+    EXPECT_EQ(t.ReadFile(data + "Names.dat"), test::NameFileBytes({"AAA", "ABC"}));
+}
+
+}  // namespace
+}  // namespace vorn
