@@ -62,6 +62,7 @@ void DrawChartAverages(ChartDrawing& d) {
             DrawAverageLine(d, period, d.ColourOf(k < 6 ? 43 : 44), cs.exponentialAverages);
         }
     } catch (const VbError&) {
+        // the averages end where they failed; the chart is drawn on
     }
 }
 

@@ -60,10 +60,10 @@ std::string ChartListRefusal(const std::string& path, const VbError& e);
 // missing list are left as they are; list Z is not touched. Nothing happens
 // when the name file holds fewer than 2 records. Progress shows in the task
 // box; a Cancel noticed between two lists skips the rest. Each list is
-// replaced in one step, so a failed write leaves it whole; such a failure is
-// not reported and the run goes on with the next list. A list that cannot be
-// read (more entries than a 16-bit count holds, not a regular file) is left
-// as it is, the others are renumbered, and one message at the end names it.
+// replaced in one step, so a failed write leaves it whole. A list that
+// cannot be read (more entries than a 16-bit count holds, not a regular
+// file) or written is left as it is, the others are renumbered, and one
+// message at the end names it.
 void CheckSubLists(Context& ctx);
 // The same for the lists and the name file of another data folder (ending in
 // ""), such as a whole-market folder whose name file a bulk run rebuilt.

@@ -32,13 +32,6 @@ void RemoveIfThere(const FileSystem& fs, const std::string& path) {
     if (fs.FileExists(path)) fs.Remove(path);
 }
 
-void RemoveQuietly(const FileSystem& fs, const std::string& path) {
-    try {
-        RemoveIfThere(fs, path);
-    } catch (const VbError&) {
-    }
-}
-
 // Flushes the folders of the targets, so that the renames are on the disk
 // before the journal goes.
 void SyncTargetFolders(const FileSystem& fs, const FileSet& set) {
@@ -49,11 +42,11 @@ void SyncTargetFolders(const FileSystem& fs, const FileSet& set) {
 
 // The journal gone, the old files left aside are no longer wanted.
 void Tidy(const FileSystem& fs, const FileSet& set) {
-    RemoveQuietly(fs, set.journal);
+    RemoveIfPresent(fs, set.journal);
     if (fs.FileExists(set.journal)) return;
     for (const FileSetMember& m : set.members) {
-        RemoveQuietly(fs, m.work);
-        RemoveQuietly(fs, m.aside);
+        RemoveIfPresent(fs, m.work);
+        RemoveIfPresent(fs, m.aside);
     }
 }
 
@@ -75,7 +68,7 @@ void ReplaceFileSet(const FileSystem& fs, const FileSet& set) {
             gone = false;
         }
         if (gone)
-            for (const FileSetMember& m : set.members) RemoveQuietly(fs, m.work);
+            for (const FileSetMember& m : set.members) RemoveIfPresent(fs, m.work);
         throw;
     }
 
@@ -93,7 +86,7 @@ void ReplaceFileSet(const FileSystem& fs, const FileSet& set) {
             back = false;  // the journal stays: the next finish puts the new set in
         }
         if (back)
-            for (const FileSetMember& m : set.members) RemoveQuietly(fs, m.work);
+            for (const FileSetMember& m : set.members) RemoveIfPresent(fs, m.work);
         throw;
     }
     Tidy(fs, set);

@@ -354,6 +354,24 @@ bool IsRewriteTemporaryName(std::string_view name) {
     return true;
 }
 
+bool RemoveIfPresent(const FileSystem& fs, const std::string& winPath) {
+    try {
+        if (fs.FileExists(winPath)) fs.Remove(winPath);
+    } catch (const VbError&) {
+        return false;
+    }
+    return true;
+}
+
+bool TryRename(const FileSystem& fs, const std::string& from, const std::string& to) {
+    try {
+        fs.Rename(from, to);
+    } catch (const VbError&) {
+        return false;
+    }
+    return true;
+}
+
 int RemoveStaleTemporaries(const FileSystem& files, const std::string& winFolder) {
     fs::path folder;
     try {

@@ -114,6 +114,14 @@ private:
     std::set<std::filesystem::path> folders_;
 };
 
+// Removes a file where a file that cannot go is of no account (a work file
+// left from an earlier run, the spare copy of a finished one). True when no
+// file is left under the name. A file error is absorbed, never thrown.
+bool RemoveIfPresent(const FileSystem& fs, const std::string& winPath);
+// Renames (as Rename) where a rename that fails is of no account to the
+// caller; true when it happened. A file error is absorbed, never thrown.
+bool TryRename(const FileSystem& fs, const std::string& from, const std::string& to);
+
 // Removes the temporary files that a whole-file rewrite killed midway left
 // in a folder (".<name>.vorntmp-XXXXXX"), and returns how many went. The
 // mark in the name keeps a user's own hidden files out of it. Never throws:

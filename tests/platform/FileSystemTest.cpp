@@ -238,6 +238,32 @@ TEST(FileSystem, RenameReplacesAndCopyKeepsSource) {
     EXPECT_TRUE(f.FileExists("C:\\d\\SubListA.Dat"));
 }
 
+// The quiet forms say whether they did it: a missing file is no failure to
+// remove, a refusing folder is, and neither throws.
+TEST(FileSystem, QuietRemoveAndRenameTellWhetherTheyHappened) {
+    test::TestContext tc;
+    tc.WriteFile("C:\\d\\Work.tmp", "w");
+    tc.WriteFile("C:\\ro\\Work.tmp", "w");
+    tc.WriteFile("C:\\ro\\Old.dat", "o");
+    const FileSystem& f = tc.ctx.fs();
+    EXPECT_TRUE(RemoveIfPresent(f, "C:\\d\\WORK.TMP"));
+    EXPECT_FALSE(f.FileExists("C:\\d\\Work.tmp"));
+    EXPECT_TRUE(RemoveIfPresent(f, "C:\\d\\Work.tmp"));      // gone already
+    EXPECT_TRUE(RemoveIfPresent(f, "C:\\none\\Work.tmp"));   // no such folder
+    EXPECT_FALSE(TryRename(f, "C:\\d\\Work.tmp", "C:\\d\\New.tmp"));  // nothing to rename
+    tc.WriteFile("C:\\d\\A.tmp", "a");
+    EXPECT_TRUE(TryRename(f, "C:\\d\\A.tmp", "C:\\d\\B.tmp"));
+    EXPECT_EQ(tc.ReadFile("C:\\d\\B.tmp"), "a");
+    {
+        test::RefusingFolder refuse(tc.Host("C:\\ro"));
+        if (!refuse.active()) GTEST_SKIP() << "this folder cannot be made to refuse writes";
+        EXPECT_FALSE(RemoveIfPresent(f, "C:\\ro\\Work.tmp"));
+        EXPECT_FALSE(TryRename(f, "C:\\ro\\Work.tmp", "C:\\ro\\Old.dat"));
+    }
+    EXPECT_EQ(tc.ReadFile("C:\\ro\\Work.tmp"), "w");
+    EXPECT_EQ(tc.ReadFile("C:\\ro\\Old.dat"), "o");
+}
+
 TEST(RecordFile, CountsWholeRecordsAndWritesAtOffsets) {
     test::TestContext tc;
     tc.WriteFile("C:\\d\\P.WDT", std::string(160, 'x'));  // 3 records and 10 bytes over
