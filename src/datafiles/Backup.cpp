@@ -41,8 +41,9 @@ void MakeCurrentOrCreate(Context& ctx, const std::string& bare) {
         try {
             ctx.fs().MakeFolder(bare);
         } catch (const VbError& failed) {
-            ctx.messages().MsgBox(ErrorMessageFor(failed.number(), bare, failed.description()),
-                                  mb::OKOnly, std::string(kCopyFiles));
+            ctx.messages().MsgBox("Directory " + bare + " cannot be created (" +
+                                      ErrorDescription(failed.number()) + ")",
+                                  mb::OKOnly + mb::Exclamation, std::string(kCopyFiles));
         }
     }
 }

@@ -195,7 +195,7 @@ TEST_F(BackupTest, ADestinationThatCannotBeCreatedSaysSo) {
     const auto texts = t.messages.Texts();
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0], "Directory not found - creating C:\\vornwin\\gone\\newbak");
-    EXPECT_EQ(texts[1], "There is a problem with C:\\vornwin\\gone\\newbak Cannot find or open");
+    EXPECT_EQ(texts[1], "Directory C:\\vornwin\\gone\\newbak cannot be created (Path not found)");
     EXPECT_EQ(t.messages.shown[1].title, "Copy Files");
     EXPECT_FALSE(ctx.fs().FolderExists("C:\\vornwin\\gone"));
     EXPECT_TRUE(w.selected.empty());
