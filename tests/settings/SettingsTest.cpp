@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Errors.h"
 #include "platform/TextFile.h"
 #include "platform/UserStore.h"
 #include "support/Faults.h"
