@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::vector<std::string> row = DetailsRowTexts(rec, columns);
             PriceYieldCells(row.size() >= size_t(kDividendColumn) ? row[kDividendColumn - 1] : "",
                             1.5f);
-            if (r < 20) LookUpStockDetails(ctx, labels, rec.Code);
+            if (r < 20) LookUpStockDetails(ctx.fs(), ctx.shell, labels, rec.Code);
         }
     });
     return 0;

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             IsGroupClass(r.Id);
         }
         SortIndustryClasses(rows);
-        IndustryClassName(ctx, id);
+        IndustryClassName(ctx.fs(), ctx.shell.System, id);
     });
     return 0;
 }

@@ -8,6 +8,8 @@
 # values on. Any other function, member or variable that takes, keeps or
 # reaches for the whole context fails the check, and so does a listed entry
 # point that no longer does (the lists are kept exact, so they only shrink).
+# Across all of src/, no header but common/Context.h itself includes
+# common/Context.h: a header declares the context.
 #
 # A list has one entry point a line: the file within the area without its
 # .h or .cpp (one line stands for both) and the name the check tells it by:
@@ -171,6 +173,17 @@ for list in "$lists"/*.txt; do
             "which is no area of src/" >&2
         fail=1
     fi
+done
+
+# No header includes common/Context.h: one that passes the context on
+# declares it (struct Context;), and the sources that reach into it include
+# it, so a change to any area's values rebuilds only those.
+including=$(grep -rlE --include='*.h' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"common/Context\.h"' . |
+    sed 's|^\./||' | grep -vxF common/Context.h | sort || true)
+for header in $including; do
+    echo "context check: $header includes common/Context.h: declare struct Context; there" \
+        "instead, and include it in the sources that reach into the context" >&2
+    fail=1
 done
 
 problems=$(awk -v lists="$(basename "$lists")" '

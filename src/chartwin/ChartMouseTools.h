@@ -18,6 +18,8 @@
 
 namespace vorn {
 
+struct Context;
+
 class ChartMouseTools : public IChartTool {
 public:
     ChartMouseTools(Context& ctx, ChartWindowCore& core, IChartToolWindow& window);

@@ -82,11 +82,15 @@ void PrintDocument::Finish() {
     printer_.EndDoc();
 }
 
-PrintProgress::PrintProgress(Context& ctx, const std::string& caption, const std::string& task)
-    : closeBox_(ctx.taskBox()), busy_(ctx.busy()) {
-    ctx.taskBox().Show(caption);
-    ctx.taskBox().SetLabel(1, task);
+PrintProgress::PrintProgress(ITaskBox& box, IBusy& busy, const std::string& caption,
+                             const std::string& task)
+    : closeBox_(box), busy_(busy) {
+    box.Show(caption);
+    box.SetLabel(1, task);
 }
+
+PrintProgress::PrintProgress(Context& ctx, const std::string& caption, const std::string& task)
+    : PrintProgress(ctx.taskBox(), ctx.busy(), caption, task) {}
 
 void PrintAt(IPrinter& printer, double x, double y, const std::string& text) {
     const double right = printer.ScaleLeft() + printer.ScaleWidth();

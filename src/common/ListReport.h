@@ -97,6 +97,7 @@ private:
 // closed however the print ends, and the busy pointer meanwhile.
 class PrintProgress {
 public:
+    PrintProgress(ITaskBox& box, IBusy& busy, const std::string& caption, const std::string& task);
     PrintProgress(Context& ctx, const std::string& caption, const std::string& task);
     PrintProgress(const PrintProgress&) = delete;
     PrintProgress& operator=(const PrintProgress&) = delete;

@@ -21,11 +21,11 @@ std::string IndClassPath(const Context& ctx) {
     return ctx.shell.System + kIndClassFileName;
 }
 
-std::vector<IndustryClass> ReadIndustryClasses(const Context& ctx) {
+std::vector<IndustryClass> ReadIndustryClasses(const FileSystem& fs, const std::string& system) {
     std::vector<IndustryClass> rows;
-    const std::string path = IndClassPath(ctx);
-    if (!ctx.fs().FileExists(path)) return rows;  // no table yet
-    for (const std::string& line : ReadTextLines(ctx.fs(), path)) {
+    const std::string path = system + kIndClassFileName;
+    if (!fs.FileExists(path)) return rows;  // no table yet
+    for (const std::string& line : ReadTextLines(fs, path)) {
         std::vector<std::string> fields = InputFields(line);
         IndustryClass c;
         c.Id = std::move(fields[0]);
@@ -35,14 +35,23 @@ std::vector<IndustryClass> ReadIndustryClasses(const Context& ctx) {
     return rows;
 }
 
-std::string IndustryClassName(const Context& ctx, const std::string& code) {
+std::vector<IndustryClass> ReadIndustryClasses(const Context& ctx) {
+    return ReadIndustryClasses(ctx.fs(), ctx.shell.System);
+}
+
+std::string IndustryClassName(const FileSystem& fs, const std::string& system,
+                              const std::string& code) {
     const std::string wanted = UCase(Trim(code));
-    for (const IndustryClass& c : ReadIndustryClasses(ctx)) {
+    for (const IndustryClass& c : ReadIndustryClasses(fs, system)) {
         if (UCase(Trim(c.Id)) != wanted) continue;
         const std::string name = Trim(c.Name);
         return name.empty() ? "unknown" : name;
     }
     return "unknown";
+}
+
+std::string IndustryClassName(const Context& ctx, const std::string& code) {
+    return IndustryClassName(ctx.fs(), ctx.shell.System, code);
 }
 
 std::string FormatClassId(const std::string& id) {

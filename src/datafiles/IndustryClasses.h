@@ -10,6 +10,7 @@
 namespace vorn {
 
 struct Context;
+class FileSystem;
 
 inline const char* const kIndClassFileName = "IndClass.dat";
 
@@ -21,14 +22,20 @@ struct IndustryClass {
     std::string Name;
 };
 
-// Every line of the table as its first two comma-separated fields (quotes
-// allowed, blanks around a field dropped; a missing name is ""); a missing
-// file is an empty table.
+// Every line of the table in the program folder `system` as its first two
+// comma-separated fields (quotes allowed, blanks around a field dropped; a
+// missing name is ""); a missing file is an empty table.
+std::vector<IndustryClass> ReadIndustryClasses(const FileSystem& fs, const std::string& system);
+// The same for the program folder System.
 std::vector<IndustryClass> ReadIndustryClasses(const Context& ctx);
 
 // The name of the class whose Id equals `code` (both trimmed, compared
 // regardless of case: "10" is not "010"); "unknown" when the table is
 // missing, holds no such Id, or the first line with it has a blank name.
+// The table is that of the program folder `system`.
+std::string IndustryClassName(const FileSystem& fs, const std::string& system,
+                              const std::string& code);
+// The same with the table of System.
 std::string IndustryClassName(const Context& ctx, const std::string& code);
 
 // An Id as the table shows it: a number with at least three digits ("7"

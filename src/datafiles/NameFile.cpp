@@ -119,12 +119,13 @@ void FindCodeIn(Context& ctx, std::string_view nameFileBytes) {
     LookUpCode(ctx, nameFileBytes);
 }
 
-void FindCodeName(Context& ctx, const std::string& code, std::string& name, std::string& cls) {
+void FindCodeName(const FileSystem& fs, const std::string& chtData, const std::string& code,
+                  std::string& name, std::string& cls) {
     name.clear();
     cls.clear();
-    const std::string path = NameFilePath(ctx.shell.ChtData);
-    if (!ctx.fs().FileExists(path)) return;
-    const std::string bytes = ReadFileOrEmpty(ctx.fs(), path, kNameRecordLength);
+    const std::string path = NameFilePath(chtData);
+    if (!fs.FileExists(path)) return;
+    const std::string bytes = ReadFileOrEmpty(fs, path, kNameRecordLength);
     const std::size_t count = CheckRecordCount(bytes.size() / kNameRecordLength);
     const std::string wanted = UCase(Trim(code));
     for (std::size_t i = 0; i < count; ++i) {

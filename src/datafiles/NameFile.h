@@ -119,8 +119,10 @@ void FindCode(Context& ctx);
 void FindCodeIn(Context& ctx, std::string_view nameFileBytes);
 
 // Looks a code (any case, blanks allowed around it) up in the name file of
-// ChtData by trimmed code. Returns the first match's trimmed name and its
-// three IndClass characters as stored; "" for both when there is none.
-void FindCodeName(Context& ctx, const std::string& code, std::string& name, std::string& cls);
+// the chart data folder `chtData` by trimmed code. Returns the first match's
+// trimmed name and its three IndClass characters as stored; "" for both when
+// there is none.
+void FindCodeName(const FileSystem& fs, const std::string& chtData, const std::string& code,
+                  std::string& name, std::string& cls);
 
 }  // namespace vorn

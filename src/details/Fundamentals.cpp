@@ -4,7 +4,6 @@
 #include <numeric>
 #include <optional>
 
-#include "common/Context.h"
 #include "datafiles/ChartLists.h"
 #include "datafiles/IndustryClasses.h"
 #include "datafiles/NameFile.h"
@@ -135,12 +134,12 @@ std::vector<int> ClassOrder(const std::vector<std::string>& classes,
     return order;
 }
 
-int WriteScanListOfCodes(Context& ctx, const std::vector<std::string>& codes) {
-    const FileSystem& fs = ctx.fs();
-    const std::string listPath = ChartListPath(ctx, kScanListIndex);
+int WriteScanListOfCodes(const FileSystem& fs, const std::string& chtData,
+                         const std::vector<std::string>& codes) {
+    const std::string listPath = chtData + ChartListFileName(kScanListIndex);
     std::string names;
     try {
-        names = ReadFileOrEmpty(fs, NameFilePath(ctx.shell.ChtData), kNameRecordLength);
+        names = ReadFileOrEmpty(fs, NameFilePath(chtData), kNameRecordLength);
     } catch (const VbError&) {
         WriteChartList(fs, listPath, {});
         throw;
@@ -161,10 +160,9 @@ int WriteScanListOfCodes(Context& ctx, const std::vector<std::string>& codes) {
     return static_cast<int>(list.size());
 }
 
-ClassTable ThreeCharacterClasses(Context& ctx) {
+ClassTable ThreeCharacterClasses(const FileSystem& fs, const std::string& chtData) {
     ClassTable table;
-    const std::string names =
-        ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData), kNameRecordLength);
+    const std::string names = ReadFileOrEmpty(fs, NameFilePath(chtData), kNameRecordLength);
     for (size_t off = 0; off + kNameRecordLength <= names.size(); off += kNameRecordLength) {
         const std::string code =
             RemoveBlanks(std::string_view(names).substr(off + kNameCodeOffset, kNameCodeWidth));
@@ -182,9 +180,9 @@ std::string ClassCellFor(const ClassTable& table, std::string_view code) {
     return {};
 }
 
-int TransferToOtherDetails(Context& ctx, const std::vector<TransferRow>& rows) {
-    const FileSystem& fs = ctx.fs();
-    const std::string path = NameFilePath(ctx.shell.ChtData);
+int TransferToOtherDetails(const FileSystem& fs, const std::string& chtData,
+                           const std::vector<TransferRow>& rows) {
+    const std::string path = NameFilePath(chtData);
     std::string names = ReadFileOrEmpty(fs, path, kNameRecordLength);
     names.resize(names.size() / kNameRecordLength * kNameRecordLength);
     int changed = 0;
@@ -196,8 +194,7 @@ int TransferToOtherDetails(Context& ctx, const std::vector<TransferRow>& rows) {
         text = Left(Trim(text), kNameDetailsWidth);
         if (code.empty() || text.empty()) continue;
         for (size_t off = 0; off < names.size(); off += kNameRecordLength) {
-            if (Trim(std::string_view(names).substr(off + kNameCodeOffset, kNameCodeWidth)) !=
-                code)
+            if (Trim(std::string_view(names).substr(off + kNameCodeOffset, kNameCodeWidth)) != code)
                 continue;
             names.replace(off + kNameDetailsOffset, kNameDetailsWidth,
                           PadField(text, kNameDetailsWidth));

@@ -15,7 +15,7 @@
 
 namespace vorn {
 
-struct Context;
+class FileSystem;
 
 // Registry values of the table.
 inline const char* const kFundWidthsValue = "ASX Details";
@@ -61,20 +61,23 @@ std::vector<int> CodeOrder(const std::vector<std::string>& codes);
 std::vector<int> ClassOrder(const std::vector<std::string>& classes,
                             const std::vector<std::string>& issued);
 
-// Rewrites chart list Z from these codes (blanks removed; empty ones passed
-// over), each with the number of the first name record holding it; codes not
-// in the name file are left out, a code given twice is written twice. List Z
-// is emptied first whatever follows. Returns the entries written.
-int WriteScanListOfCodes(Context& ctx, const std::vector<std::string>& codes);
+// Rewrites chart list Z of the chart data folder `chtData` from these codes (blanks removed; empty
+// ones passed over), each with the number of the first name record holding it; codes not in the
+// name file are left out, a code given twice is written twice. List Z is emptied first whatever
+// follows. Returns the entries written.
+int WriteScanListOfCodes(const FileSystem& fs, const std::string& chtData,
+                         const std::vector<std::string>& codes);
 
-// The industry classes of the name file's three-character codes (both
+// The industry classes of the three-character codes of the name file in
+// `chtData` (both
 // without blanks, classes not empty), in file order.
 using ClassTable = std::vector<std::pair<std::string, std::string>>;
-ClassTable ThreeCharacterClasses(Context& ctx);
+ClassTable ThreeCharacterClasses(const FileSystem& fs, const std::string& chtData);
 // The class shown for a code: that of its first three characters, "000".
 std::string ClassCellFor(const ClassTable& table, std::string_view code);
 
-// Copies a column of the table into the name file's Other Details: every
+// Copies a column of the table into the Other Details of the name file in
+// `chtData`: every
 // name record whose code (trimmed) is a row's code takes the row's text with
 // commas removed, cut to 15 characters; an empty text changes nothing. The
 // name file is copied to "names.bak" and rewritten once, atomically; record
@@ -83,7 +86,8 @@ std::string ClassCellFor(const ClassTable& table, std::string_view code);
 struct TransferRow {
     std::string code, text;
 };
-int TransferToOtherDetails(Context& ctx, const std::vector<TransferRow>& rows);
+int TransferToOtherDetails(const FileSystem& fs, const std::string& chtData,
+                           const std::vector<TransferRow>& rows);
 // The message after it.
 std::string TransferMessage(int changed);
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <numeric>
 
-#include "common/Context.h"
 #include "platform/Errors.h"
+#include "platform/FileSystem.h"
+#include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/Progress.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 
@@ -14,9 +16,15 @@ namespace vorn {
 const std::array<const char*, kSnapLists> kSnapSheetNames = {"LIST 1", "LIST 2", "LIST 3"};
 const std::array<const char*, kSnapLists> kSnapListFiles = {"Snapshot.Dat", "Snap2.Dat",
                                                             "Snap3.Dat"};
-const std::array<const char*, kSnapColumns> kSnapHeadings = {
-    "Code",           "Tag",           "Last \r\nTrade",  "Latest\r\nPrice", "Previous\r\nClose ",
-    "Move \r\nToday ", "Latest\r\nBid ", "Latest\r\nAsk", "Volume"};
+const std::array<const char*, kSnapColumns> kSnapHeadings = {"Code",
+                                                             "Tag",
+                                                             "Last \r\nTrade",
+                                                             "Latest\r\nPrice",
+                                                             "Previous\r\nClose ",
+                                                             "Move \r\nToday ",
+                                                             "Latest\r\nBid ",
+                                                             "Latest\r\nAsk",
+                                                             "Volume"};
 const std::array<std::array<const char*, kSnapColumns>, 2> kSnapPrintHeads = {{
     {"Code", "Tag", "Last", "Latest", "Previous", "Move", "Latest", "Latest", "Volume"},
     {"", "", "Trade", "Price", "Close", "Today", "Bid", "Ask", ""},
@@ -106,39 +114,41 @@ std::string DeleteRowsQuestion(int first, int last) {
 
 namespace {
 
-std::string ListPath(const Context& ctx, int list) {
-    return ctx.shell.System + kSnapListFiles[size_t(list)];
+std::string ListPath(const std::string& system, int list) {
+    return system + kSnapListFiles[size_t(list)];
 }
 
 }  // namespace
 
-std::vector<SnapRow> ReadSnapList(const Context& ctx, int list) {
-    const std::string path = ListPath(ctx, list);
+std::vector<SnapRow> ReadSnapList(const FileSystem& fs, const std::string& system, int list) {
+    const std::string path = ListPath(system, list);
     try {
-        if (!ctx.fs().FileExists(path)) return {};
-        return ParseSnapList(ctx.fs().ReadAll(path));
+        if (!fs.FileExists(path)) return {};
+        return ParseSnapList(fs.ReadAll(path));
     } catch (const VbError&) {
         return {};  // an unreadable list opens empty
     }
 }
 
-bool SaveSnapLists(Context& ctx, const std::array<const ISnapSheet*, kSnapLists>& sheets,
+bool SaveSnapLists(const FileSystem& fs, IMessages& messages, INotice& notice,
+                   const std::string& system,
+                   const std::array<const ISnapSheet*, kSnapLists>& sheets,
                    const std::array<bool, kSnapLists>& changed,
                    const std::function<void(int)>& showSheet) {
     for (int n = 0; n < kSnapLists; ++n) {
         if (!changed[size_t(n)]) continue;
         if (showSheet) showSheet(n);
-        const std::string path = ListPath(ctx, n);
+        const std::string path = ListPath(system, n);
         try {
-            ctx.fs().WriteAllAtomic(path, FormatSnapList(RowsOf(*sheets[size_t(n)])));
+            fs.WriteAllAtomic(path, FormatSnapList(RowsOf(*sheets[size_t(n)])));
         } catch (const VbError& e) {
-            ctx.messages().MsgBox("The list could not be saved in " + path + "\n" +
-                                      ErrorDescription(e.number()),
-                                  mb::OKOnly + mb::Exclamation, std::string("Snapshot"));
+            messages.MsgBox(
+                "The list could not be saved in " + path + "\n" + ErrorDescription(e.number()),
+                mb::OKOnly + mb::Exclamation, std::string("Snapshot"));
             return false;
         }
     }
-    ctx.notice().Show("Saved", INotice::Mode::SelfClosing);
+    notice.Show("Saved", INotice::Mode::SelfClosing);
     return true;
 }
 

@@ -15,11 +15,13 @@
 
 namespace vorn {
 
-struct Context;
+class FileSystem;
+class IMessages;
+class INotice;
 
 namespace snapcol {
-inline constexpr int Code = 1, Tag = 2, LastTrade = 3, Latest = 4, Previous = 5, Move = 6,
-                     Bid = 7, Ask = 8, Volume = 9;
+inline constexpr int Code = 1, Tag = 2, LastTrade = 3, Latest = 4, Previous = 5, Move = 6, Bid = 7,
+                     Ask = 8, Volume = 9;
 }  // namespace snapcol
 inline constexpr int kSnapColumns = 9;
 inline constexpr int kSnapLists = 3;
@@ -90,15 +92,18 @@ std::vector<int> SnapSortOrder(const ISnapSheet& sheet);
 std::string DeleteRowsQuestion(int first, int last);
 
 // Writes the lists marked changed, in the order 1, 2, 3, each from its sheet
-// into its file in the program folder (System); `showSheet` is told each
+// into its file in the program folder `system`; `showSheet` is told each
 // sheet written, so that the last one stays on show. Then shows the "Saved"
 // notice. A list that cannot be written ends the saving with a message
 // naming its file (title "Snapshot") and no notice; returns false then.
-bool SaveSnapLists(Context& ctx, const std::array<const ISnapSheet*, kSnapLists>& sheets,
+bool SaveSnapLists(const FileSystem& fs, IMessages& messages, INotice& notice,
+                   const std::string& system,
+                   const std::array<const ISnapSheet*, kSnapLists>& sheets,
                    const std::array<bool, kSnapLists>& changed,
                    const std::function<void(int)>& showSheet);
 
-// The rows of list n (from 0) as stored; a missing or unreadable file holds none.
-std::vector<SnapRow> ReadSnapList(const Context& ctx, int list);
+// The rows of list n (from 0) as stored in the program folder `system`; a
+// missing or unreadable file holds none.
+std::vector<SnapRow> ReadSnapList(const FileSystem& fs, const std::string& system, int list);
 
 }  // namespace vorn

@@ -8,6 +8,7 @@
 #include "common/Context.h"
 #include "common/FileProblems.h"
 #include "common/RunAndWait.h"
+#include "common/Utilities.h"
 #include "details/Snapshot.h"
 #include "platform/Clock.h"
 #include "platform/Dates.h"
@@ -34,14 +35,6 @@ std::string AmPm(int hour, int minute) {
     return buf;
 }
 
-// "d/m/yy" of a "yyyymmdd" date.
-std::string SlashDate(std::string_view ymd) {
-    const std::string s(ymd);
-    if (!IsValidYmd(s)) return s;
-    return std::to_string(std::stoi(s.substr(6, 2))) + "/" + std::to_string(std::stoi(s.substr(4, 2))) +
-           "/" + s.substr(2, 2);
-}
-
 // The value of a field, or 0 when it is blank.
 double FieldValue(const std::vector<std::string>& f, int n) {
     return n <= static_cast<int>(f.size()) ? Val(f[size_t(n - 1)]) : 0;
@@ -58,8 +51,8 @@ std::string SnapNumberText(double value) {
 std::string SnapTradeTime(std::string_view field) {
     if (field.size() != 6) return "0:0";
     int hour = 0, minute = 0;
-    if (TwoDigits(field.substr(0, 2), hour) && TwoDigits(field.substr(2, 2), minute) &&
-        hour < 24 && minute < 60)
+    if (TwoDigits(field.substr(0, 2), hour) && TwoDigits(field.substr(2, 2), minute) && hour < 24 &&
+        minute < 60)
         return AmPm(hour, minute);
     // Not a time of day: the two parts as they came.
     return std::string(field.substr(0, 2)) + ":" + std::string(field.substr(2, 2));
@@ -67,8 +60,7 @@ std::string SnapTradeTime(std::string_view field) {
 
 SnapAnswer ReadSnapAnswerLine(std::string_view line) {
     const std::vector<std::string> f = Split(line, ',');
-    if (static_cast<int>(f.size()) > kSnapAnswerFields)
-        throw VbError(err::SubscriptOutOfRange);
+    if (static_cast<int>(f.size()) > kSnapAnswerFields) throw VbError(err::SubscriptOutOfRange);
     auto field = [&f](int n) { return n <= static_cast<int>(f.size()) ? f[size_t(n - 1)] : ""; };
     SnapAnswer a;
     a.code = UCase(Trim(field(1)));
@@ -121,16 +113,17 @@ std::string ApplySnapAnswer(std::string_view text, ISnapSheet& sheet) {
 }
 
 std::string SnapCounterLine(std::string_view ymd, int count) {
-    return SlashDate(ymd) + "," + Str(static_cast<float>(count));
+    return ShortDmy(ymd) + "," + Str(static_cast<float>(count));
 }
 
-SnapCounter ReadSnapCounter(const Context& ctx, const IClock& clock) {
+SnapCounter ReadSnapCounter(const FileSystem& fs, const std::string& downloadSystem,
+                            const IClock& clock) {
     SnapCounter c;
     c.dateYmd = clock.TodayYmd();
-    const std::string path = ctx.shell.DownloadSystemFolder + kSnapCounterFile;
+    const std::string path = downloadSystem + kSnapCounterFile;
     try {
-        if (Trim(ctx.shell.DownloadSystemFolder).empty() || !ctx.fs().FileExists(path)) return c;
-        const std::vector<std::string> lines = SplitLines(ctx.fs().ReadAll(path));
+        if (Trim(downloadSystem).empty() || !fs.FileExists(path)) return c;
+        const std::vector<std::string> lines = SplitLines(fs.ReadAll(path));
         if (lines.empty()) return c;
         const std::vector<std::string> f = Split(lines[0], ',');
         // The date as a date: day, month and year read as numbers.
@@ -139,7 +132,7 @@ SnapCounter ReadSnapCounter(const Context& ctx, const IClock& clock) {
         const std::string read = std::to_string(CLng(Val(dmy[0]))) + "/" +
                                  std::to_string(CLng(Val(dmy[1]))) + "/" +
                                  std::to_string(CLng(Val(dmy[2])) % 100 + 100).substr(1);
-        if (read == SlashDate(c.dateYmd)) c.count = static_cast<int>(std::max(0.0, Val(f[1])));
+        if (read == ShortDmy(c.dateYmd)) c.count = static_cast<int>(std::max(0.0, Val(f[1])));
     } catch (const VbError&) {
         // an unreadable counter counts from 0
     }
@@ -147,7 +140,8 @@ SnapCounter ReadSnapCounter(const Context& ctx, const IClock& clock) {
 }
 
 std::string SnapOpeningCaption(int count) {
-    return "Current Equity Snapshot                  Times accessed today = " + std::to_string(count);
+    return "Current Equity Snapshot                  Times accessed today = " +
+           std::to_string(count);
 }
 
 std::string SnapFetchedCaption(int count) {

@@ -13,6 +13,7 @@
 namespace vorn {
 
 struct Context;
+class FileSystem;
 class IClock;
 class ISnapSheet;
 
@@ -59,9 +60,11 @@ struct SnapCounter {
     std::string dateYmd;
     int count = 0;
 };
-// The count at the window's opening: the count in "Snap.Lct" when its date
-// is today, else 0 (also when the file is missing or unreadable).
-SnapCounter ReadSnapCounter(const Context& ctx, const IClock& clock);
+// The count at the window's opening: the count in "Snap.Lct" of the download
+// System folder `downloadSystem` when its date is today, else 0 (also when
+// the file is missing or unreadable).
+SnapCounter ReadSnapCounter(const FileSystem& fs, const std::string& downloadSystem,
+                            const IClock& clock);
 // The counter line: the date "d/m/yy", a comma and the count after a blank.
 std::string SnapCounterLine(std::string_view ymd, int count);
 

@@ -1,9 +1,9 @@
 #include "details/StockDetails.h"
 
-#include "common/Context.h"
 #include "datafiles/IndustryClasses.h"
 #include "datafiles/NameFile.h"
 #include "platform/Errors.h"
+#include "platform/FileSystem.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
@@ -25,16 +25,16 @@ std::string YieldText(const std::string& shownDividend, float lastClose) {
     return FormatNumber(dividend / double(lastClose), "#.00# %");
 }
 
-StockDetailsView LookUpStockDetails(Context& ctx, const DetailLabels& labels,
-                                    const std::string& typed) {
+StockDetailsView LookUpStockDetails(const FileSystem& fs, const ShellState& folders,
+                                    const DetailLabels& labels, const std::string& typed) {
     StockDetailsView v;
     v.code = UCase(Trim(typed));
     const std::string& code = v.code;
     auto nameAndClass = [&] {
         std::string name, cls;
-        if (!code.empty()) FindCodeName(ctx, code, name, cls);
+        if (!code.empty()) FindCodeName(fs, folders.ChtData, code, name, cls);
         v.nameLine = name;
-        v.classLine = FormatClassId(cls) + "    " + IndustryClassName(ctx, cls);
+        v.classLine = FormatClassId(cls) + "    " + IndustryClassName(fs, folders.System, cls);
     };
     if (code.empty()) {
         v.keepList = true;
@@ -42,8 +42,8 @@ StockDetailsView LookUpStockDetails(Context& ctx, const DetailLabels& labels,
         return v;
     }
 
-    v.lastClose = LastCloseOf(ctx.fs(), ctx.shell.ChtData, code);
-    const DetailsLookup found = FindDetailsRecord(ctx.fs(), ctx.shell.DownloadSystemFolder, code);
+    v.lastClose = LastCloseOf(fs, folders.ChtData, code);
+    const DetailsLookup found = FindDetailsRecord(fs, folders.DownloadSystemFolder, code);
     switch (found.result) {
         case DetailsLookup::Result::NoIndexEntry:
         case DetailsLookup::Result::NotFound:
@@ -98,25 +98,27 @@ std::optional<DetailsLayout> ParseDetailsLayout(std::string_view text) {
 
 std::string FormatDetailsLayout(const DetailsLayout& layout) {
     std::string text;
-    for (double v : layout) text += std::to_string(static_cast<long long>(RoundHalfEven(v))) + "\r\n";
+    for (double v : layout)
+        text += std::to_string(static_cast<long long>(RoundHalfEven(v))) + "\r\n";
     return text;
 }
 
-std::optional<DetailsLayout> ReadDetailsLayout(const Context& ctx) {
-    const std::string path = ctx.shell.DownloadSystemFolder + kLayoutFileName;
+std::optional<DetailsLayout> ReadDetailsLayout(const FileSystem& fs,
+                                               const std::string& downloadSystem) {
+    const std::string path = downloadSystem + kLayoutFileName;
     try {
-        if (!ctx.fs().FileExists(path)) return std::nullopt;
-        return ParseDetailsLayout(ctx.fs().ReadAll(path));
+        if (!fs.FileExists(path)) return std::nullopt;
+        return ParseDetailsLayout(fs.ReadAll(path));
     } catch (const VbError&) {
         return std::nullopt;
     }
 }
 
-void WriteDetailsLayout(const Context& ctx, const DetailsLayout& layout) {
-    if (Trim(ctx.shell.DownloadSystemFolder).empty()) return;
+void WriteDetailsLayout(const FileSystem& fs, const std::string& downloadSystem,
+                        const DetailsLayout& layout) {
+    if (Trim(downloadSystem).empty()) return;
     try {
-        ctx.fs().WriteAllAtomic(ctx.shell.DownloadSystemFolder + kLayoutFileName,
-                                FormatDetailsLayout(layout));
+        fs.WriteAllAtomic(downloadSystem + kLayoutFileName, FormatDetailsLayout(layout));
     } catch (const VbError&) {
         // a layout that cannot be kept: the next opening takes the design size
     }
@@ -131,7 +133,8 @@ int TransferColumnFor(const IDetailsTable& table, const std::string& label) {
 }
 
 std::string TransferQuestion(const std::string& label) {
-    return "Transfer data in " + Trim(label) + " column to the Other Details column of the Name File";
+    return "Transfer data in " + Trim(label) +
+           " column to the Other Details column of the Name File";
 }
 
 }  // namespace vorn

@@ -16,7 +16,7 @@
 
 namespace vorn {
 
-struct Context;
+class FileSystem;
 
 inline const char* const kLayoutFileName = "LVCols.txt";
 inline const char* const kLastPriceLabel = "Last Price";
@@ -53,13 +53,13 @@ struct StockDetailsView {
 };
 
 // Looks up the code typed (blanks around it removed, in capitals) with the
-// labels of the header file. Found: one row per column (values formatted,
-// their blanks kept), then "Last Price" and "Yield %". Not in the index or
-// the file: the single row "NO DATA FOR " + code and empty name and class
-// lines. An index entry with a start record below 1: an empty list. An empty
-// code keeps the list.
-StockDetailsView LookUpStockDetails(Context& ctx, const DetailLabels& labels,
-                                    const std::string& typed);
+// labels of the header file, in the details of the download System folder,
+// the price and name files of ChtData and the class table of System. Found: one row per column
+// (values formatted, their blanks kept), then "Last Price" and "Yield %". Not in the index or the
+// file: the single row "NO DATA FOR " + code and empty name and class lines. An index entry with a
+// start record below 1: an empty list. An empty code keeps the list.
+StockDetailsView LookUpStockDetails(const FileSystem& fs, const ShellState& folders,
+                                    const DetailLabels& labels, const std::string& typed);
 
 // "Last Price": "#.00#" (.00 for none); "Yield %": the shown dividend of
 // column 15 over the last close, "#.00# %", empty when either is missing.
@@ -72,9 +72,12 @@ std::string YieldText(const std::string& shownDividend, float lastClose);
 using DetailsLayout = std::array<double, 4>;
 std::optional<DetailsLayout> ParseDetailsLayout(std::string_view text);
 std::string FormatDetailsLayout(const DetailsLayout& layout);
-std::optional<DetailsLayout> ReadDetailsLayout(const Context& ctx);
+// Kept in the download System folder `downloadSystem` (none when it is blank).
+std::optional<DetailsLayout> ReadDetailsLayout(const FileSystem& fs,
+                                               const std::string& downloadSystem);
 // Written whole; a failure is passed over (the next opening keeps the design size).
-void WriteDetailsLayout(const Context& ctx, const DetailsLayout& layout);
+void WriteDetailsLayout(const FileSystem& fs, const std::string& downloadSystem,
+                        const DetailsLayout& layout);
 
 // The fundamentals column a clicked row names: the first column whose
 // heading (trimmed) equals the row's label (trimmed); 0 for "Last Price",

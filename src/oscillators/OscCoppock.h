@@ -12,6 +12,8 @@
 
 namespace vorn {
 
+struct Context;
+
 // The Coppock average of every bar from bar `period` on (0 before it, and 0
 // at bar `period` itself): each bar's rate-of-change sum, in percent of the
 // closes P and P - 1 bars back (0 when one of the three closes is 0 or

@@ -13,6 +13,8 @@
 
 namespace vorn {
 
+struct Context;
+
 // One bar of the directional movement. The ratios are the bar's upward and
 // downward movement over its true range; the indicators are whole percent,
 // 0 where the bar has none.

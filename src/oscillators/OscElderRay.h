@@ -12,6 +12,8 @@
 
 namespace vorn {
 
+struct Context;
+
 // One entry per bar; 0 before the bars that have them.
 struct ElderRayPowers {
     std::vector<float> Average;  // from bar period - 1

@@ -11,6 +11,8 @@
 
 namespace vorn {
 
+struct Context;
+
 // One bar of the Holy Grail's working table, 0 where the bar has no entry:
 // - Detrended: the close (bars 1 and 2), then from bar 3 the close less the
 //   mean of the last three closes;

@@ -13,6 +13,8 @@
 
 namespace vorn {
 
+struct Context;
+
 // One entry per bar; 0 where a line is not yet defined.
 struct MacdLines {
     std::vector<float> A1;  // the first average, from bar p1 - 1

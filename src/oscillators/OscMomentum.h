@@ -11,6 +11,8 @@
 
 namespace vorn {
 
+struct Context;
+
 // The momentum of every bar: (close(i) - close(i - period)) x 100, rounded
 // (halves to even), for i > period where neither close is 0; any other bar
 // repeats the momentum before it (0 up to the first). All 0 for a period

@@ -13,6 +13,8 @@
 
 namespace vorn {
 
+struct Context;
+
 // The range of the counted totals; Highest below Lowest when no bar was
 // counted.
 struct ObvRange {

@@ -12,6 +12,8 @@
 
 namespace vorn {
 
+struct Context;
+
 // The RMO values of the records of the security's price file.
 struct RmoSeries {
     // Per record: the mean of the last P ratios less the current ratio, a

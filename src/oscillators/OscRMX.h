@@ -14,6 +14,8 @@
 
 namespace vorn {
 
+struct Context;
+
 // The RMX values of a chart's bars, and where the value 0 stood as the
 // range grew.
 struct RmxSeries {

@@ -13,6 +13,8 @@
 
 namespace vorn {
 
+struct Context;
+
 // The rate of change of every bar in whole percent of the bar's own close:
 // (close(i) - close(i - period)) / close(i) x 100, rounded (halves to even),
 // for i > period where neither close is 0; any other bar repeats the rate

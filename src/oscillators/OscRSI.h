@@ -9,6 +9,8 @@
 
 namespace vorn {
 
+struct Context;
+
 // The RSI of every bar from `period` - 1 on: 100 - 100 / (1 + A / D), A and D
 // the sums of the rises and of the falls between consecutive closes over the
 // `period` - 1 pairs from bars i - period and i - period + 1 up to bars i - 2

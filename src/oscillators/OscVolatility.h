@@ -11,6 +11,8 @@
 
 namespace vorn {
 
+struct Context;
+
 // One bar of the volatility: its value and the average ending at it, 0 where
 // the bar has none.
 struct VolatilityBar {

@@ -11,6 +11,8 @@
 
 namespace vorn {
 
+struct Context;
+
 // True for the record types whose series carry closes only (1 close and
 // volume, 2 close, 3 advance/decline): their extremes are taken from closes.
 bool ClosesOnly(std::int16_t recType);

@@ -149,30 +149,31 @@ std::vector<std::string> SplitStoredValue(std::string_view stored) {
     return fields;
 }
 
+namespace {
+
+using S1 = Scan1Selections;
+const StoredBox<S1> kScan1Boxes[] = {
+    {.check = &S1::priceRange},
+    {.text = &S1::minPrice, .price = true},
+    {.text = &S1::maxPrice, .price = true},
+    {.check = &S1::rise},
+    {.text = &S1::risePct},
+    {.check = &S1::fall},
+    {.text = &S1::fallPct},
+    {.check = &S1::category},
+    {.text = &S1::categoryNo},
+    {.check = &S1::skipWarrants},
+    {.text = &S1::categoryNo, .writtenOnly = true},
+};
+
+}  // namespace
+
 std::string FormatScan1Other(const Scan1Selections& s) {
-    return StoredCheck(s.priceRange) + "," + Trim(s.minPrice) + "," + Trim(s.maxPrice) + "," +
-           StoredCheck(s.rise) + "," + Trim(s.risePct) + "," + StoredCheck(s.fall) + "," +
-           Trim(s.fallPct) + "," + StoredCheck(s.category) + "," + Trim(s.categoryNo) + "," +
-           StoredCheck(s.skipWarrants) + "," + Trim(s.categoryNo);
+    return FormatStoredBoxes<S1>(s, kScan1Boxes);
 }
 
 void ApplyScan1Other(std::string_view stored, Scan1Selections& s) {
-    if (Trim(stored).empty()) return;
-    std::vector<std::string> f = SplitStoredValue(stored);
-    f.resize(kStoredFields);
-    auto check = [&f](size_t i, bool& box) {
-        if (const std::optional<bool> v = StoredCheckValue(f[i - 1])) box = *v;
-    };
-    check(1, s.priceRange);
-    s.minPrice = FormatPriceBox(f[1]);
-    s.maxPrice = FormatPriceBox(f[2]);
-    check(4, s.rise);
-    s.risePct = f[4];
-    check(6, s.fall);
-    s.fallPct = f[6];
-    check(8, s.category);
-    s.categoryNo = f[8];
-    check(10, s.skipWarrants);
+    ApplyStoredBoxes<S1>(stored, s, kScan1Boxes);
 }
 
 std::string FormatPriceBox(std::string_view text) {

@@ -7,11 +7,13 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "oscillators/ScanSignals.h"
+#include "platform/Text.h"
 
 namespace vorn {
 
@@ -81,21 +83,59 @@ std::vector<std::string> SplitStoredValue(std::string_view stored);
 std::string StoredCheck(bool ticked);
 std::optional<bool> StoredCheckValue(std::string_view field);
 
-// "Scan1_Other": price range, lowest, highest, rise, rise %, fall, fall %,
-// category, category number, skip warrants, and the category number again;
-// check boxes as " 1" / " 0", boxes trimmed. The starting state gives
-// " 1,0.50,5.00, 1,10, 0,10, 0,0, 0,0".
-std::string FormatScan1Other(const Scan1Selections& s);
-// Applies fields 1 to 10 of a stored value to the selections: a check box
-// takes a field of 0 or 1 (anything else leaves it), the prices are shown
-// "0.00#", the other boxes take their field as stored (an empty field
-// empties the box). A blank value changes nothing. The industry class and
-// the oscillators are not stored.
-void ApplyScan1Other(std::string_view stored, Scan1Selections& s);
-
 // A price shown "0.00#": 5 as "5.00", 0.125 as "0.125"; text that is not a
 // number stays as it is.
 std::string FormatPriceBox(std::string_view text);
+
+// One field of a scan window's stored criteria, in field order: a check box
+// (" 1" / " 0"), a text box (trimmed) or a price box (shown "0.00#" when read
+// back). A field kept for older readers is written but not read back.
+template <class S>
+struct StoredBox {
+    bool S::*check = nullptr;
+    std::string S::*text = nullptr;
+    bool price = false;
+    bool writtenOnly = false;
+};
+
+// The boxes' fields joined by commas.
+template <class S>
+std::string FormatStoredBoxes(const S& s, std::span<const StoredBox<S>> boxes) {
+    std::string out;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        if (i > 0) out += ",";
+        out += boxes[i].check ? StoredCheck(s.*boxes[i].check) : Trim(s.*boxes[i].text);
+    }
+    return out;
+}
+
+// Applies a stored value (split by SplitStoredValue; a missing field is
+// empty) to the boxes: a check box takes a field of 0 or 1 (anything else
+// leaves it), a price box shows its field "0.00#", a text box takes its
+// field as stored (an empty field empties the box). A blank value changes
+// nothing.
+template <class S>
+void ApplyStoredBoxes(std::string_view stored, S& s, std::span<const StoredBox<S>> boxes) {
+    if (Trim(stored).empty()) return;
+    const std::vector<std::string> f = SplitStoredValue(stored);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const StoredBox<S>& b = boxes[i];
+        if (b.writtenOnly) continue;
+        const std::string field = i < f.size() ? f[i] : std::string();
+        if (!b.check)
+            s.*b.text = b.price ? FormatPriceBox(field) : field;
+        else if (const std::optional<bool> v = StoredCheckValue(field))
+            s.*b.check = *v;
+    }
+}
+
+// "Scan1_Other": price range, lowest, highest, rise, rise %, fall, fall %,
+// category, category number, skip warrants, and the category number again
+// (not read back). The starting state gives
+// " 1,0.50,5.00, 1,10, 0,10, 0,0, 0,0". The industry class and the
+// oscillators are not stored.
+std::string FormatScan1Other(const Scan1Selections& s);
+void ApplyScan1Other(std::string_view stored, Scan1Selections& s);
 
 // The industry class box when the focus leaves it: a number is written
 // "000" (7 gives "007", 10.6 "011"); blank text stays; anything else is

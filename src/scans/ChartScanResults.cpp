@@ -52,12 +52,11 @@ std::string DeleteRowsPrompt(const std::vector<std::string>& texts, bool oneRow)
     return Trim("Delete items " + first + " to " + last + " ?");
 }
 
-bool SaveScan(Context& ctx, const std::vector<ScanListRow>& rows) {
-    BusyGuard busy(ctx.busy());
-    const std::string path = ChartListPath(ctx, kScanListIndex);
+bool SaveScan(const FileSystem& fs, IMessages& messages, INotice& notice,
+              const std::string& chtData, const std::vector<ScanListRow>& rows) {
+    const std::string path = chtData + ChartListFileName(kScanListIndex);
     try {
-        const std::string names =
-            ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData), kNameRecordLength);
+        const std::string names = ReadFileOrEmpty(fs, NameFilePath(chtData), kNameRecordLength);
         const auto count = static_cast<std::int32_t>(names.size() / kNameRecordLength);
         const NameCodeMap firstRecords(names);
         std::vector<ChartListRecord> list;
@@ -83,14 +82,14 @@ bool SaveScan(Context& ctx, const std::vector<ScanListRow>& rows) {
             e.Code = code;
             list.push_back(std::move(e));
         }
-        WriteChartList(ctx.fs(), path, list);
+        WriteChartList(fs, path, list);
     } catch (const VbError& e) {
-        ctx.messages().MsgBox("The Chart Scan Results list could not be stored in " + path + " (" +
-                                  ErrorDescription(e.number()) + ").",
-                              mb::OKOnly | mb::Exclamation, std::string(" Chart Scan"));
+        messages.MsgBox("The Chart Scan Results list could not be stored in " + path + " (" +
+                            ErrorDescription(e.number()) + ").",
+                        mb::OKOnly | mb::Exclamation, std::string(" Chart Scan"));
         return false;
     }
-    ctx.notice().Show("Saved", INotice::Mode::SelfClosing);
+    notice.Show("Saved", INotice::Mode::SelfClosing);
     return true;
 }
 
@@ -105,9 +104,9 @@ ScanReportLayout ScanReportLayoutOf(double pageWidth, double pageHeight, double 
     return l;
 }
 
-void PrintScanReport(Context& ctx, IPrinter& printer, const ScanReport& report) {
-    const auto& cs = ctx.chartsettings;
-    PrintProgress progress(ctx, "Printer", "PRINTING ANALYSIS RESULTS -  WAIT");
+void PrintScanReport(const ChartSettingsState& cs, ITaskBox& box, IBusy& busy, IPrinter& printer,
+                     const ScanReport& report) {
+    PrintProgress progress(box, busy, "Printer", "PRINTING ANALYSIS RESULTS -  WAIT");
     PrintDocument document(printer, FailedDocument::KeptAsPrinted);
     BeginListDocument(cs, printer);
     // Twips from 500 right of and 720 below the printable area's corner.
@@ -164,7 +163,9 @@ void PrintScanResults(Context& ctx, IPrintSetupHost& host, const ScanReport& rep
     GridPrint print;
     print.caption = "Analysis Results";
     print.setUp = [&] { return ConfirmListPrint(ctx, host, false); };
-    print.printCopy = [&](IPrinter& printer) { PrintScanReport(ctx, printer, report); };
+    print.printCopy = [&](IPrinter& printer) {
+        PrintScanReport(cs, ctx.taskBox(), ctx.busy(), printer, report);
+    };
     PrintGridSelection(ctx, print, makePrinter);
 }
 

@@ -14,7 +14,13 @@
 
 namespace vorn {
 
+struct ChartSettingsState;
 struct Context;
+class FileSystem;
+class IBusy;
+class IMessages;
+class INotice;
+class ITaskBox;
 
 // The row order of the percentage sort (element i: the 0-based row that goes
 // to place i): largest first, rows without a percentage (0) after the rises,
@@ -32,14 +38,15 @@ struct ScanListRow {
     std::string code;       // column 1
     std::string recNoText;  // column 9, the record number the scan found
 };
-// Stores the rows as chart list Z ("SubListZ.Dat" in ChtData), in their
+// Stores the rows as chart list Z ("SubListZ.Dat" in `chtData`), in their
 // order, replacing the list in one step, each code in capitals. Each code
 // keeps the record number the scan found while the name file still holds it
 // there (in any case); otherwise (the name file was saved since, renumbering
 // its records) it takes the first record of the code as the row shows it,
 // else of the code in capitals; a code no longer in the name file is left
 // out. Shows "Saved" when written; a failure names the file and returns false.
-bool SaveScan(Context& ctx, const std::vector<ScanListRow>& rows);
+bool SaveScan(const FileSystem& fs, IMessages& messages, INotice& notice,
+              const std::string& chtData, const std::vector<ScanListRow>& rows);
 
 // The printed report of the rows (columns 1 to 8 of each).
 using ScanPrintRow = std::array<std::string, 8>;
@@ -61,13 +68,15 @@ struct ScanReportLayout {
 };
 ScanReportLayout ScanReportLayoutOf(double pageWidth, double pageHeight, double textHeightR);
 
-// Prints one copy as one document in the chart font and orientation under the
-// progress box ("PRINTING ANALYSIS RESULTS -  WAIT"): the page number, the
+// Prints one copy as one document in the chart font and orientation of `cs`
+// under the progress box ("PRINTING ANALYSIS RESULTS -  WAIT") and the busy
+// pointer: the page number, the
 // titles and the headings on every page, one line a row. A page ends when
 // the next line would reach past H - 720, except that the last row always
 // follows the one before it. A failure ends the document with what was
 // printed and is raised again.
-void PrintScanReport(Context& ctx, IPrinter& printer, const ScanReport& report);
+void PrintScanReport(const ChartSettingsState& cs, ITaskBox& box, IBusy& busy, IPrinter& printer,
+                     const ScanReport& report);
 
 // The Print button: an orientation that is neither portrait nor landscape
 // becomes portrait; a grid without hits shows "No records to print"; then the

@@ -9,13 +9,11 @@
 #include "platform/Text.h"
 #include "scans/ChartScanCriteria.h"
 #include "scans/ChartScanRun.h"
-#include "scans/ScanListPrint.h"
 
 namespace vorn {
 
 namespace {
 
-constexpr std::int16_t kShare = 4;
 constexpr std::int32_t kSeedRecords = 101;
 
 // A stop update, worked out in double precision and stored as a single.
@@ -29,37 +27,21 @@ float Toward(float stop, float factor, float price) {
 Scan3Check CheckScan3Selections(const Scan3Selections& s) {
     Scan3Check r;
     Scan3Criteria& c = r.criteria;
-    auto refuse = [&r](const char* message, const char* caption, Scan3Box focus) {
-        r.message = message;
-        r.caption = caption;
-        r.focus = focus;
+    if (s.priceRange &&
+        !r.TakePriceRange(s.minPrice, s.maxPrice, c.PriceRangeOn, c.MinPrice, c.MaxPrice))
         return r;
-    };
-    if (s.priceRange) {
-        const std::optional<PriceBounds> range = ListScanPriceRange(s.minPrice, s.maxPrice);
-        if (!range)
-            return refuse("Price values invalid", "Closing Price Range", Scan3Box::MaxPrice);
-        c.MinPrice = range->min;
-        c.MaxPrice = range->max;
-        c.PriceRangeOn = true;
-    }
     if (s.category) {
         const double v = IsNumeric(s.categoryNo) ? TryCDbl(s.categoryNo).value_or(-1) : -1;
         // Categories are whole numbers: a fraction matches none.
         if (!(v >= 0 && v < 100))
-            return refuse("Invalid Category", "Category Selected", Scan3Box::CategoryNo);
+            return r.Refuse("Invalid Category", "Category Selected", Scan3Box::CategoryNo);
         c.CategoryOn = true;
         c.CategoryNo = v == static_cast<std::int16_t>(v) ? static_cast<std::int16_t>(v) : -1;
     }
-    if (s.indClass) {
-        const std::optional<std::string> id = ListScanClassId(s.indClassId);
-        if (!id) return refuse("Industry Class invalid", "Industry Class", Scan3Box::IndClassId);
-        c.ClassId = *id;
-        c.ClassOn = true;
-    }
+    if (s.indClass && !r.TakeClassId(s.indClassId, c.ClassOn, c.ClassId)) return r;
     if (!s.up && !s.down)
-        return refuse("Either Look for break UP  or Look for break DOWN need to be selected",
-                      "Break Parabolic", Scan3Box::None);
+        return r.Refuse("Either Look for break UP  or Look for break DOWN need to be selected",
+                        "Break Parabolic", Scan3Box::None);
     c.Direction = s.up && s.down ? BreakDirection::Both
                   : s.up         ? BreakDirection::Up
                                  : BreakDirection::Down;
@@ -67,30 +49,30 @@ Scan3Check CheckScan3Selections(const Scan3Selections& s) {
     return r;
 }
 
+namespace {
+
+using S3 = Scan3Selections;
+const StoredBox<S3> kScan3Boxes[] = {
+    {.check = &S3::priceRange},
+    {.text = &S3::minPrice, .price = true},
+    {.text = &S3::maxPrice, .price = true},
+    {.check = &S3::category},
+    {.text = &S3::categoryNo},
+    {.check = &S3::indClass},
+    {.text = &S3::indClassId},
+    {.check = &S3::up},
+    {.check = &S3::down},
+    {.check = &S3::skipWarrants},
+};
+
+}  // namespace
+
 std::string FormatScan3Other(const Scan3Selections& s) {
-    return StoredCheck(s.priceRange) + "," + Trim(s.minPrice) + "," + Trim(s.maxPrice) + "," +
-           StoredCheck(s.category) + "," + Trim(s.categoryNo) + "," + StoredCheck(s.indClass) +
-           "," + Trim(s.indClassId) + "," + StoredCheck(s.up) + "," + StoredCheck(s.down) + "," +
-           StoredCheck(s.skipWarrants);
+    return FormatStoredBoxes<S3>(s, kScan3Boxes);
 }
 
 void ApplyScan3Other(std::string_view stored, Scan3Selections& s) {
-    if (Trim(stored).empty()) return;
-    std::vector<std::string> f = SplitStoredValue(stored);
-    f.resize(20);
-    auto check = [&f](size_t i, bool& box) {
-        if (const std::optional<bool> v = StoredCheckValue(f[i - 1])) box = *v;
-    };
-    check(1, s.priceRange);
-    s.minPrice = FormatPriceBox(f[1]);
-    s.maxPrice = FormatPriceBox(f[2]);
-    check(4, s.category);
-    s.categoryNo = f[4];
-    check(6, s.indClass);
-    s.indClassId = f[6];
-    check(8, s.up);
-    check(9, s.down);
-    check(10, s.skipWarrants);
+    ApplyStoredBoxes<S3>(stored, s, kScan3Boxes);
 }
 
 float NextAccelFactor(float factor) {
@@ -208,68 +190,34 @@ std::string BreakOf(const std::array<char, 3>& letters, BreakDirection direction
 }
 
 ParabolicOutcome RunParabolicScan(Context& ctx, const Scan3Criteria& c) {
-    ParabolicOutcome out;
-    if (c.Direction == BreakDirection::None) return out;
-    std::vector<ChartListRecord> listZ;
-    {
-        ScanWalk walk(ctx, ScanWalk::Menus::Main);
-        NameRecord r;
-        std::int32_t i = 0, count = 0;
-        std::string tail;
-        while (walk.Next(r, i)) {
-            if (r.RecType != kShare) continue;
-            if (c.ClassOn && !PassesClassFilter(r.IndClass, c.ClassId)) continue;
-            if (c.CategoryOn && r.Category != c.CategoryNo) continue;
-            if (c.SkipWarrants && Trim(r.Code).size() == 6) continue;
-            walk.Show(i, r);
-            if (!walk.Tail(r, kSeedRecords, tail, count)) continue;
-            const float lastClose =
-                rec::GetF32(tail.data() + tail.size() - kPriceRecordLength, pricefield::Close);
-            if (c.PriceRangeOn && (lastClose < c.MinPrice || lastClose > c.MaxPrice)) continue;
-            const std::optional<std::array<char, 3>> letters = ParabolicLetters(tail, count);
-            if (!letters) continue;
-            const std::string direction = BreakOf(*letters, c.Direction);
-            if (direction.empty()) continue;
-            out.lines.push_back(r.Code + '\t' + ListCloseText(lastClose) + '\t' + direction);
-            ChartListRecord e;
-            e.NameRecNo = static_cast<std::int16_t>(i);
-            e.Code = r.Code;
-            listZ.push_back(std::move(e));
-        }
-        static_cast<WalkResult&>(out) = walk.result;
-    }
-    WriteChartList(ctx.fs(), ChartListPath(ctx, kScanListIndex), listZ);
-    return out;
+    if (c.Direction == BreakDirection::None) return {};
+    ShareFilter filter;
+    if (c.ClassOn) filter.classId = c.ClassId;
+    if (c.CategoryOn) filter.category = c.CategoryNo;
+    filter.skipWarrants = c.SkipWarrants;
+    if (c.PriceRangeOn) filter.priceRange = PriceBounds{c.MinPrice, c.MaxPrice};
+    auto test = [&c](const NameRecord& r, std::string_view tail, std::int32_t count,
+                     float lastClose) -> std::optional<std::string> {
+        const std::optional<std::array<char, 3>> letters = ParabolicLetters(tail, count);
+        if (!letters) return std::nullopt;
+        const std::string direction = BreakOf(*letters, c.Direction);
+        if (direction.empty()) return std::nullopt;
+        return r.Code + '\t' + ListCloseText(lastClose) + '\t' + direction;
+    };
+    ScanWalk walk(ctx, ScanWalk::Menus::Main);
+    return RunListScan(walk, ctx.fs(), ChartListPath(ctx, kScanListIndex), filter, kSeedRecords,
+                       test);
 }
 
-std::string ParabolicEndMessage(const ParabolicOutcome& outcome) {
-    std::string text = CancelledNote(outcome);
-    if (outcome.lines.empty())
-        text += "No records for the criteria selected were found";
-    else
-        text +=
-            "The codes have been stored in Chart Scan list Z\n The list can be selected for "
-            "viewing from the\n Chart Selection Window.";
-    return text + UnreadableNote(outcome);
-}
-
-namespace {
-
-const ScanListLayout& ParabolicListLayout() {
-    static const ScanListLayout layout{
-        "CHART SCAN 3 DATA", {"Code", "L/Price", "Up / Down"}, {0.1, 0.2, 0.3, 0.5, 0.6, 0.7}};
-    return layout;
-}
-
-}  // namespace
-
-void PrintParabolicList(Context& ctx, IPrinter& printer, const std::vector<std::string>& lines) {
-    PrintScanList(ctx, printer, ParabolicListLayout(), lines);
-}
-
-void PrintParabolicScan(Context& ctx, IPrintSetupHost& host, const std::vector<std::string>& lines,
-                        const PrinterForCopy& makePrinter) {
-    PrintScanLists(ctx, host, ParabolicListLayout(), lines, makePrinter);
+const ListScanLook& ParabolicScanLook() {
+    static const ListScanLook look{
+        {"Code", "L/ Price", "Up/Down"},
+        "----  Chart List Z ----",
+        " Chart Scan 3",
+        "The codes have been stored in Chart Scan list Z\n The list can be selected for viewing "
+        "from the\n Chart Selection Window.",
+        {"CHART SCAN 3 DATA", {"Code", "L/Price", "Up / Down"}, {0.1, 0.2, 0.3, 0.5, 0.6, 0.7}}};
+    return look;
 }
 
 }  // namespace vorn

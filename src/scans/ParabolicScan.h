@@ -9,11 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "pricedata/PriceReport.h"
-#include "scans/ScanWalk.h"
-#include "settings/ChartFont.h"
+#include "scans/ListScan.h"
 
 namespace vorn {
 
@@ -49,11 +46,7 @@ enum class Scan3Box { None, MaxPrice, CategoryNo, IndClassId };
 // "Scan Charts": the checks in order; the first that fails gives its message,
 // caption and focus (a lowest price of 0 or less is taken as 0.005; a
 // category from 0 to below 100).
-struct Scan3Check {
-    std::string message, caption;
-    Scan3Box focus = Scan3Box::None;
-    Scan3Criteria criteria;
-};
+using Scan3Check = ListScanCheck<Scan3Criteria, Scan3Box>;
 Scan3Check CheckScan3Selections(const Scan3Selections& s);
 
 // "Scan3_Other": ten fields; read back, check boxes only from 0 or 1, prices
@@ -76,22 +69,15 @@ std::optional<std::array<char, 3>> ParabolicLetters(std::string_view tail, std::
 // The break the letters show for the direction asked: "UP", "DOWN" or "".
 std::string BreakOf(const std::array<char, 3>& letters, BreakDirection direction);
 
-struct ParabolicOutcome : WalkResult {
-    std::vector<std::string> lines;  // code (6 characters), TAB, last close, TAB, "UP"/"DOWN"
-};
+// The hits: code (6 characters), TAB, last close, TAB, "UP"/"DOWN".
+using ParabolicOutcome = ListScanOutcome;
 
 // The run over ChtData (shares only); list Z is replaced at the end with the
 // hits (empty without any). Nothing happens for the direction None.
 ParabolicOutcome RunParabolicScan(Context& ctx, const Scan3Criteria& c);
 
-// The message that ends a run (caption " Chart Scan 3").
-std::string ParabolicEndMessage(const ParabolicOutcome& outcome);
-inline const char* const kScan3Caption = " Chart Scan 3";
-
-// One copy of the hit list ("CHART SCAN 3 DATA", two hits a line).
-void PrintParabolicList(Context& ctx, IPrinter& printer, const std::vector<std::string>& lines);
-// The Print button, as the volume scan's.
-void PrintParabolicScan(Context& ctx, IPrintSetupHost& host, const std::vector<std::string>& lines,
-                        const PrinterForCopy& makePrinter);
+// The hit list, the closing message (caption " Chart Scan 3") and the
+// printed list ("CHART SCAN 3 DATA", two hits a line), as the volume scan's.
+const ListScanLook& ParabolicScanLook();
 
 }  // namespace vorn

@@ -12,14 +12,11 @@
 #include "platform/Text.h"
 #include "scans/ChartScanCriteria.h"
 #include "scans/ChartScanRun.h"
-#include "scans/ScanListPrint.h"
-#include "scans/ScanWalk.h"
 
 namespace vorn {
 
 namespace {
 
-constexpr std::int16_t kShare = 4;
 constexpr int kZone = 14;  // columns of a print zone of "ChtScan2.txt"
 const char* const kTextFile = "ChtScan2.txt";
 
@@ -50,27 +47,17 @@ const char* RecordAt(std::string_view tail, std::int32_t index) {
 Scan2Check CheckScan2Selections(const Scan2Selections& s) {
     Scan2Check r;
     Scan2Criteria& c = r.criteria;
-    auto refuse = [&r](const char* message, const char* caption, Scan2Box focus) {
-        r.message = message;
-        r.caption = caption;
-        r.focus = focus;
-        return r;
-    };
     if (s.priceRange) {
         c.CriteriaCode += "A";
-        const std::optional<PriceBounds> range = ListScanPriceRange(s.minPrice, s.maxPrice);
-        if (!range)
-            return refuse("Price values invalid", "Closing Price Range", Scan2Box::MaxPrice);
-        c.MinPrice = range->min;
-        c.MaxPrice = range->max;
-        c.PriceRangeOn = true;
+        if (!r.TakePriceRange(s.minPrice, s.maxPrice, c.PriceRangeOn, c.MinPrice, c.MaxPrice))
+            return r;
     }
     if (s.volume) {
         c.CriteriaCode += "B";
         c.VolumePct = Single(Number(s.volumePct));
         if (c.VolumePct <= 0)
-            return refuse("Volume percentage increases invalid", "Volume Percentage Increases",
-                          Scan2Box::VolumePct);
+            return r.Refuse("Volume percentage increases invalid", "Volume Percentage Increases",
+                            Scan2Box::VolumePct);
         c.AvgDays = static_cast<std::int16_t>(
             std::clamp(RoundHalfEven(Number(s.avgDays)), -32768.0, 32767.0));
         c.VolumeOn = true;
@@ -79,47 +66,43 @@ Scan2Check CheckScan2Selections(const Scan2Selections& s) {
         c.CriteriaCode += "C";
         c.ChangePct = Single(Number(s.changePct));
         if (c.ChangePct <= 0)
-            return refuse("Price percentage invalid", "Price Percentage Increases/decreases",
-                          Scan2Box::ChangePct);
+            return r.Refuse("Price percentage invalid", "Price Percentage Increases/decreases",
+                            Scan2Box::ChangePct);
         c.ChangeOn = true;
     }
-    if (s.indClass) {
-        const std::optional<std::string> id = ListScanClassId(s.indClassId);
-        if (!id) return refuse("Industry Class invalid", "Industry Class", Scan2Box::IndClassId);
-        c.IndClassId = *id;
-        c.IndClassOn = true;
-    }
+    if (s.indClass && !r.TakeClassId(s.indClassId, c.IndClassOn, c.IndClassId)) return r;
     c.SkipWarrants = s.skipWarrants;
     if (!c.PriceRangeOn && !c.VolumeOn && !c.ChangeOn)
-        return refuse("No selection made", "Selection criteria", Scan2Box::None);
+        return r.Refuse("No selection made", "Selection criteria", Scan2Box::None);
     return r;
 }
 
+namespace {
+
+using S2 = Scan2Selections;
+const StoredBox<S2> kScan2Boxes[] = {
+    {.check = &S2::priceRange},
+    {.text = &S2::minPrice, .price = true},
+    {.text = &S2::maxPrice, .price = true},
+    {.check = &S2::volume},
+    {.text = &S2::volumePct},
+    {.text = &S2::avgDays},
+    {.check = &S2::change},
+    {.text = &S2::changePct},
+    {.check = &S2::indClass},
+    {.text = &S2::indClassId},
+    {.check = &S2::skipWarrants},
+    {.text = &S2::changePct, .writtenOnly = true},
+};
+
+}  // namespace
+
 std::string FormatScan2Other(const Scan2Selections& s) {
-    return StoredCheck(s.priceRange) + "," + Trim(s.minPrice) + "," + Trim(s.maxPrice) + "," +
-           StoredCheck(s.volume) + "," + Trim(s.volumePct) + "," + Trim(s.avgDays) + "," +
-           StoredCheck(s.change) + "," + Trim(s.changePct) + "," + StoredCheck(s.indClass) + "," +
-           Trim(s.indClassId) + "," + StoredCheck(s.skipWarrants) + "," + Trim(s.changePct);
+    return FormatStoredBoxes<S2>(s, kScan2Boxes);
 }
 
 void ApplyScan2Other(std::string_view stored, Scan2Selections& s) {
-    if (Trim(stored).empty()) return;
-    std::vector<std::string> f = SplitStoredValue(stored);
-    f.resize(20);
-    auto check = [&f](size_t i, bool& box) {
-        if (const std::optional<bool> v = StoredCheckValue(f[i - 1])) box = *v;
-    };
-    check(1, s.priceRange);
-    s.minPrice = FormatPriceBox(f[1]);
-    s.maxPrice = FormatPriceBox(f[2]);
-    check(4, s.volume);
-    s.volumePct = f[4];
-    s.avgDays = f[5];
-    check(7, s.change);
-    s.changePct = f[7];
-    check(9, s.indClass);
-    s.indClassId = f[9];
-    check(11, s.skipWarrants);
+    ApplyStoredBoxes<S2>(stored, s, kScan2Boxes);
 }
 
 std::int32_t AverageVolume(std::string_view tail, std::int32_t count, std::int16_t days) {
@@ -176,85 +159,53 @@ std::string VolumeTextLine(std::string_view code6, std::string_view indClass, fl
 }
 
 VolumeOutcome RunVolumeScan(Context& ctx, const Scan2Criteria& c) {
-    VolumeOutcome out;
-    std::vector<ChartListRecord> listZ;
+    ShareFilter filter;
+    if (c.IndClassOn) filter.classId = c.IndClassId;
+    filter.skipWarrants = c.SkipWarrants;
+    if (c.PriceRangeOn) filter.priceRange = PriceBounds{c.MinPrice, c.MaxPrice};
+    const std::int32_t wanted = c.VolumeOn && c.AvgDays > 0 ? c.AvgDays + 1 : 2;
     std::string text;
+    auto test = [&](const NameRecord& r, std::string_view tail, std::int32_t count,
+                    float lastClose) -> std::optional<std::string> {
+        const auto held = static_cast<std::int32_t>(tail.size() / kPriceRecordLength);
+        const char* last = RecordAt(tail, held - 1);
+        std::int32_t excess = 0;
+        if (c.VolumeOn) {
+            const std::int32_t average = c.AvgDays > 0 ? AverageVolume(tail, count, c.AvgDays) : 1;
+            const std::optional<std::int32_t> e =
+                VolumeExcess(rec::GetI32(last, pricefield::Volume), average, c.VolumePct);
+            if (!e) return std::nullopt;
+            excess = *e;
+        }
+        std::optional<std::int32_t> change;
+        if (c.ChangeOn) {
+            change = PriceChange(rec::GetF32(RecordAt(tail, held - 2), pricefield::Close),
+                                 lastClose, c.ChangePct);
+            if (!change) return std::nullopt;
+        }
+        text += VolumeTextLine(r.Code, r.IndClass, lastClose, r.Name) + "\r\n";
+        return VolumeHitLine(r.Code, lastClose, excess, change);
+    };
+    VolumeOutcome out;
     {
         ScanWalk walk(ctx, ScanWalk::Menus::Main);
-        const std::int32_t wanted = c.VolumeOn && c.AvgDays > 0 ? c.AvgDays + 1 : 2;
-        NameRecord r;
-        std::int32_t i = 0, count = 0;
-        std::string tail;
-        while (walk.Next(r, i)) {
-            if (r.RecType != kShare) continue;
-            if (c.IndClassOn && !PassesClassFilter(r.IndClass, c.IndClassId)) continue;
-            if (c.SkipWarrants && Trim(r.Code).size() == 6) continue;
-            walk.Show(i, r);
-            if (!walk.Tail(r, wanted, tail, count)) continue;
-            const auto held = static_cast<std::int32_t>(tail.size() / kPriceRecordLength);
-            const char* last = RecordAt(tail, held - 1);
-            const float lastClose = rec::GetF32(last, pricefield::Close);
-            if (c.PriceRangeOn && (lastClose < c.MinPrice || lastClose > c.MaxPrice)) continue;
-
-            std::int32_t excess = 0;
-            if (c.VolumeOn) {
-                const std::int32_t average =
-                    c.AvgDays > 0 ? AverageVolume(tail, count, c.AvgDays) : 1;
-                const std::optional<std::int32_t> e =
-                    VolumeExcess(rec::GetI32(last, pricefield::Volume), average, c.VolumePct);
-                if (!e) continue;
-                excess = *e;
-            }
-            std::optional<std::int32_t> change;
-            if (c.ChangeOn) {
-                change = PriceChange(rec::GetF32(RecordAt(tail, held - 2), pricefield::Close),
-                                     lastClose, c.ChangePct);
-                if (!change) continue;
-            }
-
-            out.lines.push_back(VolumeHitLine(r.Code, lastClose, excess, change));
-            ChartListRecord e;
-            e.NameRecNo = static_cast<std::int16_t>(i);
-            e.Code = r.Code;
-            listZ.push_back(std::move(e));
-            text += VolumeTextLine(r.Code, r.IndClass, lastClose, r.Name) + "\r\n";
-        }
-        static_cast<WalkResult&>(out) = walk.result;
+        out = RunListScan(walk, ctx.fs(), ChartListPath(ctx, kScanListIndex), filter, wanted, test);
     }
-    WriteChartList(ctx.fs(), ChartListPath(ctx, kScanListIndex), listZ);
     ctx.fs().WriteAllAtomic(ctx.shell.ChtData + kTextFile, text);
     return out;
 }
 
-std::string VolumeScanEndMessage(const VolumeOutcome& outcome) {
-    std::string text = CancelledNote(outcome);
-    if (outcome.lines.empty())
-        text += "No records for the criteria selected were found";
-    else
-        text +=
-            "The codes have been stored in Chart Scan Results list\n This list can be "
-            "selected for viewing from the\n Chart Selection Window.";
-    return text + UnreadableNote(outcome);
-}
-
-namespace {
-
-const ScanListLayout& VolumeListLayout() {
-    static const ScanListLayout layout{"CHART SCAN 2 DATA",
-                                       {"Code", "L/Price", "Vol+", "% +/-"},
-                                       {0.10, 0.18, 0.26, 0.32, 0.50, 0.58, 0.66, 0.74}};
-    return layout;
-}
-
-}  // namespace
-
-void PrintVolumeList(Context& ctx, IPrinter& printer, const std::vector<std::string>& lines) {
-    PrintScanList(ctx, printer, VolumeListLayout(), lines);
-}
-
-void PrintVolumeScan(Context& ctx, IPrintSetupHost& host, const std::vector<std::string>& lines,
-                     const PrinterForCopy& makePrinter) {
-    PrintScanLists(ctx, host, VolumeListLayout(), lines, makePrinter);
+const ListScanLook& VolumeScanLook() {
+    static const ListScanLook look{
+        {"Code", "L/ Price", "Vol +", "% +/-"},
+        "---- Chart List Z ----",
+        " Chart Scan 2",
+        "The codes have been stored in Chart Scan Results list\n This list can be selected for "
+        "viewing from the\n Chart Selection Window.",
+        {"CHART SCAN 2 DATA",
+         {"Code", "L/Price", "Vol+", "% +/-"},
+         {0.10, 0.18, 0.26, 0.32, 0.50, 0.58, 0.66, 0.74}}};
+    return look;
 }
 
 }  // namespace vorn

@@ -9,11 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "pricedata/PriceReport.h"
-#include "scans/ScanWalk.h"
-#include "settings/ChartFont.h"
+#include "scans/ListScan.h"
 
 namespace vorn {
 
@@ -49,11 +46,7 @@ enum class Scan2Box { None, MaxPrice, VolumePct, ChangePct, IndClassId };
 // "Scan Charts": the checks in order; the first that fails gives its message,
 // caption and focus. A lowest price of 0 or less is taken as 0.005; the
 // average days are rounded (halves to even) and held to 16 bits.
-struct Scan2Check {
-    std::string message, caption;  // "" when the scan may run
-    Scan2Box focus = Scan2Box::None;
-    Scan2Criteria criteria;
-};
+using Scan2Check = ListScanCheck<Scan2Criteria, Scan2Box>;
 Scan2Check CheckScan2Selections(const Scan2Selections& s);
 
 // "Scan2_Other": the twelve fields (the price change box twice); read back,
@@ -85,9 +78,7 @@ std::string VolumeHitLine(std::string_view code6, float lastClose, std::int32_t 
 std::string VolumeTextLine(std::string_view code6, std::string_view indClass, float lastClose,
                            std::string_view name);
 
-struct VolumeOutcome : WalkResult {
-    std::vector<std::string> lines;  // the hits, as the list holds them
-};
+using VolumeOutcome = ListScanOutcome;
 
 // The run over ChtData (shares only, record type 4): the main menus locked,
 // the busy pointer and the progress box while it goes; a Cancel noticed
@@ -95,22 +86,9 @@ struct VolumeOutcome : WalkResult {
 // replaced at the end with the hits (empty without any).
 VolumeOutcome RunVolumeScan(Context& ctx, const Scan2Criteria& c);
 
-// The message that ends a run (caption " Chart Scan 2").
-std::string VolumeScanEndMessage(const VolumeOutcome& outcome);
-inline const char* const kScan2Caption = " Chart Scan 2";
-
-// One copy of the list as one document: "CHART SCAN 2 DATA      Page   n", the
-// headings, and two hits a line (left set, right set), within the list print
-// margins, in the print font (the title and headings bold).
-void PrintVolumeList(Context& ctx, IPrinter& printer, const std::vector<std::string>& lines);
-
-// The Print button: an orientation that is neither portrait nor landscape
-// becomes portrait; the Print dialog (Close prints nothing); the font dialog
-// "Printer Font1" (5 to 12 points) when no print font is set, whose choice
-// is kept for the session only (a cancelled one prints nothing); then
-// PrintCopies (rounded) copies, each its own document. A failure ends the
-// document with what was printed and says so.
-void PrintVolumeScan(Context& ctx, IPrintSetupHost& host, const std::vector<std::string>& lines,
-                     const PrinterForCopy& makePrinter);
+// The hit list, the closing message (caption " Chart Scan 2") and the
+// printed list: one copy as one document, "CHART SCAN 2 DATA      Page   n",
+// the headings, and two hits a line (left set, right set).
+const ListScanLook& VolumeScanLook();
 
 }  // namespace vorn

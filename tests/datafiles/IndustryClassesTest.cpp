@@ -16,7 +16,7 @@ const std::string kFile = "C:\\vornwin\\IndClass.dat";
 TEST(IndustryClasses, NameByIdComparedAsText) {
     test::TestContext t;
     t.UseDefaultFolders();
-    EXPECT_EQ(IndustryClassName(t.ctx, "010"), "unknown");  // no table
+    EXPECT_EQ(IndustryClassName(t.ctx.fs(), t.ctx.shell.System, "010"), "unknown");  // no table
 
     struct Case {
         const char* table;
@@ -35,7 +35,7 @@ TEST(IndustryClasses, NameByIdComparedAsText) {
     };
     for (const Case& c : cases) {
         t.WriteFile(kFile, c.table);
-        EXPECT_EQ(IndustryClassName(t.ctx, c.code), c.name) << c.table;
+        EXPECT_EQ(IndustryClassName(t.ctx.fs(), t.ctx.shell.System, c.code), c.name) << c.table;
     }
 }
 

@@ -120,10 +120,10 @@ TEST(NameCodeMapTest, FirstRecordOfEachTrimmedCode) {
         const char* code;
         int recNo;
     } cases[] = {
-        {"BHP", 7},    {" BHP  ", 7}, {"NAB", 10},  // duplicates: the first
+        {"BHP", 7},  {" BHP  ", 7}, {"NAB", 10},  // duplicates: the first
         {"CBA", 30},                              // stored with a leading blank
-        {"abc", 20},   {"ABC", 0},                // case counts
-        {"WBC", 40},   {"Q120", 120}, {"XYZ", 0},  {"", 0},
+        {"abc", 20}, {"ABC", 0},                  // case counts
+        {"WBC", 40}, {"Q120", 120}, {"XYZ", 0},  {"", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(map.FirstRecordOf(c.code), c.recNo) << c.code;
 
@@ -161,7 +161,7 @@ TEST_F(NameFileTest, FindCodeNameComparesTrimmedUpperCasedCodes) {
     };
     for (const auto& c : cases) {
         std::string name = "x", cls = "x";
-        FindCodeName(tc.ctx, c.code, name, cls);
+        FindCodeName(tc.ctx.fs(), tc.ctx.shell.ChtData, c.code, name, cls);
         EXPECT_EQ(name, c.name) << c.code;
         EXPECT_EQ(cls, c.cls) << c.code;
     }
@@ -170,7 +170,7 @@ TEST_F(NameFileTest, FindCodeNameComparesTrimmedUpperCasedCodes) {
 
 TEST_F(NameFileTest, FindCodeNameOnAMissingFile) {
     std::string name = "x", cls = "x";
-    FindCodeName(tc.ctx, "BHP", name, cls);
+    FindCodeName(tc.ctx.fs(), tc.ctx.shell.ChtData, "BHP", name, cls);
     EXPECT_EQ(name, "");
     EXPECT_EQ(cls, "");
     EXPECT_FALSE(tc.Exists(names));
@@ -224,7 +224,8 @@ TEST_F(NameFileTest, OversizedNameFileIsRefusedBeforeItIsRead) {
     EXPECT_EQ(ErrorOf([&] { ReadNameFile(tc.ctx.fs(), names); }), err::Overflow);
     EXPECT_EQ(ErrorOf([&] { Find("BHP"); }), err::Overflow);
     std::string name, cls;
-    EXPECT_EQ(ErrorOf([&] { FindCodeName(tc.ctx, "BHP", name, cls); }), err::Overflow);
+    EXPECT_EQ(ErrorOf([&] { FindCodeName(tc.ctx.fs(), tc.ctx.shell.ChtData, "BHP", name, cls); }),
+              err::Overflow);
     // The largest file of 32,767 records still reads.
     std::filesystem::resize_file(tc.Host(names), 32767 * 96 + 95);
     EXPECT_EQ(ReadNameFile(tc.ctx.fs(), names).size(), 32767u);

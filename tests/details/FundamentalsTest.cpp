@@ -70,8 +70,10 @@ TEST_F(FundamentalsTest, PriceAndYieldCells) {
         const char* price;
         const char* yield;
     } cases[] = {
-        {"0.05", 2.5f, "2.50", "002.0"}, {"0.05", 0.125f, "0.125", "040.0"},
-        {"", 2.5f, "2.50", ""},          {"0.05", 0, "", ""},
+        {"0.05", 2.5f, "2.50", "002.0"},
+        {"0.05", 0.125f, "0.125", "040.0"},
+        {"", 2.5f, "2.50", ""},
+        {"0.05", 0, "", ""},
         {"12.5", 1.25f, "1.25", "1000.0"},
     };
     for (const auto& c : cases) {
@@ -92,7 +94,8 @@ TEST_F(FundamentalsTest, YieldSortsByValueWithEmptyCellsLast) {
 
 TEST_F(FundamentalsTest, ScanListTakesTheCodesInTheNameFile) {
     WriteNames({{"AAA", ""}, {"BBB", ""}, {"CCC", ""}});
-    EXPECT_EQ(WriteScanListOfCodes(ctx, {"AAA", "QQQ", " CCC ", "", "AAA"}), 3);
+    EXPECT_EQ(WriteScanListOfCodes(ctx.fs(), ctx.shell.ChtData, {"AAA", "QQQ", " CCC ", "", "AAA"}),
+              3);
     const auto list = ReadChartList(ctx.fs(), ChartListPath(ctx, kScanListIndex));
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].Code, "AAA   ");
@@ -103,13 +106,13 @@ TEST_F(FundamentalsTest, ScanListTakesTheCodesInTheNameFile) {
 
     // No name records: list Z is emptied all the same.
     RewriteNameFile(ctx.fs(), Names(), {});
-    EXPECT_EQ(WriteScanListOfCodes(ctx, {"AAA"}), 0);
+    EXPECT_EQ(WriteScanListOfCodes(ctx.fs(), ctx.shell.ChtData, {"AAA"}), 0);
     EXPECT_TRUE(ReadChartList(ctx.fs(), ChartListPath(ctx, kScanListIndex)).empty());
 }
 
 TEST_F(FundamentalsTest, ClassesComeFromThreeCharacterCodes) {
     WriteNames({{"BHP", "12"}, {"BHPO", "999"}, {"ANZ", ""}, {"ANZ", "810"}, {"NAB", "810"}});
-    const ClassTable table = ThreeCharacterClasses(ctx);
+    const ClassTable table = ThreeCharacterClasses(ctx.fs(), ctx.shell.ChtData);
     EXPECT_EQ(ClassCellFor(table, "BHP"), "012");
     EXPECT_EQ(ClassCellFor(table, "BHPXYZ"), "012");  // a warrant takes its share's class
     EXPECT_EQ(ClassCellFor(table, "ANZ"), "810");
@@ -123,7 +126,8 @@ TEST_F(FundamentalsTest, TransferWritesOtherDetailsInOneRewrite) {
     {
         test::FlushCounter flushes;
         changed = TransferToOtherDetails(
-            ctx, {{"AAA", "1,234,567,890,123,456"}, {"BBB", ""}, {"CCC", "ORD"}, {"ZZZ", "x"}});
+            ctx.fs(), ctx.shell.ChtData,
+            {{"AAA", "1,234,567,890,123,456"}, {"BBB", ""}, {"CCC", "ORD"}, {"ZZZ", "x"}});
         EXPECT_GT(flushes.count(), 0);
     }
     EXPECT_EQ(changed, 3);

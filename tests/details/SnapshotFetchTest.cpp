@@ -36,8 +36,8 @@ TEST(SnapshotAnswer, LinesGiveTheShownValues) {
         const char* volume;
     };
     const Case cases[] = {
-        {"bhp,S,143000,,,,1235,5000,1200,1230,1240", "1.235", "1.2", "0.035", false, "1.23",
-         "1.24", "5000"},
+        {"bhp,S,143000,,,,1235,5000,1200,1230,1240", "1.235", "1.2", "0.035", false, "1.23", "1.24",
+         "5000"},
         {"BHP,S,143000,,,,1200,5000,1235", "1.2", "1.235", "-0.035", true, "", "", "5000"},
         {"XJO,I,1430,,,,34567,0,34500,99,99", "3456.7", "3450", "6.7", false, "", "", ""},
         // A previous close of 0 shows neither it nor a move; an unchanged
@@ -146,10 +146,11 @@ TEST_F(SnapshotFetchTest, AFetchWritesTheRequestRunsTheProgramAndCountsTheAnswer
     EXPECT_EQ(fetch.caption, "Current Equity Snapshot       Times accessed today = 1");
 
     // The window opened again today reads the count back.
-    EXPECT_EQ(ReadSnapCounter(ctx, clock).count, 1);
+    EXPECT_EQ(ReadSnapCounter(ctx.fs(), ctx.shell.DownloadSystemFolder, clock).count, 1);
     clock.today = "20040315";
-    EXPECT_EQ(ReadSnapCounter(ctx, clock).count, 0);
-    EXPECT_EQ(SnapOpeningCaption(0), "Current Equity Snapshot                  Times accessed today = 0");
+    EXPECT_EQ(ReadSnapCounter(ctx.fs(), ctx.shell.DownloadSystemFolder, clock).count, 0);
+    EXPECT_EQ(SnapOpeningCaption(0),
+              "Current Equity Snapshot                  Times accessed today = 0");
 }
 
 TEST_F(SnapshotFetchTest, AFetchAfterMidnightCountsFromOne) {

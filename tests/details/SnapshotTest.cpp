@@ -79,7 +79,8 @@ TEST_F(SnapshotSaveTest, OnlyChangedListsAreWrittenAndTheLastStaysOnShow) {
     t.WriteFile("C:\\vornwin\\Snapshot.Dat", "OLD,S\r\n");
     SnapSheet one({{"BHP", "S"}}), two({{"xjo", "i"}, {"", ""}, {"NAB ", "S"}}), three;
     std::vector<int> shown;
-    ASSERT_TRUE(SaveSnapLists(ctx, {&one, &two, &three}, {false, true, true},
+    ASSERT_TRUE(SaveSnapLists(ctx.fs(), ctx.messages(), ctx.notice(), ctx.shell.System,
+                              {&one, &two, &three}, {false, true, true},
                               [&](int n) { shown.push_back(n); }));
     EXPECT_EQ(t.ReadFile("C:\\vornwin\\Snapshot.Dat"), "OLD,S\r\n");
     EXPECT_EQ(t.ReadFile("C:\\vornwin\\Snap2.Dat"), "XJO,I\r\nNAB ,S\r\n");
@@ -89,10 +90,11 @@ TEST_F(SnapshotSaveTest, OnlyChangedListsAreWrittenAndTheLastStaysOnShow) {
     EXPECT_EQ(t.notice.shows[0].text, "Saved");
 
     // Read back as the window opens them; a missing file is an empty list.
-    EXPECT_EQ(ReadSnapList(ctx, 1), (std::vector<SnapRow>{{"XJO", "I"}, {"NAB", "S"}}));
+    EXPECT_EQ(ReadSnapList(ctx.fs(), ctx.shell.System, 1),
+              (std::vector<SnapRow>{{"XJO", "I"}, {"NAB", "S"}}));
     t.WriteFile("C:\\vornwin\\Snap3.Dat", "");
     std::filesystem::remove(t.Host("C:\\vornwin\\Snap3.Dat"));
-    EXPECT_TRUE(ReadSnapList(ctx, 2).empty());
+    EXPECT_TRUE(ReadSnapList(ctx.fs(), ctx.shell.System, 2).empty());
 }
 
 TEST_F(SnapshotSaveTest, AFailedWriteNamesTheFileAndSaysNoSaved) {
@@ -100,7 +102,8 @@ TEST_F(SnapshotSaveTest, AFailedWriteNamesTheFileAndSaysNoSaved) {
     test::RefusingFolder refusing(t.Host("C:\\vornwin"));
     if (!refusing.active()) GTEST_SKIP() << "cannot make a folder refuse writes here";
     SnapSheet one({{"BHP", "S"}}), two({{"NAB", "S"}}), three;
-    EXPECT_FALSE(SaveSnapLists(ctx, {&one, &two, &three}, {false, true, false}, {}));
+    EXPECT_FALSE(SaveSnapLists(ctx.fs(), ctx.messages(), ctx.notice(), ctx.shell.System,
+                               {&one, &two, &three}, {false, true, false}, {}));
     ASSERT_EQ(t.messages.shown.size(), 1u);
     EXPECT_NE(t.messages.shown[0].text.find("C:\\vornwin\\Snap2.Dat"), std::string::npos);
     EXPECT_EQ(t.messages.shown[0].title, "Snapshot");

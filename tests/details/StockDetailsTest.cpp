@@ -58,7 +58,7 @@ struct StockDetailsTest : ::testing::Test {
 
 TEST_F(StockDetailsTest, TypedCodeIsSoughtInCapitalsWithPriceAndYield) {
     WritePrices("BHP", {9.0f, 1.0f});
-    const StockDetailsView v = LookUpStockDetails(ctx, labels, "  bhp ");
+    const StockDetailsView v = LookUpStockDetails(ctx.fs(), ctx.shell, labels, "  bhp ");
     EXPECT_EQ(v.code, "BHP");
     ASSERT_TRUE(v.found);
     ASSERT_EQ(v.rows.size(), 18u);
@@ -80,20 +80,20 @@ TEST_F(StockDetailsTest, TypedCodeIsSoughtInCapitalsWithPriceAndYield) {
 TEST_F(StockDetailsTest, MissingCodesAndEmptyBoxes) {
     // In its group's index entry but not in the file, and no index entry at all.
     for (const char* code : {"BXX", "ZZZ", "BHPBHPX"}) {
-        const StockDetailsView v = LookUpStockDetails(ctx, labels, code);
+        const StockDetailsView v = LookUpStockDetails(ctx.fs(), ctx.shell, labels, code);
         ASSERT_EQ(v.rows.size(), 1u) << code;
         EXPECT_EQ(v.rows[0].first, std::string("NO DATA FOR ") + code);
         EXPECT_EQ(v.nameLine, "");
         EXPECT_EQ(v.classLine, "");
     }
-    const StockDetailsView empty = LookUpStockDetails(ctx, labels, "   ");
+    const StockDetailsView empty = LookUpStockDetails(ctx.fs(), ctx.shell, labels, "   ");
     EXPECT_TRUE(empty.keepList);
     EXPECT_EQ(empty.nameLine, "");
     EXPECT_EQ(empty.classLine, "    unknown");
 
     // An index entry with record 0: an empty list, the name file still read.
     t.WriteFile(sys + kDetailsIndexName, "B,0\r\n");
-    const StockDetailsView zero = LookUpStockDetails(ctx, labels, "BHP");
+    const StockDetailsView zero = LookUpStockDetails(ctx.fs(), ctx.shell, labels, "BHP");
     EXPECT_FALSE(zero.keepList);
     EXPECT_TRUE(zero.rows.empty());
     EXPECT_EQ(zero.nameLine, "BHP BILLITON");
@@ -108,7 +108,7 @@ TEST_F(StockDetailsTest, LastPriceAndYieldTexts) {
     EXPECT_EQ(YieldText(".0435", 0), "");
 
     // No price file: .00 and no yield; a code that cannot be a file name likewise.
-    const StockDetailsView v = LookUpStockDetails(ctx, labels, "BHP");
+    const StockDetailsView v = LookUpStockDetails(ctx.fs(), ctx.shell, labels, "BHP");
     EXPECT_EQ(Value(v, "Last Price"), ".00");
     EXPECT_EQ(Value(v, "Yield %"), "");
     EXPECT_EQ(LastCloseOf(ctx.fs(), ctx.shell.ChtData, "..\\BHP"), 0.0f);
@@ -120,9 +120,10 @@ TEST_F(StockDetailsTest, LayoutFileNeedsFourNumbersOtherThanZero) {
     for (const char* bad : {"4000\r\n6000\r\n1500\r\n", "4000\r\n0\r\n1500\r\n2400\r\n",
                             "4000\r\nwide\r\n1500\r\n2400\r\n", ""})
         EXPECT_FALSE(ParseDetailsLayout(bad).has_value()) << bad;
-    WriteDetailsLayout(ctx, {4000, 6000, 1500, 2400.5});
+    WriteDetailsLayout(ctx.fs(), ctx.shell.DownloadSystemFolder, {4000, 6000, 1500, 2400.5});
     EXPECT_EQ(t.ReadFile(sys + kLayoutFileName), "4000\r\n6000\r\n1500\r\n2400\r\n");
-    EXPECT_EQ(ReadDetailsLayout(ctx), (DetailsLayout{4000, 6000, 1500, 2400}));
+    EXPECT_EQ(ReadDetailsLayout(ctx.fs(), ctx.shell.DownloadSystemFolder),
+              (DetailsLayout{4000, 6000, 1500, 2400}));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(SaveScanTest, StoresTheRowsInOrderWithTheirRecordNumbers) {
-    EXPECT_TRUE(SaveScan(ctx, rows));
+    EXPECT_TRUE(SaveScan(ctx.fs(), ctx.messages(), ctx.notice(), ctx.shell.ChtData, rows));
     // Upper case, blank-padded; a code no longer in the name file is left out.
     EXPECT_EQ(ListZ(), test::ChartListBytes({{1, "BHP"}, {3, "XYZ"}}));
     ASSERT_EQ(tc.notice.shows.size(), 1u);
@@ -61,16 +61,17 @@ TEST_F(SaveScanTest, StoresTheRowsInOrderWithTheirRecordNumbers) {
 
     // The name file was saved since the scan: the codes are found afresh.
     Names({"XYZ", "ABC", "BHP"});
-    EXPECT_TRUE(SaveScan(ctx, rows));
+    EXPECT_TRUE(SaveScan(ctx.fs(), ctx.messages(), ctx.notice(), ctx.shell.ChtData, rows));
     EXPECT_EQ(ListZ(), test::ChartListBytes({{3, "BHP"}, {1, "XYZ"}}));
 
     // Codes stored in lower case are found as stored, kept or renumbered.
     Names({"xyz", "abc"});
-    EXPECT_TRUE(SaveScan(ctx, {{"abc", " 2"}, {"xyz", " 2"}}));
+    EXPECT_TRUE(SaveScan(ctx.fs(), ctx.messages(), ctx.notice(), ctx.shell.ChtData,
+                         {{"abc", " 2"}, {"xyz", " 2"}}));
     EXPECT_EQ(ListZ(), test::ChartListBytes({{2, "ABC"}, {1, "XYZ"}}));
 
     // No rows left: an empty list.
-    EXPECT_TRUE(SaveScan(ctx, {}));
+    EXPECT_TRUE(SaveScan(ctx.fs(), ctx.messages(), ctx.notice(), ctx.shell.ChtData, {}));
     EXPECT_EQ(ListZ(), "");
 }
 
@@ -79,7 +80,7 @@ TEST_F(SaveScanTest, AFailedWriteNamesTheFileAndSaysNotSaved) {
     tc.WriteFile(ChartListPath(ctx, kScanListIndex), before);
     test::RefusingFolder refuse(tc.Host(ctx.shell.ChtData));
     if (!refuse.active()) GTEST_SKIP() << "no way to refuse writes here";
-    EXPECT_FALSE(SaveScan(ctx, rows));
+    EXPECT_FALSE(SaveScan(ctx.fs(), ctx.messages(), ctx.notice(), ctx.shell.ChtData, rows));
     ASSERT_EQ(tc.messages.shown.size(), 1u);
     EXPECT_NE(tc.messages.shown[0].text.find(ChartListPath(ctx, kScanListIndex)),
               std::string::npos);
@@ -118,7 +119,7 @@ protected:
 
 TEST_F(ScanPrintTest, FirstPagePositions) {
     RecordingPicture p;
-    PrintScanReport(ctx, p, Report(3));
+    PrintScanReport(ctx.chartsettings, ctx.taskBox(), ctx.busy(), p, Report(3));
     const auto scale = p.Calls("SetScale").at(0);
     EXPECT_EQ(scale.x1, -500);
     EXPECT_EQ(scale.y1, -720);
@@ -152,19 +153,19 @@ TEST_F(ScanPrintTest, FirstPagePositions) {
 TEST_F(ScanPrintTest, TheLastRowFollowsTheOneBeforeIt) {
     // Rows on the first page until a line would reach past H - 720.
     RecordingPicture probe;
-    PrintScanReport(ctx, probe, Report(1));
+    PrintScanReport(ctx.chartsettings, ctx.taskBox(), ctx.busy(), probe, Report(1));
     const double h = (YOf(probe, "Code")[0] - 1) / 3;
     const double limit = probe.pageHeightTwips - 1440 - 720;
     int full = 2;  // the row after which the first page ends
     while ((full + 6) * h < limit) ++full;
 
     RecordingPicture exact;
-    PrintScanReport(ctx, exact, Report(full + 1));
+    PrintScanReport(ctx.chartsettings, ctx.taskBox(), ctx.busy(), exact, Report(full + 1));
     EXPECT_TRUE(exact.Calls("NewPage").empty());
     EXPECT_EQ(YOf(exact, "C" + std::to_string(full + 1)), std::vector<double>{(full + 5) * h});
 
     RecordingPicture more;
-    PrintScanReport(ctx, more, Report(full + 2));
+    PrintScanReport(ctx.chartsettings, ctx.taskBox(), ctx.busy(), more, Report(full + 2));
     EXPECT_EQ(more.Calls("NewPage").size(), 1u);
     EXPECT_EQ(YOf(more, "Page  2").size(), 1u);
     EXPECT_EQ(YOf(more, "C" + std::to_string(full + 1)), std::vector<double>{6 * h});
@@ -180,7 +181,10 @@ TEST_F(ScanPrintTest, EveryTextStaysInsideThePrintableArea) {
         r.rows.push_back({"WWWWWW", "1234.567", "-100", "Cut OB UP", "Cut OS DN", "Cut OB DN",
                           "Cut OS UP", "Cut OB UP"});
     EXPECT_EQ(test::OutsideOnEveryPage(ctx.chartsettings,
-                                       [&](IPrinter& p) { PrintScanReport(ctx, p, r); }),
+                                       [&](IPrinter& p) {
+                                           PrintScanReport(ctx.chartsettings, ctx.taskBox(),
+                                                           ctx.busy(), p, r);
+                                       }),
               std::vector<std::string>{});
 }
 

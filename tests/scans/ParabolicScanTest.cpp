@@ -128,14 +128,15 @@ TEST(ParabolicScan, RunAndPrint) {
     const ParabolicOutcome none = RunParabolicScan(ctx, c);
     EXPECT_TRUE(none.lines.empty());
     EXPECT_EQ(tc.ReadFile(ChartListPath(ctx, kScanListIndex)), "");
-    EXPECT_EQ(ParabolicEndMessage(none), "No records for the criteria selected were found");
+    EXPECT_EQ(ListScanEndMessage(none, ParabolicScanLook()),
+              "No records for the criteria selected were found");
 
     // Five hits print on three lines, two a line.
     ctx.chartsettings.CFont = "Arial";
     test::RecordingPicture p;
     std::vector<std::string> lines;
     for (int i = 1; i <= 5; ++i) lines.push_back("C" + std::to_string(i) + "    \t1.00\tUP");
-    PrintParabolicList(ctx, p, lines);
+    PrintScanList(ctx, p, ParabolicScanLook().print, lines);
     std::vector<double> ys;
     for (const auto& call : p.Calls("Print"))
         if (call.text.size() == 2 && call.text[0] == 'C') ys.push_back(call.y1);

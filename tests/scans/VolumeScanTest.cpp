@@ -177,7 +177,8 @@ TEST_F(VolumeRunTest, HitsGoToTheListListZAndTheTextFile) {
     EXPECT_EQ(text.substr(0, 6), "UP    ");
     EXPECT_EQ(text.find("\r\nDOWN  "), text.find("\r\n"));
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
-    EXPECT_NE(VolumeScanEndMessage(out).find("Chart Scan Results list"), std::string::npos);
+    EXPECT_NE(ListScanEndMessage(out, VolumeScanLook()).find("Chart Scan Results list"),
+              std::string::npos);
 
     // No hit: both files emptied.
     c.ChangePct = 50;
@@ -185,7 +186,8 @@ TEST_F(VolumeRunTest, HitsGoToTheListListZAndTheTextFile) {
     EXPECT_TRUE(none.lines.empty());
     EXPECT_EQ(ListZ(), "");
     EXPECT_EQ(Text(), "");
-    EXPECT_EQ(VolumeScanEndMessage(none), "No records for the criteria selected were found");
+    EXPECT_EQ(ListScanEndMessage(none, VolumeScanLook()),
+              "No records for the criteria selected were found");
     EXPECT_FALSE(tc.taskBox.shown);
 }
 
@@ -214,7 +216,7 @@ protected:
 
 TEST_F(VolumePrintTest, TwoHitsALineAndThePartnerOnTheNextPage) {
     RecordingPicture probe;
-    PrintVolumeList(ctx, probe, Hits(1));
+    PrintScanList(ctx, probe, VolumeScanLook().print, Hits(1));
     EXPECT_EQ(probe.calls.at(0).op, "SetOrientation");  // before the margins are measured
     EXPECT_EQ(probe.Texts().at(0), "CHART SCAN 2 DATA      Page   1");
     EXPECT_TRUE(Printed(probe, "CHART SCAN 2 DATA      Page   1").font.bold);
@@ -226,7 +228,7 @@ TEST_F(VolumePrintTest, TwoHitsALineAndThePartnerOnTheNextPage) {
     const int perPage = N - 4;  // left-set hits on a page
 
     RecordingPicture p;
-    PrintVolumeList(ctx, p, Hits(2 * perPage + 1));
+    PrintScanList(ctx, p, VolumeScanLook().print, Hits(2 * perPage + 1));
     EXPECT_EQ(p.Calls("NewPage").size(), 1u);
     const auto& partner = Printed(p, "C" + std::to_string(2 * perPage));
     const auto& next = Printed(p, "C" + std::to_string(2 * perPage + 1));
@@ -245,12 +247,15 @@ TEST_F(VolumePrintTest, BothScanListsStayInsideThePrintableArea) {
         volume.push_back("WWWWWW\t1234.567\t99999.99\t-100.00");
         parabolic.push_back("WWWWWW\t1234.567\tDOWN");
     }
-    EXPECT_EQ(test::OutsideOnEveryPage(ctx.chartsettings,
-                                       [&](IPrinter& p) { PrintVolumeList(ctx, p, volume); }),
+    EXPECT_EQ(test::OutsideOnEveryPage(
+                  ctx.chartsettings,
+                  [&](IPrinter& p) { PrintScanList(ctx, p, VolumeScanLook().print, volume); }),
               std::vector<std::string>{});
-    EXPECT_EQ(test::OutsideOnEveryPage(ctx.chartsettings,
-                                       [&](IPrinter& p) { PrintParabolicList(ctx, p, parabolic); }),
-              std::vector<std::string>{});
+    EXPECT_EQ(
+        test::OutsideOnEveryPage(
+            ctx.chartsettings,
+            [&](IPrinter& p) { PrintScanList(ctx, p, ParabolicScanLook().print, parabolic); }),
+        std::vector<std::string>{});
 }
 
 TEST_F(VolumePrintTest, CopiesAndTheSessionFont) {
@@ -260,10 +265,11 @@ TEST_F(VolumePrintTest, CopiesAndTheSessionFont) {
         setup.printerFont = [](int, int) -> std::optional<ChosenFont> {
             return ChosenFont{"Times", 9, false, false};
         };
-        PrintVolumeScan(ctx, setup, Hits(3), [&](int copy) -> std::unique_ptr<IPrinter> {
-            copies.push_back(copy);
-            return std::make_unique<RecordingPicture>();
-        });
+        PrintScanLists(ctx, setup, VolumeScanLook().print, Hits(3),
+                       [&](int copy) -> std::unique_ptr<IPrinter> {
+                           copies.push_back(copy);
+                           return std::make_unique<RecordingPicture>();
+                       });
     };
     ctx.chartsettings.CFont = "";
     ctx.chartsettings.Orient = 0;

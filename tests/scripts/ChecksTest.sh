@@ -125,6 +125,21 @@ plant src/names/Rows.cpp '// ShowRows(Context& ctx) once took the context' \
     'const char* kNote = "Context* here is text";' '/* Context& in a block' '   comment */'
 expect pass check_context.sh
 
+# A header declares the context; only sources include it.
+newcase header_including_the_context
+plant src/common/Context.h '#pragma once' 'namespace vorn { struct Context {}; }'
+plant src/names/Rows.cpp '#include "common/Context.h"'
+plant src/names/ui/Form.h '#pragma once' '#include "common/Context.h"'
+plant src/shell/Main.h '#pragma once' '  #  include "common/Context.h"'
+expect fail check_context.sh "names/ui/Form.h includes common/Context.h" \
+    "shell/Main.h includes common/Context.h"
+
+newcase header_declaring_the_context
+plant src/common/Context.h '#pragma once' 'namespace vorn { struct Context {}; }'
+plant src/names/Rows.cpp '#include "common/Context.h"'
+plant src/names/ui/Form.h '#pragma once' 'namespace vorn { struct Context; }'
+expect pass check_context.sh
+
 # --- The empty-catch check ---
 
 newcase catch_with_nothing_inside

@@ -12,12 +12,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "adjust/AdjustPrint.h"
 #include "common/Context.h"
 #include "common/Guarded.h"
 #include "common/MainWindow.h"
 #include "common/MenuLocking.h"
 #include "common/RowDeletion.h"
-#include "adjust/AdjustPrint.h"
+#include "common/ui/GridFont.h"
+#include "common/ui/WindowMenus.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -42,34 +44,44 @@ AdjList::AdjList(Context& ctx, AdjListLinks links, QWidget* parent)
     setObjectName(QStringLiteral("AdjList"));
     setWindowTitle(QString::fromLatin1(kCaption));
 
-    MenuBar = new QMenuBar(this);
-    alFile = MenuBar->addMenu(QStringLiteral("&File"));
-    alSave = alFile->addAction(QStringLiteral("&Save"));
-    alFile->addSeparator();
-    alPage = alFile->addAction(QStringLiteral("Pa&ge Setup"));
-    alPrint = alFile->addAction(QStringLiteral("&Print Adjustments List"));
-    alFile->addSeparator();
-    alExit = alFile->addAction(QStringLiteral("&Close"));
-    alEdit = MenuBar->addMenu(QStringLiteral("&Edit"));
-    alSort = alEdit->addAction(QStringLiteral("&Sort List"));
-    alSort->setShortcut(QKeySequence(Qt::Key_F2));
-    alEdit->addSeparator();
-    alSetY = alEdit->addAction(QStringLiteral("Set all ADJ items to Y"));
-    alSetN = alEdit->addAction(QStringLiteral("Set all ADJ items to N"));
-    alSetD = alEdit->addAction(QStringLiteral("Set all ADJ items to D"));
-    alEdit->addSeparator();
-    rmOPTS = alEdit->addAction(QStringLiteral("Remove ASX.OPT and OPT from list"));
-    rmWNT = alEdit->addAction(QStringLiteral("Remove ASX.WNT and WNT from list"));
-    alEdit->addSeparator();
-    alDelRow = alEdit->addAction(QStringLiteral("&Delete Row/s"));
-    alDelRow->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-    alEdit->addSeparator();
-    alopt = alEdit->addAction(QStringLiteral("Options"));
-    alDisplay = MenuBar->addAction(QStringLiteral("&Display"));
-    muAdj = MenuBar->addAction(QStringLiteral("&MAKE ADJUSTMENTS"));
-    muRemAdj = MenuBar->addAction(QStringLiteral("&Remove Items Marked D"));
-    for (QAction* a : {alSort, alDelRow}) a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addActions({alSort, alDelRow});
+    MenuBar = MakeMenuBar(
+        ctx_, *this, kCaption,
+        {{.caption = "&File",
+          .menu = &alFile,
+          .items = {{"&Save", {}, [this] { alSave_Click(); }, &alSave},
+                    {},
+                    {"Pa&ge Setup",
+                     {},
+                     [this] {
+                         if (links_.pageSetup) links_.pageSetup();
+                     },
+                     &alPage},
+                    {"&Print Adjustments List", {}, [this] { alPrint_Click(); }, &alPrint},
+                    {},
+                    {"&Close", {}, [this] { alExit_Click(); }, &alExit}}},
+         {.caption = "&Edit",
+          .menu = &alEdit,
+          .items = {{"&Sort List", Qt::Key_F2, [this] { SortAdjust(); }, &alSort},
+                    {},
+                    {"Set all ADJ items to Y", {}, [this] { ChangeADJ("Y"); }, &alSetY},
+                    {"Set all ADJ items to N", {}, [this] { ChangeADJ("N"); }, &alSetN},
+                    {"Set all ADJ items to D", {}, [this] { ChangeADJ("D"); }, &alSetD},
+                    {},
+                    {"Remove ASX.OPT and OPT from list", {}, [this] { rmOPTS_Click(); }, &rmOPTS},
+                    {"Remove ASX.WNT and WNT from list", {}, [this] { rmWNT_Click(); }, &rmWNT},
+                    {},
+                    {"&Delete Row/s", Qt::SHIFT | Qt::Key_Delete, [this] { alDelRow_Click(); },
+                     &alDelRow},
+                    {},
+                    {"Options",
+                     {},
+                     [this] {
+                         if (links_.showOptions) links_.showOptions();
+                     },
+                     &alopt}}},
+         {"&Display", {}, [this] { alDisplay_Click(); }, &alDisplay},
+         {"&MAKE ADJUSTMENTS", {}, [this] { muAdj_Click(); }, &muAdj},
+         {"&Remove Items Marked D", {}, [this] { muRemAdj_Click(); }, &muRemAdj}});
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -87,29 +99,6 @@ AdjList::AdjList(Context& ctx, AdjListLinks links, QWidget* parent)
     layout->addWidget(Label1);
     layout->addWidget(SS1, 1);
     resize(sizeHint());
-
-    auto on = [this](QAction* a, std::function<void()> handler) {
-        connect(a, &QAction::triggered, this, [this, handler] { Guard(handler); });
-    };
-    on(alSave, [this] { alSave_Click(); });
-    on(alPage, [this] {
-        if (links_.pageSetup) links_.pageSetup();
-    });
-    on(alPrint, [this] { alPrint_Click(); });
-    on(alExit, [this] { alExit_Click(); });
-    on(alSort, [this] { SortAdjust(); });
-    on(alSetY, [this] { ChangeADJ("Y"); });
-    on(alSetN, [this] { ChangeADJ("N"); });
-    on(alSetD, [this] { ChangeADJ("D"); });
-    on(rmOPTS, [this] { rmOPTS_Click(); });
-    on(rmWNT, [this] { rmWNT_Click(); });
-    on(alDelRow, [this] { alDelRow_Click(); });
-    on(alopt, [this] {
-        if (links_.showOptions) links_.showOptions();
-    });
-    on(alDisplay, [this] { alDisplay_Click(); });
-    on(muAdj, [this] { muAdj_Click(); });
-    on(muRemAdj, [this] { muRemAdj_Click(); });
 
     SS1->onEndEdit = [this](int row, int col, const std::string& text) {
         bool ok = false;
@@ -232,12 +221,8 @@ void AdjList::Fill(const std::vector<MaintenanceItem>& rows) {
 
 void AdjList::FormatAndFit() {
     const auto& cs = ctx_.chartsettings;
-    QFont font = QApplication::font();
-    if (!Trim(cs.CFont).empty()) font.setFamily(ToQString(Trim(cs.CFont)));
-    const int points = static_cast<int>(Val(cs.CFontSize));
-    if (points > 0) font.setPointSize(points);
-    font.setBold(false);
-    font.setItalic(false);
+    const QFont font =
+        GridFontOf(QApplication::font(), cs.CFont, cs.CFontSize, FontSizeRule::Whole);
     SS1->SetGridFont(font);
     // Each column as wide as its widest text; a column without text keeps
     // the default width.

@@ -13,6 +13,7 @@ class QMenuBar;
 
 namespace vorn {
 
+struct Context;
 class PictureBox;
 
 class CHTPage : public QDialog {

@@ -14,6 +14,7 @@ class QRadioButton;
 
 namespace vorn {
 
+struct Context;
 class IPrintSetupHost;
 
 class ChtFonts : public QDialog {

@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace vorn {
 
+struct Context;
+
 class ColNew : public QDialog {
     Q_OBJECT
 public:

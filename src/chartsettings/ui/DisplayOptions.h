@@ -21,6 +21,8 @@ class QToolButton;
 
 namespace vorn {
 
+struct Context;
+
 // Three options with their description and OK: VHeight and PLW.
 template <class E>
 class ChoiceDialog : public EditorDialog<E> {

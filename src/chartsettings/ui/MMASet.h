@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace vorn {
 
+struct Context;
+
 class MMASet : public EditorDialog<MMAEditor> {
     Q_OBJECT
 public:

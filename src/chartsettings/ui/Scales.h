@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace vorn {
 
+struct Context;
+
 class Scales : public EditorDialog<ScalesEditor> {
     Q_OBJECT
 public:

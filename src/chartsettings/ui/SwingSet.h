@@ -15,6 +15,8 @@ class QRadioButton;
 
 namespace vorn {
 
+struct Context;
+
 class SwingSet : public EditorDialog<SwingEditor> {
     Q_OBJECT
 public:

@@ -9,6 +9,8 @@
 
 namespace vorn {
 
+struct Context;
+
 class QtWindowPlacement : public IWindowPlacement {
 public:
     explicit QtWindowPlacement(QWidget& window) : window_(window) {}

@@ -11,6 +11,7 @@
 
 #include "common/Context.h"
 #include "common/Guarded.h"
+#include "common/ui/GridFont.h"
 #include "common/ui/MenuHost.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "datafiles/IndustryClasses.h"
@@ -110,13 +111,9 @@ IndClass::IndClass(Context& ctx, IMenuHost& host, std::function<void(const std::
     SS1->SetColWidthTwips(2, kNameWidth);
     SS1->SetText(0, 1, "Class Id");
     SS1->SetText(0, 2, "Industry Classification");
-    QFont font = SS1->font();
     const auto& cs = ctx_.chartsettings;
-    if (!cs.CFont.empty()) font.setFamily(ToQString(cs.CFont));
-    if (const double size = Val(cs.CFontSize); size > 0) font.setPointSizeF(size);
-    font.setBold(cs.CFontBold);
-    font.setItalic(cs.CFontItalic);
-    SS1->SetGridFont(font);
+    SS1->SetGridFont(GridFontOf(SS1->font(), cs.CFont, cs.CFontSize, FontSizeRule::AsWritten,
+                                cs.CFontBold, cs.CFontItalic));
     SS1->SetZoom(s.Zoom);
     QPalette palette = SS1->palette();
     palette.setColor(QPalette::Text, kNavy);

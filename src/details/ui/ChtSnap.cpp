@@ -10,6 +10,7 @@
 
 #include "common/Context.h"
 #include "common/Guarded.h"
+#include "common/ui/GridFont.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
@@ -130,13 +131,13 @@ void ChtSnap::Form_Load() {
         PlaceInChildArea(*this, s.ChildAreaHeight, s.ChildAreaWidth);
 
     fetch_ = {};
-    fetch_.counter = ReadSnapCounter(ctx_, ClockInUse());
+    fetch_.counter = ReadSnapCounter(ctx_.fs(), ctx_.shell.DownloadSystemFolder, ClockInUse());
     setWindowTitle(ToQString(SnapOpeningCaption(fetch_.counter.count)));
     BusyGuard busy(ctx_.busy());
     for (int n = 0; n < kSnapLists; ++n) {
         Grid& g = *Sheets[size_t(n)];
         SetUpSheet(g);
-        const std::vector<SnapRow> rows = ReadSnapList(ctx_, n);
+        const std::vector<SnapRow> rows = ReadSnapList(ctx_.fs(), ctx_.shell.System, n);
         g.SetRows(std::max<int>(1, static_cast<int>(rows.size())));
         for (int r = 1; r <= g.Rows(); ++r) {
             FormatRow(g, r, false);
@@ -156,17 +157,14 @@ void ChtSnap::Form_Load() {
 }
 
 void ChtSnap::SetUpSheet(Grid& g) {
-    QFont font = QApplication::font();
     const auto& cs = ctx_.chartsettings;
-    if (!Trim(cs.CFont).empty()) font.setFamily(ToQString(Trim(cs.CFont)));
-    const double points = RoundHalfEven(Val(cs.CFontSize));
-    if (points > 0) font.setPointSizeF(points);
-    g.SetGridFont(font);
+    g.SetGridFont(GridFontOf(QApplication::font(), cs.CFont, cs.CFontSize, FontSizeRule::Rounded));
     g.SetCols(kSnapColumns);
     g.SetDefaultColWidthTwips(kColumnWidth);
     for (int c = 1; c <= kSnapColumns; ++c)
-        g.SetText(0, c, FromQString(ToQString(kSnapHeadings[size_t(c - 1)])
-                                        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
+        g.SetText(0, c,
+                  FromQString(ToQString(kSnapHeadings[size_t(c - 1)])
+                                  .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
     g.horizontalHeader()->setMinimumHeight(2 * g.verticalHeader()->defaultSectionSize());
     g.verticalHeader()->setMinimumWidth(TwipsToPixelsX(kRowNumberWidth));
 }
@@ -302,10 +300,10 @@ bool ChtSnap::eventFilter(QObject* watched, QEvent* e) {
 // ---- saving, display, fetch and print -------------------------------------------------
 
 bool ChtSnap::SaveList() {
-    std::array<GridSnapSheet, kSnapLists> sheets = {GridSnapSheet(*Sheets[0]),
-                                                    GridSnapSheet(*Sheets[1]),
-                                                    GridSnapSheet(*Sheets[2])};
-    return SaveSnapLists(ctx_, {&sheets[0], &sheets[1], &sheets[2]}, ListChanged,
+    std::array<GridSnapSheet, kSnapLists> sheets = {
+        GridSnapSheet(*Sheets[0]), GridSnapSheet(*Sheets[1]), GridSnapSheet(*Sheets[2])};
+    return SaveSnapLists(ctx_.fs(), ctx_.messages(), ctx_.notice(), ctx_.shell.System,
+                         {&sheets[0], &sheets[1], &sheets[2]}, ListChanged,
                          [this](int n) { ShowSheet(n); });
 }
 

@@ -88,9 +88,8 @@ Fundmnt::Fundmnt(Context& ctx, FundmntLinks links, QWidget* parent)
     connect(SS1->horizontalHeader(), &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) {
                 const int col = SS1->horizontalHeader()->logicalIndexAt(pos) + 1;
-                RunGuarded(ctx_, kFundCaption, [&] {
-                    SS1_RClick(0, col, SS1->horizontalHeader()->mapToGlobal(pos));
-                });
+                RunGuarded(ctx_, kFundCaption,
+                           [&] { SS1_RClick(0, col, SS1->horizontalHeader()->mapToGlobal(pos)); });
             });
 }
 
@@ -166,9 +165,8 @@ void Fundmnt::FillGrid() {
         // The last record first, as the rows have always been filled.
         for (int r = n; r >= 1; --r) {
             box.SetValue(n + 1 - r);
-            const SecurityDetailsRecord rec = DecodeDetailsRecord(
-                std::string_view(bytes).substr(size_t(r - 1) * kDetailsRecordLength,
-                                               kDetailsRecordLength));
+            const SecurityDetailsRecord rec = DecodeDetailsRecord(std::string_view(bytes).substr(
+                size_t(r - 1) * kDetailsRecordLength, kDetailsRecordLength));
             const std::vector<std::string> row = DetailsRowTexts(rec, cols);
             for (int c = cols; c >= 1; --c) SS1->SetText(r, c, row[size_t(c - 1)]);
         }
@@ -322,11 +320,11 @@ void Fundmnt::mnScanList_Click() {
     std::vector<std::string> codes;
     if (sel.top > 0 && sel.bottom > 0)
         for (int r = sel.top; r <= sel.bottom; ++r) codes.push_back(SS1->Text(r, 1));
-    WriteScanListOfCodes(ctx_, codes);
+    WriteScanListOfCodes(ctx_.fs(), ctx_.shell.ChtData, codes);
 }
 
 void Fundmnt::mnInGrp_Click() {
-    const ClassTable table = ThreeCharacterClasses(ctx_);
+    const ClassTable table = ThreeCharacterClasses(ctx_.fs(), ctx_.shell.ChtData);
     const int col = AddColumns({kClassHeading});
     BusyGuard busy(ctx_.busy());
     ITaskBox& box = ctx_.taskBox();
@@ -362,7 +360,7 @@ void Fundmnt::mnUpName_Click() {
     int changed = 0;
     {
         BusyGuard busy(ctx_.busy());
-        changed = TransferToOtherDetails(ctx_, rows);
+        changed = TransferToOtherDetails(ctx_.fs(), ctx_.shell.ChtData, rows);
     }
     ctx_.messages().MsgBox(TransferMessage(changed), mb::OKOnly, std::string(kTransferCaption));
 }

@@ -85,7 +85,8 @@ void StockInf::Form_Load() {
     ctx_.shell.HelpContext = std::to_string(kHelpTopic);
     if (QMdiSubWindow* sub = SubWindowOf(*this)) sub->move(0, 0);
 
-    const std::optional<DetailsLayout> layout = ReadDetailsLayout(ctx_);
+    const std::optional<DetailsLayout> layout =
+        ReadDetailsLayout(ctx_.fs(), ctx_.shell.DownloadSystemFolder);
     if (layout) {
         QWidget& frame = OuterFrame(*this);
         const QSize outer = frame.frameGeometry().size();
@@ -150,7 +151,8 @@ bool StockInf::event(QEvent* e) {
 // ---- the look-up -------------------------------------------------------------------
 
 void StockInf::GetStockDetails() {
-    const StockDetailsView v = LookUpStockDetails(ctx_, labels_, FromQString(Text1->text()));
+    const StockDetailsView v =
+        LookUpStockDetails(ctx_.fs(), ctx_.shell, labels_, FromQString(Text1->text()));
     Text1->setText(ToQString(v.code));
     if (!v.code.empty()) lastClose_ = v.lastClose;
     if (!v.keepList) {
@@ -212,9 +214,9 @@ void StockInf::resizeEvent(QResizeEvent* e) {
 
 void StockInf::Form_QueryUnload() {
     const QtWindowPlacement outer(*this);
-    WriteDetailsLayout(ctx_, {outer.Width(), outer.Height(),
-                              PixelsToTwipsX(ListView1->columnWidth(0)),
-                              PixelsToTwipsX(ListView1->columnWidth(1))});
+    WriteDetailsLayout(ctx_.fs(), ctx_.shell.DownloadSystemFolder,
+                       {outer.Width(), outer.Height(), PixelsToTwipsX(ListView1->columnWidth(0)),
+                        PixelsToTwipsX(ListView1->columnWidth(1))});
 }
 
 void StockInf::Form_Unload() {

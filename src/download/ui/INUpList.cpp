@@ -22,7 +22,9 @@
 #include "common/Guarded.h"
 #include "common/ListReport.h"
 #include "common/PrintMargins.h"
+#include "common/ui/GridFont.h"
 #include "common/ui/QtWindowPlacement.h"
+#include "common/ui/WindowMenus.h"
 #include "download/UpdateList.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
@@ -38,19 +40,6 @@ const char* const kCaption = "Download Update List";
 const char* const kTitle = "Update List";
 const char* const kHelpTopic = "327";
 
-QFont ChartFont(const Context& ctx) {
-    const auto& cs = ctx.chartsettings;
-    QFont font = QApplication::font();
-    if (!Trim(cs.CFont).empty()) font.setFamily(ToQString(Trim(cs.CFont)));
-    double points = 0;
-    try {
-        points = Val(cs.CFontSize);
-    } catch (const VbError&) {
-    }
-    if (points > 0) font.setPointSizeF(points);
-    return font;
-}
-
 }  // namespace
 
 INUpList::INUpList(Context& ctx, QWidget* parent)
@@ -58,27 +47,19 @@ INUpList::INUpList(Context& ctx, QWidget* parent)
     setObjectName(QStringLiteral("INUpList"));
     setWindowTitle(QString::fromLatin1(kCaption));
 
-    MenuBar = new QMenuBar(this);
-    ulFile = MenuBar->addMenu(QStringLiteral("&File"));
-    ulSave = ulFile->addAction(QStringLiteral("&Save List"));
-    UlPrint = ulFile->addAction(QStringLiteral("&Print List"));
-    ulFile->addSeparator();
-    ulClose = ulFile->addAction(QStringLiteral("&Close"));
-    ulEdit = MenuBar->addMenu(QStringLiteral("&Edit"));
-    ulAdd = ulEdit->addAction(QStringLiteral("&Add Row/s"));
-    ulAdd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    ulDel = ulEdit->addAction(QStringLiteral("&Delete Row/s"));
-    ulDel->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-    for (QAction* a : {ulAdd, ulDel}) a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addActions({ulAdd, ulDel});
-    auto on = [this](QAction* a, void (INUpList::*fn)()) {
-        connect(a, &QAction::triggered, this, Guarded(ctx_, kTitle, [this, fn] { (this->*fn)(); }));
-    };
-    on(ulSave, &INUpList::SaveUpdateList);
-    on(UlPrint, &INUpList::UlPrint_Click);
-    connect(ulClose, &QAction::triggered, this, [this] { close(); });
-    on(ulAdd, &INUpList::ulAdd_Click);
-    on(ulDel, &INUpList::ulDel_Click);
+    MenuBar = MakeMenuBar(
+        ctx_, *this, kTitle,
+        {{.caption = "&File",
+          .menu = &ulFile,
+          .items = {{"&Save List", {}, [this] { SaveUpdateList(); }, &ulSave},
+                    {"&Print List", {}, [this] { UlPrint_Click(); }, &UlPrint},
+                    {},
+                    {"&Close", {}, [this] { close(); }, &ulClose}}},
+         {.caption = "&Edit",
+          .menu = &ulEdit,
+          .items = {
+              {"&Add Row/s", Qt::CTRL | Qt::Key_A, [this] { ulAdd_Click(); }, &ulAdd},
+              {"&Delete Row/s", Qt::SHIFT | Qt::Key_Delete, [this] { ulDel_Click(); }, &ulDel}}}});
 
     // The download options in their box.
     auto* optionsBox = new QFrame(this);
@@ -203,8 +184,8 @@ void INUpList::Form_Load() {
         const double area = ctx_.shell.ChildAreaWidth;
         PlaceInChildArea(*this, ctx_.shell.ChildAreaHeight, area > 0 ? std::min(width, area) : 0);
     }
-    const QFont font = ChartFont(ctx_);
-    SS1->SetGridFont(font);
+    const auto& cs = ctx_.chartsettings;
+    SS1->SetGridFont(GridFontOf(QApplication::font(), cs.CFont, cs.CFontSize));
     QPalette pal = SS1->palette();
     pal.setColor(QPalette::Text, QColor(0, 0, 128));
     SS1->setPalette(pal);
@@ -299,27 +280,13 @@ void INUpList::ChooseOption(UpdateOption option) {
 }
 
 void INUpList::Option1_Click() {
-    auto& s = ctx_.shell;
-    switch (option_) {
-        case UpdateOption::AllButWarrants:
-            s.UpdateAll = true;
-            SetGridEnabled(false);
-            s.NoWarrants = true;
-            AskToClear();
-            break;
-        case UpdateOption::Listed:
-            s.UpdateAll = false;
-            SetGridEnabled(true);
-            if (!Loading) ctx_.messages().MsgBox(OnlyListedNotice(), mb::OKOnly);
-            s.NoWarrants = false;
-            break;
-        case UpdateOption::All:
-            s.UpdateAll = true;
-            SetGridEnabled(false);
-            s.NoWarrants = false;
-            AskToClear();
-            break;
-    }
+    ApplyUpdateOption(ctx_, option_);
+    const bool listed = option_ == UpdateOption::Listed;
+    SetGridEnabled(listed);
+    if (!listed)
+        AskToClear();
+    else if (!Loading)
+        ctx_.messages().MsgBox(OnlyListedNotice(), mb::OKOnly);
     if (!Loading) ListChanged = true;
 }
 

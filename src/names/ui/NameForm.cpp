@@ -17,7 +17,9 @@
 
 #include "common/Context.h"
 #include "common/Guarded.h"
+#include "common/ui/GridFont.h"
 #include "common/ui/QtWindowFrame.h"
+#include "common/ui/WindowMenus.h"
 #include "datafiles/IndustryClasses.h"
 #include "names/NamePrint.h"
 #include "platform/Errors.h"
@@ -57,36 +59,47 @@ NameForm::NameForm(Context& ctx, NameFormLinks links, QWidget* parent)
     setObjectName(QStringLiteral("NameForm"));
     setWindowTitle(QStringLiteral("Name File"));
 
-    MenuBar = new QMenuBar(this);
-    nmFile = MenuBar->addMenu(QStringLiteral("&File"));
-    nmSave = nmFile->addAction(QStringLiteral("&Save "));
-    nmFile->addSeparator();
-    nfPage = nmFile->addAction(QStringLiteral("Pa&ge Setup"));
-    nmPrint = nmFile->addAction(QStringLiteral("&Print"));
-    nmFile->addSeparator();
-    nmQuit = nmFile->addAction(QStringLiteral("&Close"));
-    nmEdit = MenuBar->addMenu(QStringLiteral("&Edit"));
-    nmAdd = nmEdit->addAction(QStringLiteral("&Add Row"));
-    nmAdd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    nmDelete = nmEdit->addAction(QStringLiteral("&Delete Rows"));
-    nmDelete->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-    nmEdit->addSeparator();
-    nmSort = nmEdit->addMenu(QStringLiteral("S&ort List"));
-    mnSrtCde = nmSort->addAction(QStringLiteral("Sort by Code"));
-    mnSrtCat = nmSort->addAction(QStringLiteral("Sort By Category"));
-    mnSrtClass = nmSort->addAction(QStringLiteral("Sort by Industry Classification"));
-    nmEdit->addSeparator();
-    nmMList = nmEdit->addAction(QStringLiteral("&Update Names from VORN Master list"));
-    nmEdit->addSeparator();
-    mnRmvWar = nmEdit->addAction(QStringLiteral("Remove &Warrants from List"));
-    nmDupE = nmEdit->addAction(QStringLiteral("Check for Du&plicate Entries"));
-    nmIndUp = nmEdit->addAction(QStringLiteral("Update Indust.Classifications from underlying stock"));
-    nmCngCase = nmEdit->addAction(QStringLiteral("&Change Case to Title Case"));
-    nmClean = nmEdit->addAction(QStringLiteral("&Clean Optional Details"));
-    nmRemExOpt = nmEdit->addAction(QStringLiteral("&Remove Expired Options"));
-    mnDisp = MenuBar->addAction(QStringLiteral("&Display"));
-    for (QAction* a : {nmAdd, nmDelete}) a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addActions({nmAdd, nmDelete});
+    auto sortBy = [this](int column) { return [this, column] { Sort(column); }; };
+    MenuBar = MakeMenuBar(
+        ctx_, *this, kCaption,
+        {{.caption = "&File",
+          .menu = &nmFile,
+          .items = {{"&Save ", {}, [this] { nmSave_Click(); }, &nmSave},
+                    {},
+                    {"Pa&ge Setup",
+                     {},
+                     [this] {
+                         if (links_.pageSetup) links_.pageSetup();
+                     },
+                     &nfPage},
+                    {"&Print", {}, [this] { nmPrint_Click(); }, &nmPrint},
+                    {},
+                    {"&Close", {}, [this] { nmQuit_Click(); }, &nmQuit}}},
+         {.caption = "&Edit",
+          .menu = &nmEdit,
+          .items =
+              {{"&Add Row", Qt::CTRL | Qt::Key_A, [this] { nmAdd_Click(); }, &nmAdd},
+               {"&Delete Rows", Qt::SHIFT | Qt::Key_Delete, [this] { nmDelete_Click(); },
+                &nmDelete},
+               {},
+               {.caption = "S&ort List",
+                .menu = &nmSort,
+                .items = {{"Sort by Code", {}, sortBy(2), &mnSrtCde},
+                          {"Sort By Category", {}, sortBy(1), &mnSrtCat},
+                          {"Sort by Industry Classification", {}, sortBy(3), &mnSrtClass}}},
+               {},
+               {"&Update Names from VORN Master list", {}, [this] { nmMList_Click(); }, &nmMList},
+               {},
+               {"Remove &Warrants from List", {}, [this] { mnRmvWar_Click(); }, &mnRmvWar},
+               {"Check for Du&plicate Entries", {}, [this] { nmDupE_Click(); }, &nmDupE},
+               {"Update Indust.Classifications from underlying stock",
+                {},
+                [this] { nmIndUp_Click(); },
+                &nmIndUp},
+               {"&Change Case to Title Case", {}, [this] { nmCngCase_Click(); }, &nmCngCase},
+               {"&Clean Optional Details", {}, [this] { nmClean_Click(); }, &nmClean},
+               {"&Remove Expired Options", {}, [this] { nmRemExOpt_Click(); }, &nmRemExOpt}}},
+         {"&Display", {}, [this] { mnDisp_Click(); }, &mnDisp}});
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -110,31 +123,6 @@ NameForm::NameForm(Context& ctx, NameFormLinks links, QWidget* parent)
     layout->setSpacing(0);
     layout->setMenuBar(MenuBar);
     layout->addStretch(1);  // the controls are placed by PlaceControls
-
-    auto on = [this](QAction* a, void (NameForm::*handler)()) {
-        connect(a, &QAction::triggered, this, [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
-    };
-    on(nmSave, &NameForm::nmSave_Click);
-    on(nmPrint, &NameForm::nmPrint_Click);
-    on(nmQuit, &NameForm::nmQuit_Click);
-    on(nmAdd, &NameForm::nmAdd_Click);
-    on(nmDelete, &NameForm::nmDelete_Click);
-    on(nmMList, &NameForm::nmMList_Click);
-    on(mnRmvWar, &NameForm::mnRmvWar_Click);
-    on(nmDupE, &NameForm::nmDupE_Click);
-    on(nmIndUp, &NameForm::nmIndUp_Click);
-    on(nmCngCase, &NameForm::nmCngCase_Click);
-    on(nmClean, &NameForm::nmClean_Click);
-    on(nmRemExOpt, &NameForm::nmRemExOpt_Click);
-    on(mnDisp, &NameForm::mnDisp_Click);
-    connect(nfPage, &QAction::triggered, this, [this] {
-        Guard([this] {
-            if (links_.pageSetup) links_.pageSetup();
-        });
-    });
-    connect(mnSrtCde, &QAction::triggered, this, [this] { Guard([this] { Sort(2); }); });
-    connect(mnSrtCat, &QAction::triggered, this, [this] { Guard([this] { Sort(1); }); });
-    connect(mnSrtClass, &QAction::triggered, this, [this] { Guard([this] { Sort(3); }); });
 
     SS1->onEndEdit = [this](int row, int col, const std::string& text) {
         bool ok = false;
@@ -215,15 +203,7 @@ void NameForm::Form_Load() {
     fields_.assign(1, NameRowFields{});
     ApplyStoredWidths();
     const auto& cs = ctx_.chartsettings;
-    QFont font = QApplication::font();
-    if (!Trim(cs.CFont).empty()) font.setFamily(ToQString(Trim(cs.CFont)));
-    const int points = static_cast<int>(Val(cs.CFontSize));
-    if (points > 0) font.setPointSize(points);
-    font.setBold(false);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    SS1->SetGridFont(font);
+    SS1->SetGridFont(GridFontOf(QApplication::font(), cs.CFont, cs.CFontSize, FontSizeRule::Whole));
     for (int c = 1; c <= kNameColumns; ++c) {
         SS1->SetText(0, c, kNameHeadings[size_t(c - 1)]);
         SS1->horizontalHeaderItem(c - 1)->setForeground(QColor(0, 0, 128));

@@ -17,7 +17,9 @@
 
 #include "common/Context.h"
 #include "common/Guarded.h"
+#include "common/ui/GridFont.h"
 #include "common/ui/QtWindowFrame.h"
+#include "common/ui/WindowMenus.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -54,21 +56,32 @@ DataForm::DataForm(Context& ctx, PriceDataLinks links, std::string dataFile, std
     setObjectName(QStringLiteral("DataForm"));
     setWindowTitle(QStringLiteral("Price Data"));
 
-    MenuBar = new QMenuBar(this);
-    mnuFile = MenuBar->addMenu(QStringLiteral("&File"));
-    nmSave = mnuFile->addAction(QStringLiteral("&Save "));
-    mnuFile->addSeparator();
-    nmPage = mnuFile->addAction(QStringLiteral("Pa&ge Setup"));
-    nmPrint = mnuFile->addAction(QStringLiteral("&Print"));
-    mnuFile->addSeparator();
-    nmClose = mnuFile->addAction(QStringLiteral("&Close"));
-    mnuEdit = MenuBar->addMenu(QStringLiteral("&Edit"));
-    nmDelete = mnuEdit->addAction(QStringLiteral("&Delete Rows"));
-    mnuEdit->addSeparator();
-    nmSort = mnuEdit->addAction(QStringLiteral("S&ort List"));
-    mnuEdit->addSeparator();
-    nmAdjVol = mnuEdit->addAction(QStringLiteral("&Adjust Data"));
-    dmDisp = MenuBar->addAction(QStringLiteral("&Display"));
+    MenuBar =
+        MakeMenuBar(ctx_, *this, "Price Data",
+                    {{.caption = "&File",
+                      .menu = &mnuFile,
+                      .items = {{"&Save ", {}, [this] { nmSave_Click(); }, &nmSave},
+                                {},
+                                {"Pa&ge Setup",
+                                 {},
+                                 [this] {
+                                     // reported under its own caption
+                                     RunGuarded(ctx_, "Page Setup", [this] {
+                                         if (links_.pageSetup) links_.pageSetup();
+                                     });
+                                 },
+                                 &nmPage},
+                                {"&Print", {}, [this] { nmPrint_Click(); }, &nmPrint},
+                                {},
+                                {"&Close", {}, [this] { nmClose_Click(); }, &nmClose}}},
+                     {.caption = "&Edit",
+                      .menu = &mnuEdit,
+                      .items = {{"&Delete Rows", {}, [this] { nmDelete_Click(); }, &nmDelete},
+                                {},
+                                {"S&ort List", {}, [this] { nmSort_Click(); }, &nmSort},
+                                {},
+                                {"&Adjust Data", {}, [this] { nmAdjVol_Click(); }, &nmAdjVol}}},
+                     {"&Display", {}, [this] { dmDisp_Click(); }, &dmDisp}});
 
     SS1 = new Grid(this);
     // The layout fits the grid between the menu and the status bar. The Rec
@@ -101,17 +114,6 @@ DataForm::DataForm(Context& ctx, PriceDataLinks links, std::string dataFile, std
             RunGuarded(ctx_, "Price Data", [this, handler] { (this->*handler)(); });
         };
     };
-    connect(nmSave, &QAction::triggered, this, guarded(&DataForm::nmSave_Click));
-    connect(nmPage, &QAction::triggered, this, Guarded(ctx_, "Page Setup", [this] {
-                if (links_.pageSetup) links_.pageSetup();
-            }));
-    connect(nmPrint, &QAction::triggered, this, guarded(&DataForm::nmPrint_Click));
-    connect(nmClose, &QAction::triggered, this, guarded(&DataForm::nmClose_Click));
-    connect(nmDelete, &QAction::triggered, this, guarded(&DataForm::nmDelete_Click));
-    connect(nmSort, &QAction::triggered, this, guarded(&DataForm::nmSort_Click));
-    connect(nmAdjVol, &QAction::triggered, this, guarded(&DataForm::nmAdjVol_Click));
-    connect(dmDisp, &QAction::triggered, this, guarded(&DataForm::dmDisp_Click));
-
     SS1->onEndEdit = [this](int row, int col, const std::string& text) {
         bool ok = false;
         RunGuarded(ctx_, "Price Data", [&] { ok = SS1_EndEdit(row, col, text); });
@@ -174,13 +176,7 @@ void DataForm::Form_Load() {
     }
     // The print font for the whole grid, headings included.
     const auto& cs = ctx_.chartsettings;
-    QFont font = QApplication::font();
-    if (!Trim(cs.CFont).empty()) font.setFamily(ToQString(Trim(cs.CFont)));
-    const int points = static_cast<int>(Val(cs.CFontSize));
-    if (points > 0) font.setPointSize(points);
-    font.setBold(false);
-    font.setItalic(false);
-    SS1->SetGridFont(font);
+    SS1->SetGridFont(GridFontOf(QApplication::font(), cs.CFont, cs.CFontSize, FontSizeRule::Whole));
     SS1->SetZoom(ctx_.shell.Zoom);
 
     ProgressBar1->setVisible(true);

@@ -9,31 +9,18 @@
 
 namespace vorn {
 
-class ChtScan2 : public ScanListWindow {
+class ChtScan2 : public ScanWindowOf<Scan2Selections> {
     Q_OBJECT
 public:
-    static constexpr int kHelpTopic = 510;
-
     ChtScan2(Context& ctx, IMenuHost& host, QWidget* parent = nullptr);
 
-    QCheckBox* Check1;  // price range
-    QLineEdit* Text1;   // lowest close
-    QLineEdit* Text2;   // highest close
-    QCheckBox* Check2;  // volume increase
-    QLineEdit* Text3;   // volume percentage
-    QLineEdit* Text5;   // days of the average
-    QCheckBox* Check3;  // price change
-    QLineEdit* Text4;   // change percentage
-    QCheckBox* Check5;  // skip warrants
-
-    void Form_Load();
-    Scan2Selections Selections() const;
-    void SetSelections(const Scan2Selections& s);
+    // Volume increase, price change, skip warrants.
+    QCheckBox *Check2 = nullptr, *Check3 = nullptr, *Check5 = nullptr;
+    // Volume percentage, days of the average, change percentage.
+    QLineEdit *Text3 = nullptr, *Text5 = nullptr, *Text4 = nullptr;
 
 protected:
     void Scan() override;
-    void Print(IPrintSetupHost& host, const PrinterForCopy& printers) override;
-    void StoreCriteria() override;
 };
 
 // "Chart Scan &2 - Volume": shows the window (brought forward when open).

@@ -9,30 +9,17 @@
 
 namespace vorn {
 
-class ChtScan3 : public ScanListWindow {
+class ChtScan3 : public ScanWindowOf<Scan3Selections> {
     Q_OBJECT
 public:
-    static constexpr int kHelpTopic = 510;
-
     ChtScan3(Context& ctx, IMenuHost& host, QWidget* parent = nullptr);
 
-    QCheckBox* Check1;  // price range
-    QLineEdit* Text1;   // lowest close
-    QLineEdit* Text2;   // highest close
-    QCheckBox* Check2;  // category
-    QLineEdit* Text3;
-    QCheckBox* Check3;  // break up
-    QCheckBox* Check5;  // break down
-    QCheckBox* Check6;  // skip warrants
-
-    void Form_Load();
-    Scan3Selections Selections() const;
-    void SetSelections(const Scan3Selections& s);
+    // Category, break up, break down, skip warrants; the category number.
+    QCheckBox *Check2 = nullptr, *Check3 = nullptr, *Check5 = nullptr, *Check6 = nullptr;
+    QLineEdit* Text3 = nullptr;
 
 protected:
     void Scan() override;
-    void Print(IPrintSetupHost& host, const PrinterForCopy& printers) override;
-    void StoreCriteria() override;
 };
 
 // "Chart Scan &3 - Parabolic": shows the window (brought forward when open).

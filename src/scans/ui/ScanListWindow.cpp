@@ -2,53 +2,109 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <memory>
 
 #include "common/Context.h"
 #include "common/Guarded.h"
 #include "common/ui/MenuHost.h"
+#include "platform/Errors.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
 #include "scans/ui/ScanWindowParts.h"
+#include "settings/Settings.h"
 
 namespace vorn {
 
-ScanListWindow::ScanListWindow(Context& ctx, IMenuHost& host, const char* caption,
-                               Caller pickerCode, QStringList columns, QString pdfName,
-                               QWidget* parent)
+ScanListWindow::ScanListWindow(Context& ctx, IMenuHost& host, ScanWindowKind kind, QWidget* parent)
     : QWidget(parent),
-      printCommand(ctx, this, std::move(pdfName)),
+      printCommand(ctx, this, QString::fromLatin1(kind.caption) + QStringLiteral(".pdf")),
       ctx_(ctx),
       host_(host),
-      caption_(caption),
-      pickerCode_(pickerCode),
-      columns_(std::move(columns)) {}
+      kind_(std::move(kind)) {
+    setObjectName(QString::fromLatin1(kind_.name));
+    setWindowTitle(QString::fromLatin1(kind_.title));
+}
 
 ScanListWindow::~ScanListWindow() {
     // Nothing of the window answers the box while it goes.
     delete classFilter_;
 }
 
-void ScanListWindow::MakeClassBox() {
-    Check4 = new QCheckBox(QStringLiteral("Check only Industry Class"), this);
-    Check4->setObjectName(QStringLiteral("Check4"));
-    Text6 = new QLineEdit(this);
-    Text6->setObjectName(QStringLiteral("Text6"));
-    Text6->setFixedWidth(TwipsToPixelsX(800));
+void ScanListWindow::Form_Load() {
+    QWidget* outer = this;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) outer = sub;
+    outer->move(0, 0);
+    ctx_.shell.HelpContext = std::to_string(kHelpTopic);
+    ctx_.shell.CancelRequested = false;
+    std::string stored;
+    try {
+        stored = GetSetting(ctx_, kind_.criteriaValue, "");
+    } catch (const VbError&) {
+        // an unreadable value leaves the starting state
+    }
+    ShowCriteria(stored);
+}
+
+ScanListWindow::Cell ScanListWindow::Label(const char* name, const char* caption,
+                                           Qt::Alignment align) {
+    Cell c;
+    c.name = name;
+    c.caption = caption;
+    c.align = align;
+    return c;
+}
+
+void ScanListWindow::LayOutCriteria(std::vector<Cell> priceRow,
+                                    const std::vector<std::vector<Cell>>& rows) {
+    auto* criteria = new QGridLayout;
+    criteria->setVerticalSpacing(2);
+    criteria->addWidget(MakePlainLabel(this, "Label1", "Stock selection criteria:"), 0, 0, 1, 3);
+    criteria->addWidget(MakePlainLabel(this, "Label4", "Min"), 1, 1);
+    criteria->addWidget(MakePlainLabel(this, "Label5", "Max"), 1, 2);
+    std::vector<std::vector<Cell>> all{std::move(priceRow)};
+    all.insert(all.end(), rows.begin(), rows.end());
+    int row = 2;
+    for (const std::vector<Cell>& cells : all) {
+        int col = 0;
+        for (const Cell& c : cells) {
+            QWidget* w = nullptr;
+            if (c.check)
+                w = *c.check = MakeCheckBox(this, c.name, c.caption);
+            else if (c.entry)
+                w = *c.entry = MakeEntryBox(this, c.name);
+            else if (c.name)
+                w = MakePlainLabel(this, c.name, c.caption);
+            if (w) criteria->addWidget(w, row, col, c.align);
+            ++col;
+        }
+        ++row;
+    }
     Text6->setEnabled(false);
+    MakeButtons();
+    MakeList();
+    LayOutScanWindow(*this, criteria, row, "Label8", kind_.look.listTitle.c_str());
+    Wire();
 }
 
 void ScanListWindow::MakeList() {
     List1 = new QTreeWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setRootIsDecorated(false);
-    List1->setColumnCount(static_cast<int>(columns_.size()));
-    List1->setHeaderLabels(columns_);
+    QStringList columns;
+    for (const std::string& c : kind_.look.columns) columns << ToQString(c);
+    List1->setColumnCount(static_cast<int>(columns.size()));
+    List1->setHeaderLabels(columns);
     List1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Each column as wide as its texts: a stretched last column is sized
+    // before the vertical scroll bar takes its room, and its right-aligned
+    // texts (the move, the direction) end up under the bar, off the view.
+    List1->header()->setStretchLastSection(false);
     List1->setMinimumWidth(TwipsToPixelsX(3800));
 }
 
@@ -65,13 +121,13 @@ void ScanListWindow::MakeButtons() {
 
 void ScanListWindow::Wire() {
     connect(Command1, &QPushButton::clicked, this,
-            Guarded(ctx_, caption_, [this] { Command1_Click(); }));
+            Guarded(ctx_, kind_.caption, [this] { Command1_Click(); }));
     connect(Command3, &QPushButton::clicked, this,
-            Guarded(ctx_, caption_, [this] { Command3_Click(); }));
+            Guarded(ctx_, kind_.caption, [this] { Command3_Click(); }));
     connect(Command2, &QPushButton::clicked, this, [this] { close(); });
     connect(Check4, &QCheckBox::toggled, this, [this](bool on) { Text6->setEnabled(on); });
     classFilter_ = new ClassBoxFilter(
-        ctx_, caption_, Text6, [this] { Text6_DblClick(); }, [this] { Text6_LostFocus(); });
+        ctx_, kind_.caption, Text6, [this] { Text6_DblClick(); }, [this] { Text6_LostFocus(); });
 }
 
 void ScanListWindow::SetLines(const std::vector<std::string>& lines) {
@@ -93,11 +149,18 @@ void ScanListWindow::Command1_Click() {
     Scan();
 }
 
-void ScanListWindow::WhileRunning(const std::function<void()>& run) {
+void ScanListWindow::Refused(const std::string& message, const std::string& caption,
+                             QWidget* focus) {
+    ctx_.messages().MsgBox(message, mb::OKOnly, caption);
+    if (focus) focus->setFocus();
+}
+
+bool ScanListWindow::RunAndReport(const std::function<ListScanOutcome()>& run) {
+    ListScanOutcome outcome;
     running_ = true;
     setEnabled(false);
     try {
-        run();
+        outcome = run();
     } catch (...) {
         running_ = false;
         setEnabled(true);
@@ -105,15 +168,19 @@ void ScanListWindow::WhileRunning(const std::function<void()>& run) {
     }
     running_ = false;
     setEnabled(true);
+    SetLines(outcome.lines);  // the hits show behind the closing message
+    ctx_.messages().MsgBox(ListScanEndMessage(outcome, kind_.look), mb::OKOnly, kind_.look.caption);
+    return true;
 }
 
 void ScanListWindow::Command3_Click() {
-    printCommand.Run(
-        [this](IPrintSetupHost& host, const PrinterForCopy& printers) { Print(host, printers); });
+    printCommand.Run([this](IPrintSetupHost& host, const PrinterForCopy& printers) {
+        PrintScanLists(ctx_, host, kind_.look.print, lines_, printers);
+    });
 }
 
 void ScanListWindow::Text6_DblClick() {
-    OpenClassPicker(ctx_, host_, pickerCode_, Text6, Check4);
+    OpenClassPicker(ctx_, host_, kind_.pickerCode, Text6, Check4);
 }
 
 void ScanListWindow::Text6_LostFocus() {
@@ -127,10 +194,29 @@ void ScanListWindow::closeEvent(QCloseEvent* e) {
     }
     if (!unloaded_) {
         unloaded_ = true;
-        RunGuarded(ctx_, caption_, [this] { StoreCriteria(); });
+        RunGuarded(ctx_, kind_.caption, [this] {
+            try {
+                SaveSetting(ctx_, kind_.criteriaValue, StoredCriteria());
+            } catch (const VbError&) {
+                // a store that cannot be written keeps the old value
+            }
+        });
         ctx_.shell.HelpContext = "99";
     }
     e->accept();
+}
+
+void ShowScanWindow(IMenuHost& host, const char* name,
+                    const std::function<ScanListWindow*()>& make) {
+    ScanListWindow* made = nullptr;
+    host.ShowForm(
+        name,
+        [&]() -> QWidget* {
+            made = make();
+            return made;
+        },
+        IMenuHost::Place::Child);
+    if (made) made->Form_Load();
 }
 
 }  // namespace vorn

@@ -20,7 +20,9 @@
 #include "common/Guarded.h"
 #include "common/ListReport.h"
 #include "common/PrintMargins.h"
+#include "common/ui/GridFont.h"
 #include "common/ui/QtWindowPlacement.h"
+#include "common/ui/WindowMenus.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -37,13 +39,7 @@ const char* const kCaption = "Top Movers by Percentage";
 // The chart font at its size, plain.
 QFont ChartFontOf(const Context& ctx) {
     const auto& cs = ctx.chartsettings;
-    QFont font = QApplication::font();
-    if (!Trim(cs.CFont).empty()) font.setFamily(ToQString(Trim(cs.CFont)));
-    const double points = Val(cs.CFontSize);
-    if (points > 0) font.setPointSizeF(points);
-    font.setBold(false);
-    font.setItalic(false);
-    return font;
+    return GridFontOf(QApplication::font(), cs.CFont, cs.CFontSize);
 }
 
 // The list margins as the grid's page margins, for the printer's page as it
@@ -65,14 +61,15 @@ Statistics::Statistics(Context& ctx, StatisticsLinks links, QWidget* parent)
     setObjectName(QStringLiteral("Statistics"));
     setWindowTitle(QString::fromLatin1(kCaption));
 
-    MenuBar = new QMenuBar(this);
-    nmFile = MenuBar->addMenu(QStringLiteral("&File"));
-    nfPage = nmFile->addAction(QStringLiteral("Pa&ge Setup"));
-    nmPrint = nmFile->addAction(QStringLiteral("&Print"));
-    nmFile->addSeparator();
-    nmQuit = nmFile->addAction(QStringLiteral("&Close"));
-    mnDisp = MenuBar->addAction(QStringLiteral("&Display"));
-    mnUpStats = MenuBar->addAction(QStringLiteral("&Update Statistics"));
+    MenuBar = MakeMenuBar(ctx_, *this, "Statistics",
+                          {{.caption = "&File",
+                            .menu = &nmFile,
+                            .items = {{"Pa&ge Setup", {}, [this] { nfPage_Click(); }, &nfPage},
+                                      {"&Print", {}, [this] { nmPrint_Click(); }, &nmPrint},
+                                      {},
+                                      {"&Close", {}, [this] { nmQuit_Click(); }, &nmQuit}}},
+                           {"&Display", {}, [this] { mnDisp_Click(); }, &mnDisp},
+                           {"&Update Statistics", {}, [this] { mnUpStats_Click(); }, &mnUpStats}});
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -125,11 +122,6 @@ Statistics::Statistics(Context& ctx, StatisticsLinks links, QWidget* parent)
     auto guarded = [this](void (Statistics::*handler)()) {
         return Guarded(ctx_, "Statistics", [this, handler] { (this->*handler)(); });
     };
-    connect(nfPage, &QAction::triggered, this, guarded(&Statistics::nfPage_Click));
-    connect(nmPrint, &QAction::triggered, this, guarded(&Statistics::nmPrint_Click));
-    connect(nmQuit, &QAction::triggered, this, guarded(&Statistics::nmQuit_Click));
-    connect(mnDisp, &QAction::triggered, this, guarded(&Statistics::mnDisp_Click));
-    connect(mnUpStats, &QAction::triggered, this, guarded(&Statistics::mnUpStats_Click));
     for (int i = 0; i < 4; ++i)
         connect(Option1[size_t(i)], &QRadioButton::clicked, this,
                 Guarded(ctx_, "Statistics", [this, i] { Option1_Click(i); }));

@@ -18,6 +18,7 @@
 #include "common/ColumnWidths.h"
 #include "common/Context.h"
 #include "common/Guarded.h"
+#include "common/ui/GridFont.h"
 #include "common/ui/MenuHost.h"
 #include "common/ui/QtWindowFrame.h"
 #include "common/ui/QtWindowPlacement.h"
@@ -197,16 +198,7 @@ chtScan1::~chtScan1() {
 
 QFont chtScan1::ChartFont() const {
     const auto& cs = ctx_.chartsettings;
-    QFont font = SS1->font();
-    if (!Trim(cs.CFont).empty()) font.setFamily(ToQString(Trim(cs.CFont)));
-    double size = 8;
-    if (const std::optional<double> v = TryVal(cs.CFontSize)) size = RoundHalfEven(*v);
-    if (size > 0) font.setPointSizeF(size);
-    font.setBold(false);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
+    return GridFontOf(SS1->font(), cs.CFont, cs.CFontSize, FontSizeRule::Rounded);
 }
 
 void chtScan1::Form_Load() {
@@ -534,7 +526,8 @@ void chtScan1::Form_QueryUnload() {
     if (!NoHits) {
         std::vector<ScanListRow> rows;
         for (int r = 1; r <= SS1->Rows(); ++r) rows.push_back({SS1->Text(r, 1), SS1->Text(r, 9)});
-        SaveScan(ctx_, rows);
+        BusyGuard busy(ctx_.busy());
+        SaveScan(ctx_.fs(), ctx_.messages(), ctx_.notice(), ctx_.shell.ChtData, rows);
     }
     std::array<double, kScanColumns> widths{};
     for (int c = 1; c <= kScanColumns; ++c) widths[size_t(c - 1)] = SS1->ColWidthTwips(c);

@@ -25,6 +25,7 @@
 #include "support/TestContext.h"
 #include "support/qt/FakeMenuHost.h"
 #include "support/qt/GridEdit.h"
+#include "support/qt/MenuOutline.h"
 #include "support/qt/WindowChecks.h"
 
 namespace vorn {
@@ -312,6 +313,35 @@ TEST_F(AdjListFixture, PrintsToAPdfFile) {
     in.read(head.data(), 4);
     EXPECT_EQ(head, "%PDF");
     EXPECT_TRUE(t.messages.shown.empty());
+}
+
+TEST_F(AdjListFixture, TheMenusAndTheirShortcuts) {
+    Open();
+    EXPECT_EQ(test::MenuOutline(*w->MenuBar),
+              (std::vector<std::string>{"&File",
+                                        "  &Save",
+                                        "  -",
+                                        "  Pa&ge Setup",
+                                        "  &Print Adjustments List",
+                                        "  -",
+                                        "  &Close",
+                                        "&Edit",
+                                        "  &Sort List\tF2",
+                                        "  -",
+                                        "  Set all ADJ items to Y",
+                                        "  Set all ADJ items to N",
+                                        "  Set all ADJ items to D",
+                                        "  -",
+                                        "  Remove ASX.OPT and OPT from list",
+                                        "  Remove ASX.WNT and WNT from list",
+                                        "  -",
+                                        "  &Delete Row/s\tShift+Del",
+                                        "  -",
+                                        "  Options",
+                                        "&Display",
+                                        "&MAKE ADJUSTMENTS",
+                                        "&Remove Items Marked D"}));
+    EXPECT_EQ(w->actions(), (QList<QAction*>{w->alSort, w->alDelRow}));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "support/TestContext.h"
 #include "support/qt/FakeMenuHost.h"
 #include "support/qt/GridEdit.h"
+#include "support/qt/MenuOutline.h"
 #include "support/qt/WindowChecks.h"
 
 namespace vorn {
@@ -306,6 +307,15 @@ TEST_F(UpdateListWindowTest, MissingMasterListShowsTheThreeLines) {
     w->Label1_Click(1);  // nothing happens with fewer than 10 entries
     EXPECT_EQ(w->List1->currentRow(), 0);
     EXPECT_EQ(FromQString(w->Label2->text()), "");
+}
+
+TEST_F(UpdateListWindowTest, TheMenusAndTheirShortcuts) {
+    auto w = Open();
+    EXPECT_EQ(
+        test::MenuOutline(*w->MenuBar),
+        (std::vector<std::string>{"&File", "  &Save List", "  &Print List", "  -", "  &Close",
+                                  "&Edit", "  &Add Row/s\tCtrl+A", "  &Delete Row/s\tShift+Del"}));
+    EXPECT_EQ(w->actions(), (QList<QAction*>{w->ulAdd, w->ulDel}));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "names/ui/NameForm.h"
 #include "platform/qt/QtConvert.h"
 #include "support/TestContext.h"
+#include "support/qt/MenuOutline.h"
 #include "support/qt/WindowChecks.h"
 
 namespace vorn {
@@ -199,6 +200,37 @@ TEST_F(NameFormFixture, TheCheckWindowClosesItselfWhenDone) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(locks, 1);
     EXPECT_EQ(restores, 1);
+}
+
+TEST_F(NameFormFixture, TheMenusAndTheirShortcuts) {
+    auto w = Open();
+    EXPECT_EQ(test::MenuOutline(*w->MenuBar),
+              (std::vector<std::string>{"&File",
+                                        "  &Save ",
+                                        "  -",
+                                        "  Pa&ge Setup",
+                                        "  &Print",
+                                        "  -",
+                                        "  &Close",
+                                        "&Edit",
+                                        "  &Add Row\tCtrl+A",
+                                        "  &Delete Rows\tShift+Del",
+                                        "  -",
+                                        "  S&ort List",
+                                        "    Sort by Code",
+                                        "    Sort By Category",
+                                        "    Sort by Industry Classification",
+                                        "  -",
+                                        "  &Update Names from VORN Master list",
+                                        "  -",
+                                        "  Remove &Warrants from List",
+                                        "  Check for Du&plicate Entries",
+                                        "  Update Indust.Classifications from underlying stock",
+                                        "  &Change Case to Title Case",
+                                        "  &Clean Optional Details",
+                                        "  &Remove Expired Options",
+                                        "&Display"}));
+    EXPECT_EQ(w->actions(), (QList<QAction*>{w->nmAdd, w->nmDelete}));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "support/Faults.h"
 #include "support/RecordingPicture.h"
 #include "support/TestContext.h"
+#include "support/qt/MenuOutline.h"
 #include "support/qt/WindowChecks.h"
 
 namespace vorn {
@@ -442,6 +443,16 @@ TEST_F(DataFormFixture, PrintTakesTheSelectedRowsAndHoldsTheWindow) {
     EXPECT_FALSE(t.notice.shown);
     t.host.onDoEvents = nullptr;
     EXPECT_TRUE(printing->close());
+}
+
+TEST_F(DataFormFixture, TheMenus) {
+    auto w = Open();
+    EXPECT_EQ(test::MenuOutline(*w->MenuBar),
+              (std::vector<std::string>{"&File", "  &Save ", "  -", "  Pa&ge Setup", "  &Print",
+                                        "  -", "  &Close", "&Edit", "  &Delete Rows", "  -",
+                                        "  S&ort List", "  -", "  &Adjust Data", "&Display"}));
+    w->nmPage->trigger();
+    EXPECT_EQ(pageSetups, 1);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "support/FakeMainWindow.h"
 #include "support/RecordingPicture.h"
 #include "support/TestContext.h"
+#include "support/qt/MenuOutline.h"
 #include "support/qt/WindowChecks.h"
 
 namespace vorn {
@@ -159,6 +160,13 @@ TEST_F(StatisticsFixture, DisplayPrintAndCloseKeepToTheWindow) {
     EXPECT_FALSE(main.MenuEnabled("mnuFile"));
     EXPECT_EQ(ctx.shell.ActiveFormName, "");
     EXPECT_EQ(ctx.shell.HelpContext, "99");
+}
+
+TEST_F(StatisticsFixture, TheMenus) {
+    auto w = Open();
+    EXPECT_EQ(test::MenuOutline(*w->MenuBar),
+              (std::vector<std::string>{"&File", "  Pa&ge Setup", "  &Print", "  -", "  &Close",
+                                        "&Display", "&Update Statistics"}));
 }
 
 }  // namespace
