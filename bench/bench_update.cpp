@@ -23,7 +23,6 @@
 #include "common/Context.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
-#include "download/UpdateLinks.h"
 #include "download/UpdateRun.h"
 #include "download/UpdateStatus.h"
 #include "platform/Dates.h"
@@ -44,7 +43,6 @@ struct UpdateBench {
     bench::MarketContext mc{market};
     vorn::Context& ctx = mc.ctx;
     vorn::NoUpdateStatus status;
-    vorn::UpdateLinks links;
 
     UpdateBench() {
         namespace fsys = std::filesystem;
@@ -80,11 +78,9 @@ struct UpdateBench {
 
     // The update over a day file, as "Update 1 Day" runs it.
     void Update(const std::string& file) {
-        ctx.download.DLFile = file;
-        ctx.download.DLDate = "1/1/24";
-        ctx.download.MoreFilesFollow = false;
         vorn::UpdateTally tally;
-        vorn::UpdateWholeMarket(ctx, status, links, tally, 2026);
+        vorn::UpdateWholeMarket(ctx, status, vorn::UpdateRequest{file, "1/1/24", false}, tally,
+                                2026);
     }
 };
 

@@ -11,7 +11,6 @@
 
 #include "FuzzSupport.h"
 #include "datafiles/PriceFile.h"
-#include "download/UpdateLinks.h"
 #include "download/UpdateRun.h"
 #include "download/UpdateStatus.h"
 #include "platform/Numbers.h"
@@ -82,22 +81,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ctx.shell.DLPath = kDownload;
     ctx.shell.VolumeDivisor = 100;
     ctx.shell.UpdateAll = true;
-    ctx.download.DLFile = kDownload + "15SEP98.d";
-    ctx.download.DLDate = "15/9/98";
-    ctx.download.MoreFilesFollow = false;
-    t.WriteFile(ctx.download.DLFile, service == 3 ? "" : bytes);
+    const UpdateRequest request{kDownload + "15SEP98.d", "15/9/98", false};
+    t.WriteFile(request.file, service == 3 ? "" : bytes);
     if (service == 3) t.WriteFile(kDownload + (options ? "15SEP98.dop" : "15SEP98.dsu"), bytes);
     if (marked)
-        t.WriteFile(ctx.download.DLFile + (service == 3 ? "" : "X"),
+        t.WriteFile(request.file + (service == 3 ? "" : "X"),
                     "VORN unfinished update\r\n" + bytes);
     // The questions of the check: OK or Cancel.
     t.messages.answers.clear();
     t.messages.Answer(replace ? mb::OK : mb::Cancel);
 
     NoUpdateStatus status;
-    UpdateLinks links;
     UpdateTally tally;
-    fuzz::Expect([&] { UpdateWholeMarket(ctx, status, links, tally, 2026); });
+    fuzz::Expect([&] { UpdateWholeMarket(ctx, status, request, tally, 2026); });
     Verify(t);
     return 0;
 }

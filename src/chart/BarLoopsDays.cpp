@@ -50,8 +50,10 @@ inline bool IsFull(PriceBits x) {
 // or not they are wanted (the caller drops them).
 void LoadDaysPlain(const char* bytes, int n, std::int16_t first, std::int16_t recType, Bar* bars,
                    Extremes& ext, VolumeStats& stats) {
-    const bool closeOnly = recType == 3;   // the extremes come from the closes
-    const bool spanOfClose = recType > 3;  // shares and indices without a high stand at the close
+    // An advance/decline series' extremes come from the closes; shares and
+    // indices without a high stand at the close.
+    const bool closeOnly = RecordTypeOf(recType) == RecordType::AdvanceDecline;
+    const bool spanOfClose = HasPriceSpans(RecordTypeOf(recType));
     // Extremes of the full records (all four prices finite, high, low and
     // close not 0), lane by lane; the others are taken one by one.
     Prices highs = {-100000, -100000, -100000, -100000};

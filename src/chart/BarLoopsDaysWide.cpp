@@ -29,8 +29,8 @@ namespace vorn::barloops {
 __attribute__((target("avx2"))) void LoadDaysWide(const char* bytes, int n, std::int16_t first,
                                                   std::int16_t recType, Bar* bars, Extremes& ext,
                                                   VolumeStats& stats) {
-    const bool closeOnly = recType == 3;
-    const bool spanOfClose = recType > 3;
+    const bool closeOnly = RecordTypeOf(recType) == RecordType::AdvanceDecline;
+    const bool spanOfClose = HasPriceSpans(RecordTypeOf(recType));
     static_assert(std::is_trivially_copyable_v<Bar> && sizeof(Bar) == 32);
     static_assert(
         offsetof(Bar, Date) == pricefield::Date && offsetof(Bar, Open) == pricefield::Open &&

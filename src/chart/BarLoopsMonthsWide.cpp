@@ -161,7 +161,7 @@ struct PeriodLanes {
 // until a record opens the next one.
 __attribute__((target("avx2"))) int LoadMonthsWide(const char* bytes, int n, std::int16_t first,
                                                    std::int16_t recType, Bar* bars, Stop& stop) {
-    const bool spansPrices = recType > 3;
+    const bool spansPrices = HasPriceSpans(RecordTypeOf(recType));
     MonthWriter out{bytes, first, recType, bars, stop};
     // The "yyyy" and "mm" bytes of the record before the block, in every
     // lane (blank before the first).

@@ -154,7 +154,8 @@ private:
 template <bool Monthly>
 int LoadPeriods(const char* bytes, int n, std::int16_t first, std::int16_t recType, Bar* bars,
                 Stop& stop) {
-    const bool spansPrices = recType > 3;  // shares and indices span highs and lows, others closes
+    // Shares and indices span highs and lows, the others closes.
+    const bool spansPrices = HasPriceSpans(RecordTypeOf(recType));
 
     // The period's totals: highs from 0, non-zero lows from 100000 and the
     // last non-zero prices (kept across periods), lane by lane; the volume,

@@ -131,7 +131,7 @@ __attribute__((always_inline)) inline void FillPeriodBar(Bar& b, const char* las
     const bool lowFound = low < kLowStart;  // a non-zero low (or close) was found
     SetDate(b, last);
     if (lastClose != 0) {
-        if (recType == 3) {
+        if (RecordTypeOf(recType) == RecordType::AdvanceDecline) {
             b.Open = b.High = b.Low = b.Close = lastClose;
         } else {
             // A period without a non-zero high keeps the high of 0 (the bar

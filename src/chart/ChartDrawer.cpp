@@ -364,7 +364,7 @@ std::string ChartErrorMessage(int number, const std::string& description,
         else
             text += " at date (" + std::string(date) + ") ";
         text += "\n";
-        text += recType == 3
+        text += RecordTypeOf(recType) == RecordType::AdvanceDecline
                     ? "Use Check advance/decline totals procedure to adjust base to a higher "
                       "positive number."
                     : "Use View/Modify Data procedure to correct.";

@@ -161,7 +161,7 @@ void DrawHeading(ChartDrawing& d) {
 
 // The display pattern of the price labels.
 std::string LabelPattern(const ChartDrawing& d) {
-    if (d.in.name.RecType != 4) return "######";
+    if (d.in.name.Type() != RecordType::Share) return "######";
     return d.scaleTop - d.chart.ScaleBase > 0.1f ? "###.00" : "###.00#";
 }
 

@@ -6,6 +6,7 @@
 #include "chart/MovingAverages.h"
 #include "chart/PriceBands.h"
 #include "common/Utilities.h"
+#include "datafiles/Records.h"
 #include "platform/Numbers.h"
 
 namespace vorn {
@@ -35,7 +36,10 @@ void DrawTwoAverages(ChartDrawing& d) {
 }  // namespace
 
 std::string FooterPricePattern(int recType) {
-    return recType == 1 || recType == 2 || recType == 4 ? "#####.00#" : "#####";
+    const RecordType t = RecordTypeOf(recType);
+    return t == RecordType::CloseAndVolume || t == RecordType::CloseOnly || t == RecordType::Share
+               ? "#####.00#"
+               : "#####";
 }
 
 void DrawChartFooter(ChartDrawing& d) {

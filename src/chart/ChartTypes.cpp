@@ -1,5 +1,6 @@
 #include "chart/ChartTypes.h"
 
+#include "datafiles/Records.h"
 #include "platform/Text.h"
 
 namespace vorn {
@@ -14,7 +15,8 @@ ChartKind ChartKindOf(std::string_view code) {
 
 ChartKind DrawnKind(ChartKind chosen, int recType) {
     if (chosen == ChartKind::PointFigure) return ChartKind::PointFigure;
-    if (chosen == ChartKind::Line || recType < 4) return ChartKind::Line;
+    if (chosen == ChartKind::Line || RecordTypeOf(recType) < RecordType::Share)
+        return ChartKind::Line;
     return chosen == ChartKind::Bar ? ChartKind::Bar : ChartKind::Candlestick;
 }
 

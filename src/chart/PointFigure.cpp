@@ -131,7 +131,7 @@ bool PointFigureDrawing::ChooseBoxValue() {
 
 void PointFigureDrawing::Start() {
     if (d_.in.sys.host) d_.in.sys.host->DoEvents();
-    const std::string pattern = d_.in.name.RecType == 4 ? "####.00" : "######";
+    const std::string pattern = d_.in.name.Type() == RecordType::Share ? "####.00" : "######";
     c_.ScaleStep = box_;
     const Colour border = d_.ColourOf(16);
     const Colour grid = d_.ColourOf(35);

@@ -6,6 +6,7 @@
 #include "chart/ChartDrawing.h"
 #include "chart/ChartState.h"
 #include "chart/DrawingRecord.h"
+#include "datafiles/Records.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
@@ -100,7 +101,7 @@ void XPointStep(VariableSwingState& st, VariableLine& line, const VariableSwingS
         return;
     }
     // X counts cents of a share and whole points of an index.
-    const double divisor = set.recType == 5 ? 1 : 100;
+    const double divisor = RecordTypeOf(set.recType) == RecordType::Index ? 1 : 100;
     const float m = static_cast<float>(set.x / divisor);
     const bool rising = st.SwingDirection == 1;
     const Sides s = SidesOf(st, set, b);
@@ -458,8 +459,8 @@ float AutoSwingPoints(const BarSeries& s, std::int16_t recType) {
     }
     if (count == 0) return 5;
     const float mean = sum / static_cast<float>(count);
-    if (recType == 4) return mean * 100.0f;
-    if (recType == 5) return mean;
+    if (RecordTypeOf(recType) == RecordType::Share) return mean * 100.0f;
+    if (RecordTypeOf(recType) == RecordType::Index) return mean;
     return 5;
 }
 

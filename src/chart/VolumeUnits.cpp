@@ -87,7 +87,7 @@ std::string VolumeUnitLabel(int volumeCode) {
 
 void SetVolumeUnits(const Context& ctx, const std::string& securityCode, bool volumeShown,
                     ChartState& c) {
-    SetVolumeUnits({&ctx.fs(), ctx.shell.DataService, ctx.shell.DownloadSystemFolder,
+    SetVolumeUnits({&ctx.fs(), ctx.shell.Service(), ctx.shell.DownloadSystemFolder,
                     WMPathsFile(ctx), ctx.shell.ChtData},
                    securityCode, volumeShown, c);
 }
@@ -104,7 +104,7 @@ void SetVolumeUnits(const VolumeUnitFiles& files, const std::string& securityCod
     const std::string code = Trim(securityCode);
     bool found = false;
     switch (files.dataService) {
-        case 1:
+        case DataService::OwnMainFiles:
             for (const char* file : {"Mainfile.ASX", "Mainfile.OVS", "Mainfile.SFE"}) {
                 if (SearchMainFile(files, c, file, code, MainFileMatch::WholeCode)) {
                     found = true;
@@ -112,7 +112,7 @@ void SetVolumeUnits(const VolumeUnitFiles& files, const std::string& securityCod
                 }
             }
             break;
-        case 3:
+        case DataService::WholeMarket:
             found = FindWholeMarketUnit(files, c, code);
             break;
         default:

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "settings/DataService.h"
+
 namespace vorn {
 
 struct ChartState;
@@ -15,7 +17,7 @@ class FileSystem;
 // the whole-market folder list ("WMPaths.lst") and the current data folder.
 struct VolumeUnitFiles {
     const FileSystem* fs = nullptr;
-    std::int16_t dataService = 0;
+    DataService dataService = DataService::None;
     std::string downloadFolder;
     std::string wmPathsFile;
     std::string dataFolder;

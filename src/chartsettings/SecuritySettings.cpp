@@ -92,7 +92,7 @@ void ScalesEditor::Open() {
     IncrementText = Str(r.PFInc);
     const std::string prices =
         ReadFileOrEmpty(ctx_.fs(), PriceFilePath(ctx_.shell.ChtData, r.Code), kPriceRecordLength);
-    const PriceExtremes range = ScanPriceRange(prices, r.RecType == 3);
+    const PriceExtremes range = ScanPriceRange(prices, r.Type() == RecordType::AdvanceDecline);
     HighLowText = "HIGH " + Str(range.High) + "    LOW " + Str(range.Low);
 }
 

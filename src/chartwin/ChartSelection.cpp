@@ -121,7 +121,7 @@ void ChartSelection::Open() {
     auto& s = ctx_.shell;
     cw.FillingBoxes = true;
     s.HelpContext = std::to_string(kChartSelectionHelpTopic);
-    ChangeFolderShown = s.DataService == 3;
+    ChangeFolderShown = s.Service() == DataService::WholeMarket;
     cw.AnalAutoRedraw = false;
     LockMainMenus(ctx_);
 
@@ -382,10 +382,10 @@ void ChartSelection::RestoreShownEntry() {
 // The type box as the record type of the entry allows: close-only data as a
 // line (or point and figure) chart, shares and indexes as last picked.
 void ChartSelection::TypeBoxByRecord() {
-    const int t = ctx_.data.NameRec.RecType;
-    if (t >= 1 && t <= 3) {
+    const RecordType t = ctx_.data.NameRec.Type();
+    if (HasClosesOnly(t)) {
         SetType(ctx_.chartwin.ChartType == ChartKind::PointFigure ? kPointFigureItem : kLineItem);
-    } else if (t == 4 || t == 5) {
+    } else if (IsShareOrIndex(t)) {
         SetType(TypeItemOf(ctx_.chartwin.PickedType));
     }
 }
@@ -393,10 +393,10 @@ void ChartSelection::TypeBoxByRecord() {
 // The type box after a code lookup: close-only data as a line chart, the
 // others by the chart type.
 void ChartSelection::TypeBoxByChartType() {
-    const int t = ctx_.data.NameRec.RecType;
-    if (t >= 1 && t <= 3)
+    const RecordType t = ctx_.data.NameRec.Type();
+    if (HasClosesOnly(t))
         SetType(kLineItem);
-    else if (t == 4 || t == 5)
+    else if (IsShareOrIndex(t))
         SetType(TypeItemOf(ctx_.chartwin.ChartType));
 }
 
@@ -603,10 +603,10 @@ void ChartSelection::SpacingDown() {
 // close-only data as a line chart, shares and indexes as bars, daily, the
 // spacing in range.
 void ChartSelection::FoundEntryBoxes() {
-    const int t = ctx_.data.NameRec.RecType;
-    if (t >= 1 && t <= 3)
+    const RecordType t = ctx_.data.NameRec.Type();
+    if (HasClosesOnly(t))
         SetType(kLineItem);
-    else if (t == 4 || t == 5)
+    else if (IsShareOrIndex(t))
         SetType(kBarItem);
     SetPeriod(0);
     SpacingInRange();
@@ -666,8 +666,8 @@ void ChartSelection::OnScrolled() {
     }
     ReadEntry(cw.ListPos);
     ShowEntry();
-    const int t = ctx_.data.NameRec.RecType;
-    if (t >= 1 && t <= 3) SetType(kLineItem);
+    const RecordType t = ctx_.data.NameRec.Type();
+    if (HasClosesOnly(t)) SetType(kLineItem);
 }
 
 // Codes match regardless of case, as their price files do: a code the day

@@ -280,7 +280,7 @@ bool ChartWindowCore::ReadEntry(bool forwards) {
     DecodeChartName(nameBytes_, recNo, rec);
     ctx_.chart.DataFile = ChartDataFile(rec.Code);
     // Close-only data is drawn as a line chart, and the type stays line.
-    if (rec.RecType >= 1 && rec.RecType <= 3 &&
+    if (HasClosesOnly(rec.Type()) &&
         (cw.ChartType == ChartKind::Bar || cw.ChartType == ChartKind::Candlestick))
         cw.ChartType = ChartKind::Line;
     return true;

@@ -27,19 +27,21 @@ std::string VolumeText(std::int32_t volume, const std::string& units) {
 std::array<std::string, 6> GridReadout(const Bar& bar, std::int16_t recType,
                                        const std::string& volumeUnits) {
     const std::string date = ShortDate(bar.Date.view());
-    const char* pattern = recType == 3 || recType == 5 ? "###0" : "###.00#";
+    const RecordType type = RecordTypeOf(recType);
+    const char* pattern =
+        type == RecordType::AdvanceDecline || type == RecordType::Index ? "###0" : "###.00#";
     auto f = [&](float v) { return FormatNumber(v, pattern); };
     const std::string vol = "Vol  " + VolumeText(bar.Volume, volumeUnits);
-    switch (recType) {
-        case 1:
-        case 2:
+    switch (type) {
+        case RecordType::CloseAndVolume:
+        case RecordType::CloseOnly:
             return {date, "Close  " + f(bar.Close), vol, "", "", ""};
-        case 3:
+        case RecordType::AdvanceDecline:
             return {
                 date, "Rise  " + f(bar.High), "Fall  " + f(bar.Low), "Total  " + f(bar.Close), vol,
                 ""};
-        case 4:
-        case 5:
+        case RecordType::Share:
+        case RecordType::Index:
             return {date,
                     "Open  " + f(bar.Open),
                     "High  " + f(bar.High),
@@ -75,16 +77,16 @@ void MovingGrid::Button() {
     if (core.OscPane()) env_.RubberPen(env_.Panel(), DrawStyle::Dot, kGridColour);
     m.GridMode = 1;
     m.ToolStartX = m.ToolStartY = m.GridLeft = m.GridBottom = 0;
-    switch (env_.ctx.data.NameRec.RecType) {
-        case 1:
-        case 2:
+    switch (env_.ctx.data.NameRec.Type()) {
+        case RecordType::CloseAndVolume:
+        case RecordType::CloseOnly:
             gridPriceFormat_ = "########.0";
             break;
-        case 3:
-        case 5:
+        case RecordType::AdvanceDecline:
+        case RecordType::Index:
             gridPriceFormat_ = "#######0";
             break;
-        case 4:
+        case RecordType::Share:
             gridPriceFormat_ = "#######.00";
             break;
         default:

@@ -24,7 +24,7 @@ SecondChart::SecondChart(Context& ctx) : ctx_(ctx) {}
 void SecondChart::Load() {
     auto& cw = ctx_.chartwin;
     CodeFound = false;
-    FolderShown = ctx_.shell.DataService == 3;
+    FolderShown = ctx_.shell.Service() == DataService::WholeMarket;
     if (cw.ListNo != kFullList) {
         ReadChartList(ctx_.fs(), ListFilePath(ctx_, cw.ListNo), list_);
         ctx_.data.ListCount = static_cast<std::int16_t>(list_.size());
@@ -118,7 +118,7 @@ bool SecondChart::Ok(const std::function<void()>& unload) {
     auto& cw = ctx_.chartwin;
     if (!CodeFound && !FindThisCode()) return false;
     if ((cw.ChartType == ChartKind::Bar || cw.ChartType == ChartKind::Candlestick) &&
-        ctx_.data.NameRec.RecType < 4)
+        ctx_.data.NameRec.Type() < RecordType::Share)
         cw.ChartType = ChartKind::Line;
     --cw.ListPos;
     cw.RecordingOff = false;

@@ -226,7 +226,7 @@ void ZoomChart::Draw() {
 void ZoomChart::DrawScale() {
     const auto& colours = ctx_.shell.ChartColours;
     const ChartState& c = ctx_.chart;
-    const bool share = ctx_.data.NameRec.RecType == 4;
+    const bool share = ctx_.data.NameRec.Type() == RecordType::Share;
     const char* format = !share ? "######" : TopPrice - BottomPrice > 0.1f ? "###.00" : "###.00#";
     const bool grid = ctx_.chartsettings.GridOn();
     const float step = c.ScaleStep;

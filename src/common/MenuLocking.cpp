@@ -10,10 +10,6 @@ namespace {
 
 const char* const kTitle = "VORN Charting 5T ";
 
-bool OwnService(int service) {
-    return service == 1 || service == 3;
-}
-
 }  // namespace
 
 std::string MainCaption(const std::string& chtData) {
@@ -45,13 +41,13 @@ void RestoreMainMenus(Context& ctx) {
     main->SetMenuEnabled("mnuData", true);
     main->SetMenuEnabled("mnuAComms", true);
 
-    const bool own = OwnService(s.DataService) && !s.SwitchA;
+    const bool own = IsOwnService(s.Service()) && !s.SwitchA;
     main->SetMenuEnabled("mnuDERBO", own);
     main->SetMenuEnabled("mnuSnap", own);
-    main->SetMenuEnabled("mnuBourse", s.DataService == 2);
-    main->SetMenuEnabled("mnuEIS", s.DataService == 5);
+    main->SetMenuEnabled("mnuBourse", s.Service() == DataService::Bourse);
+    main->SetMenuEnabled("mnuEIS", s.Service() == DataService::Eis);
     // Only ever hidden here: the load and the download settings show it again.
-    if (s.DataService == 5) main->SetMenuVisible("mnuBourse", false);
+    if (s.Service() == DataService::Eis) main->SetMenuVisible("mnuBourse", false);
 
     main->SetMenuEnabled("mnTools", true);
     main->SetMenuEnabled("mnuAnalysis", true);
@@ -63,19 +59,19 @@ void RestoreMainMenus(Context& ctx) {
 
 void SetServiceMenus(Context& ctx, IMainWindow& main) {
     const auto& s = ctx.shell;
-    const int service = s.DataService;
+    const DataService service = s.Service();
 
-    const bool own = OwnService(service);
+    const bool own = IsOwnService(service);
     main.SetMenuVisible("mnuDERBO", true);
     main.SetMenuVisible("mnuSnap", true);
     main.SetMenuEnabled("mnuDERBO", own);
     main.SetMenuEnabled("mnuSnap", own);
 
-    main.SetMenuVisible("mnuBourse", service == 2);
-    main.SetMenuEnabled("mnuBourse", service == 2);
-    main.SetMenuVisible("mnuEIS", service == 5);
-    main.SetMenuEnabled("mnuEIS", service == 5);
-    main.SetMenuVisible("mnuMveData", service == 3);
+    main.SetMenuVisible("mnuBourse", service == DataService::Bourse);
+    main.SetMenuEnabled("mnuBourse", service == DataService::Bourse);
+    main.SetMenuVisible("mnuEIS", service == DataService::Eis);
+    main.SetMenuEnabled("mnuEIS", service == DataService::Eis);
+    main.SetMenuVisible("mnuMveData", service == DataService::WholeMarket);
 
     if (s.SwitchA) {
         main.SetMenuEnabled("mnuDERBO", false);

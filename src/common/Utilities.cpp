@@ -50,7 +50,7 @@ bool IsNumber(Context& ctx, std::string_view value) {
 void CheckSecurityDetails(Context& ctx) {
     auto& s = ctx.shell;
     std::string folder = Trim(s.DownloadSystemFolder);
-    s.DownloadNew = (s.DataService == 1 || s.DataService == 3) && !folder.empty() &&
+    s.DownloadNew = IsOwnService(s.Service()) && !folder.empty() &&
                     FinishDetailsImport(ctx.fs(), s.DownloadSystemFolder) &&
                     FileExists(ctx, s.DownloadSystemFolder + kDetailsFileName) &&
                     FileExists(ctx, s.DownloadSystemFolder + kDetailsIndexName);

@@ -23,7 +23,7 @@ void ReportNoRecords(Context& ctx, const std::string& file) {
 std::vector<std::string> AdvanceDeclineCodes(const Context& ctx) {
     std::vector<std::string> codes;
     for (const NameRecord& r : ReadNameFile(ctx.fs(), NameFilePath(ctx.shell.ChtData)))
-        if (r.RecType == 3) codes.push_back(r.Code);
+        if (r.Type() == RecordType::AdvanceDecline) codes.push_back(r.Code);
     return codes;
 }
 
@@ -31,7 +31,7 @@ ADChoice ShowBase(Context& ctx, const std::string& line) {
     ADChoice choice;
     const std::string wanted = Trim(line);
     for (const NameRecord& r : ReadNameFile(ctx.fs(), NameFilePath(ctx.shell.ChtData))) {
-        if (r.RecType != 3 || Trim(r.Code) != wanted) continue;
+        if (r.Type() != RecordType::AdvanceDecline || Trim(r.Code) != wanted) continue;
         choice.name = Trim(r.Name);
         // A code that cannot be a file name has no price file ("").
         choice.file = PriceFileName(r.Code);

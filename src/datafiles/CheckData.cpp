@@ -20,7 +20,6 @@ namespace vorn {
 
 namespace {
 
-constexpr int kAdvanceDecline = 3;
 
 constexpr int kDefaultDays = 30;
 
@@ -162,7 +161,7 @@ void CheckData(Context& ctx, IDataStatView& view) {
         view.SetProgress(i);
         const char* nameRec = names.data() + std::size_t(i - 1) * kNameRecordLength;
         done = i;
-        if (rec::GetI16(nameRec, namefield::RecType) == kAdvanceDecline) continue;
+        if (RecordTypeAt(nameRec) == RecordType::AdvanceDecline) continue;
 
         const std::string code = Trim(CodeField(nameRec));
         const std::string file = PriceFileName(code);

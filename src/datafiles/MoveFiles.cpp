@@ -80,7 +80,7 @@ void AddToDestinationNames(Context& ctx, const std::string& sourceFolder,
     // The source's record of the code, else a default record.
     NameRecord add;
     add.Code = PadField(wanted, 6);
-    add.RecType = 4;
+    add.SetType(RecordType::Share);
     add.Category = 1;
     for (const NameRecord& r : ReadNameFile(fs, NameFilePath(sourceFolder + "\\")))
         if (Trim(r.Code) == wanted) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "datafiles/RecordIO.h"
+#include "platform/RecordFile.h"
 
 namespace vorn {
 
@@ -21,14 +22,20 @@ inline const char* const kNameBackupName = "names.bak";
 // Where the six-character code stands in a stored name record.
 inline constexpr int kNameCodeOffset = 2;
 inline constexpr int kNameCodeWidth = 6;
-// Where fields stand in a stored name record: the flag and the record type,
-// the chart base, ceiling and point-and-figure increment, the reserved single
-// and the two percentage band widths.
+// Where fields stand in a stored name record (text fields with their widths).
 namespace namefield {
-inline constexpr int Flag = 0, RecType = 8;
+inline constexpr int Flag = 0, Code = 2, RecType = 8, Name = 10, Details = 45;
 inline constexpr int Base = 60, Top = 64, PFInc = 68, Reserved = 72;
-inline constexpr int PctAbove = 76, PctBelow = 78;
+inline constexpr int PctAbove = 76, PctBelow = 78, BollAbove = 80, BollBelow = 82;
+inline constexpr int Category = 84, Id = 86, IndClass = 87, Spare = 90;
+inline constexpr int CodeWidth = 6, NameWidth = 35, DetailsWidth = 15;
+inline constexpr int IdWidth = 1, IndClassWidth = 3, SpareWidth = 6;
 }  // namespace namefield
+
+// The record type of a stored name record.
+inline RecordType RecordTypeAt(const char* nameRecord) {
+    return RecordTypeOf(rec::GetI16(nameRecord, namefield::RecType));
+}
 
 // The folder (ending in "\") followed by "Names.dat".
 std::string NameFilePath(const std::string& folder);

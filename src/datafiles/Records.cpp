@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "datafiles/NameFile.h"
 #include "platform/RecordFile.h"
 
 namespace vorn {
@@ -69,28 +70,26 @@ void EncodePriceRecord(const PriceRecord& r, char* p) {
     PutBlanks(p, f::Spare, f::SpareWidth);
 }
 
-// Name record: Flag 0, Code 2(6), RecType 8, Name 10(35), Details 45(15),
-// Base 60, Top 64, PFInc 68, Reserved 72, PctAbove 76, PctBelow 78,
-// BollAbove 80, BollBelow 82, Category 84, Id 86(1), IndClass 87(3),
-// Spare 90(6).
+// Name record: the fields at their namefield offsets.
 static inline void DecodeName(const char* p, NameRecord& r) {
-    r.Flag = rec::GetI16(p, 0);
-    GetField(p, 2, 6, r.Code);
-    r.RecType = rec::GetI16(p, 8);
-    GetField(p, 10, 35, r.Name);
-    GetField(p, 45, 15, r.Details);
-    r.Base = rec::GetF32(p, 60);
-    r.Top = rec::GetF32(p, 64);
-    r.PFInc = rec::GetF32(p, 68);
-    r.Reserved = rec::GetF32(p, 72);
-    r.PctAbove = rec::GetI16(p, 76);
-    r.PctBelow = rec::GetI16(p, 78);
-    r.BollAbove = rec::GetI16(p, 80);
-    r.BollBelow = rec::GetI16(p, 82);
-    r.Category = rec::GetI16(p, 84);
-    GetField(p, 86, 1, r.Id);
-    GetField(p, 87, 3, r.IndClass);
-    GetField(p, 90, 6, r.Spare);
+    namespace f = namefield;
+    r.Flag = rec::GetI16(p, f::Flag);
+    GetField(p, f::Code, f::CodeWidth, r.Code);
+    r.RecType = rec::GetI16(p, f::RecType);
+    GetField(p, f::Name, f::NameWidth, r.Name);
+    GetField(p, f::Details, f::DetailsWidth, r.Details);
+    r.Base = rec::GetF32(p, f::Base);
+    r.Top = rec::GetF32(p, f::Top);
+    r.PFInc = rec::GetF32(p, f::PFInc);
+    r.Reserved = rec::GetF32(p, f::Reserved);
+    r.PctAbove = rec::GetI16(p, f::PctAbove);
+    r.PctBelow = rec::GetI16(p, f::PctBelow);
+    r.BollAbove = rec::GetI16(p, f::BollAbove);
+    r.BollBelow = rec::GetI16(p, f::BollBelow);
+    r.Category = rec::GetI16(p, f::Category);
+    GetField(p, f::Id, f::IdWidth, r.Id);
+    GetField(p, f::IndClass, f::IndClassWidth, r.IndClass);
+    GetField(p, f::Spare, f::SpareWidth, r.Spare);
 }
 
 void DecodeNameRecord(const char* p, NameRecord& r) {
@@ -102,23 +101,24 @@ void DecodeNameRecords(const char* p, std::size_t count, NameRecord* out) {
 }
 
 void EncodeNameRecord(const NameRecord& r, char* p) {
-    rec::PutI16(p, 0, r.Flag);
-    rec::PutText(p, 2, 6, r.Code);
-    rec::PutI16(p, 8, r.RecType);
-    rec::PutText(p, 10, 35, r.Name);
-    rec::PutText(p, 45, 15, r.Details);
-    rec::PutF32(p, 60, r.Base);
-    rec::PutF32(p, 64, r.Top);
-    rec::PutF32(p, 68, r.PFInc);
-    rec::PutF32(p, 72, r.Reserved);
-    rec::PutI16(p, 76, r.PctAbove);
-    rec::PutI16(p, 78, r.PctBelow);
-    rec::PutI16(p, 80, r.BollAbove);
-    rec::PutI16(p, 82, r.BollBelow);
-    rec::PutI16(p, 84, r.Category);
-    rec::PutText(p, 86, 1, r.Id);
-    rec::PutText(p, 87, 3, r.IndClass);
-    PutBlanks(p, 90, 6);
+    namespace f = namefield;
+    rec::PutI16(p, f::Flag, r.Flag);
+    rec::PutText(p, f::Code, f::CodeWidth, r.Code);
+    rec::PutI16(p, f::RecType, r.RecType);
+    rec::PutText(p, f::Name, f::NameWidth, r.Name);
+    rec::PutText(p, f::Details, f::DetailsWidth, r.Details);
+    rec::PutF32(p, f::Base, r.Base);
+    rec::PutF32(p, f::Top, r.Top);
+    rec::PutF32(p, f::PFInc, r.PFInc);
+    rec::PutF32(p, f::Reserved, r.Reserved);
+    rec::PutI16(p, f::PctAbove, r.PctAbove);
+    rec::PutI16(p, f::PctBelow, r.PctBelow);
+    rec::PutI16(p, f::BollAbove, r.BollAbove);
+    rec::PutI16(p, f::BollBelow, r.BollBelow);
+    rec::PutI16(p, f::Category, r.Category);
+    rec::PutText(p, f::Id, f::IdWidth, r.Id);
+    rec::PutText(p, f::IndClass, f::IndClassWidth, r.IndClass);
+    PutBlanks(p, f::Spare, f::SpareWidth);
 }
 
 // Chart list entry: NameRecNo 0, Code 2(6).

@@ -18,10 +18,39 @@ struct PriceRecord {
     std::string Spare = "    ";
 };
 
+// A security's record type, stored as its number in the name record.
+enum class RecordType : std::int16_t {
+    CloseAndVolume = 1,  // close and volume only
+    CloseOnly = 2,
+    AdvanceDecline = 3,  // advancing issues in High, declining in Low, the running total in Close
+    Share = 4,
+    Index = 5,
+};
+
+inline RecordType RecordTypeOf(int stored) {
+    return static_cast<RecordType>(stored);
+}
+
+// The types 1 to 3: a close a day (a total for an advance/decline series),
+// charted as a line.
+inline bool HasClosesOnly(RecordType t) {
+    return t >= RecordType::CloseAndVolume && t <= RecordType::AdvanceDecline;
+}
+
+// Above the advance/decline series (a share, an index): days with open,
+// high and low.
+inline bool HasPriceSpans(RecordType t) {
+    return t > RecordType::AdvanceDecline;
+}
+
+inline bool IsShareOrIndex(RecordType t) {
+    return t == RecordType::Share || t == RecordType::Index;
+}
+
 struct NameRecord {
     std::int16_t Flag = 0;
     std::string Code = std::string(6, ' ');
-    std::int16_t RecType = 4;
+    std::int16_t RecType = 4;  // as stored; Type() is the type it stands for
     std::string Name = std::string(35, ' ');
     std::string Details = std::string(15, ' ');
     float Base = 0, Top = 0, PFInc = 0;
@@ -32,6 +61,9 @@ struct NameRecord {
     std::string Id = " ";
     std::string IndClass = "   ";
     std::string Spare = std::string(6, ' ');
+
+    RecordType Type() const { return RecordTypeOf(RecType); }
+    void SetType(RecordType t) { RecType = static_cast<std::int16_t>(t); }
 };
 
 struct ChartListRecord {

@@ -212,9 +212,10 @@ int UpdateAdjustmentsList(Context& ctx, IUpdateStatus& status, const std::string
     const FileSystem& fs = ctx.fs();
     const std::string list = folder + "Adjust.Lst";
     std::string bytes;
+    std::string bulletin;  // the bulletin at work, named when a file fails
     try {
         for (const auto& kind : kKinds) {
-            const std::string bulletin = in + filter.stem + std::string(kind[0]);
+            bulletin = in + filter.stem + std::string(kind[0]);
             const std::string copy = out + filter.stem + std::string(kind[1]);
             if (!fs.FileExists(bulletin) || fs.FileExists(copy)) continue;
             if (fs.FileLength(bulletin) == 0) continue;
@@ -251,8 +252,11 @@ int UpdateAdjustmentsList(Context& ctx, IUpdateStatus& status, const std::string
             // Taken only once its items are safely in the list.
             fs.Copy(bulletin, copy);
         }
-    } catch (const VbError&) {
+    } catch (const VbError& e) {
         // A file error ends the step; the lines already appended stay.
+        ctx.messages().MsgBox("The maintenance items of " + bulletin + " could not be added to " +
+                                  list + " (" + e.description() + ").",
+                              mb::OKOnly + mb::Exclamation, "Update");
     }
     status.Show(StatusLine::File, "");
     return unusable;

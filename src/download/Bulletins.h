@@ -42,7 +42,7 @@ bool OptionItemsListed(const FileSystem& fs, const std::string& optionsFolder);
 // memory, appended in one flushed write and only then copied to the Out
 // folder. Sets ctx.download.AdjustItemsAdded when lines are appended.
 // Returns the number of lines refused for an unusable code. A file error
-// ends the step quietly; what was appended stays.
+// ends the step with a message naming the bulletin; what was appended stays.
 int UpdateAdjustmentsList(Context& ctx, IUpdateStatus& status, const std::string& folder,
                           const std::string& stem);
 

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "common/Context.h"
 #include "common/FileProblems.h"
 #include "datafiles/PriceFile.h"
 #include "download/UpdateStatus.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
+#include "platform/FileSystem.h"
+#include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
@@ -15,10 +16,10 @@
 
 namespace vorn {
 
-PriceFileNames ListPriceFiles(Context& ctx, const std::string& folder) {
+PriceFileNames ListPriceFiles(const FileSystem& fs, const std::string& folder) {
     PriceFileNames names;
-    if (!ctx.fs().FolderExists(folder)) return names;
-    for (const auto& n : ctx.fs().ListFiles(folder + "*.WDT")) names.insert(UCase(n));
+    if (!fs.FolderExists(folder)) return names;
+    for (const auto& n : fs.ListFiles(folder + "*.WDT")) names.insert(UCase(n));
     return names;
 }
 
@@ -157,26 +158,27 @@ Position PositionOf(const FileSystem& fs, const std::string& path, const std::st
 
 }  // namespace
 
-DayFileCheck CheckDownloadedFile(Context& ctx, IUpdateStatus& status, const DayFileTarget& t,
+DayFileCheck CheckDownloadedFile(const FileSystem& fs, IMessages& messages, IUpdateStatus& status,
+                                 const DayFileTarget& t,
                                  const PriceFileNames& priceFiles,
                                  std::optional<MergeMode> resume) {
     DayFileCheck out;
     status.Show(StatusLine::Step, " Checking file format - wait");
-    std::string bytes = ctx.fs().ReadAll(t.file);
+    std::string bytes = fs.ReadAll(t.file);
     if (bytes.size() < 8) {
         std::string text = "There is no data in " + t.file + "\n";
-        if (t.service == 1 && bytes.empty())
+        if (t.service == DataService::OwnMainFiles && bytes.empty())
             text += "Use Convert Mainfile Data routine in VORN/Derbo Download to reprocess data";
-        else if (t.service == 3)
+        else if (t.service == DataService::WholeMarket)
             text +=
                 "Use the Whole Market Refetch routine in VORN/Derbo Download to reprocess "
                 "this day";
-        ctx.messages().MsgBox(text, mb::OKOnly, "Data Update");
+        messages.MsgBox(text, mb::OKOnly, "Data Update");
         out.mode = Abandon(status);
         return out;
     }
     std::vector<std::string> lines = SplitLines(bytes);
-    if (t.service == 4) {
+    if (t.service == DataService::Internet) {
         // The other Internet data service's files lose their blank lines.
         const auto blank = [](const std::string& l) { return Trim(l).empty(); };
         if (std::any_of(lines.begin(), lines.end(), blank)) {
@@ -184,9 +186,9 @@ DayFileCheck CheckDownloadedFile(Context& ctx, IUpdateStatus& status, const DayF
             std::string kept;
             for (const auto& l : lines) kept += l + "\r\n";
             try {
-                ctx.fs().WriteAllAtomic(t.file, kept);
+                fs.WriteAllAtomic(t.file, kept);
             } catch (const VbError& e) {
-                ctx.messages().MsgBox("The blank lines could not be removed from " + t.file + "\n" +
+                messages.MsgBox("The blank lines could not be removed from " + t.file + "\n" +
                                           FileProblemMessage(e.number(), e.description()),
                                       mb::OKOnly, "Download Data Update");
                 out.mode = Abandon(status);
@@ -197,7 +199,7 @@ DayFileCheck CheckDownloadedFile(Context& ctx, IUpdateStatus& status, const DayF
     const std::size_t commas = t.options ? 8 : 7;
     for (const auto& l : lines) {
         if (std::size_t(std::count(l.begin(), l.end(), ',')) != commas) {
-            ctx.messages().MsgBox(FieldCountMessage(t, l), mb::OKOnly, "Download Data Update");
+            messages.MsgBox(FieldCountMessage(t, l), mb::OKOnly, "Download Data Update");
             out.mode = Abandon(status);
             return out;
         }
@@ -205,7 +207,7 @@ DayFileCheck CheckDownloadedFile(Context& ctx, IUpdateStatus& status, const DayF
     out.lines.resize(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!ReadDayLine(lines[i], t.options, out.lines[i])) {
-            ctx.messages().MsgBox(BadValueMessage(t, i + 1, lines[i]), mb::OKOnly,
+            messages.MsgBox(BadValueMessage(t, i + 1, lines[i]), mb::OKOnly,
                                   "Download Data Update");
             out.lines.clear();
             out.mode = Abandon(status);
@@ -226,10 +228,10 @@ DayFileCheck CheckDownloadedFile(Context& ctx, IUpdateStatus& status, const DayF
         const std::string name = PriceFileName(code);
         if (name.empty() || !priceFiles.count(UCase(name))) continue;
         const std::string path = t.folder + name;
-        if (ctx.fs().FileLength(path) < kPriceRecordLength) continue;
-        const Position p = PositionOf(ctx.fs(), path, l.date);
+        if (fs.FileLength(path) < kPriceRecordLength) continue;
+        const Position p = PositionOf(fs, path, l.date);
         out.mode = p.mode;
-        if (p.question && ctx.messages().MsgBox(p.question, mb::OKCancel,
+        if (p.question && messages.MsgBox(p.question, mb::OKCancel,
                                                 t.marketName + t.folder) == mb::Cancel) {
             out.mode = Abandon(status);
             out.cancelled = true;

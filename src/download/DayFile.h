@@ -13,9 +13,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "settings/DataService.h"
+
 namespace vorn {
 
-struct Context;
+class IMessages;
+class FileSystem;
 class IUpdateStatus;
 
 enum class MergeMode { Append = 0, Insert = 1, Replace = 2, Abandoned = 5 };
@@ -38,7 +41,7 @@ struct DayFileTarget {
     std::string folder;      // destination folder, ends in "\"
     std::string marketName;  // "" but for the whole-market packages
     bool options = false;    // the options package (nine fields)
-    int service = 0;         // the data service, 1 to 5
+    DataService service = DataService::None;
 };
 
 struct DayFileCheck {
@@ -49,7 +52,7 @@ struct DayFileCheck {
 
 // The upper-cased names of the price files of a folder, listed once.
 using PriceFileNames = std::unordered_set<std::string>;
-PriceFileNames ListPriceFiles(Context& ctx, const std::string& folder);
+PriceFileNames ListPriceFiles(const FileSystem& fs, const std::string& folder);
 
 // Splits one line at its commas into trimmed fields (a field wholly in
 // double quotes loses them).
@@ -69,7 +72,8 @@ bool ReadDayLine(std::string_view line, bool options, DayLine& out);
 // asking. Messages name the file, and a line that cannot be read by its
 // number; a blank-line rewrite that fails abandons the file, saying so.
 // `resume`: the mode an unfinished earlier update of the file took.
-DayFileCheck CheckDownloadedFile(Context& ctx, IUpdateStatus& status, const DayFileTarget& target,
+DayFileCheck CheckDownloadedFile(const FileSystem& fs, IMessages& messages, IUpdateStatus& status,
+                                 const DayFileTarget& target,
                                  const PriceFileNames& priceFiles,
                                  std::optional<MergeMode> resume = std::nullopt);
 

@@ -7,12 +7,6 @@
 namespace vorn {
 
 struct DownloadState {
-    // The hand-over from the update window to the update run: the chosen
-    // file's full name, its date as "d/m/yy" and whether further files of an
-    // "Update All" pass follow it.
-    std::string DLFile;
-    std::string DLDate;
-    bool MoreFilesFollow = false;
     // Set by the bulletin step for every maintenance item it appends; the
     // update window clears it when it opens and reads it at its Close.
     bool AdjustItemsAdded = false;

@@ -8,6 +8,7 @@
 #include "download/UpdateErrors.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
+#include "platform/FileSystem.h"
 #include "platform/Text.h"
 
 namespace vorn {
@@ -137,19 +138,21 @@ std::string DownloadDateOf(std::string_view entry, std::string_view todayYmd) {
 namespace {
 
 // Gives the other Internet data service's files their standard names; a file
-// that cannot take its name keeps its old one.
+// that cannot take its name keeps its old one and is named.
 void RenameDownloads(Context& ctx, const NameForm& f) {
     const auto& dl = ctx.shell.DLPath;
+    std::string kept;
     for (const auto& found : ctx.fs().ListFiles(dl + f.pattern)) {
         const std::string name = Trim(found);
         const auto standard = StandardDownloadName(name, f.form);
-        if (!standard) continue;
-        try {
-            // The rename replaces a file of the new name in one step.
-            ctx.fs().Rename(dl + name, dl + *standard);
-        } catch (const VbError&) {
-        }
+        // The rename replaces a file of the new name in one step.
+        if (standard && !TryRename(ctx.fs(), dl + name, dl + *standard))
+            kept += "\n" + dl + name + " (" + *standard + ")";
     }
+    if (!kept.empty())
+        ctx.messages().MsgBox("These downloaded files could not be given their names by day:" +
+                                  kept,
+                              mb::OKOnly, "Downloaded Data ");
 }
 
 }  // namespace
@@ -160,7 +163,7 @@ DownloadListing CheckDLFileNames(Context& ctx, int thisYear) {
     auto& fs = ctx.fs();
     const std::string& dl = ctx.shell.DLPath;
     try {
-        if (ctx.shell.DataService == 4) {
+        if (ctx.shell.Service() == DataService::Internet) {
             const std::string form = UCase(Trim(ctx.shell.InternetDLfmt));
             if (!IsKnownDownloadNameForm(form)) {
                 ctx.messages().MsgBox(
@@ -194,7 +197,7 @@ DownloadListing CheckDLFileNames(Context& ctx, int thisYear) {
         }
         out.entries = SortedListEntries(names, thisYear);
     } catch (const VbError& e) {
-        ReportFileError(ctx, e);
+        ReportFileError(ctx.messages(), e);
     }
     return out;
 }

@@ -36,11 +36,11 @@ std::string OptionDetails(std::string_view ymd, std::int32_t days, std::string_v
     return "0" + Trim(optType) + ShortDmy(expiry);
 }
 
-NameRecord NewSecurityRecord(const std::string& code, std::int16_t recType, std::int16_t category,
+NameRecord NewSecurityRecord(const std::string& code, RecordType recType, std::int16_t category,
                              char letter, const std::string& details) {
     NameRecord r;
     r.Code = PadField(code, 6);
-    r.RecType = recType;
+    r.SetType(recType);
     r.Category = category;
     r.Id = std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
     r.Details = PadField(details, 15);
@@ -83,15 +83,14 @@ std::string OptionMark(const std::string& details, std::int32_t dlDay, bool dlDa
 
 }  // namespace
 
-NoTradeCounts AddNoTradeRecords(Context& ctx, IUpdateStatus& status, const std::string& folder,
-                                bool options, const std::string& lastLineDate,
+NoTradeCounts AddNoTradeRecords(const FileSystem& fs, IUpdateStatus& status,
+                                const std::string& folder, bool options, const std::string& lastLineDate,
                                 const std::string& dlDate,
                                 const std::unordered_set<std::string>& traded, int thisYear) {
     NoTradeCounts counts;
     status.Show(StatusLine::File, "");
     status.Show(StatusLine::Step, " Checking stocks not traded");
     status.Show(StatusLine::Stage, "Checking no-trades");
-    const FileSystem& fs = ctx.fs();
     const std::string namePath = NameFilePath(folder);
     const std::string names = ReadFileOrEmpty(fs, namePath, kNameRecordLength);
     const std::int32_t count = static_cast<std::int32_t>(names.size() / kNameRecordLength);
@@ -103,14 +102,14 @@ NoTradeCounts AddNoTradeRecords(Context& ctx, IUpdateStatus& status, const std::
     for (std::int32_t n = 1; n <= count; ++n) {
         status.SetProgress(n);
         const char* p = names.data() + std::size_t(n - 1) * kNameRecordLength;
-        if (rec::GetI16(p, 84) > 89) continue;
+        if (rec::GetI16(p, namefield::Category) > 89) continue;
         if (options) {
             const std::string mark =
-                OptionMark(Trim(rec::GetText(p, 45, 15)), dlDay, dlDayKnown, thisYear);
+                OptionMark(Trim(rec::GetText(p, namefield::Details, namefield::DetailsWidth)), dlDay, dlDayKnown, thisYear);
             if (!mark.empty()) {
                 char changed[kNameRecordLength];
                 std::memcpy(changed, p, kNameRecordLength);
-                rec::PutText(changed, 10, 35, mark);
+                rec::PutText(changed, namefield::Name, namefield::NameWidth, mark);
                 if (std::memcmp(changed, p, kNameRecordLength) != 0) {
                     try {
                         WriteRecordBytes(fs, namePath, kNameRecordLength, n, changed);
@@ -122,8 +121,8 @@ NoTradeCounts AddNoTradeRecords(Context& ctx, IUpdateStatus& status, const std::
                 continue;
             }
         }
-        if (rec::GetI16(p, 8) != 4) continue;
-        const std::string code = Trim(rec::GetText(p, 2, 6));
+        if (RecordTypeAt(p) != RecordType::Share) continue;
+        const std::string code = Trim(rec::GetText(p, namefield::Code, namefield::CodeWidth));
         if (code.empty() || traded.count(UCase(code))) continue;
         const std::string path = PriceFilePath(folder, code);
         if (path.empty()) {

@@ -13,7 +13,7 @@
 
 namespace vorn {
 
-struct Context;
+class FileSystem;
 class IUpdateStatus;
 
 // The category of a new security: a six-character code of the ASX or
@@ -27,7 +27,7 @@ std::string OptionDetails(std::string_view ymd, std::int32_t days, std::string_v
 
 // The name record of a new security: code, record type, category, package
 // letter and (options) details; the rest as every new record has it.
-NameRecord NewSecurityRecord(const std::string& code, std::int16_t recType, std::int16_t category,
+NameRecord NewSecurityRecord(const std::string& code, RecordType recType, std::int16_t category,
                              char letter, const std::string& details);
 
 // A "d/m/yy" date (a two-digit year through FullYearOf against `thisYear`)
@@ -48,8 +48,8 @@ struct NoTradeCounts {
 // option whose expiry is `dlDate` ("d/m/yy") or earlier is named
 // "**EXPIRED**", one without "P" or "C" in its details "DETAILS INCOMPLETE -
 // CHECK", and neither gets a day.
-NoTradeCounts AddNoTradeRecords(Context& ctx, IUpdateStatus& status, const std::string& folder,
-                                bool options, const std::string& lastLineDate,
+NoTradeCounts AddNoTradeRecords(const FileSystem& fs, IUpdateStatus& status,
+                                const std::string& folder, bool options, const std::string& lastLineDate,
                                 const std::string& dlDate,
                                 const std::unordered_set<std::string>& traded, int thisYear);
 

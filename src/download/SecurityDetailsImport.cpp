@@ -226,13 +226,9 @@ void ImportSecurityDetails(Context& ctx, IUpdateStatus& status) {
         "security details imported: " + std::to_string(files.records) + " securities";
     status.Show(StatusLine::Step, " S" + d.DetailsImported.substr(1));
 
-    // Imported once: the download becomes the ".Bak" (errors passed over; the
-    // download then stays and is imported again by the next run).
-    const std::string done = s.DownloadInFolder + kDetailsDownloadDone;
-    try {
-        fs.Rename(download, done);
-    } catch (const VbError&) {
-    }
+    // Imported once: the download becomes the ".Bak". Should it not, it stays
+    // and the next run imports it again, to the same files.
+    TryRename(fs, download, s.DownloadInFolder + kDetailsDownloadDone);
     CheckSecurityDetails(ctx);
     ShowDetailsMenu(ctx.shell.MainWindow, ctx.shell.DownloadNew);
 }

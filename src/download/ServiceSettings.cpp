@@ -30,9 +30,9 @@ const std::array<const char*, kFormatCount> kFormatTexts = {
 const std::array<const char*, kFormatCount> kFormatValues = {
     "DDMMMYY.D", "YYMMDD.D", "YYMMDD.ASX", "DDMMYY.D", "DDMMYY.ASX", "DDMMYYYY.D", "YYYYMMDD.D"};
 
-std::optional<int> PositionOfService(int dataService) {
+std::optional<int> PositionOfService(DataService service) {
     for (int p = 0; p < kServiceCount; ++p)
-        if (kServiceOfPosition[static_cast<std::size_t>(p)] == dataService) return p;
+        if (kServiceOfPosition[static_cast<std::size_t>(p)] == service) return p;
     return std::nullopt;
 }
 
@@ -59,15 +59,15 @@ void ServiceForm::Open() {
     LoadingForm = true;
     DownloadFolder = s.DLPath;
     ChartDataFolder = s.ChtData;
-    const std::optional<int> pos = PositionOfService(s.DataService);
+    const std::optional<int> pos = PositionOfService(s.Service());
     if (pos) {
         SelectService(pos);
-        switch (s.DataService) {
-            case 1:
+        switch (s.Service()) {
+            case DataService::OwnMainFiles:
                 FormatShown = false;
                 EditListShown = false;
                 break;
-            case 4:
+            case DataService::Internet:
                 FormatShown = true;
                 if (auto f = FormatPosition(s.InternetDLfmt)) SelectFormat(f);
                 DivisorText = std::to_string(s.VolumeDivisor == 0 ? 1 : s.VolumeDivisor);
@@ -125,8 +125,12 @@ void ServiceForm::ServiceChosen() {
                     try {
                         const std::vector<std::string> lines = ReadTextLines(ctx_->fs(), bda);
                         if (lines.size() >= 3) third = lines[2];
-                    } catch (const std::exception&) {
-                        // an unreadable file gives the default folder
+                    } catch (const std::exception& e) {
+                        // An unreadable file gives the default folder, and says so.
+                        ctx_->messages().MsgBox(bda + " could not be read (" +
+                                                    std::string(e.what()) +
+                                                    "); the default download folder is given.",
+                                                mb::OKOnly + mb::Exclamation, "Download");
                     }
                 }
                 DownloadFolder = Trim(third).empty() ? drive + "\\bda32\\vorndata\\" : third;
@@ -177,9 +181,9 @@ bool ServiceForm::CheckDivisor() {
 
 bool ServiceForm::Save() {
     auto& s = ctx_->shell;
-    s.DataService = static_cast<std::int16_t>(
-        ServiceChoice ? kServiceOfPosition[static_cast<std::size_t>(*ServiceChoice)] : 1);
-    if (s.DataService != 4) s.InternetDLfmt.clear();
+    s.SetService(ServiceChoice ? kServiceOfPosition[static_cast<std::size_t>(*ServiceChoice)]
+                               : DataService::OwnMainFiles);
+    if (s.Service() != DataService::Internet) s.InternetDLfmt.clear();
     s.DLPath = Trim(DownloadFolder);
     if (s.DLPath.empty() || s.DLPath.back() != '\\') {
         ctx_->messages().MsgBox(kBackslashMessage, mb::OKOnly);

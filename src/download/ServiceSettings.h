@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "settings/DataService.h"
+
 namespace vorn {
 
 struct Context;
@@ -19,9 +21,11 @@ inline constexpr int kFormatCount = 7;
 
 // The service list: texts as shown, and the DataService each position stores.
 extern const std::array<const char*, kServiceCount> kServiceTexts;
-inline constexpr std::array<int, kServiceCount> kServiceOfPosition = {1, 3, 2, 4, 5};
-// The list position of a stored service; nothing for any other value.
-std::optional<int> PositionOfService(int dataService);
+inline constexpr std::array<DataService, kServiceCount> kServiceOfPosition = {
+    DataService::OwnMainFiles, DataService::WholeMarket, DataService::Bourse,
+    DataService::Internet, DataService::Eis};
+// The list position of a service; nothing for any other value.
+std::optional<int> PositionOfService(DataService service);
 
 // The file-name formats: texts as shown and the values stored in InternetDLfmt.
 extern const std::array<const char*, kFormatCount> kFormatTexts;

@@ -1,13 +1,13 @@
 #include "download/UpdateErrors.h"
 
-#include "common/Context.h"
 #include "common/FileProblems.h"
 #include "platform/Errors.h"
+#include "platform/Messages.h"
 
 namespace vorn {
 
-void ReportFileError(Context& ctx, const VbError& e) {
-    ctx.messages().MsgBox(FileProblemMessage(e.number(), e.description()), mb::OKOnly,
+void ReportFileError(IMessages& messages, const VbError& e) {
+    messages.MsgBox(FileProblemMessage(e.number(), e.description()), mb::OKOnly,
                           "Error");
 }
 

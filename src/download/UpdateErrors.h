@@ -5,9 +5,9 @@
 
 namespace vorn {
 
-struct Context;
+class IMessages;
 class VbError;
 
-void ReportFileError(Context& ctx, const VbError& e);
+void ReportFileError(IMessages& messages, const VbError& e);
 
 }  // namespace vorn

@@ -7,6 +7,7 @@
 #include "download/UpdateList.h"
 #include "names/MasterList.h"
 #include "platform/Errors.h"
+#include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -55,42 +56,36 @@ UpdateListSave SaveUpdateListFile(Context& ctx, const std::vector<UpdateListRow>
     const std::string list = UpdateListPath(system);
     const std::string backup = system + kUpdateListBackupName;
     const std::string work = system + kWorkFileName;
-    // The old copy goes and the current list becomes the copy; errors are
-    // passed over (there may be neither).
-    auto rotate = [&] {
-        try {
-            if (fs.FileExists(backup)) fs.Remove(backup);
-        } catch (const VbError&) {
-        }
+    // The current list becomes the copy (the old copy goes first; the rename
+    // or copy over it would replace it all the same). The save goes on
+    // without a copy, saying so.
+    auto keepCopy = [&](bool setAside) {
+        RemoveIfPresent(fs, backup);
         ctx.host().DoEvents();
         try {
-            if (fs.FileExists(list)) fs.Rename(list, backup);
-        } catch (const VbError&) {
+            if (!fs.FileExists(list)) return;
+            if (setAside)
+                fs.Rename(list, backup);
+            else
+                fs.Copy(list, backup);
+        } catch (const VbError& e) {
+            ctx.messages().MsgBox(list + " could not be kept as " + backup + " (" +
+                                      e.description() + ").",
+                                  mb::OKOnly + mb::Exclamation, std::string("Error"));
         }
     };
 
     if (!ListHoldsStocks(rows)) {
-        rotate();
+        keepCopy(true);
         return UpdateListSave::NoCodes;
     }
     try {
         fs.WriteAllAtomic(work, UpdateListText(rows));
-        try {
-            if (fs.FileExists(backup)) fs.Remove(backup);
-        } catch (const VbError&) {
-        }
-        ctx.host().DoEvents();
-        try {
-            if (fs.FileExists(list)) fs.Copy(list, backup);
-        } catch (const VbError&) {
-        }
+        keepCopy(false);
         // The rename replaces the list in one step: it is the old or the new.
         fs.Rename(work, list);
     } catch (const VbError& e) {
-        try {
-            if (fs.FileExists(work)) fs.Remove(work);
-        } catch (const VbError&) {
-        }
+        RemoveIfPresent(fs, work);  // a work file left over is replaced by the next save
         ctx.messages().MsgBox(FileProblemMessage(e.number(), e.what()), mb::OKOnly,
                               std::string("Error"));
         return UpdateListSave::Failed;

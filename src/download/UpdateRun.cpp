@@ -6,9 +6,10 @@
 #include "common/Context.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
+#include "download/Bulletins.h"
 #include "download/NewSecurities.h"
+#include "download/SecurityDetailsImport.h"
 #include "download/UnfinishedDay.h"
-#include "download/UpdateLinks.h"
 #include "download/UpdateList.h"
 #include "download/UpdateStatus.h"
 #include "platform/Errors.h"
@@ -19,7 +20,7 @@
 
 namespace vorn {
 
-PriceRecord DailyRecord(const DayLine& line, std::int16_t recType, float carried) {
+PriceRecord DailyRecord(const DayLine& line, RecordType recType, float carried) {
     PriceRecord r;
     r.Date = PadField(line.date, 8);
     r.Open = line.open;
@@ -27,8 +28,8 @@ PriceRecord DailyRecord(const DayLine& line, std::int16_t recType, float carried
     r.Low = line.low;
     r.Close = line.close;
     r.Volume = line.volume;
-    if (recType == 2) r.Volume = 0;
-    if (recType == 3) {
+    if (recType == RecordType::CloseOnly) r.Volume = 0;
+    if (recType == RecordType::AdvanceDecline) {
         r.Open = 0;
         r.Close = AdvanceDeclineClose(carried, r);
     }
@@ -44,7 +45,7 @@ double DateAt(const char* rec) {
 }  // namespace
 
 LineMerge MergePriceLine(const FileSystem& fs, const std::string& path, const DayLine& line,
-                         std::int16_t recType, MergeMode mode, std::int32_t eighth) {
+                         RecordType recType, MergeMode mode, std::int32_t eighth) {
     RequireFilePath(path);
     const double day = Val(line.date);
     char buf[kPriceRecordLength];
@@ -97,7 +98,7 @@ LineMerge MergePriceLine(const FileSystem& fs, const std::string& path, const Da
         bytes.insert(std::size_t(pos - 1) * kPriceRecordLength, buf, kPriceRecordLength);
     }
     if (eighth != 0 && pos > 1) rec::PutI32(at(pos - 1), pricefield::Volume, eighth);
-    if (recType == 3) {
+    if (recType == RecordType::AdvanceDecline) {
         // The running totals of an advance/decline series from the written day on.
         const std::int32_t total = static_cast<std::int32_t>(bytes.size() / kPriceRecordLength);
         float run = carried;
@@ -121,25 +122,25 @@ struct Package {
     const char* extension;
     int wmLine;  // index of its folder's line in "WMPaths.lst"
     char letter;
-    std::int16_t newType;
+    RecordType newType;
     bool byFourthCharacter;  // new codes' category by their fourth character
     bool noTrade;            // the no-trade pass follows an appended day
     bool options;
 };
 constexpr Package kPackages[] = {
-    {"ASX ", ".das", 6, 'A', 4, true, false, false},
-    {"INDICES ", ".dix", 1, 'X', 5, false, false, false},
-    {"OVERSEAS ", ".dov", 3, 'V', 4, false, false, false},
-    {"EQUITIES ", ".dsu", 0, 'S', 4, true, true, false},
-    {"FUTURES ", ".dsf", 2, 'F', 4, false, true, false},
-    {"OPTIONS ", ".dop", 4, 'P', 4, false, true, true},
+    {"ASX ", ".das", 6, 'A', RecordType::Share, true, false, false},
+    {"INDICES ", ".dix", 1, 'X', RecordType::Index, false, false, false},
+    {"OVERSEAS ", ".dov", 3, 'V', RecordType::Share, false, false, false},
+    {"EQUITIES ", ".dsu", 0, 'S', RecordType::Share, true, true, false},
+    {"FUTURES ", ".dsf", 2, 'F', RecordType::Share, false, true, false},
+    {"OPTIONS ", ".dop", 4, 'P', RecordType::Share, false, true, true},
 };
 
 // One file to merge and where.
 struct FileJob {
     DayFileTarget target;
     char letter = ' ';
-    std::int16_t newType = 4;
+    RecordType newType = RecordType::Share;
     bool byFourthCharacter = false;
     bool noTrade = false;
 };
@@ -147,6 +148,7 @@ struct FileJob {
 // What one run carries from file to file.
 struct RunState {
     int thisYear = 0;
+    std::string date;  // the day file's date, "d/m/yy"
     bool listOnly = false;  // only the update list's codes
     std::unordered_set<std::string> listCodes;
     bool noWarrants = false;
@@ -191,7 +193,7 @@ FileOutcome UpdateOneFile(Context& ctx, IUpdateStatus& status, const FileJob& jo
     FileOutcome out;
     const DayFileTarget& t = job.target;
     const FileSystem& fs = ctx.fs();
-    const int service = t.service;
+    const DataService service = t.service;
     status.Show(StatusLine::Folder, t.folder);
     const std::string namePath = NameFilePath(t.folder);
     // The name file is there for the records of new securities. Once a write
@@ -218,11 +220,11 @@ FileOutcome UpdateOneFile(Context& ctx, IUpdateStatus& status, const FileJob& jo
         out.mode = MergeMode::Abandoned;
         return out;
     }
-    PriceFileNames priceFiles = ListPriceFiles(ctx, t.folder);
-    const DayFileCheck check = CheckDownloadedFile(ctx, status, t, priceFiles, resume);
+    PriceFileNames priceFiles = ListPriceFiles(fs, t.folder);
+    const DayFileCheck check = CheckDownloadedFile(fs, ctx.messages(), status, t, priceFiles, resume);
     out.mode = check.mode;
     if (check.mode == MergeMode::Abandoned) {
-        if (check.cancelled && service == 3) RecordMode(fs, mark, t.file, check.mode, run);
+        if (check.cancelled && service == DataService::WholeMarket) RecordMode(fs, mark, t.file, check.mode, run);
         return out;
     }
     if (!resume && !RecordMode(fs, mark, t.file, check.mode, run)) return out;
@@ -235,7 +237,7 @@ FileOutcome UpdateOneFile(Context& ctx, IUpdateStatus& status, const FileJob& jo
     names.resize(names.size() / kNameRecordLength * kNameRecordLength);
     NameCodeMap codes(names);
     std::unordered_set<std::string> traded;
-    const std::int32_t divisor = service == 4 ? ctx.shell.VolumeDivisor : 1;
+    const std::int32_t divisor = service == DataService::Internet ? ctx.shell.VolumeDivisor : 1;
 
     for (int i = 0; i < lineCount; ++i) {
         status.SetProgress(i + 1);
@@ -253,7 +255,7 @@ FileOutcome UpdateOneFile(Context& ctx, IUpdateStatus& status, const FileJob& jo
         run.lastLineDate = line.date;
         // A code of the file counts as traded whether it is merged or not.
         traded.insert(UCase(code));
-        if (service != 1) {
+        if (service != DataService::OwnMainFiles) {
             if (run.listOnly && !run.listCodes.count(listed)) continue;
             if (!run.listOnly && run.noWarrants && IsWarrantCode(code)) continue;
         }
@@ -265,9 +267,9 @@ FileOutcome UpdateOneFile(Context& ctx, IUpdateStatus& status, const FileJob& jo
         // Price files are found regardless of case, and so is their record.
         std::int32_t recNo = codes.FirstRecordOf(code);
         if (recNo == 0) recNo = codes.FirstRecordOf(UCase(code));
-        std::int16_t recType =
-            recNo ? rec::GetI16(names.data() + std::size_t(recNo - 1) * kNameRecordLength, 8)
-                  : std::int16_t{4};
+        RecordType recType =
+            recNo ? RecordTypeAt(names.data() + std::size_t(recNo - 1) * kNameRecordLength)
+                  : RecordType::Share;
         if (!priceFiles.count(UCase(code + ".WDT"))) {
             status.Show(StatusLine::Step, " Created record for " + code);
             if (recNo == 0) {
@@ -298,7 +300,9 @@ FileOutcome UpdateOneFile(Context& ctx, IUpdateStatus& status, const FileJob& jo
             priceFiles.insert(UCase(code + ".WDT"));
         }
         try {
-            const std::int32_t correction = recType == 1 || recType == 2 ? 0 : eighth;
+            const bool closes =
+                recType == RecordType::CloseAndVolume || recType == RecordType::CloseOnly;
+            const std::int32_t correction = closes ? 0 : eighth;
             if (MergePriceLine(fs, path, line, recType, check.mode, correction) ==
                 LineMerge::PassedOver)
                 ++run.tally->storedDays;
@@ -310,10 +314,12 @@ FileOutcome UpdateOneFile(Context& ctx, IUpdateStatus& status, const FileJob& jo
     // The no-trade days come before the day is marked done, so that a day
     // finished later gets them too.
     const bool noTrade = check.mode == MergeMode::Append &&
-                         (service == 3 ? job.noTrade : service != 1 && EndsInD(t.file));
+                         (service == DataService::WholeMarket
+                              ? job.noTrade
+                              : service != DataService::OwnMainFiles && EndsInD(t.file));
     if (noTrade) {
-        NoTradeCounts n = AddNoTradeRecords(ctx, status, t.folder, t.options, run.lastLineDate,
-                                            ctx.download.DLDate, traded, run.thisYear);
+        NoTradeCounts n = AddNoTradeRecords(fs, status, t.folder, t.options, run.lastLineDate,
+                                            run.date, traded, run.thisYear);
         run.tally->unusableCodes += n.unusable;
         run.failed.insert(run.failed.end(), n.failed.begin(), n.failed.end());
     }
@@ -323,9 +329,9 @@ FileOutcome UpdateOneFile(Context& ctx, IUpdateStatus& status, const FileJob& jo
 // Marks the day done, in one step with the end of its mark: the
 // whole-market day file is removed; another day file ending in "D" gets "X"
 // appended to its name, over the mark; any other loses its mark only.
-void MarkDayDone(const FileSystem& fs, int service, const std::string& listed,
+void MarkDayDone(const FileSystem& fs, DataService service, const std::string& listed,
                  const UnfinishedDay& mark, RunState& run) {
-    if (service == 3) {
+    if (service == DataService::WholeMarket) {
         try {
             if (fs.FileExists(listed)) fs.Remove(listed);
         } catch (const VbError&) {
@@ -375,20 +381,21 @@ std::string FinalText(const std::string& file, const UpdateTally& tally) {
 
 }  // namespace
 
-UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const UpdateLinks& links,
-                                  UpdateTally& tally, int thisYear) {
+UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status,
+                                  const UpdateRequest& request, UpdateTally& tally, int thisYear) {
     UpdateRunResult result;
     auto& s = ctx.shell;
     auto& d = ctx.download;
     const FileSystem& fs = ctx.fs();
-    const int service = s.DataService;
+    const DataService service = s.Service();
     status.Show(StatusLine::Step, "");
 
     RunState run;
     run.thisYear = thisYear;
+    run.date = request.date;
     run.tally = &tally;
     run.noWarrants = s.UpdateAll && s.NoWarrants;
-    if (service >= 2 && service <= 5 && !s.UpdateAll) {
+    if (MayKeepToUpdateList(service) && !s.UpdateAll) {
         run.listOnly = true;
         run.listCodes = UpdateListCodes(ReadUpdateList(fs, UpdateListPath(s.System)));
         if (run.listCodes.empty()) {
@@ -402,11 +409,13 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
         }
     }
 
-    const std::string listed = d.DLFile;
+    const std::string& listed = request.file;
+    // The file merged last: a package file of the whole-market day.
+    std::string merged = listed;
     MergeMode last = MergeMode::Append;
     WMPathsList wm;
     UnfinishedDay mark;
-    if (service == 3) {
+    if (service == DataService::WholeMarket) {
         wm = ReadWMPaths(ctx);
         for (int line : {0, 1, 2, 3, 4, 6}) {
             if (wm.lines[line].empty()) {
@@ -423,7 +432,7 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
         for (const Package& p : kPackages) {
             const std::string file = stem + p.extension;
             if (!fs.FileExists(file)) continue;
-            d.DLFile = file;
+            merged = file;
             FileJob job;
             job.target = {file, wm.lines[p.wmLine], p.market, p.options, service};
             job.letter = p.letter;
@@ -456,21 +465,20 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
 
     // The bulletins and the security details of the own service's day, before
     // the day is marked done; a day not finished gets them when it is.
-    if ((service == 1 || service == 3) && run.failed.empty()) {
-        const std::string folder = service == 1 ? s.ChtData : wm.lines[0];
-        if (links.UpdateAdjustmentsList)
-            tally.unusableCodes +=
-                links.UpdateAdjustmentsList(ctx, status, folder, Right(DayStemOf(listed), 7));
-        if (links.ImportSecurityDetails) links.ImportSecurityDetails(ctx, status);
+    if (IsOwnService(service) && run.failed.empty()) {
+        const std::string folder = service == DataService::OwnMainFiles ? s.ChtData : wm.lines[0];
+        tally.unusableCodes +=
+            UpdateAdjustmentsList(ctx, status, folder, Right(DayStemOf(listed), 7));
+        ImportSecurityDetails(ctx, status);
     }
     // An abandoned day file keeps its name (the whole-market day file goes).
-    const bool abandoned = service != 3 && last == MergeMode::Abandoned;
+    const bool abandoned = service != DataService::WholeMarket && last == MergeMode::Abandoned;
     if (run.failed.empty() && !abandoned) MarkDayDone(fs, service, listed, mark, run);
     result.unfinished = !run.failed.empty();
     if (result.unfinished) ReportUnfinished(ctx.messages(), listed, run.failed);
 
     result.lastMode = last;
-    result.finished = !d.MoreFilesFollow || result.unfinished;
+    result.finished = !request.moreFilesFollow || result.unfinished;
     status.SetProgressRange(1, 2);
     status.Show(StatusLine::Chosen, "");
     status.Show(StatusLine::File, "");
@@ -480,7 +488,7 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const Upd
         std::string text = result.unfinished
                                ? " " + WinFileNameOf(listed) + " not finished: update it again"
                            : abandoned ? ""
-                                       : FinalText(d.DLFile, tally);
+                                       : FinalText(merged, tally);
         // The details import says which details are in place, once.
         const std::string details =
             d.DetailsImportProblem.empty() ? d.DetailsImported : d.DetailsImportProblem;

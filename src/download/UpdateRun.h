@@ -20,14 +20,13 @@ namespace vorn {
 struct Context;
 class FileSystem;
 class IUpdateStatus;
-struct UpdateLinks;
 
 // How a line's day went into its price file.
 enum class LineMerge { Appended, Inserted, Replaced, PassedOver };
 
 // The daily record of a line by the security's record type; `carried` is the
 // close of the record before it (advance/decline series).
-PriceRecord DailyRecord(const DayLine& line, std::int16_t recType, float carried);
+PriceRecord DailyRecord(const DayLine& line, RecordType recType, float carried);
 
 // Merges one line into a price file (created when missing). A later day is
 // appended (only the last record read); a stored day is passed over, or
@@ -36,7 +35,15 @@ PriceRecord DailyRecord(const DayLine& line, std::int16_t recType, float carried
 // before the written one; an advance/decline series' totals run on from
 // there (from 0 at record 1).
 LineMerge MergePriceLine(const FileSystem& fs, const std::string& path, const DayLine& line,
-                         std::int16_t recType, MergeMode mode, std::int32_t eighth);
+                         RecordType recType, MergeMode mode, std::int32_t eighth);
+
+// What the update window asks of a run: the chosen day file (full name), its
+// date as "d/m/yy" and whether further files of an "Update All" pass follow.
+struct UpdateRequest {
+    std::string file;
+    std::string date;
+    bool moreFilesFollow = false;
+};
 
 // What the window does after a run.
 struct UpdateRunResult {
@@ -56,9 +63,8 @@ struct UpdateTally {
     int unusableCodes = 0;  // codes that cannot name a file
 };
 
-// The run over ctx.download.DLFile (DLDate, MoreFilesFollow as the window set
-// them).
-UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status, const UpdateLinks& links,
-                                  UpdateTally& tally, int thisYear);
+// The run over the requested day file.
+UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status,
+                                  const UpdateRequest& request, UpdateTally& tally, int thisYear);
 
 }  // namespace vorn

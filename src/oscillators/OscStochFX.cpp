@@ -343,7 +343,7 @@ void OscStochFX(Context& ctx, const OscPanelTarget& target, FXHalf half) {
         }
     };
 
-    const bool highsAndLows = ctx.data.NameRec.RecType > 3;
+    const bool highsAndLows = HasPriceSpans(ctx.data.NameRec.Type());
     const bool averageShown = q > 0 && !(rf && !FlagIsTrue(cs.RFAve));
     // Every bar's values at once; a series on which that fails (a value
     // beyond 32 bits) is taken bar by bar below, so that the failure is met,

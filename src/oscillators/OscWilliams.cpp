@@ -20,7 +20,7 @@ struct WilliamsScratch {
 }  // namespace
 
 bool ClosesOnly(std::int16_t recType) {
-    return recType >= 1 && recType <= 3;
+    return HasClosesOnly(RecordTypeOf(recType));
 }
 
 void WilliamsR(std::span<const Bar> bars, int period, bool closesOnly, std::vector<OscValue>& out) {

@@ -238,6 +238,24 @@ void FileSystem::Copy(const std::string& from, const std::string& to) const {
     WriteAllAtomic(to, ReadAll(from));
 }
 
+bool RemoveIfPresent(const FileSystem& fs, const std::string& winPath) {
+    try {
+        if (fs.FileExists(winPath)) fs.Remove(winPath);
+        return !fs.FileExists(winPath);
+    } catch (const VbError&) {
+        return false;
+    }
+}
+
+bool TryRename(const FileSystem& fs, const std::string& from, const std::string& to) {
+    try {
+        fs.Rename(from, to);
+        return true;
+    } catch (const VbError&) {
+        return false;
+    }
+}
+
 void FileSystem::MakeFolder(const std::string& winPath) const {
     fs::path p = Resolve(WithoutFinalSlash(winPath));
     if (HostExists(p)) throw VbError(err::PathFileAccessError);
@@ -351,24 +369,6 @@ bool IsRewriteTemporaryName(std::string_view name) {
         return false;
     for (char c : name.substr(name.size() - 6))
         if (!std::isalnum(static_cast<unsigned char>(c))) return false;
-    return true;
-}
-
-bool RemoveIfPresent(const FileSystem& fs, const std::string& winPath) {
-    try {
-        if (fs.FileExists(winPath)) fs.Remove(winPath);
-    } catch (const VbError&) {
-        return false;
-    }
-    return true;
-}
-
-bool TryRename(const FileSystem& fs, const std::string& from, const std::string& to) {
-    try {
-        fs.Rename(from, to);
-    } catch (const VbError&) {
-        return false;
-    }
     return true;
 }
 

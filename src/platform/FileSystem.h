@@ -114,14 +114,6 @@ private:
     std::set<std::filesystem::path> folders_;
 };
 
-// Removes a file where a file that cannot go is of no account (a work file
-// left from an earlier run, the spare copy of a finished one). True when no
-// file is left under the name. A file error is absorbed, never thrown.
-bool RemoveIfPresent(const FileSystem& fs, const std::string& winPath);
-// Renames (as Rename) where a rename that fails is of no account to the
-// caller; true when it happened. A file error is absorbed, never thrown.
-bool TryRename(const FileSystem& fs, const std::string& from, const std::string& to);
-
 // Removes the temporary files that a whole-file rewrite killed midway left
 // in a folder (".<name>.vorntmp-XXXXXX"), and returns how many went. The
 // mark in the name keeps a user's own hidden files out of it. Never throws:
@@ -130,6 +122,15 @@ bool TryRename(const FileSystem& fs, const std::string& from, const std::string&
 int RemoveStaleTemporaries(const FileSystem& fs, const std::string& winFolder);
 // True for a name a whole-file rewrite gives its temporary file.
 bool IsRewriteTemporaryName(std::string_view name);
+
+// For a file whose removal or renaming is of no account (a work file left
+// over, an old copy that a later run replaces): the failure is passed over,
+// and the answer says whether it happened. Anything that matters reports
+// its failure instead.
+// Removes the file when it is there: true when it is gone afterwards.
+bool RemoveIfPresent(const FileSystem& fs, const std::string& winPath);
+// Renames a file (over an existing target): true when it was renamed.
+bool TryRename(const FileSystem& fs, const std::string& from, const std::string& to);
 
 // Path helpers on Windows-form text.
 std::string WinFolderOf(const std::string& winPath);  // "C:\a\b.txt" -> "C:\a\"

@@ -43,24 +43,24 @@ float BoxPrice(const std::string& text) {
 
 RecTypeLayout RecTypeLayoutOf(int recType) {
     RecTypeLayout l;
-    switch (recType) {
-        case 1:
+    switch (RecordTypeOf(recType)) {
+        case RecordType::CloseAndVolume:
             l.enabled = {true, false, false, false, true, true};
             l.first = EntryControl::Close;
             break;
-        case 2:
+        case RecordType::CloseOnly:
             l.enabled = {true, false, false, false, true, false};
             l.first = EntryControl::Close;
             break;
-        case 3:
+        case RecordType::AdvanceDecline:
             l.enabled = {true, false, true, true, true, true};
             l.high = "Rises";
             l.low = "Falls";
             l.close = "Cum.Total";
             l.first = EntryControl::High;
             break;
-        case 4:
-        case 5:
+        case RecordType::Share:
+        case RecordType::Index:
             l.first = EntryControl::Open;
             break;
         default:
@@ -95,7 +95,7 @@ double KeyboardEntry::ExpectedTotal() const {
 void KeyboardEntry::Open() {
     auto& s = ctx_.shell;
     s.HelpContext = std::to_string(kDataEntryHelpTopic);
-    ChangeDirectoryVisible = s.DataService == 3;
+    ChangeDirectoryVisible = s.Service() == DataService::WholeMarket;
     BusyGuard busy(ctx_.busy());
     FolderText = Trim(s.ChtData);
     EntryRecNo = 1;
@@ -152,7 +152,7 @@ void KeyboardEntry::ShowSecurity(bool moveFocus) {
         Previous[2] = CStr(r.High);
         Previous[3] = CStr(r.Low);
         Previous[4] = CStr(r.Close);
-        if (type == 3) PrevTotal = CLng(r.Close);
+        if (RecordTypeOf(type) == RecordType::AdvanceDecline) PrevTotal = CLng(r.Close);
         Previous[5] = CStr(r.Volume);
         if (!moveFocus) return;
         if (AutoDateAdvance) {
@@ -246,7 +246,7 @@ void KeyboardEntry::DateCheck() {
 }
 
 void KeyboardEntry::EntryKey(EntryControl box) {
-    const bool ad = RecType() == 3;
+    const bool ad = RecordTypeOf(RecType()) == RecordType::AdvanceDecline;
     const std::string prevClose = Previous[4];
     std::string& open = Box[Index(EntryControl::Open)];
     std::string& high = Box[Index(EntryControl::High)];
@@ -352,19 +352,19 @@ bool KeyboardEntry::CheckByType() {
         ctx_.messages().MsgBox(text, mb::OKOnly, std::string(title));
         return false;
     };
-    switch (RecType()) {
-        case 1:
-        case 2:
+    switch (RecordTypeOf(RecType())) {
+        case RecordType::CloseAndVolume:
+        case RecordType::CloseOnly:
             if (EmptyOrZero(b[Index(EntryControl::Close)]))
                 return refuse(" Close should not be 0\nUse previous close ", kTitle);
             return true;
-        case 3:
+        case RecordType::AdvanceDecline:
             if (ExpectedTotal() != Val(b[Index(EntryControl::Close)]))
                 return refuse("Cumulative total must equal\nPrevious total + Rises - Falls",
                               kADTitle);
             return true;
-        case 4:
-        case 5:
+        case RecordType::Share:
+        case RecordType::Index:
             for (EntryControl c :
                  {EntryControl::Open, EntryControl::High, EntryControl::Low, EntryControl::Close})
                 if (Val(b[Index(c)]) == 0)

@@ -1,6 +1,7 @@
 #include "scans/ChartScanResults.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "common/Context.h"
@@ -117,15 +118,33 @@ void PrintScanReport(const ChartSettingsState& cs, ITaskBox& box, IBusy& busy, I
     const double h = l.lineHeight;
     const std::string title2 = "ANALYSIS RESULTS  " + report.date;
 
-    auto put = [&](size_t col, double y, const std::string& text) {
+    // A text that would run into the next one on its line (up to a blank's
+    // width before column `next`) prints in a font small enough to end
+    // there: in a large print font on a narrow page the columns are closer
+    // than their headings are wide.
+    const FontSpec font = printer.Font();
+    auto put = [&](size_t col, double y, const std::string& text, size_t next) {
+        if (next < l.x.size()) {
+            const double room = l.x[next] - l.x[col] - printer.TextWidth(" ");
+            FontSpec smaller = font;
+            for (double width = printer.TextWidth(text); width > room && smaller.size > 1;
+                 width = printer.TextWidth(text)) {
+                smaller.size = std::max(1.0, std::floor(smaller.size * room / width * 4) / 4);
+                if (smaller.size == printer.Font().size) smaller.size -= 0.25;
+                printer.SetFont(smaller);
+            }
+        }
         PrintAt(printer, l.x[col], y, text);
+        if (printer.Font().size != font.size) printer.SetFont(font);
     };
+    const size_t none = l.x.size();
     int page = 1;
     auto header = [&] {
-        put(7, 1, "Page " + Str(static_cast<float>(page)));
-        put(0, 1 + h * 2, "VORN Charting System ");
-        put(2, 1 + h * 2, title2);
-        for (size_t k = 0; k < report.headings.size(); ++k) put(k, 1 + h * 3, report.headings[k]);
+        put(7, 1, "Page " + Str(static_cast<float>(page)), none);
+        put(0, 1 + h * 2, "VORN Charting System ", 2);
+        put(2, 1 + h * 2, title2, none);
+        for (size_t k = 0; k < report.headings.size(); ++k)
+            put(k, 1 + h * 3, report.headings[k], k + 1);
     };
 
     header();
@@ -135,7 +154,8 @@ void PrintScanReport(const ChartSettingsState& cs, ITaskBox& box, IBusy& busy, I
     double y = 1, at = 1 + h * 5;
     const size_t n = report.rows.size();
     for (size_t i = 0; i < n; ++i) {
-        for (size_t k = 0; k < report.rows[i].size(); ++k) put(k, at, Trim(report.rows[i][k]));
+        for (size_t k = 0; k < report.rows[i].size(); ++k)
+            put(k, at, Trim(report.rows[i][k]), k + 1);
         ++line;
         if (i + 1 == n) break;
         if (y + 2 * h < l.height - 720 || i + 2 == n) {

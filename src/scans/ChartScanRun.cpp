@@ -17,7 +17,6 @@ namespace vorn {
 namespace {
 
 constexpr std::int32_t kTailRecords = 261;  // the bars an oscillator sees
-constexpr std::int16_t kAdvanceDecline = 3;
 
 float CloseOf(std::string_view tail, std::int32_t index) {
     return rec::GetF32(tail.data() + static_cast<size_t>(index) * kPriceRecordLength,
@@ -53,7 +52,7 @@ bool PassesClassFilter(std::string_view recordClass, std::string_view id) {
 bool PassesNameFilters(const NameRecord& r, const ScanCriteria& c) {
     if (c.CategoryOn && r.Category != c.CategoryNo) return false;
     if (c.IndClassOn && !PassesClassFilter(r.IndClass, c.IndClassId)) return false;
-    if (r.RecType == kAdvanceDecline) return false;
+    if (r.Type() == RecordType::AdvanceDecline) return false;
     if (c.SkipWarrants && Trim(r.Code).size() == 6) return false;
     return true;
 }

@@ -9,10 +9,8 @@ namespace vorn {
 
 namespace {
 
-constexpr std::int16_t kShare = 4;
-
 bool Passes(const NameRecord& r, const ShareFilter& f) {
-    if (r.RecType != kShare) return false;
+    if (r.Type() != RecordType::Share) return false;
     if (f.classId && !PassesClassFilter(r.IndClass, *f.classId)) return false;
     if (f.category && r.Category != *f.category) return false;
     return !(f.skipWarrants && Trim(r.Code).size() == 6);

@@ -169,7 +169,7 @@ void InitGlobals(Context& ctx) {
     ctx.chartwin.VolumeShown = true;
 
     // 9. Whole-market folders, for the whole-market data service only.
-    if (s.DataService == 3) CarryOn([&] { LoadWholeMarketFolders(ctx); });
+    if (s.Service() == DataService::WholeMarket) CarryOn([&] { LoadWholeMarketFolders(ctx); });
 
     // Temporary files a rewrite killed midway left in the program's folders.
     for (const std::string* folder :

@@ -69,7 +69,7 @@ void LoadPaths(Context& ctx) {
     s.NoWarrants = read("Download", "NoWarrants") == "True";
 
     // Only the own data service keeps its programs in folders of its own.
-    if (s.DataService == 1 || s.DataService == 3) {
+    if (IsOwnService(s.Service())) {
         s.DownloadSystemFolder = Trim(read("Download", "System"));
         s.DownloadInFolder = Trim(read("Download", "In"));
         s.DownloadOutFolder = Trim(read("Download", "Out"));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Picture.h"
+#include "settings/DataService.h"
 
 namespace vorn {
 
@@ -52,7 +53,9 @@ struct ShellState {
 
     // Folders and download settings
     std::string System, ChtData, ChtBackUp, PFMData, PFMBackUp;
-    std::int16_t DataService = 0;
+    std::int16_t DataService = 0;  // as stored; Service() is the service it stands for
+    vorn::DataService Service() const { return DataServiceOf(DataService); }
+    void SetService(vorn::DataService s) { DataService = static_cast<std::int16_t>(s); }
     std::string DLPath, InternetDLfmt;
     bool DownloadNew = false;
     bool InternetAccess = false;

@@ -17,7 +17,7 @@ namespace vorn {
 namespace {
 
 bool OwnService(const Context& ctx) {
-    return ctx.shell.DataService == 1 || ctx.shell.DataService == 3;
+    return IsOwnService(ctx.shell.Service());
 }
 
 void OnlyForSubscribers(Context& ctx) {

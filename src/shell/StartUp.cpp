@@ -35,16 +35,16 @@ void BeginHandOver(Context& ctx) {
     s.StartingUp = true;
 }
 
-std::string WaitingDownloadMessage(int dataService) {
-    switch (dataService) {
-        case 1:
-        case 3:
+std::string WaitingDownloadMessage(DataService service) {
+    switch (service) {
+        case DataService::OwnMainFiles:
+        case DataService::WholeMarket:
             return " There are some VORN/Derbo files to update into VORN";
-        case 2:
+        case DataService::Bourse:
             return " There are some BOURSE files to update into VORN";
-        case 4:
+        case DataService::Internet:
             return " There are some Ex Internet data files to update into VORN";
-        case 5:
+        case DataService::Eis:
             return " There are some EIS downloaded files to update into VORN";
         default:
             return "";
@@ -59,7 +59,7 @@ std::string WaitingDownloadErrorText(const std::string& description, int number)
 
 bool OfferWaitingDownloads(Context& ctx) {
     const auto& s = ctx.shell;
-    const std::string message = WaitingDownloadMessage(s.DataService);
+    const std::string message = WaitingDownloadMessage(s.Service());
     if (message.empty()) return false;
     try {
         if (ctx.fs().ListFiles(s.DLPath + "*.d").empty()) return false;

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "settings/DataService.h"
+
 namespace vorn {
 
 struct Context;
@@ -32,7 +34,7 @@ void BeginHandOver(Context& ctx);
 
 // The message offering the update of waiting downloads, by data service;
 // empty for a service that has none.
-std::string WaitingDownloadMessage(int dataService);
+std::string WaitingDownloadMessage(DataService service);
 
 // The message of a failed check, from the error's description and number.
 std::string WaitingDownloadErrorText(const std::string& description, int number);

@@ -194,8 +194,16 @@ TEST_F(BulletinRun, AFailedAppendLeavesTheBulletinUntaken) {
     EXPECT_FALSE(t.Exists(out + "15SEP98.Btx"));  // the run ended at the first failure
     EXPECT_FALSE(ctx.download.AdjustItemsAdded);
     EXPECT_EQ(status.texts[StatusLine::File].back(), "");
+    // The failure names the bulletin and the list.
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0].text.find("The maintenance items of " + in +
+                                            "15SEP98.Asx.Btn could not be added to "
+                                            "C:\\missing\\Adjust.Lst ("),
+              0u)
+        << t.messages.shown[0].text;
     Run();
     EXPECT_EQ(t.ReadFile(list), "BI,ABC,15SEP98,,N,15SEP98,1,4\r\nBI,DEF,15SEP98,,N,15SEP98,1,4\r\n");
+    EXPECT_EQ(t.messages.shown.size(), 1u);
 }
 
 TEST_F(BulletinRun, UnknownFoldersOrNoBulletinTouchNothing) {

@@ -18,11 +18,12 @@ struct DayFileTest : ::testing::Test {
     DayFileTarget target;
     DayFileTest() {
         t.UseDefaultFolders();
-        target = {dl + "15SEP98.d", data, "", false, 1};
+        target = {dl + "15SEP98.d", data, "", false, DataService::OwnMainFiles};
     }
     void Day(const std::string& text) { t.WriteFile(target.file, text); }
     DayFileCheck Check() {
-        return CheckDownloadedFile(ctx, status, target, ListPriceFiles(ctx, target.folder));
+        return CheckDownloadedFile(ctx.fs(), ctx.messages(), status, target,
+                                   ListPriceFiles(ctx.fs(), target.folder));
     }
     // A price file of these days (close 1).
     void Stored(const std::string& code, const std::vector<std::string>& dates) {
@@ -46,7 +47,7 @@ TEST_F(DayFileTest, EmptyFilesAreAbandoned) {
     };
     for (const auto& c : cases) {
         t.messages.shown.clear();
-        target.service = c.service;
+        target.service = DataServiceOf(c.service);
         Day(c.bytes);
         EXPECT_EQ(Check().mode, MergeMode::Abandoned);
         ASSERT_EQ(t.messages.shown.size(), 1u);
@@ -71,7 +72,7 @@ TEST_F(DayFileTest, WrongFieldCountQuotesTheFirstWrongLine) {
     // The options package wants eight commas.
     t.messages.shown.clear();
     target.options = true;
-    target.service = 3;
+    target.service = DataService::WholeMarket;
     Day("XYZ,19980915,1,2,3,4,5,44\r\n");
     EXPECT_EQ(Check().mode, MergeMode::Abandoned);
     EXPECT_NE(t.messages.shown.at(0).text.find(" code,date,open,high,low,close,vol,days,OptType\n"
@@ -161,7 +162,7 @@ TEST_F(DayFileTest, TheFirstStoredSecurityDecidesAndAsks) {
 }
 
 TEST_F(DayFileTest, OtherInternetServiceLosesBlankLinesEvenWhenAbandoned) {
-    target.service = 4;
+    target.service = DataService::Internet;
     Day("BHP,19980915,1,2,3,4,5,0\r\n\r\n   \r\nNAB,19980915,1,2,3,4,5,0\r\n");
     const DayFileCheck c = Check();
     EXPECT_EQ(c.mode, MergeMode::Append);

@@ -10,6 +10,7 @@
 #include "platform/TextFile.h"
 #include "settings/Settings.h"
 #include "settings/WMPaths.h"
+#include "support/FileChangeFaults.h"
 #include "support/Faults.h"
 #include "support/FakeMainWindow.h"
 #include "support/TestContext.h"
@@ -319,6 +320,48 @@ TEST_F(UpdateListSaveTest, FailedWriteLeavesTheListAsItWas) {
     EXPECT_EQ(t.ReadFile(Bak()), "OLDER\r\n");
     ASSERT_EQ(t.messages.shown.size(), 1u);
     EXPECT_EQ(t.messages.shown[0].title, "Error");
+}
+
+// Each change of the disk made to fail in turn, for a save with codes and
+// one without: a failure that leaves anything but the uninterrupted save's
+// files is reported, naming the file; the list is the old or the new.
+TEST_F(UpdateListSaveTest, AFailedChangeIsReportedUnlessItLeftNoMark) {
+    const struct {
+        const char* what;
+        std::vector<UpdateListRow> rows;
+        UpdateListSave done;
+        bool listAfter;
+    } cases[] = {
+        {"codes", {{"BHP", "4", "BHP"}}, UpdateListSave::Written, true},
+        {"no codes", {{"", "", ""}}, UpdateListSave::NoCodes, false},
+    };
+    for (const auto& c : cases) {
+        for (int k = 1;; ++k) {
+            SCOPED_TRACE(std::string(c.what) + ", change " + std::to_string(k));
+            t.WriteFile(List(), "OLD,1,old\r\n");
+            t.WriteFile(Bak(), "OLDER\r\n");
+            t.messages.shown.clear();
+            UpdateListSave r;
+            {
+                test::FailingFileChange fail(k);
+                r = SaveUpdateListFile(t.ctx, c.rows);
+                if (!fail.failed()) break;
+            }
+            const bool asUninterrupted =
+                r == c.done && t.Exists(List()) == c.listAfter &&
+                (!c.listAfter || t.ReadFile(List()) == "BHP,4,BHP\r\n") &&
+                t.ReadFile(Bak()) == "OLD,1,old\r\n";
+            if (asUninterrupted) continue;
+            ASSERT_FALSE(t.messages.shown.empty());
+            if (r == UpdateListSave::Failed) {
+                EXPECT_EQ(t.ReadFile(List()), "OLD,1,old\r\n");
+            } else {
+                EXPECT_EQ(r, c.done);
+                EXPECT_NE(t.messages.shown[0].text.find(Bak()), std::string::npos)
+                    << t.messages.shown[0].text;
+            }
+        }
+    }
 }
 
 TEST_F(UpdateListSaveTest, OptionsGoToOneKeyEach) {

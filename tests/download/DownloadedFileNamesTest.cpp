@@ -2,6 +2,7 @@
 
 #include "download/DownloadedFileNames.h"
 #include "support/FakeMainWindow.h"
+#include "support/FileChangeFaults.h"
 #include "support/TestContext.h"
 
 namespace vorn {
@@ -94,6 +95,21 @@ TEST_F(ListingTest, OtherInternetServiceRenamesFirst) {
     t.messages.shown.clear();
     List();
     EXPECT_TRUE(t.Exists(dl + "980916.D"));
+}
+
+TEST_F(ListingTest, AFileThatCannotTakeItsNameIsNamed) {
+    ctx.shell.DataService = 4;
+    ctx.shell.InternetDLfmt = "yymmdd.d";
+    t.WriteFile(dl + "980915.D", "new");
+    {
+        test::FailingFileChange fail(1);
+        EXPECT_TRUE(List().empty());
+        ASSERT_TRUE(fail.failed());
+    }
+    EXPECT_TRUE(t.Exists(dl + "980915.D"));
+    EXPECT_EQ(t.messages.Texts().at(0),
+              "These downloaded files could not be given their names by day:\n" + dl +
+                  "980915.D (15SEP98.d)");
 }
 
 TEST_F(ListingTest, NothingToListAndAnUnknownForm) {

@@ -6,7 +6,6 @@
 
 #include "common/Utilities.h"
 #include "details/SecurityDetails.h"
-#include "download/UpdateLinks.h"
 #include "download/UpdateRun.h"
 #include "download/UpdateStatus.h"
 #include "platform/FileSystem.h"
@@ -222,15 +221,11 @@ TEST_F(SecurityDetailsImportTest, AFailureOrAKillAtAnyChangeLeavesOneWholeSet) {
 
 TEST_F(SecurityDetailsImportTest, TheUpdatesFinalLineSaysWhichDetailsAreInPlaceOnce) {
     ctx.shell.UpdateAll = false;
-    ctx.download.DLDate = "15/9/98";
-    ctx.download.MoreFilesFollow = false;
-    UpdateLinks links;
-    links.ImportSecurityDetails = ImportSecurityDetails;
     auto update = [&](const std::string& day) {
-        ctx.download.DLFile = ctx.shell.DLPath + day + ".d";
-        t.WriteFile(ctx.download.DLFile, "BHP,19980915,1,1,1,1,1,0\r\n");
+        const UpdateRequest request{ctx.shell.DLPath + day + ".d", "15/9/98", false};
+        t.WriteFile(request.file, "BHP,19980915,1,1,1,1,1,0\r\n");
         UpdateTally tally;
-        const UpdateRunResult r = UpdateWholeMarket(ctx, status, links, tally, 2026);
+        const UpdateRunResult r = UpdateWholeMarket(ctx, status, request, tally, 2026);
         EXPECT_TRUE(r.finished);
         EXPECT_NE(status.step.find(" Data files updated with "), std::string::npos) << status.step;
         return status.step;

@@ -6,7 +6,7 @@
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
 #include "download/NewSecurities.h"
-#include "download/UpdateLinks.h"
+#include "download/SecurityDetailsImport.h"
 #include "download/UpdateRun.h"
 #include "download/UpdateStatus.h"
 #include "platform/RecordFile.h"
@@ -32,20 +32,20 @@ struct UpdateRunTest : ::testing::Test {
     test::TestContext t;
     Context& ctx = t.ctx;
     RecordingStatus status;
-    UpdateLinks links;
+    UpdateRequest request;
     UpdateTally tally;
     const std::string dl = "C:\\vornwin\\download\\Out\\";
     const std::string data = "C:\\vornwin\\data\\";
     UpdateRunTest() {
         t.UseDefaultFolders();
         ctx.shell.DataService = 2;
-        ctx.download.DLFile = dl + "15SEP98.d";
-        ctx.download.DLDate = "15/9/98";
+        request.file = dl + "15SEP98.d";
+        request.date = "15/9/98";
     }
     void Day(const std::string& text, const std::string& name = "15SEP98.d") {
         t.WriteFile(dl + name, text);
     }
-    UpdateRunResult Run() { return UpdateWholeMarket(ctx, status, links, tally, 2026); }
+    UpdateRunResult Run() { return UpdateWholeMarket(ctx, status, request, tally, 2026); }
     std::string Prices(const std::string& code) { return t.ReadFile(data + code + ".WDT"); }
     PriceRecord At(const std::string& code, int n) { return test::PriceRecordAt(Prices(code), n); }
     int Count(const std::string& code) { return int(Prices(code).size() / kPriceRecordLength); }
@@ -67,7 +67,7 @@ TEST_F(UpdateRunTest, RecordTypesShapeTheDailyRecord) {
         {4, 1, 30, 10, 4, 500}, {5, 1, 30, 10, 4, 500}, {9, 1, 30, 10, 4, 500},
     };
     for (const auto& c : cases) {
-        const PriceRecord r = DailyRecord(l, std::int16_t(c.type), 100);
+        const PriceRecord r = DailyRecord(l, RecordTypeOf(c.type), 100);
         EXPECT_EQ(r.Date, "19980915");
         EXPECT_EQ(r.Open, c.open) << c.type;
         EXPECT_EQ(r.High, c.high);
@@ -90,18 +90,18 @@ TEST_F(UpdateRunTest, LinesGoInDateOrderPerLine) {
         return l;
     };
     const FileSystem& fs = ctx.fs();
-    EXPECT_EQ(MergePriceLine(fs, path, line("19980915", 3), 4, MergeMode::Append, 99),
+    EXPECT_EQ(MergePriceLine(fs, path, line("19980915", 3), RecordType::Share, MergeMode::Append, 99),
               LineMerge::Appended);
     EXPECT_EQ(At("ABC", 2).Volume, 99);  // the eighth field corrects the day before
-    EXPECT_EQ(MergePriceLine(fs, path, line("19980914", 9), 4, MergeMode::Append, 0),
+    EXPECT_EQ(MergePriceLine(fs, path, line("19980914", 9), RecordType::Share, MergeMode::Append, 0),
               LineMerge::PassedOver);
-    EXPECT_EQ(MergePriceLine(fs, path, line("19980914", 9), 4, MergeMode::Insert, 0),
+    EXPECT_EQ(MergePriceLine(fs, path, line("19980914", 9), RecordType::Share, MergeMode::Insert, 0),
               LineMerge::PassedOver);
-    EXPECT_EQ(MergePriceLine(fs, path, line("19980914", 9), 4, MergeMode::Replace, 55),
+    EXPECT_EQ(MergePriceLine(fs, path, line("19980914", 9), RecordType::Share, MergeMode::Replace, 55),
               LineMerge::Replaced);
-    EXPECT_EQ(MergePriceLine(fs, path, line("19980912", 8), 4, MergeMode::Append, 0),
+    EXPECT_EQ(MergePriceLine(fs, path, line("19980912", 8), RecordType::Share, MergeMode::Append, 0),
               LineMerge::Inserted);
-    EXPECT_EQ(MergePriceLine(fs, path, line("19980901", 5), 4, MergeMode::Insert, 66),
+    EXPECT_EQ(MergePriceLine(fs, path, line("19980901", 5), RecordType::Share, MergeMode::Insert, 66),
               LineMerge::Inserted);  // at record 1 the eighth field has no day before
     const std::vector<std::pair<const char*, float>> want = {
         {"19980901", 5}, {"19980910", 1}, {"19980912", 8}, {"19980914", 9}, {"19980915", 3}};
@@ -121,13 +121,13 @@ TEST_F(UpdateRunTest, AdvanceDeclineTotalsRunOnAfterAnInsert) {
     DayLine l;
     l.date = "19980901";
     l.high = 7, l.low = 2;
-    MergePriceLine(ctx.fs(), path, l, 3, MergeMode::Insert, 0);
+    MergePriceLine(ctx.fs(), path, l, RecordType::AdvanceDecline, MergeMode::Insert, 0);
     // From 0 at record 1: 5, then 5 + 10 - 4, then 11 + 3 - 5.
     EXPECT_EQ(At("XAD", 1).Close, 5);
     EXPECT_EQ(At("XAD", 2).Close, 11);
     EXPECT_EQ(At("XAD", 3).Close, 9);
     l.date = "19980915";
-    MergePriceLine(ctx.fs(), path, l, 3, MergeMode::Append, 0);
+    MergePriceLine(ctx.fs(), path, l, RecordType::AdvanceDecline, MergeMode::Append, 0);
     EXPECT_EQ(At("XAD", 4).Close, 14);
     EXPECT_EQ(At("XAD", 4).Open, 0);
 }
@@ -215,7 +215,7 @@ TEST_F(UpdateRunTest, FilteredCodesCountAsTraded) {
     // Every code but warrants.
     ctx.shell.UpdateAll = true;
     ctx.shell.NoWarrants = true;
-    ctx.download.DLFile = dl + "16SEP98.d";
+    request.file = dl + "16SEP98.d";
     Day("BHP,19980916,1,1,1,1,1,0\r\nBHPWXA,19980916,1,1,1,1,1,0\r\n", "16SEP98.d");
     Run();
     EXPECT_EQ(Count("BHP"), 2);
@@ -271,22 +271,26 @@ TEST_F(UpdateRunTest, AbandonedFileKeepsItsNameAndEntry) {
     EXPECT_TRUE(t.Exists(dl + "15SEP98.d"));
     EXPECT_EQ(status.Last(StatusLine::Step), "");
 
-    ctx.download.DLFile = dl + "16SEP98.d";
+    request.file = dl + "16SEP98.d";
     t.messages.shown.clear();
     EXPECT_TRUE(Run().ended);
     EXPECT_EQ(t.messages.Texts(), std::vector<std::string>{"File does not exist"});
 }
 
-TEST_F(UpdateRunTest, OwnServiceMergesEveryLineAndCallsTheLinks) {
+TEST_F(UpdateRunTest, OwnServiceMergesEveryLineAndTakesTheBulletinsAndDetails) {
     ctx.shell.DataService = 1;
     ctx.shell.UpdateAll = false;  // not for the own service
-    std::vector<std::string> calls;
-    links.UpdateAdjustmentsList = [&](Context&, IUpdateStatus&, const std::string& folder,
-                                      const std::string& stem) {
-        calls.push_back("bulletins " + folder + " " + stem);
-        return 0;
+    const std::string in = "C:\\vornwin\\download\\In\\";
+    const std::string sys = "C:\\vornwin\\download\\System\\";
+    ctx.shell.DownloadInFolder = in;
+    ctx.shell.DownloadOutFolder = dl;
+    ctx.shell.DownloadSystemFolder = sys;
+    t.WriteFile(sys + "keep", "");
+    auto download = [&](const std::string& stem, const std::string& code) {
+        t.WriteFile(in + stem + ".Asx.Btn", "NI," + code + ",ASX.STK,,N," + stem + ",1,4\r\n");
+        t.WriteFile(in + kDetailsDownloadName, "Code,A\r\n" + code + ",x\r\n");
     };
-    links.ImportSecurityDetails = [&](Context&, IUpdateStatus&) { calls.push_back("details"); };
+    download("15SEP98", "BHP");
     t.WriteFile(data + "BHP.WDT", test::PriceDay("19980914", 1, 1, 1, 1, 10));
     t.WriteFile(data + "QUIET.WDT", test::PriceDay("19980914", 1, 1, 1, 1, 10));
     t.WriteFile(data + "Names.dat", test::NameFileBytes({"BHP", "QUIET"}));
@@ -295,14 +299,21 @@ TEST_F(UpdateRunTest, OwnServiceMergesEveryLineAndCallsTheLinks) {
     EXPECT_EQ(Count("BHPWXA"), 1);
     EXPECT_EQ(Count("QUIET"), 1);  // never a no-trade day
     EXPECT_TRUE(t.Exists(dl + "15SEP98.dX"));
-    EXPECT_EQ(calls, (std::vector<std::string>{"bulletins " + data + " 15SEP98", "details"}));
+    // The day's bulletin went into the data folder's maintenance list and was
+    // taken; the details download was imported.
+    EXPECT_NE(t.ReadFile(data + "Adjust.Lst").find("NI,BHP,"), std::string::npos);
+    EXPECT_TRUE(t.Exists(dl + "15SEP98.Asx.Btx"));
+    EXPECT_TRUE(t.Exists(in + kDetailsDownloadDone));
+    EXPECT_FALSE(t.Exists(in + kDetailsDownloadName));
 
-    // An abandoned file of the own service still calls both.
-    calls.clear();
-    ctx.download.DLFile = dl + "16SEP98.d";
+    // An abandoned file of the own service still takes both.
+    request.file = dl + "16SEP98.d";
+    download("16SEP98", "NAB");
     Day("", "16SEP98.d");
     Run();
-    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_NE(t.ReadFile(data + "Adjust.Lst").find("NI,NAB,"), std::string::npos);
+    EXPECT_TRUE(t.Exists(dl + "16SEP98.Asx.Btx"));
+    EXPECT_FALSE(t.Exists(in + kDetailsDownloadName));
 }
 
 TEST_F(UpdateRunTest, WholeMarketPackages) {
@@ -344,7 +355,8 @@ TEST_F(UpdateRunTest, WholeMarketPackages) {
     EXPECT_FALSE(t.Exists(dl + "15SEP98.d"));
     EXPECT_TRUE(t.Exists(dl + "15SEP98.dsu"));
     EXPECT_EQ(ctx.shell.ChtData, "C:\\wm\\overseas\\");
-    EXPECT_EQ(ctx.download.DLFile, dl + "15SEP98.dop");
+    // The final line names the package file merged last.
+    EXPECT_EQ(status.Last(StatusLine::Step), " Data files updated with " + dl + "15SEP98.dop");
 
     // A blank folder line: nothing merged.
     t.WriteFile(ctx.shell.System + "WMPaths.lst", "C:\\wm\\equities\\\r\n");
@@ -371,7 +383,7 @@ TEST_F(UpdateRunTest, OptionsExpireOnTheDayOfTheDownload) {
     for (const char* c : {"OPTA", "OPTB", "OPTC", "HIGH"})
         t.WriteFile(folder + c + ".WDT", test::PriceDay("19980914", 1, 1, 1, 3, 10));
     const NoTradeCounts n =
-        AddNoTradeRecords(ctx, status, folder, true, "19980915", "15/9/98", {}, 2026);
+        AddNoTradeRecords(ctx.fs(), status, folder, true, "19980915", "15/9/98", {}, 2026);
     const auto names = Names(folder);
     EXPECT_EQ(Trim(names[0].Name), "**EXPIRED**");
     EXPECT_EQ(Trim(names[1].Name), "");

@@ -14,7 +14,6 @@
 
 #include "download/DownloadedFileNames.h"
 #include "download/UnfinishedDay.h"
-#include "download/UpdateLinks.h"
 #include "download/UpdateRun.h"
 #include "download/UpdateStatus.h"
 #include "platform/FileSystem.h"
@@ -108,13 +107,12 @@ void UpdateAll(Context& ctx, StatusLines& status) {
     for (auto& n : ctx.fs().ListFiles(std::string(kDl) + "*.D"))
         if (IsStandardDownloadName(n)) names.push_back(n);
     const auto entries = SortedListEntries(names, 2026);
-    const UpdateLinks links;
     UpdateTally tally;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        ctx.download.DLFile = kDl + Trim(entries[i]);
-        ctx.download.DLDate = DownloadDateOf(entries[i], "20260101");
-        ctx.download.MoreFilesFollow = i + 1 < entries.size();
-        const UpdateRunResult r = UpdateWholeMarket(ctx, status, links, tally, 2026);
+        const UpdateRequest request{kDl + Trim(entries[i]),
+                                    DownloadDateOf(entries[i], "20260101"),
+                                    i + 1 < entries.size()};
+        const UpdateRunResult r = UpdateWholeMarket(ctx, status, request, tally, 2026);
         if (r.ended || r.unfinished) return;
     }
 }

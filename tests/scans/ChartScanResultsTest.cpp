@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -186,6 +187,50 @@ TEST_F(ScanPrintTest, EveryTextStaysInsideThePrintableArea) {
                                                            ctx.busy(), p, r);
                                        }),
               std::vector<std::string>{});
+}
+
+TEST_F(ScanPrintTest, NoTextRunsIntoTheNextOnItsLine) {
+    // The titles, the headings ("Williams %R" is wider than its column at
+    // 12 points on A4 portrait) and the widest signals, at every print size
+    // the font dialog offers, on every sheet.
+    ScanReport r = Report(0);
+    for (int i = 1; i <= 60; ++i)
+        r.rows.push_back({"ABCDE", "123.456", "-10.5", "Cut OB DN", "Cut OS UP", "Cut OB DN",
+                          "Cut OS UP", "Cut OB DN"});
+    for (int size = 5; size <= 12; ++size) {
+        SCOPED_TRACE(size);
+        ctx.chartsettings.CFontSize = std::to_string(size);
+        EXPECT_EQ(test::OverlappingOnEveryPage(ctx.chartsettings,
+                                               [&](IPrinter& p) { PrintScanReport(ctx.chartsettings, ctx.taskBox(), ctx.busy(), p, r); }),
+                  std::vector<std::string>{});
+    }
+
+    // On A4 portrait what fits keeps the print size; what does not is
+    // printed smaller, at its column, and the size comes back for the next
+    // text.
+    struct Case {
+        const char* size;
+        const char* text;
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"8", "Williams %R", false}, {"8", "VORN Charting System ", false},
+        {"12", "Williams %R", true}, {"12", "VORN Charting System ", true},
+        {"12", "ROC", false},        {"12", "Last $", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.size) + " " + c.text);
+        ctx.chartsettings.CFontSize = c.size;
+        ctx.chartsettings.Orient = 1;
+        test::PagePrinter p(test::kA4);
+        PrintScanReport(ctx.chartsettings, ctx.taskBox(), ctx.busy(), p, r);
+        const auto prints = p.Calls("Print");
+        const auto it = std::find_if(prints.begin(), prints.end(),
+                                     [&](const auto& call) { return call.text == c.text; });
+        ASSERT_NE(it, prints.end());
+        EXPECT_EQ(it->font.size < std::stod(c.size), c.smaller) << it->font.size;
+        EXPECT_EQ(std::next(it)->font.size, std::stod(c.size));
+    }
 }
 
 // The Print button over a report, each copy on a printer of its own.

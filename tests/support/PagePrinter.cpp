@@ -47,8 +47,21 @@ void PagePrinter::Check(const std::string& what, double x1, double y1, double x2
 
 void PagePrinter::Print(const std::string& text) {
     const double x = CurrentX(), y = CurrentY();
-    if (!text.empty()) Check('"' + text + '"', x, y, x + TextWidth(text), y + TextHeight(text));
+    if (!text.empty()) {
+        const double right = x + TextWidth(text), bottom = y + TextHeight(text);
+        Check('"' + text + '"', x, y, right, bottom);
+        for (const Placed& p : page_)
+            if (x < p.right && p.left < right && y < p.bottom && p.top < bottom)
+                overlapping.push_back('"' + (p.left <= x ? p.text : text) + "\" runs into \"" +
+                                      (p.left <= x ? text : p.text) + '"');
+        page_.push_back({text, x, y, right, bottom});
+    }
     RecordingPicture::Print(text);
+}
+
+void PagePrinter::NewPage() {
+    page_.clear();
+    RecordingPicture::NewPage();
 }
 
 void PagePrinter::Line(double x1, double y1, double x2, double y2, Colour c) {
@@ -61,8 +74,14 @@ void PagePrinter::Box(double x1, double y1, double x2, double y2, Colour c) {
     RecordingPicture::Box(x1, y1, x2, y2, c);
 }
 
-std::vector<std::string> OutsideOnEveryPage(ChartSettingsState& cs,
-                                            const std::function<void(IPrinter&)>& print) {
+namespace {
+
+// Prints with `print` on A4 and Letter, portrait and landscape, without and
+// with the default list margins, and returns what `notes` took from each
+// printer, each noted with its page.
+std::vector<std::string> OnEveryPage(
+    ChartSettingsState& cs, const std::function<void(IPrinter&)>& print,
+    const std::function<const std::vector<std::string>&(const PagePrinter&)>& notes) {
     std::vector<std::string> found;
     for (const Paper& paper : {kA4, kLetter})
         for (const int orient : {1, 2})
@@ -80,9 +99,22 @@ std::vector<std::string> OutsideOnEveryPage(ChartSettingsState& cs,
                 const std::string page = std::string(paper.name) +
                                          (landscape ? " landscape" : " portrait") +
                                          (defaultMargins ? ", default margins: " : ": ");
-                for (const std::string& o : p.outside) found.push_back(page + o);
+                for (const std::string& o : notes(p)) found.push_back(page + o);
             }
     return found;
+}
+
+}  // namespace
+
+std::vector<std::string> OutsideOnEveryPage(ChartSettingsState& cs,
+                                            const std::function<void(IPrinter&)>& print) {
+    return OnEveryPage(cs, print, [](const PagePrinter& p) -> const auto& { return p.outside; });
+}
+
+std::vector<std::string> OverlappingOnEveryPage(ChartSettingsState& cs,
+                                                const std::function<void(IPrinter&)>& print) {
+    return OnEveryPage(cs, print,
+                       [](const PagePrinter& p) -> const auto& { return p.overlapping; });
 }
 
 }  // namespace vorn::test

@@ -33,11 +33,14 @@ public:
     // What reached outside the printable area: the text (or "Line", "Box")
     // with where it lay, in twips of the printable area.
     std::vector<std::string> outside;
+    // Texts of one page that run into each other: "A" runs into "B".
+    std::vector<std::string> overlapping;
 
     void SetOrientation(Orientation o) override;
     void Print(const std::string& text) override;
     void Line(double x1, double y1, double x2, double y2, Colour c) override;
     void Box(double x1, double y1, double x2, double y2, Colour c) override;
+    void NewPage() override;
 
 private:
     void Turn(Orientation o);
@@ -46,6 +49,11 @@ private:
 
     Paper paper_;
     double margin_;
+    struct Placed {
+        std::string text;
+        double left, top, right, bottom;
+    };
+    std::vector<Placed> page_;  // the texts of the page being printed
 };
 
 // Prints with `print` on A4 and Letter, portrait and landscape (cs.Orient
@@ -54,5 +62,10 @@ private:
 // Returns what reached outside the printable area, each noted with its page.
 std::vector<std::string> OutsideOnEveryPage(ChartSettingsState& cs,
                                             const std::function<void(IPrinter&)>& print);
+
+// Prints with `print` on the same sheets and margins as OutsideOnEveryPage
+// and returns the texts that ran into each other, each noted with its page.
+std::vector<std::string> OverlappingOnEveryPage(ChartSettingsState& cs,
+                                                const std::function<void(IPrinter&)>& print);
 
 }  // namespace vorn::test

@@ -21,6 +21,7 @@
 #include "download/DownloadedFileNames.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
+#include "platform/FileSystem.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
 #include "settings/WMPaths.h"
@@ -38,11 +39,13 @@ int ThisYear() {
     return std::stoi(TodayYmd().substr(0, 4));
 }
 
-// Makes the program folder current; failures are passed over.
+// Makes the program folder current when it can. A failure is of no account:
+// the program reaches every file by its full name.
 void ProgramFolderCurrent(Context& ctx) {
     try {
         ChDir(ctx, WithoutFinalSlash(ctx.shell.System));
     } catch (const VbError&) {
+        // the current folder stays as it was
     }
 }
 
@@ -99,8 +102,8 @@ DLList::DLList(Context& ctx, UpdateLinks links, QWidget* parent)
     : QWidget(parent), ctx_(ctx), links_(std::move(links)) {
     setObjectName(QStringLiteral("DLList"));
     setWindowTitle(QString::fromLatin1(kCaption));
-    run = [](Context& c, IUpdateStatus& s, const UpdateLinks& l, UpdateTally& t) {
-        return UpdateWholeMarket(c, s, l, t, ThisYear());
+    run = [](Context& c, IUpdateStatus& s, const UpdateRequest& r, UpdateTally& t) {
+        return UpdateWholeMarket(c, s, r, t, ThisYear());
     };
 
     auto label = [this](const char* name, const char* text = "") {
@@ -224,7 +227,7 @@ void DLList::Form_Load() {
     s.HelpContext = "323";
     Label5->setText(ToQString(Trim(s.ChtData)));
     Label4->setText(ToQString(Trim(s.DLPath)));
-    if (s.DataService >= 2 && s.DataService <= 5 && !s.UpdateAll)
+    if (MayKeepToUpdateList(s.Service()) && !s.UpdateAll)
         setWindowTitle(QString::fromLatin1(kSelectedCaption));
     const DownloadListing listing = CheckDLFileNames(ctx_, ThisYear());
     List1->clear();
@@ -246,7 +249,7 @@ void DLList::List1_Click() {
     if (!item) return;
     const std::string entry = FromQString(item->text());
     Label3->setText(ToQString(entry));
-    ctx_.download.DLFile = Trim(ctx_.shell.DLPath) + Trim(entry);
+    chosenFile_ = Trim(ctx_.shell.DLPath) + Trim(entry);
     SetButtons(!running_);
 }
 
@@ -263,8 +266,8 @@ void DLList::SetStageColour(bool working) {
     Label2->repaint();
 }
 
-UpdateRunResult DLList::UpdateChosen(bool moreFilesFollow) {
-    ctx_.download.MoreFilesFollow = moreFilesFollow;
+UpdateRunResult DLList::UpdateChosen(const std::string& entry, bool moreFilesFollow) {
+    const UpdateRequest request{chosenFile_, DownloadDateOf(entry, TodayYmd()), moreFilesFollow};
     SetStageColour(true);
     ProgressBar1->setVisible(true);
     SetButtons(false);
@@ -274,7 +277,7 @@ UpdateRunResult DLList::UpdateChosen(bool moreFilesFollow) {
     try {
         RepaintingMessages messages(ctx_.messages(), *window());
         const MessagesDuring during(ctx_, messages);
-        r = run(ctx_, *this, links_, tally_);
+        r = run(ctx_, *this, request, tally_);
     } catch (...) {
         running_ = false;
         ctx_.busy().SetBusy(false);
@@ -306,9 +309,8 @@ void DLList::AfterRun(const UpdateRunResult& r) {
 
 void DLList::Command1_Click() {
     if (!List1->currentItem()) return;
-    ctx_.download.DLDate = DownloadDateOf(FromQString(Label3->text()), TodayYmd());
     tally_ = {};
-    UpdateChosen(false);
+    UpdateChosen(FromQString(Label3->text()), false);
 }
 
 void DLList::Command3_Click() {
@@ -337,8 +339,8 @@ void DLList::Command3_Click() {
         }
         List1->setCurrentRow(i);
         List1_Click();
-        ctx_.download.DLDate = DownloadDateOf(FromQString(List1->item(i)->text()), TodayYmd());
-        const UpdateRunResult r = UpdateChosen(i < List1->count() - 1);
+        const UpdateRunResult r =
+            UpdateChosen(FromQString(List1->item(i)->text()), i < List1->count() - 1);
         // A later day is not merged over one left unfinished.
         if (r.ended || r.unfinished) {
             stopped = true;
@@ -367,10 +369,12 @@ void DLList::Command4_Click() {
     const std::string f = item ? FromQString(item->text()) : std::string();
     if (ctx_.messages().MsgBox("Remove " + f, mb::YesNo, "Remove Date") != mb::Yes) return;
     if (item) {
-        try {
-            const std::string file = Trim(ctx_.shell.DLPath) + Trim(f);
-            if (ctx_.fs().FileExists(file)) ctx_.fs().Remove(file);
-        } catch (const VbError&) {
+        // A file that cannot be removed is named and keeps its entry.
+        const std::string file = Trim(ctx_.shell.DLPath) + Trim(f);
+        if (!RemoveIfPresent(ctx_.fs(), file)) {
+            ctx_.messages().MsgBox(file + " could not be removed.", mb::OKOnly + mb::Exclamation,
+                                   "Remove Date");
+            return;
         }
         delete List1->takeItem(List1->row(item));
     }
@@ -389,9 +393,9 @@ void DLList::Command2_Click() {
     HideWindow();
     if (ctx_.download.AdjustItemsAdded) {
         std::string folder;
-        if (s.DataService == 1) {
+        if (s.Service() == DataService::OwnMainFiles) {
             folder = s.ChtData;
-        } else if (s.DataService == 3) {
+        } else if (s.Service() == DataService::WholeMarket) {
             folder = ReadWMPaths(ctx_).lines[0];
             s.WMEquitiesPath = folder;
         }

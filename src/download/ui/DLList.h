@@ -50,9 +50,12 @@ public:
     void Command3_Click();  // Update All
     void Command4_Click();  // Remove Date
 
+    // The chosen entry's file (full name): what "Update 1 Day" merges.
+    const std::string& ChosenFile() const { return chosenFile_; }
+
     // The update run; tests put their own in its place.
-    using Run =
-        std::function<UpdateRunResult(Context&, IUpdateStatus&, const UpdateLinks&, UpdateTally&)>;
+    using Run = std::function<UpdateRunResult(Context&, IUpdateStatus&, const UpdateRequest&,
+                                              UpdateTally&)>;
     Run run;
 
 protected:
@@ -60,7 +63,8 @@ protected:
 
 private:
     void Form_Load();
-    UpdateRunResult UpdateChosen(bool moreFilesFollow);
+    // Runs the update over the chosen entry (its text as listed).
+    UpdateRunResult UpdateChosen(const std::string& entry, bool moreFilesFollow);
     void AfterRun(const UpdateRunResult& r);
     void SetButtons(bool enabled);
     void SetStageColour(bool working);
@@ -77,6 +81,7 @@ private:
     Context& ctx_;
     UpdateLinks links_;
     UpdateTally tally_;
+    std::string chosenFile_;
     QElapsedTimer painted_;
     bool running_ = false;
     bool updatingAll_ = false;

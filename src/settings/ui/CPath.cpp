@@ -133,7 +133,8 @@ void CPath::Form_Load() {
         showFolders();
         defaultsChosen = true;
     }
-    Command3->setVisible(s.DataService == 2 || s.DataService == 3);
+    Command3->setVisible(s.Service() == DataService::Bourse ||
+                         s.Service() == DataService::WholeMarket);
     changed_ = defaultsChosen;
 }
 

@@ -13,8 +13,6 @@
 #include "datafiles/ui/ChartListMenu.h"
 #include "datafiles/ui/DataFilesMenu.h"
 #include "details/ui/DetailsMenu.h"
-#include "download/Bulletins.h"
-#include "download/SecurityDetailsImport.h"
 #include "download/UpdateLinks.h"
 #include "download/ui/DLList.h"
 #include "download/ui/DownloadMenu.h"
@@ -30,16 +28,11 @@ namespace vorn {
 
 namespace {
 
-// The steps and windows of other areas the downloaded-data update reaches:
-// the bulletin step and the details import at the end of its run, and the
-// maintenance list its Close opens. Empty links are passed over.
+// The window of another area the downloaded-data update reaches: the
+// maintenance list its Close opens.
 UpdateLinks UpdateLinksOf(Context& ctx, Main& main) {
     UpdateLinks links;
-    links.UpdateAdjustmentsList = UpdateAdjustmentsList;
     links.ShowAdjList = [&ctx, &main] { ShowAdjList(ctx, main); };
-    links.ImportSecurityDetails = [](Context& c, IUpdateStatus& status) {
-        ImportSecurityDetails(c, status);
-    };
     return links;
 }
 

@@ -10,6 +10,7 @@
 #include "download/ui/DLList.h"
 #include "platform/qt/QtConvert.h"
 #include "support/FakeMainWindow.h"
+#include "support/FileChangeFaults.h"
 #include "support/TestContext.h"
 #include "support/qt/WindowChecks.h"
 
@@ -48,7 +49,7 @@ TEST_F(DLListTest, LoadsTheListAndPassesTheWindowChecks) {
     ASSERT_EQ(w.List1->count(), 2);
     EXPECT_EQ(FromQString(w.List1->item(0)->text()), "15SEP98.d  ");
     EXPECT_EQ(Text(w.Label3), "15SEP98.d  ");
-    EXPECT_EQ(ctx.download.DLFile, dl + "15SEP98.d");
+    EXPECT_EQ(w.ChosenFile(), dl + "15SEP98.d");
     EXPECT_FALSE(ctx.download.AdjustItemsAdded);
     EXPECT_FALSE(main.MenuEnabled("mnuFile"));  // locked while the window is open
     EXPECT_TRUE(test::FrameOnScreen(w));
@@ -73,10 +74,10 @@ TEST_F(DLListTest, UpdateAllRunsEachEntryInOrder) {
     DLList w(ctx, Links());
     w.show();
     std::vector<std::tuple<std::string, std::string, bool>> calls;
-    w.run = [&](Context& c, IUpdateStatus&, const UpdateLinks&, UpdateTally&) {
-        calls.emplace_back(c.download.DLFile, c.download.DLDate, c.download.MoreFilesFollow);
+    w.run = [&](Context&, IUpdateStatus&, const UpdateRequest& q, UpdateTally&) {
+        calls.emplace_back(q.file, q.date, q.moreFilesFollow);
         UpdateRunResult r;
-        r.finished = !c.download.MoreFilesFollow;
+        r.finished = !q.moreFilesFollow;
         r.removeEntry = r.finished;
         return r;
     };
@@ -94,7 +95,7 @@ TEST_F(DLListTest, CancelStopsUpdateAllBetweenFiles) {
     DLList w(ctx, Links());
     w.show();
     int runs = 0;
-    w.run = [&](Context&, IUpdateStatus&, const UpdateLinks&, UpdateTally&) {
+    w.run = [&](Context&, IUpdateStatus&, const UpdateRequest&, UpdateTally&) {
         if (++runs == 1) {
             w.close();  // the close box during the pass asks it to stop
             EXPECT_TRUE(w.isVisible());
@@ -116,10 +117,10 @@ TEST_F(DLListTest, ADayLeftUnfinishedStaysListedAndStopsUpdateAll) {
     DLList w(ctx, Links());
     w.show();
     int runs = 0;
-    w.run = [&](Context& c, IUpdateStatus&, const UpdateLinks&, UpdateTally&) {
+    w.run = [&](Context&, IUpdateStatus&, const UpdateRequest& q, UpdateTally&) {
         UpdateRunResult r;
         r.unfinished = ++runs >= 2;
-        r.finished = !c.download.MoreFilesFollow || r.unfinished;
+        r.finished = !q.moreFilesFollow || r.unfinished;
         return r;
     };
     w.Command3->click();
@@ -143,9 +144,9 @@ TEST_F(DLListTest, UpdateOneDayRemovesTheMergedEntry) {
     DLList w(ctx, Links());
     w.show();
     int runs = 0;
-    w.run = [&](Context& c, IUpdateStatus& s, const UpdateLinks&, UpdateTally&) {
+    w.run = [&](Context&, IUpdateStatus& s, const UpdateRequest& q, UpdateTally&) {
         ++runs;
-        EXPECT_FALSE(c.download.MoreFilesFollow);
+        EXPECT_FALSE(q.moreFilesFollow);
         EXPECT_FALSE(w.Command2->isEnabled());  // the buttons wait for the run
         s.Show(StatusLine::Step, " Data files updated with x");
         UpdateRunResult r;
@@ -180,7 +181,7 @@ TEST_F(DLListTest, TheRunsQuestionIsPaintedOverAndTheLastLineShowsTheWholeFile) 
     w.installEventFilter(&counter);
     const std::string last = " Data files updated with " + dl + "02JAN04.D";
     int paintsAfterAnswer = -1;
-    w.run = [&](Context& c, IUpdateStatus& s, const UpdateLinks&, UpdateTally&) {
+    w.run = [&](Context& c, IUpdateStatus& s, const UpdateRequest&, UpdateTally&) {
         const int before = counter.paints;
         c.messages().MsgBox("Replace ?", mb::OKCancel, "Update");
         paintsAfterAnswer = counter.paints - before;  // painted before the run goes on
@@ -213,6 +214,21 @@ TEST_F(DLListTest, RemoveDateAsksFirst) {
     EXPECT_EQ(w.List1->count(), 1);
     EXPECT_FALSE(t.Exists(dl + "02JAN04.D"));
     EXPECT_EQ(Text(w.Label3), "03JAN04.D  ");
+}
+
+TEST_F(DLListTest, ADateThatCannotBeRemovedIsNamedAndStaysListed) {
+    for (const char* f : {"02JAN04.D", "03JAN04.D"}) t.WriteFile(dl + f, "x");
+    DLList w(ctx, Links());
+    t.messages.Answer(mb::Yes);
+    {
+        test::FailingFileChange fail(1);
+        w.Command4->click();
+        ASSERT_TRUE(fail.failed());
+    }
+    EXPECT_EQ(t.messages.shown.back().text, dl + "02JAN04.D could not be removed.");
+    EXPECT_EQ(t.messages.shown.back().title, "Remove Date");
+    EXPECT_EQ(w.List1->count(), 2);
+    EXPECT_TRUE(t.Exists(dl + "02JAN04.D"));
 }
 
 TEST_F(DLListTest, CloseAnnouncesNewMaintenanceItems) {
