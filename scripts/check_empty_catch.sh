@@ -8,7 +8,7 @@
 # list below, of folders still being cleaned) are not checked.
 set -euo pipefail
 src=${1:-"$(dirname "$0")/../src"}
-skip=${CHECK_EMPTY_CATCH_SKIP-"download adjust names"}
+skip=${CHECK_EMPTY_CATCH_SKIP-"adjust names"}
 cd "$src"
 
 prune=()
