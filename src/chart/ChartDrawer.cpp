@@ -289,6 +289,7 @@ void CloseQuietly(DrawingRecord& rec) {
     try {
         rec.Close();
     } catch (const std::exception&) {
+        // Closed after a failed drawing: that failure is the one reported.
     }
 }
 
@@ -323,6 +324,8 @@ PrintedPlacement PlacePrintedChart(PrintedPlacement cs, IPrinter& printer, doubl
         cs.SW = cs.PrintPageWidth;
         cs.SH = cs.PrintPageHeight;
     } catch (const std::exception&) {
+        // A page beyond the numbers, or a printer that stopped answering: the
+        // placement stays as far as it got; printing reports the printer.
     }
     return cs;
 }
@@ -339,6 +342,7 @@ PrintedPlacement PrintPlacement(PrintedPlacement from, PlacementRule rule,
         const PrintedSize s = size();
         return PlacePrintedChart(from, *p, s.width, s.height);
     } catch (const std::exception&) {
+        // No printer to ask: the chart stays unplaced; printing reports the printer.
     }
     return from;
 }

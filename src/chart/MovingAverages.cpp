@@ -64,6 +64,7 @@ void DrawChartAverages(ChartDrawing& d) {
                             cs.exponentialAverages);
         }
     } catch (const VbError&) {
+        // the averages end where they failed; the chart is drawn on
     }
 }
 

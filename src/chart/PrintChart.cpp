@@ -5,6 +5,7 @@
 #include "chart/DrawingRecord.h"
 #include "common/Context.h"
 #include "common/ErrorMessages.h"
+#include "common/ListReport.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Progress.h"
@@ -219,6 +220,9 @@ void PrintChart(Context& ctx, IPrintingWindow& frm, IPrinter& printer, ChartPict
     auto& cs = ctx.chartsettings;
     const auto& cw = ctx.chartwin;
     CaptionGuard caption(frm, "PRINTING - WAIT");
+    // A failure before the replay passes to the caller with the document
+    // ended, and the pages printed so far going out.
+    PrintDocument document(printer, FailedDocument::KeptAsPrinted);
     if (cs.Orient == 1 || cs.Orient == 2)
         printer.SetOrientation(cs.Orient == 2 ? IPrinter::Orientation::Landscape
                                               : IPrinter::Orientation::Portrait);
@@ -248,7 +252,7 @@ void PrintChart(Context& ctx, IPrintingWindow& frm, IPrinter& printer, ChartPict
     } catch (const VbError& e) {
         failure = e;
     }
-    printer.EndDoc();
+    document.Finish();
     busy.reset();
     if (!failure) return;
     if (failure->number() == err::InvalidPropertyValue) {

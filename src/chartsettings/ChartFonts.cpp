@@ -1,10 +1,11 @@
 #include "chartsettings/ChartFonts.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "chartsettings/SettingsEntry.h"
 #include "common/ChartWindow.h"
 #include "common/Context.h"
-#include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "settings/ChartFont.h"
@@ -15,12 +16,16 @@ namespace vorn {
 
 namespace {
 
-// Shows a font in its sample: name, then size (a size that is no number
-// stops here), then the caption.
-void ShowSample(FontSample& sample, const std::string& name, const std::string& size) {
+// Shows a font in its sample: name, then size, then the caption. A size that
+// is no number stops after the name and gives false.
+bool ShowSample(FontSample& sample, const std::string& name, const std::string& size) {
     sample.fontName = name;
-    sample.size = CSng(size);
+    const std::optional<double> number = TryCDbl(size);
+    const std::optional<float> single = number ? SingleOf(*number) : std::nullopt;
+    if (!single) return false;
+    sample.size = *single;
     sample.caption = name;
+    return true;
 }
 
 // The font dialog for one of the two fonts. Returns the font chosen, its
@@ -56,11 +61,8 @@ void ChartFontsDialog::Open() {
     auto& cs = ctx_.chartsettings;
     if (Trim(cs.CFont).empty()) ReadChartFonts(ctx_);
     // A stored size that is no number ends the showing quietly.
-    try {
-        ShowSample(Font1Sample, cs.CFont, cs.CFontSize);
+    if (ShowSample(Font1Sample, cs.CFont, cs.CFontSize))
         ShowSample(Font2Sample, cs.SFont, cs.SFontSize);
-    } catch (const VbError&) {
-    }
     ListAllFonts = false;
     Changed();
 }
@@ -74,10 +76,7 @@ void ChartFontsDialog::SelectFont1() {
     }
     cs.CFontBold = false;
     cs.CFontItalic = false;
-    try {
-        ShowSample(Font1Sample, cs.CFont, cs.CFontSize);
-    } catch (const VbError&) {
-    }
+    ShowSample(Font1Sample, cs.CFont, cs.CFontSize);
     Changed();
 }
 
@@ -88,10 +87,7 @@ void ChartFontsDialog::SelectFont2() {
         cs.SFont = font->name;
         cs.SFontSize = CStr(static_cast<float>(font->size));
     }
-    try {
-        ShowSample(Font2Sample, cs.SFont, cs.SFontSize);
-    } catch (const VbError&) {
-    }
+    ShowSample(Font2Sample, cs.SFont, cs.SFontSize);
     Changed();
 }
 

@@ -130,6 +130,7 @@ void ChartPageSetup::Reset() {
         }
         Changed();
     } catch (const VbError&) {
+        // a page or chart beyond the numbers: the picture stays as far as it got
     }
 }
 

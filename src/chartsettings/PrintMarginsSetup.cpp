@@ -176,6 +176,7 @@ void PrintMarginsSetup::BeforeClose() {
         if (windowHeight > 0) cs.PPBot = static_cast<float>(bottom / windowHeight);
         if (windowWidth > 0) cs.PPRht = static_cast<float>(right / windowWidth);
     } catch (const VbError&) {
+        // a margin beyond the numbers keeps its value; those before it are taken
     }
     WriteIni(ctx_, "CHTPage", "PPTop", CStr(cs.PPTop));
     WriteIni(ctx_, "CHTPage", "PPBot", CStr(cs.PPBot));

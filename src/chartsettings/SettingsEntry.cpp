@@ -8,30 +8,20 @@
 namespace vorn {
 
 std::optional<double> LeadingNumber(std::string_view text) {
-    try {
-        const double v = Val(text);
-        if (std::isfinite(v)) return v;
-    } catch (const VbError&) {
-    }
+    const std::optional<double> v = TryVal(text);
+    if (v && std::isfinite(*v)) return v;
     return std::nullopt;
 }
 
 std::optional<double> WholeTextNumber(std::string_view text) {
     if (!IsNumeric(text)) return std::nullopt;
-    try {
-        const double v = CDbl(text);
-        if (std::isfinite(v)) return v;
-    } catch (const VbError&) {
-    }
+    const std::optional<double> v = TryCDbl(text);
+    if (v && std::isfinite(*v)) return v;
     return std::nullopt;
 }
 
 std::optional<std::int16_t> WholeNumber16(double v) {
-    try {
-        return CInt(v);
-    } catch (const VbError&) {
-        return std::nullopt;
-    }
+    return TryCInt(v);
 }
 
 std::optional<std::int16_t> LeadingWholeNumber(std::string_view text) {

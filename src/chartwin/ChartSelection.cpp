@@ -484,12 +484,10 @@ void ChartSelection::ChangeFolder() {
     auto& cw = ctx_.chartwin;
     cw.ListNo = kFullList;
     cw.ListTitle.clear();
-    // The selection loads again from the new folder's name file.
-    try {
-        Open();
-        OnActivated();
-    } catch (const std::exception&) {
-    }
+    // The selection loads again from the new folder's name file (a load
+    // that fails says so; anything else reaches the window's guarded entry).
+    Open();
+    OnActivated();
 }
 
 void ChartSelection::SetDefaults() {

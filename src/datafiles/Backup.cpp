@@ -28,8 +28,10 @@ void ReportUnusableNames(Context& ctx, const std::vector<std::string>& names) {
     ctx.messages().MsgBox(text, mb::OKOnly + mb::Exclamation, std::string(kCopyFiles));
 }
 
-// Makes a folder current; on a missing folder reports and creates it (a
-// failed creation is passed over, as is every other error).
+// Makes a folder current; on a missing folder reports and creates it. A
+// failed creation says so, naming the folder, and the copy goes on to ask
+// (its first file then ends it); every other error is passed over, for the
+// copy answers it.
 void MakeCurrentOrCreate(Context& ctx, const std::string& bare) {
     try {
         ChDir(ctx, bare);
@@ -38,7 +40,10 @@ void MakeCurrentOrCreate(Context& ctx, const std::string& bare) {
         ctx.messages().MsgBox("Directory not found - creating " + bare);
         try {
             ctx.fs().MakeFolder(bare);
-        } catch (const VbError&) {
+        } catch (const VbError& failed) {
+            ctx.messages().MsgBox("Directory " + bare + " cannot be created (" +
+                                      ErrorDescription(failed.number()) + ")",
+                                  mb::OKOnly + mb::Exclamation, std::string(kCopyFiles));
         }
     }
 }

@@ -89,11 +89,11 @@ void RenumberList(Context& ctx, const std::string& folder, int list, const CodeI
     if (kept.empty()) return;
 
     // The renumbered list replaces the old one in one step; a failure leaves
-    // the old list whole, and is named at the end.
+    // the old list, is named at the end and the run goes on.
     try {
         WriteChartList(ctx.fs(), path, kept);
     } catch (const VbError& e) {
-        refused.push_back(path + " could not be written (" + ErrorDescription(e.number()) + ")");
+        refused.push_back(path + " cannot be written (" + ErrorDescription(e.number()) + ")");
     }
 }
 

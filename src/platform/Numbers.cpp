@@ -256,6 +256,30 @@ bool CBool(std::string_view text) {
     return CDbl(text) != 0;
 }
 
+std::optional<double> TryVal(std::string_view text) {
+    try {
+        return Val(text);
+    } catch (const VbError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<double> TryCDbl(std::string_view text) {
+    try {
+        return CDbl(text);
+    } catch (const VbError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<bool> TryCBool(std::string_view text) {
+    try {
+        return CBool(text);
+    } catch (const VbError&) {
+        return std::nullopt;
+    }
+}
+
 std::string Str(float v) {
     std::string s = GeneralForm(static_cast<double>(v), 7);
     return s[0] == '-' ? s : " " + s;

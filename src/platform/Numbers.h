@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -73,6 +74,23 @@ double CDbl(std::string_view text);
 // The flag conversion of a text ("True"/"False" regardless of case, or a
 // number: non-zero is True); anything else throws VbError 13.
 bool CBool(std::string_view text);
+
+// The conversions above where a text or value that does not convert is of
+// no account to the caller (a stored value that leaves its field as it was):
+// nothing in place of the error.
+std::optional<double> TryVal(std::string_view text);
+std::optional<double> TryCDbl(std::string_view text);
+std::optional<bool> TryCBool(std::string_view text);
+inline std::optional<std::int16_t> TryCInt(double v) {
+    const double r = RoundHalfEven(v);
+    if (!(r >= -32768.0 && r <= 32767.0)) return std::nullopt;
+    return static_cast<std::int16_t>(r);
+}
+inline std::optional<std::int32_t> TryCLng(double v) {
+    const double r = RoundHalfEven(v);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) return std::nullopt;
+    return static_cast<std::int32_t>(r);
+}
 
 // General numeric text form (the old Str$): at most 7 significant digits for
 // a single, 15 for a double; no trailing zeros; no zero before the point of a

@@ -6,7 +6,7 @@
 #include "common/Context.h"
 #include "common/RowDeletion.h"
 #include "datafiles/PriceFile.h"
-#include "platform/Errors.h"
+#include "platform/FileSystem.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
@@ -40,11 +40,7 @@ void SortGridRows(Context& ctx, IPriceGrid& grid) {
 
     RewritePriceFile(ctx.fs(), ctx.shell.ChtData + kSortWorkFile, sorted);
     const std::string spare = ctx.shell.ChtData + kSortSpareFile;
-    try {
-        if (ctx.fs().FileExists(spare)) ctx.fs().Remove(spare);
-    } catch (const VbError&) {
-        // a stale work file that cannot go does not stop the sort
-    }
+    RemoveIfPresent(ctx.fs(), spare);  // a stale work file that cannot go does not stop the sort
     box.SetValue(80);
 
     grid.Refill(sorted);

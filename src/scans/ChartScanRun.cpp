@@ -7,7 +7,6 @@
 #include "common/Context.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
-#include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
@@ -108,11 +107,7 @@ ScanOutcome RunChartScan(Context& ctx, const ScanCriteria& c, const ScanPeriods&
             const std::string_view date(
                 tail.data() + tail.size() - kPriceRecordLength + pricefield::Date,
                 pricefield::DateWidth);
-            double dateValue = 0;
-            try {
-                dateValue = Val(date);
-            } catch (const VbError&) {
-            }
+            const double dateValue = TryVal(date).value_or(0);
             if (dateValue > latestValue) {
                 latestValue = dateValue;
                 latest = std::string(date);

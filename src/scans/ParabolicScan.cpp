@@ -4,7 +4,6 @@
 
 #include "common/Context.h"
 #include "datafiles/ChartLists.h"
-#include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
@@ -32,13 +31,7 @@ Scan3Check CheckScan3Selections(const Scan3Selections& s) {
         !r.TakePriceRange(s.minPrice, s.maxPrice, c.PriceRangeOn, c.MinPrice, c.MaxPrice))
         return r;
     if (s.category) {
-        double v = -1;
-        if (IsNumeric(s.categoryNo)) {
-            try {
-                v = CDbl(s.categoryNo);
-            } catch (const VbError&) {
-            }
-        }
+        const double v = IsNumeric(s.categoryNo) ? TryCDbl(s.categoryNo).value_or(-1) : -1;
         // Categories are whole numbers: a fraction matches none.
         if (!(v >= 0 && v < 100))
             return r.Refuse("Invalid Category", "Category Selected", Scan3Box::CategoryNo);

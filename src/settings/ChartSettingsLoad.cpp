@@ -45,35 +45,25 @@ const IndicatorKey kAverages[] = {
 // The leading number of a stored value into a field; a value the field
 // cannot hold leaves it as it was.
 void ReadInt16(const Context& ctx, const char* section, const char* key, std::int16_t& out) {
-    try {
-        out = CInt(Val(ReadIni(ctx, section, key)));
-    } catch (const VbError&) {
-    }
+    if (const std::optional<double> v = TryVal(ReadIni(ctx, section, key)))
+        out = TryCInt(*v).value_or(out);
 }
 
 void ReadInt32(const Context& ctx, const char* section, const char* key, std::int32_t& out) {
-    try {
-        out = CLng(Val(ReadIni(ctx, section, key)));
-    } catch (const VbError&) {
-    }
+    if (const std::optional<double> v = TryVal(ReadIni(ctx, section, key)))
+        out = TryCLng(*v).value_or(out);
 }
 
 // A number beyond the double range ("1E+999") cannot be read: it is refused
 // as a value the field cannot hold.
 void ReadSingle(const Context& ctx, const char* section, const char* key, float& out) {
-    try {
-        double v = Val(ReadIni(ctx, section, key));
-        if (std::isfinite(v) && std::fabs(v) <= FLT_MAX) out = static_cast<float>(v);
-    } catch (const VbError&) {
-    }
+    const std::optional<double> v = TryVal(ReadIni(ctx, section, key));
+    if (v && std::isfinite(*v) && std::fabs(*v) <= FLT_MAX) out = static_cast<float>(*v);
 }
 
 void ReadNumber(const Context& ctx, const char* section, const char* key, double& out) {
-    try {
-        double v = Val(ReadIni(ctx, section, key));
-        if (std::isfinite(v)) out = v;
-    } catch (const VbError&) {
-    }
+    const std::optional<double> v = TryVal(ReadIni(ctx, section, key));
+    if (v && std::isfinite(*v)) out = *v;
 }
 
 // A flag stored as "True"/"False" or a number; missing gives False, any
@@ -84,10 +74,7 @@ void ReadFlag(const Context& ctx, const char* section, const char* key, bool& ou
         out = false;
         return;
     }
-    try {
-        out = CBool(text);
-    } catch (const VbError&) {
-    }
+    out = TryCBool(text).value_or(out);
 }
 
 void ReadAverages(Context& ctx) {

@@ -92,10 +92,14 @@ void SaveColours(Context& ctx) {
     lines.reserve(kColourEntries);
     for (int i = 0; i < kColourEntries; ++i)
         lines.push_back(CStr(static_cast<std::int32_t>(ctx.shell.ChartColours[i])));
+    // The file is replaced in one step: a failure leaves the old one whole.
+    const std::string path = ctx.shell.System + kColourFile;
     try {
-        WriteTextLines(ctx.fs(), ctx.shell.System + kColourFile, lines);
-    } catch (const std::exception&) {
-        // the old file stays; no message
+        WriteTextLines(ctx.fs(), path, lines);
+    } catch (const VbError& e) {
+        ctx.messages().MsgBox("The colours could not be saved: " + path + " (" +
+                                  ErrorDescription(e.number()) + ")",
+                              mb::OKOnly + mb::Exclamation, std::string("Colours"));
     }
 }
 

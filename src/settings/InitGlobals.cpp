@@ -26,6 +26,9 @@ void CarryOn(F&& step) {
     } catch (const EndProgram&) {
         throw;
     } catch (const std::exception&) {
+        // The start goes on with the values as far as they got: a folder
+        // left unset or uncreated is reported where it is used, the built-in
+        // colours stand in for a table that could not be read.
     }
 }
 

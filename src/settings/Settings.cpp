@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "common/Context.h"
+#include "platform/Errors.h"
 #include "platform/Profile.h"
 #include "platform/Text.h"
 
@@ -53,6 +54,23 @@ std::string GetSetting(const Context& ctx, const std::string& key, const std::st
 
 void SaveSetting(const Context& ctx, const std::string& key, const std::string& value) {
     ctx.store().SaveSetting(ctx.shell.RegAppName, ctx.shell.RegSection, key, value);
+}
+
+std::string GetSettingOr(const Context& ctx, const std::string& key, const std::string& def) {
+    try {
+        return GetSetting(ctx, key, def);
+    } catch (const VbError&) {
+        return def;
+    }
+}
+
+bool TrySaveSetting(const Context& ctx, const std::string& key, const std::string& value) {
+    try {
+        SaveSetting(ctx, key, value);
+    } catch (const VbError&) {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace vorn

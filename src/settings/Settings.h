@@ -36,5 +36,10 @@ std::string GetWinDir(const Context& ctx);
 // The per-user store under RegAppName / RegSection.
 std::string GetSetting(const Context& ctx, const std::string& key, const std::string& def);
 void SaveSetting(const Context& ctx, const std::string& key, const std::string& value);
+// The same for a window's convenience values (its column widths, its last
+// choices), where a store that cannot be read or written is of no account:
+// reading gives `def`; writing keeps the old value and returns false.
+std::string GetSettingOr(const Context& ctx, const std::string& key, const std::string& def);
+bool TrySaveSetting(const Context& ctx, const std::string& key, const std::string& value);
 
 }  // namespace vorn

@@ -66,18 +66,9 @@ void MainFormLoad(Context& ctx, IMainWindow& main) {
     s.HelpContext = std::to_string(kMainHelpTopic);
 
     // Nothing remembered: the default size, larger on a larger screen.
-    std::string height, width;
-    try {
-        height = GetSetting(ctx, "Height", "");
-        width = GetSetting(ctx, "Width", "");
-    } catch (const VbError&) {
-        // an unreadable store gives the defaults
-    }
-    bool maximised = false;
-    try {
-        maximised = GetSetting(ctx, kMaximisedKey, "False") == "True";
-    } catch (const VbError&) {
-    }
+    const std::string height = GetSettingOr(ctx, "Height", "");
+    const std::string width = GetSettingOr(ctx, "Width", "");
+    const bool maximised = GetSettingOr(ctx, kMaximisedKey, "False") == "True";
     const MainSize stored = StoredMainSize(
         height, width,
         DefaultMainSize(ctx.host().WorkAreaHeightTwips(), ctx.host().WorkAreaWidthTwips()));
@@ -133,13 +124,8 @@ void SizeForm(Context& ctx) {
         }
     }
 
-    // From here on every step carries on after a failure.
-    auto carryOn = [](auto&& step) {
-        try {
-            step();
-        } catch (const VbError&) {
-        }
-    };
+    // From here on every step carries on after a failure: the size is a
+    // convenience of the next start.
     MainSize size =
         RememberedMainSize(static_cast<float>(main->Height()), static_cast<float>(main->Width()),
                            ctx.host().ScreenHeightTwips(), ctx.host().ScreenWidthTwips());
@@ -147,14 +133,14 @@ void SizeForm(Context& ctx) {
     s.MainWidth = size.width;
     // A maximised window is remembered as such, over the last normal size.
     const bool maximised = main->State() == WindowState::Maximised;
-    carryOn([&] { SaveSetting(ctx, kMaximisedKey, maximised ? "True" : "False"); });
+    TrySaveSetting(ctx, kMaximisedKey, maximised ? "True" : "False");
     if (main->State() != WindowState::Normal) return;
     const std::string height = CStr(s.MainHeight);
     const std::string width = CStr(s.MainWidth);
-    carryOn([&] { SaveSetting(ctx, "Height", height); });
-    carryOn([&] { SaveSetting(ctx, "Width", width); });
-    carryOn([&] { WriteIni(ctx, "CHTForms", "Height", height); });
-    carryOn([&] { WriteIni(ctx, "CHTForms", "Width", width); });
+    TrySaveSetting(ctx, "Height", height);
+    TrySaveSetting(ctx, "Width", width);
+    WriteIni(ctx, "CHTForms", "Height", height);
+    WriteIni(ctx, "CHTForms", "Width", width);
 }
 
 }  // namespace vorn

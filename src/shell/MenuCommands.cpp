@@ -30,11 +30,12 @@ void MakeCurrent(const Context& ctx, const std::string& folder) {
     ChDir(ctx, WithoutFinalSlash(folder));
 }
 
-// The same with errors passed over.
+// The same with errors passed over, before running a program of that folder.
 void TryMakeCurrent(const Context& ctx, const std::string& folder) {
     try {
         MakeCurrent(ctx, folder);
     } catch (const VbError&) {
+        // the program is found in that folder, and a message names it when it is not there
     }
 }
 

@@ -339,6 +339,41 @@ TEST_F(PrintChartTest, AFontThePrinterRefusesIsNamed) {
     }
 }
 
+// A printer that fails before the replay: the failure reaches the caller
+// (whose guarded entry reports it) and the document is ended all the same.
+TEST_F(PrintChartTest, APrinterFailingBeforeTheReplayEndsTheDocument) {
+    class FailingPrinter : public test::RecordingPicture {
+    public:
+        std::string failAt;
+        void SetOrientation(Orientation o) override {
+            if (failAt == "SetOrientation") throw VbError(err::PrinterError);
+            RecordingPicture::SetOrientation(o);
+        }
+        double PageWidthTwips() const override {
+            if (failAt == "PageWidthTwips") throw VbError(err::PrinterError);
+            return RecordingPicture::PageWidthTwips();
+        }
+        void SetScale(double l, double t, double w, double h) override {
+            if (failAt == "SetScale") throw VbError(err::DeviceIOError);
+            RecordingPicture::SetScale(l, t, w, h);
+        }
+    };
+    Record("L,1,1,2,2,5\r\n");
+    ctx.chartsettings.Orient = 2;
+    for (const char* at : {"SetOrientation", "PageWidthTwips", "SetScale"}) {
+        SCOPED_TRACE(at);
+        FailingPrinter failing;
+        failing.failAt = at;
+        EXPECT_THROW(PrintChart(ctx, window, failing, size), VbError);
+        ASSERT_FALSE(failing.calls.empty());
+        EXPECT_EQ(failing.calls.back().op, "EndDoc");
+        EXPECT_EQ(failing.Calls("EndDoc").size(), 1u);
+        EXPECT_TRUE(failing.Calls("Line").empty());
+        EXPECT_EQ(window.caption, "Chart");
+        EXPECT_FALSE(tc.busy.busy);
+    }
+}
+
 TEST_F(PrintChartTest, PrintsTheSavedChartOnShow) {
     Record("L,1,1,2,2,5\r\n");
     tc.WriteFile("C:\\saved.cht", "H,5,5,6,6,7\r\nH,7,7,8,8,7\r\n");

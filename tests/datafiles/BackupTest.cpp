@@ -185,6 +185,22 @@ TEST_F(BackupTest, CancelCopiesNothingAndAMissingDestinationIsCreated) {
     EXPECT_TRUE(w.buttonsEnabled);
 }
 
+TEST_F(BackupTest, ADestinationThatCannotBeCreatedSaysSo) {
+    ctx.data.CopyDest = "C:\\vornwin\\gone\\newbak\\";  // one level at a time: its parent is missing
+    FakeBackupWindow w(ctx, List());
+    t.messages.Answer(mb::OK);      // "Directory not found - creating "
+    t.messages.Answer(mb::OK);      // the failed creation
+    t.messages.Answer(mb::Cancel);  // "Copy all Files"
+    CopyAllFiles(ctx, w);
+    const auto texts = t.messages.Texts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "Directory not found - creating C:\\vornwin\\gone\\newbak");
+    EXPECT_EQ(texts[1], "Directory C:\\vornwin\\gone\\newbak cannot be created (Path not found)");
+    EXPECT_EQ(t.messages.shown[1].title, "Copy Files");
+    EXPECT_FALSE(ctx.fs().FolderExists("C:\\vornwin\\gone"));
+    EXPECT_TRUE(w.selected.empty());
+}
+
 TEST_F(BackupTest, FullDiskPromptsForTheNextDisketteAndGoesOn) {
     t.MapDrive('A');
     ctx.data.CopyDest = "A:";

@@ -191,6 +191,11 @@ TEST_F(ChartListsTest, ReadOnlyListIsKept) {
     EXPECT_NO_THROW(CheckSubLists(tc.ctx));
     EXPECT_EQ(tc.ReadFile(List('A')), a);
     EXPECT_EQ(tc.ReadFile(List('B')), ListBytes({{1, "AMP"}}));
+    // The list left as it was is named at the end.
+    ASSERT_EQ(tc.messages.Texts(), std::vector<std::string>{
+                                       "These chart lists were left as they were:\r\n" +
+                                       List('A') + " cannot be written (Permission denied)"});
+    EXPECT_EQ(tc.messages.shown[0].title, "Checking SubLists");
 }
 
 TEST_F(ChartListsTest, AListTooLongForItsCountIsNamedAndLeftAlone) {

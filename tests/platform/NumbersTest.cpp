@@ -89,6 +89,42 @@ TEST(Numbers, StrictConversions) {
     EXPECT_EQ(ErrorOf([] { CBool("yes"); }), err::TypeMismatch);
 }
 
+// Each quiet form gives what its raising form gives, and nothing exactly
+// where that one raises.
+TEST(Numbers, QuietConversionsGiveNothingWhereTheOthersRaise) {
+    auto same = [](auto quiet, auto raising, auto in) {
+        try {
+            const auto v = raising(in);
+            return quiet(in) == std::optional(v);
+        } catch (const VbError&) {
+            return !quiet(in).has_value();
+        }
+    };
+    for (const char* t : {"12abc", "", "unknown", "-.5", " 1.5 ", "1e3", "1e308", "1e309", "1e400",
+                          "-1e400", "True", "false", "yes", "0", "1 2"}) {
+        EXPECT_TRUE(same([](std::string_view s) { return TryVal(s); },
+                         [](std::string_view s) { return Val(s); }, t))
+            << t;
+        EXPECT_TRUE(same([](std::string_view s) { return TryCDbl(s); },
+                         [](std::string_view s) { return CDbl(s); }, t))
+            << t;
+        EXPECT_TRUE(same([](std::string_view s) { return TryCBool(s); },
+                         [](std::string_view s) { return CBool(s); }, t))
+            << t;
+    }
+    EXPECT_FALSE(TryVal("1e400"));
+    EXPECT_EQ(TryCBool(" TRUE "), std::optional(true));
+    for (double v : {0.0, 2.5, -32768.5, 32767.4, 32767.5, -32769.0, 2147483647.0, 2147483647.5,
+                     -2147483648.4, -2147483649.0, 1e300, double(NAN), double(INFINITY)}) {
+        EXPECT_TRUE(same([](double d) { return TryCInt(d); }, [](double d) { return CInt(d); }, v))
+            << v;
+        EXPECT_TRUE(same([](double d) { return TryCLng(d); }, [](double d) { return CLng(d); }, v))
+            << v;
+    }
+    EXPECT_EQ(TryCInt(32767.5), std::nullopt);
+    EXPECT_EQ(TryCLng(-2147483648.4), std::optional<std::int32_t>(-2147483647 - 1));
+}
+
 TEST(Numbers, GeneralTextForm) {
     struct Case {
         float v;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The include and context checks on small planted source trees: each case
+# The include, context and empty-catch checks on small planted source trees: each case
 # writes a tree, runs the check on it and expects it to pass, or to fail
 # with a message that names what was planted. Run by ctest as ScriptChecks.
 set -uo pipefail
@@ -139,6 +139,27 @@ plant src/common/Context.h '#pragma once' 'namespace vorn { struct Context {}; }
 plant src/names/Rows.cpp '#include "common/Context.h"'
 plant src/names/ui/Form.h '#pragma once' 'namespace vorn { struct Context; }'
 expect pass check_context.sh
+
+# --- The empty-catch check ---
+
+newcase catch_with_nothing_inside
+plant src/chart/Draw.cpp 'void Draw() {' '    try {' '        Step();' '    } catch (const VbError&) {' '    }' '}'
+plant src/scans/Run.cpp 'void Run() { try { Step(); } catch (...) {} }'
+expect fail check_empty_catch.sh "chart/Draw.cpp:4" "scans/Run.cpp:1"
+
+newcase catch_that_says_why_or_acts
+plant src/chart/Draw.cpp 'void Draw() {' '    try {' '        Step();' '    } catch (const VbError&) {' \
+    '        // the averages end where they failed' '    }' '}'
+plant src/chart/Tidy.cpp 'bool Tidy() {' '    try { Step(); } catch (const VbError& e) { return Report(e); }' \
+    '    try { Step(); } catch (...) { /* closed after a failure already reported */ }' '}'
+expect pass check_empty_catch.sh
+
+# The folders still being cleaned are passed over while they are listed.
+newcase catch_in_a_folder_still_listed
+plant src/download/Run.cpp 'void Run() { try { Step(); } catch (...) {} }'
+plant src/names/Rows.cpp 'void Rows() {}'
+CHECK_EMPTY_CATCH_SKIP="download names" expect pass check_empty_catch.sh
+CHECK_EMPTY_CATCH_SKIP="names" expect fail check_empty_catch.sh "download/Run.cpp:1"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/RecordFile.h"
 #include "platform/TextFile.h"
+#include "support/Faults.h"
 #include "support/TestContext.h"
 
 namespace vorn {
@@ -113,6 +115,23 @@ TEST_F(ColoursTest, SaveColoursWritesFortyNineLinesThatLoadBack) {
     table.entries.fill(0);
     LoadColourTable(ctx);
     for (int i = 0; i < 49; ++i) EXPECT_EQ(table[i], saved[i]) << i;
+}
+
+TEST_F(ColoursTest, ColoursThatCannotBeSavedSaySoAndLeaveTheOldFile) {
+    SetColourScheme(ctx, "Black");
+    SaveColours(ctx);
+    const std::string before = t.ReadFile("C:\\vornwin\\vornclr.dat");
+    table[30] = 12345;
+    {
+        test::RefusingFolder refuse(t.Host("C:\\vornwin"));
+        if (!refuse.active()) GTEST_SKIP() << "this folder cannot be made to refuse writes";
+        SaveColours(ctx);
+    }
+    EXPECT_EQ(t.ReadFile("C:\\vornwin\\vornclr.dat"), before);
+    ASSERT_EQ(t.messages.Texts(),
+              std::vector<std::string>{
+                  "The colours could not be saved: C:\\vornwin\\vornclr.dat (Permission denied)"});
+    EXPECT_EQ(t.messages.shown[0].title, "Colours");
 }
 
 TEST_F(ColoursTest, PrinterQuestionsAreAskedOnceAndStored) {

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Errors.h"
 #include "platform/TextFile.h"
+#include "platform/UserStore.h"
+#include "support/Faults.h"
 #include "support/TestContext.h"
 
 namespace vorn {
@@ -134,6 +137,28 @@ TEST_F(SettingsTest, RegistryValuesLiveUnderTheProgramsNames) {
         t.store.GetSetting("VORN Investor Software", "VORN Charting System", "data_form", "none"),
         "1200, 900,900 ,");
     EXPECT_EQ(GetSetting(ctx, "SubListA", "Chart List A"), "Chart List A");
+}
+
+// A window's convenience values: a store that cannot be written keeps the
+// old value and says so, where SaveSetting raises the error.
+TEST_F(SettingsTest, ConvenienceValuesPassOverAStoreThatCannotBeWritten) {
+    const std::filesystem::path folder = t.root() / "store";
+    std::filesystem::create_directories(folder);
+    FileUserStore store(folder / "settings.txt");
+    ctx.sys.store = &store;
+    EXPECT_TRUE(TrySaveSetting(ctx, "Stat_Widths", "900,900"));
+    {
+        test::RefusingFolder refuse(folder);
+        if (!refuse.active()) GTEST_SKIP() << "this folder cannot be made to refuse writes";
+        EXPECT_FALSE(TrySaveSetting(ctx, "Stat_Widths", "100,100"));
+        EXPECT_THROW(SaveSetting(ctx, "Stat_Widths", "100,100"), VbError);
+    }
+    EXPECT_EQ(FileUserStore(folder / "settings.txt").GetSetting(ctx.shell.RegAppName,
+                                                                 ctx.shell.RegSection,
+                                                                 "Stat_Widths", ""),
+              "900,900");
+    EXPECT_EQ(GetSettingOr(ctx, "Stat_Widths", "1,1"), GetSetting(ctx, "Stat_Widths", "1,1"));
+    EXPECT_EQ(GetSettingOr(ctx, "None", "1,1"), "1,1");
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ void OpenFolderOrDrive(FolderList& list, const std::string& folder) {
         try {
             list.OpenDrive(Left(folder, 2));
         } catch (const VbError&) {
+            // neither opens: the list stays where it was and the user picks a folder
         }
     }
 }

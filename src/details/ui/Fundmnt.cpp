@@ -376,12 +376,8 @@ void Fundmnt::Form_QueryUnload() {
             widths.push_back(SS1->ColWidthTwips(c));
             hidden[size_t(c)] = SS1->isColumnHidden(c - 1);
         }
-        try {
-            SaveSetting(ctx_, kFundWidthsValue, FormatColumnWidths(widths));
-            SaveSetting(ctx_, kFundHiddenValue, FormatHiddenColumns(hidden, SS1->Cols()));
-        } catch (const VbError&) {
-            // a store that cannot be written keeps what it had
-        }
+        if (TrySaveSetting(ctx_, kFundWidthsValue, FormatColumnWidths(widths)))
+            TrySaveSetting(ctx_, kFundHiddenValue, FormatHiddenColumns(hidden, SS1->Cols()));
     }
     ctx_.shell.ActiveFormName.clear();
     ctx_.busy().SetBusy(false);

@@ -229,11 +229,7 @@ void DataForm::ApplyStoredWidths() {
 void DataForm::StoreWidths() {
     std::array<double, kPriceColumns> widths{};
     for (int c = 1; c <= kPriceColumns; ++c) widths[size_t(c - 1)] = SS1->ColWidthTwips(c);
-    try {
-        SaveSetting(ctx_, kWidthsValue, FormatColumnWidths(widths));
-    } catch (const VbError&) {
-        // the widths are a convenience: a store that cannot be written keeps the old ones
-    }
+    TrySaveSetting(ctx_, kWidthsValue, FormatColumnWidths(widths));
 }
 
 // ---- the grid's rows for saving, sorting, scaling and printing --------------------

@@ -181,11 +181,7 @@ void Statistics::ApplyStoredWidths() {
 void Statistics::StoreWidths() {
     std::vector<double> widths;
     for (int c = 1; c <= kMoverColumns; ++c) widths.push_back(SS1->ColWidthTwips(c));
-    try {
-        SaveSetting(ctx_, kStatisticsWidthsValue, FormatColumnWidths(widths));
-    } catch (const VbError&) {
-        // a store that cannot be written keeps the widths it had
-    }
+    TrySaveSetting(ctx_, kStatisticsWidthsValue, FormatColumnWidths(widths));
 }
 
 // ---- the pass and the display -----------------------------------------------------

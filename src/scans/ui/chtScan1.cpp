@@ -218,7 +218,7 @@ void chtScan1::Form_Load() {
 
     Scan1Selections sel;
     try {
-        ApplyScan1Other(GetSetting(ctx_, kCriteriaValue, ""), sel);
+        ApplyScan1Other(GetSettingOr(ctx_, kCriteriaValue, ""), sel);
     } catch (const VbError&) {
         // an unreadable value leaves the starting state
     }
@@ -230,11 +230,7 @@ void chtScan1::Form_Load() {
 }
 
 void chtScan1::ApplyStoredWidths() {
-    std::string stored;
-    try {
-        stored = GetSetting(ctx_, kWidthsValue, "");
-    } catch (const VbError&) {
-    }
+    const std::string stored = GetSettingOr(ctx_, kWidthsValue, "");
     const double gridWidth =
         PixelsToTwipsX(SS1->width() > 100 ? SS1->width() : TwipsToPixelsX(kDesignWidth));
     const ScanColumnWidths w = ParseScan1Form(stored, DefaultScanColumnWidth(gridWidth));
@@ -487,11 +483,7 @@ void chtScan1::SortByPercentage() {
             pct = new QTableWidgetItem;
             SS1->setItem(r, kPercentColumn - 1, pct);
         }
-        double v = 0;
-        try {
-            v = Val(FromQString(pct->text()));
-        } catch (const VbError&) {
-        }
+        const double v = TryVal(FromQString(pct->text())).value_or(0);
         pct->setFont(font);
         pct->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         pct->setForeground(v < 0 ? kDarkRed : QColor(Qt::black));
@@ -539,15 +531,9 @@ void chtScan1::Form_QueryUnload() {
     }
     std::array<double, kScanColumns> widths{};
     for (int c = 1; c <= kScanColumns; ++c) widths[size_t(c - 1)] = SS1->ColWidthTwips(c);
-    // The settings are a convenience: a store that cannot be written keeps the old ones.
-    auto save = [this](const char* key, const std::string& value) {
-        try {
-            SaveSetting(ctx_, key, value);
-        } catch (const VbError&) {
-        }
-    };
-    save(kWidthsValue, FormatColumnWidths(std::vector<double>(widths.begin(), widths.end())));
-    save(kCriteriaValue, FormatScan1Other(Selections()));
+    TrySaveSetting(ctx_, kWidthsValue,
+                   FormatColumnWidths(std::vector<double>(widths.begin(), widths.end())));
+    TrySaveSetting(ctx_, kCriteriaValue, FormatScan1Other(Selections()));
 }
 
 void chtScan1::Form_Unload() {
