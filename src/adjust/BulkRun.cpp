@@ -560,8 +560,7 @@ BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& r
                                    const BulkRunHooks& hooks,
                                    const std::vector<MaintenanceItem>& appliedBefore) {
     BulkRunResult result;
-    const int service = ctx.shell.DataService;
-    if (service != 1 && service != 3) return result;
+    if (!IsOwnService(ctx.shell.Service())) return result;
     const std::function<void(const std::string&)> status = [&hooks](const std::string& s) {
         if (hooks.status) hooks.status(s);
     };
@@ -716,7 +715,7 @@ void RecordMarkedRows(const FileSystem& fs, const std::string& listPath,
 BulkRunResult MakeAdjustments(Context& ctx, AdjListFile& file, std::vector<MaintenanceItem>& rows,
                               const std::function<void(const std::string&)>& status,
                               const std::function<void(int)>& showRow) {
-    if (ctx.shell.DataService != 1 && ctx.shell.DataService != 3) return {};
+    if (!IsOwnService(ctx.shell.Service())) return {};
     // Lines an update appended since the list was loaded join it first, so
     // that the rewrites after each row keep them.
     const bool noRows = NoRows(rows);

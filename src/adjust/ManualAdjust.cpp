@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kAdjustTitle = "Adjust Data";
 
 bool Eligible(const NameRecord& r) {
-    return r.RecType > 3;
+    return HasPriceSpans(r.Type());
 }
 
 void ShowEntry(const Context& ctx, ManualAdjustState& st, const NameRecord& r, int recNo) {

@@ -172,7 +172,7 @@ NameDataEnd CheckNameDataFiles(Context& ctx, const NameDataView& view) {
             if (answer != yestoall::No) {
                 NameRecord r;
                 r.Code = PadField(UCase(c), kNameCodeWidth);
-                r.RecType = 4;
+                r.SetType(RecordType::Share);
                 r.Category = 1;
                 r.Reserved = 0.05f;
                 ctx.data.NameCount =

@@ -149,7 +149,7 @@ void AdjList::Form_Load() {
     for (int c = 1; c <= kItemFields; ++c) SS1->SetText(0, c, kAdjListHeadings[size_t(c - 1)]);
     SS1->SetZoom(s.Zoom);
 
-    if (s.DataService == 3) {
+    if (s.Service() == DataService::WholeMarket) {
         const WMPathsList wm = ReadWMPaths(ctx_);
         for (int i = 0; i < 6; ++i) marketFolders_[size_t(i)] = wm.lines[size_t(i < 5 ? i : 6)];
         for (const std::string& f : marketFolders_) {

@@ -230,7 +230,7 @@ void NameForm::Form_Load() {
     HideProgress();
 
     std::string label = s.ChtData + "NAMES.DAT";
-    if (s.DataService == 3)
+    if (s.Service() == DataService::WholeMarket)
         label += "         During update a NoTrade record will NOT be added to stock categories 90 "
                  "to 99 ";
     Label1->setText(ToQString(label));
