@@ -49,16 +49,6 @@ Qt::Alignment ColumnAlignment(int col) {
     }
 }
 
-// Saves one setting; false when the store cannot be written.
-bool TrySaveSetting(const Context& ctx, const std::string& key, const std::string& value) {
-    try {
-        SaveSetting(ctx, key, value);
-        return true;
-    } catch (const VbError&) {
-        return false;
-    }
-}
-
 }  // namespace
 
 NameForm::NameForm(Context& ctx, NameFormLinks links, QWidget* parent)
