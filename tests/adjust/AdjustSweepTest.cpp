@@ -152,12 +152,20 @@ TEST_P(BulkSweep, CodeChangesAndRemovalsOverTwoFolders) {
     t.WriteFile(idx + "REN.WDT", March(1, 5, 4));
     t.WriteFile(idx + "XJO.WDT", March(1, 5, 4));
     t.WriteFile(idx + "SubListA.Dat", test::ChartListBytes({{3, "REN"}, {1, "XAO"}}));
+    const std::string merged = March(1, 3, 1) + March(4, 5, 3);
+    const std::string next = t.Host(data + "NEW.WDT").lexically_relative(t.root()).generic_string();
     Sweep("bulk run of code changes and removals",
           "NC,OLD,SUM,,Y,04MAR04,NEW,,,\r\n"
           "NC,REN,IDX,,Y,04MAR04,RNW,,,\r\n"
-          "DC,XJO,IDX,,Y,04MAR04,,,,\r\n");
+          "DC,XJO,IDX,,Y,04MAR04,,,,\r\n",
+          [&](const std::map<std::string, std::string>& folder) -> std::string {
+              const auto it = folder.find(next);
+              if (it == folder.end() || (it->second != March(3, 5, 3) && it->second != merged))
+                  return "  the new code's price file holds neither its old nor its merged history\n";
+              return {};
+          });
     EXPECT_EQ(t.ReadFile(data + "Adjust.Lst"), "");
-    EXPECT_EQ(t.ReadFile(data + "NEW.WDT"), March(1, 3, 1) + March(4, 5, 3));
+    EXPECT_EQ(t.ReadFile(data + "NEW.WDT"), merged);
     EXPECT_EQ(t.ReadFile(data + "OLD.OLD"), March(1, 4, 1));
     EXPECT_EQ(t.ReadFile(data + "NEW.OLD"), March(3, 5, 3));
     EXPECT_FALSE(t.Exists(data + "OLD.OLD1"));
@@ -198,9 +206,8 @@ TEST_P(BulkSweep, CodeChangeIntoACodeWithoutAnEntryThenItsName) {
           "DC,FFF,SUM,,Y,04MAR04,,,,\r\n",
           [&](const std::map<std::string, std::string>& folder) -> std::string {
               const auto it = folder.find(aaa);
-              if (it == folder.end()) return "  the new code has no price file\n";
-              if (it->second != March(3, 5, 3) && it->second != merged)
-                  return "  the new code's price file is neither its old nor its merged history\n";
+              if (it == folder.end() || (it->second != March(3, 5, 3) && it->second != merged))
+                  return "  the new code's price file holds neither its old nor its merged history\n";
               return {};
           });
     EXPECT_EQ(t.ReadFile(data + "Adjust.Lst"), "");

@@ -441,11 +441,27 @@ TEST_F(BulkRunTest, NothingRunsWithoutRowsOrUnderOtherServices) {
     EXPECT_FALSE(t.Exists(data + "Adjust.Lst"));
 }
 
-// Fails, as a full disk would, every rename onto a file of this name.
-std::string refusedTarget;
-void RefuseRenameOnto(FileChange what, const std::filesystem::path& path) {
-    if (what == FileChange::Rename && path.filename() == refusedTarget) throw VbError(61);
-}
+// While it lives, every rename onto a file of this name fails, as on a full disk.
+class RefusedRenameOnto {
+public:
+    explicit RefusedRenameOnto(std::string name) {
+        Target() = std::move(name);
+        previous_ = SetFileChangeWatcher(&Watch);
+    }
+    ~RefusedRenameOnto() { SetFileChangeWatcher(previous_); }
+    RefusedRenameOnto(const RefusedRenameOnto&) = delete;
+    RefusedRenameOnto& operator=(const RefusedRenameOnto&) = delete;
+
+private:
+    static std::string& Target() {
+        static std::string target;
+        return target;
+    }
+    static void Watch(FileChange what, const std::filesystem::path& path) {
+        if (what == FileChange::Rename && path.filename() == Target()) throw VbError(61);
+    }
+    FileChangeWatcher previous_;
+};
 
 TEST_F(BulkRunTest, RowsOfASecurityWaitForItsUnfinishedRow) {
     t.WriteFile(data + "Names.dat", test::NameFileBytes({"DDD", "XYZ"}));
@@ -458,11 +474,12 @@ TEST_F(BulkRunTest, RowsOfASecurityWaitForItsUnfinishedRow) {
           "DI,DDD,SUM,,Y,06MAR04,,,10,",     // of the old code: waits
           "NC,AAA,SUM,,Y,09MAR04,BBB,,,",    // of a waiting code: waits, and so BBB does
           "PC,BBB,SUM,,Y,10MAR04,C:2.5,,,"});
-    refusedTarget = "DDD.OLD";
-    const FileChangeWatcher previous = SetFileChangeWatcher(&RefuseRenameOnto);
     std::vector<MaintenanceItem> left;
-    const BulkRunResult first = Run(&left);
-    SetFileChangeWatcher(previous);
+    BulkRunResult first;
+    {
+        RefusedRenameOnto refused("DDD.OLD");
+        first = Run(&left);
+    }
     EXPECT_EQ(first.applied, 1);
     EXPECT_EQ(first.unfinished, 5);
     ASSERT_EQ(left.size(), 5u);
@@ -499,11 +516,11 @@ TEST_F(BulkRunTest, ARowThatFailedBeforeItBeganStartsAfresh) {
     t.WriteFile(data + "QQQ.WDT", March(1, 4, 1));
     t.WriteFile(data + "AAA.WDT", March(3, 10, 3));
     List({"NC,QQQ,SUM,,Y,04MAR04,AAA,,,"});
-    refusedTarget = kRebuildMarker;
-    const FileChangeWatcher previous = SetFileChangeWatcher(&RefuseRenameOnto);
     std::vector<MaintenanceItem> left;
-    EXPECT_EQ(Run(&left).unfinished, 1);
-    SetFileChangeWatcher(previous);
+    {
+        RefusedRenameOnto refused(kRebuildMarker);
+        EXPECT_EQ(Run(&left).unfinished, 1);
+    }
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].Field(10).rfind("not begun: ", 0), 0u);
 
