@@ -93,12 +93,16 @@ public:
     void CancelEdit();
     bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
 
-    // Prints the rows (all, or the selected ones) as a table with the column
-    // headings (their lines joined by a blank), in the printer's font, down
-    // the pages; columns that do not fit the width go on further pages. A
-    // page header, when given, stands centred, bold and underlined above the
-    // table on every page. The document is left open for the caller to end
-    // (the QPrinter form ends it).
+    // Prints the rows (all, or the selected ones) as a table under the
+    // column headings (in bold, line by line as on the screen), in the
+    // printer's font, down the pages; hidden columns are left out. A column
+    // is as wide as on the screen, its heading and its widest text printed.
+    // A table wider than the page is printed smaller, scale and font
+    // together, so that its width fits (columns that still would not fit go
+    // on further pages). A page header,
+    // when given, stands centred, bold and underlined above the table on
+    // every page. The document is left open for the caller to end (the
+    // QPrinter form ends it).
     void Print(IPrinter& printer, bool selectedOnly = false, const GridMargins& m = {},
                const std::string& pageHeader = {}) const;
     void Print(QPrinter& printer, bool selectedOnly = false, const GridMargins& m = {},
