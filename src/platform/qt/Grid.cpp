@@ -91,13 +91,13 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent), delegate_(new GridDelegate(t
     baseFont_ = font();
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int logical, int, int newSize) {
-                if (!applying_) FitHeadingHeight();
-                if (applying_ || logical < 0 || static_cast<size_t>(logical) >= widths_.size())
-                    return;
+                if (applying_) return;
                 // Hiding a column sizes it to 0 (a drag stops at the header's
                 // smallest size): it keeps its width for when it is shown again.
-                if (newSize == 0) return;
-                widths_[static_cast<size_t>(logical)] = PixelsToTwipsX(newSize) * 100.0 / zoom_;
+                if (logical >= 0 && static_cast<size_t>(logical) < widths_.size() && newSize != 0)
+                    widths_[static_cast<size_t>(logical)] =
+                        PixelsToTwipsX(newSize) * 100.0 / zoom_;
+                ApplyStretch();
             });
     connect(model(), &QAbstractItemModel::columnsInserted, this,
             [this](const QModelIndex&, int first, int last) {
@@ -199,7 +199,33 @@ void Grid::ApplyWidths() {
         setColumnWidth(static_cast<int>(c),
                        std::max(0, TwipsToPixelsX(widths_[c] * zoom_ / 100.0)));
     applying_ = false;
+    ApplyStretch();
+}
+
+void Grid::SetStretchColumn(int col) {
+    stretch_ = col >= 1 && col <= columnCount() ? col : 0;
+    ApplyWidths();
+}
+
+void Grid::ApplyStretch() {
+    const int s = stretch_ - 1;
+    if (s >= 0 && s < columnCount() && static_cast<size_t>(s) < widths_.size() &&
+        !isColumnHidden(s)) {
+        const int own = std::max(0, TwipsToPixelsX(widths_[static_cast<size_t>(s)] * zoom_ / 100.0));
+        int others = 0;
+        for (int c = 0; c < columnCount(); ++c)
+            if (c != s && !isColumnHidden(c)) others += columnWidth(c);
+        const int spare = viewport()->width() - others - own;
+        applying_ = true;
+        setColumnWidth(s, own + std::max(0, spare));
+        applying_ = false;
+    }
     FitHeadingHeight();
+}
+
+void Grid::resizeEvent(QResizeEvent* e) {
+    QTableWidget::resizeEvent(e);
+    if (stretch_ > 0) ApplyStretch();
 }
 
 void Grid::WrapHeadings(int lines) {

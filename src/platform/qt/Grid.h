@@ -46,6 +46,10 @@ public:
     void SetColWidthTwips(int col, double twips);
     // The width of columns added later (and of every present column).
     void SetDefaultColWidthTwips(double twips);
+    // The column (0: none) that also takes the width the shown columns leave
+    // empty in the grid's view, whenever the view or a column changes size.
+    // Its own width stays as set (ColWidthTwips); a drag of its edge sets it.
+    void SetStretchColumn(int col);
     // Display scale in percent (font and column widths).
     void SetZoom(double percent);
     double Zoom() const { return zoom_; }
@@ -108,10 +112,15 @@ public:
     void Print(QPrinter& printer, bool selectedOnly = false, const GridMargins& m = {},
                const std::string& pageHeader = {}) const;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     friend class GridDelegate;
     bool EndEdit(int row, int col, const QString& text);
     void ApplyWidths();
+    // Gives the stretch column its own width and the width left empty.
+    void ApplyStretch();
     void FitHeadingHeight();
     void Check(int row, int col) const;
 
@@ -119,6 +128,7 @@ private:
     std::vector<double> widths_;  // twips at 100 %, per column
     double defaultWidth_ = 900;
     double zoom_ = 100;
+    int stretch_ = 0;  // SetStretchColumn, 1-based
     QFont baseFont_;
     bool applying_ = false;
     int headingLines_ = 0;  // WrapHeadings; 0: the heading row as Qt sizes it
