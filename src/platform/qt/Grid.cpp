@@ -95,8 +95,7 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent), delegate_(new GridDelegate(t
                 // Hiding a column sizes it to 0 (a drag stops at the header's
                 // smallest size): it keeps its width for when it is shown again.
                 if (logical >= 0 && static_cast<size_t>(logical) < widths_.size() && newSize != 0)
-                    widths_[static_cast<size_t>(logical)] =
-                        PixelsToTwipsX(newSize) * 100.0 / zoom_;
+                    widths_[static_cast<size_t>(logical)] = PixelsToTwipsX(newSize) * 100.0 / zoom_;
                 ApplyStretch();
             });
     connect(model(), &QAbstractItemModel::columnsInserted, this,
@@ -211,7 +210,8 @@ void Grid::ApplyStretch() {
     const int s = stretch_ - 1;
     if (s >= 0 && s < columnCount() && static_cast<size_t>(s) < widths_.size() &&
         !isColumnHidden(s)) {
-        const int own = std::max(0, TwipsToPixelsX(widths_[static_cast<size_t>(s)] * zoom_ / 100.0));
+        const int own =
+            std::max(0, TwipsToPixelsX(widths_[static_cast<size_t>(s)] * zoom_ / 100.0));
         int others = 0;
         for (int c = 0; c < columnCount(); ++c)
             if (c != s && !isColumnHidden(c)) others += columnWidth(c);
@@ -494,8 +494,7 @@ void Grid::Print(IPrinter& p, bool selectedOnly, const GridMargins& m,
     for (std::size_t i = 0; i < cols.size();) {
         std::size_t last = i;
         double w = widths[i];
-        while (last + 1 < cols.size() && w + widths[last + 1] <= usableW + 0.5)
-            w += widths[++last];
+        while (last + 1 < cols.size() && w + widths[last + 1] <= usableW + 0.5) w += widths[++last];
         bands.emplace_back(i, last);
         i = last + 1;
     }

@@ -157,7 +157,8 @@ TEST_F(NameFormFixture, TheNameColumnTakesTheSpareWidthAndKeepsItsOwn) {
     EXPECT_TRUE(w->close());
     EXPECT_EQ(t.store.GetSetting(ctx.shell.RegAppName, ctx.shell.RegSection, "Name_Form", ""),
               "600,600,500,500,600,2000," +
-                  std::to_string(std::lround(PixelsToTwipsX(TwipsToPixelsX(900) + 100))) + ",700,700,700");
+                  std::to_string(std::lround(PixelsToTwipsX(TwipsToPixelsX(900) + 100))) +
+                  ",700,700,700");
 
     // Dragging the names' own edge sets their own width: narrower, they
     // still fill the grid; wider than that, they keep the width dragged.

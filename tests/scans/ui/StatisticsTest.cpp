@@ -171,13 +171,12 @@ TEST_F(StatisticsFixture, ThePrintFitsEachPageWithEveryListWhole) {
     std::vector<NameRecord> names;
     for (int i = 1; i <= 40; ++i) {
         const bool rise = i <= 20;
-        const std::string code = (rise ? "R" : "F") + std::string(i % 20 < 10 ? "0" : "") +
-                                 std::to_string(i % 20);
+        const std::string code =
+            (rise ? "R" : "F") + std::string(i % 20 < 10 ? "0" : "") + std::to_string(i % 20);
         NameRecord n;
         n.Code = PadField(code, 6);
-        n.Name = PadField((rise ? "RISING" : "FALLING") + std::string(" SECURITY NO. ") + code +
-                              " LIMITED",
-                          35);
+        n.Name = PadField(
+            (rise ? "RISING" : "FALLING") + std::string(" SECURITY NO. ") + code + " LIMITED", 35);
         names.push_back(n);
         PriceRecord a, b;
         a.Date = "20040101";
@@ -200,8 +199,8 @@ TEST_F(StatisticsFixture, ThePrintFitsEachPageWithEveryListWhole) {
         double width;  // every column's width in twips; 0: fitted to the screen
         const char* fontSize;
     };
-    for (const Case& k : {Case{"fitted", 0, "8"}, Case{"narrow", 200, "8"},
-                          Case{"wide", 2500, "8"}, Case{"fitted, 12 points", 0, "12"}}) {
+    for (const Case& k : {Case{"fitted", 0, "8"}, Case{"narrow", 200, "8"}, Case{"wide", 2500, "8"},
+                          Case{"fitted, 12 points", 0, "12"}}) {
         for (int c = 1; c <= 12; ++c)
             g.SetColWidthTwips(c, k.width > 0 ? k.width : fitted[size_t(c - 1)]);
         ctx.chartsettings.CFontSize = k.fontSize;
@@ -221,8 +220,8 @@ TEST_F(StatisticsFixture, ThePrintFitsEachPageWithEveryListWhole) {
                                       (ctx.chartsettings.Orient == 2 ? "landscape" : "portrait") +
                                       " " + std::to_string(p.PaperWidthTwips()) + ": ";
             for (const auto& page : pages)
-                for (const char* h : {"Code", "Name", "RISES", "Previous", "Latest", "+%",
-                                      "Class", "FALLS", "-%"})
+                for (const char* h :
+                     {"Code", "Name", "RISES", "Previous", "Latest", "+%", "Class", "FALLS", "-%"})
                     if (!on(page, h)) faults.push_back(where + "heading " + h + " not whole");
             for (int r = 1; r <= 20; ++r)
                 for (int first : {1, 8}) {
@@ -243,10 +242,9 @@ TEST_F(StatisticsFixture, ThePrintFitsEachPageWithEveryListWhole) {
         EXPECT_EQ(test::OutsideOnEveryPage(ctx.chartsettings, print), std::vector<std::string>{})
             << k.name;
         EXPECT_EQ(faults, std::vector<std::string>{}) << k.name;
-        EXPECT_EQ(test::OverlappingOnEveryPage(ctx.chartsettings, [&](IPrinter& p) {
-                      w->PrintCopy(p);
-                  }),
-                  std::vector<std::string>{})
+        EXPECT_EQ(
+            test::OverlappingOnEveryPage(ctx.chartsettings, [&](IPrinter& p) { w->PrintCopy(p); }),
+            std::vector<std::string>{})
             << k.name;
     }
 }
