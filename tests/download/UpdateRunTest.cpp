@@ -314,6 +314,8 @@ TEST_F(UpdateRunTest, OwnServiceMergesEveryLineAndTakesTheBulletinsAndDetails) {
     EXPECT_NE(t.ReadFile(data + "Adjust.Lst").find("NI,NAB,"), std::string::npos);
     EXPECT_TRUE(t.Exists(dl + "16SEP98.Asx.Btx"));
     EXPECT_FALSE(t.Exists(in + kDetailsDownloadName));
+    EXPECT_TRUE(t.Exists(dl + "16SEP98.d"));
+    EXPECT_FALSE(t.Exists(dl + "16SEP98.dX"));  // no mark left behind
 }
 
 TEST_F(UpdateRunTest, WholeMarketPackages) {
