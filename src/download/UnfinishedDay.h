@@ -80,7 +80,7 @@ private:
     std::vector<std::pair<std::string, MergeMode>> modes_;  // upper-case extension, mode
     bool pricesDone_ = false;
     std::vector<std::pair<std::string, ListState>> lists_;  // upper-case ending, list after
-    std::string written_;  // the mark's bytes on disk
+    std::string written_;                                   // the mark's bytes on disk
 };
 
 }  // namespace vorn

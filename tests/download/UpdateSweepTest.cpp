@@ -305,9 +305,9 @@ struct UpdateSweepTest : ::testing::TestWithParam<Scenario> {
         ASSERT_FALSE(after.count(bulletins ? "c/vornwin/download/Out/15SEP98.d"
                                            : "c/vornwin/download/Out/17SEP98.d"));  // merged
         if (bulletins) {
-            ASSERT_EQ(after.at(service == 3 ? "c/wm/equities/Adjust.Lst"
-                                            : "c/vornwin/data/Adjust.Lst"),
-                      kListed);
+            ASSERT_EQ(
+                after.at(service == 3 ? "c/wm/equities/Adjust.Lst" : "c/vornwin/data/Adjust.Lst"),
+                kListed);
             ASSERT_TRUE(after.count("c/vornwin/download/Out/15SEP98.Btx"));
             ASSERT_FALSE(after.count("c/vornwin/download/Out/15SEP98.Sfe.Btx"));
         }
