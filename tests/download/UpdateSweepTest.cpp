@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <set>
 
 #include "download/DownloadedFileNames.h"
@@ -255,6 +256,9 @@ struct Scenario {
     int service;
     bool bulletins;  // one day with bulletins, else three days
 };
+void PrintTo(const Scenario& s, std::ostream* os) {
+    *os << "service " << s.service << (s.bulletins ? ", one day with bulletins" : ", three days");
+}
 
 struct UpdateSweepTest : ::testing::TestWithParam<Scenario> {
     // In memory where it can be: the sweep flushes many files.
