@@ -195,7 +195,7 @@ void StockInf::ListView1_ItemClick(QTreeWidgetItem* item) {
 // ---- layout and closing ------------------------------------------------------------
 
 QSize StockInf::Room() const {
-    if (const QMdiSubWindow* sub = SubWindowOf(const_cast<StockInf&>(*this)))
+    if (const auto* sub = qobject_cast<const QMdiSubWindow*>(parentWidget()))
         return sub->mdiArea() ? sub->mdiArea()->viewport()->size() : QSize();
     const QRect room = ChildAreaOnScreen(ctx_);
     if (!room.isEmpty()) return room.size();
