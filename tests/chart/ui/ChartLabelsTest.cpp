@@ -154,11 +154,14 @@ TEST(ChartLabels, PriceAndDateLabelsStandWholeAndApartInEveryFontSize) {
             << "the fonts of fonts-urw-base35 and fonts-dejavu-core are needed";
     }
 
+    // The chart picture maximised on each screen, with and without an oscillator pane.
     struct Picture {
         const char* screen;
-        int width, height;  // the chart picture on that screen, with an oscillator pane
+        int width, height;
     };
-    const Picture pictures[] = {{"1920x1080", 1906, 680}, {"1024x768", 1010, 470}};
+    const Picture pictures[] = {{"1920x1080", 1906, 940},
+                                {"1920x1080 with a pane", 1906, 637},
+                                {"1024x768 with a pane", 1013, 433}};
     for (const char* font : {narrow, wide})
         for (const char* size : {"5", "12"})
             for (const Period period : {Period::Daily, Period::Weekly, Period::Monthly})
@@ -179,8 +182,9 @@ TEST(ChartLabels, PriceAndDateLabelsStandWholeAndApartInEveryFontSize) {
                     EXPECT_GE(shown.prices.size(), 5u);
                     EXPECT_GE(shown.dates.size(), 2u);
                     // The chart font stays where it fits.
-                    for (const Inked& label : shown.prices)
-                        EXPECT_EQ(label.size, size == std::string("5") ? 5 : label.size);
+                    if (std::string(size) == "5")
+                        for (const Inked& label : shown.prices)
+                            EXPECT_EQ(label.size, 5) << label.text;
 
                     QTemporaryDir dir;
                     QPrinter device(QPrinter::HighResolution);
