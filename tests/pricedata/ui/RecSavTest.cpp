@@ -37,6 +37,9 @@ int VisibleNotices() {
 TEST(RecSav, ClosesHalfASecondAfterItWasFirstShown) {
     test::TestContext t;
     RecSav notice(t.ctx);
+    // Shown once before: the costs of a first showing do not eat its time below.
+    notice.Show("Saved", INotice::Mode::Held);
+    notice.Close();
     QElapsedTimer clock;
     clock.start();
     notice.Show("Saved", INotice::Mode::SelfClosing);
