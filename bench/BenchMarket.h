@@ -1,16 +1,21 @@
 #pragma once
 // The generated sample market the benchmarks read: 2,000 securities x 5,000
-// trading days (about 500 MB), made once under the temporary folder in a
-// folder of the given name and reused by later runs. The folder is mapped as
-// drive "S:".
+// trading days (about 500 MB), made by each run in a folder of its own under
+// the temporary folder and removed when the run ends, so that runs at once
+// neither share nor spoil each other's files. The folder is mapped as drive
+// "S:".
 
 #include <benchmark/benchmark.h>
+
+#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "common/Context.h"
@@ -28,7 +33,31 @@ constexpr int kSecurities = 2000;
 constexpr int kDays = 5000;
 constexpr std::uint64_t kSeed = 1;
 
+// A folder of this run's own under the temporary folder, "<prefix>-XXXXXX",
+// removed with everything in it when the object goes.
+class RunFolder {
+public:
+    explicit RunFolder(const std::string& prefix) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a folder " + pattern);
+        path_ = pattern;
+    }
+    ~RunFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 struct BenchMarket {
+    std::unique_ptr<RunFolder> folder;  // first: it goes after the file system
     std::unique_ptr<vorn::FileSystem> fs;
     std::vector<std::string> paths;                // Windows form
     std::vector<std::filesystem::path> hostPaths;  // resolved once
@@ -43,29 +72,21 @@ inline void WarmUp(const vorn::FileSystem& fs, const std::vector<std::string>& p
     for (const std::string& path : paths) fs.ReadAllInto(path, bytes);
 }
 
-// `prefix` names the folder: benchmarks that change the files use their own.
-// A benchmark that needs another size of market gives it.
+// `prefix` names the folder. A benchmark that needs another size of market
+// gives it.
 inline BenchMarket MakeBenchMarket(const std::string& prefix, int securities = kSecurities,
                                    int days = kDays) {
-    namespace fsys = std::filesystem;
-    const fsys::path host =
-        fsys::temp_directory_path() / (prefix + "-" + std::to_string(securities) + "x" +
-                                       std::to_string(days) + "-seed" + std::to_string(kSeed));
-    const fsys::path marker = host / "complete.txt";
     BenchMarket m;
+    m.folder = std::make_unique<RunFolder>(prefix + "-" + std::to_string(securities) + "x" +
+                                           std::to_string(days));
     vorn::MountTable table;
-    table.Add("S:\\", host);
+    table.Add("S:\\", m.folder->path());
     m.fs = std::make_unique<vorn::FileSystem>(std::move(table));
-    if (!fsys::exists(marker)) {
-        fsys::remove_all(host);
-        fsys::create_directories(host);
-        vorn::sample::SampleOptions o;
-        o.securities = securities;
-        o.days = days;
-        o.seed = kSeed;
-        vorn::sample::WriteSampleMarket(*m.fs, "S:\\", o);
-        std::ofstream(marker) << "complete\n";
-    }
+    vorn::sample::SampleOptions o;
+    o.securities = securities;
+    o.days = days;
+    o.seed = kSeed;
+    vorn::sample::WriteSampleMarket(*m.fs, "S:\\", o);
     for (const std::string& name : m.fs->ListFiles("S:\\*.wdt")) {
         m.paths.push_back("S:\\" + name);
         m.hostPaths.push_back(m.fs->Resolve(m.paths.back()));
@@ -76,8 +97,8 @@ inline BenchMarket MakeBenchMarket(const std::string& prefix, int securities = k
     return m;
 }
 
-// The sample market the reading benchmarks share ("vorn-bench-market"),
-// made on first use.
+// The sample market the reading benchmarks of one run share
+// ("vorn-bench-market"), made on first use.
 inline const BenchMarket& SharedMarket() {
     static const BenchMarket market = MakeBenchMarket("vorn-bench-market");
     return market;

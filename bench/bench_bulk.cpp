@@ -64,9 +64,6 @@ struct BulkBench {
         }
     }
 
-    // The market stays as it was made for the next start.
-    ~BulkBench() { Restore(); }
-
     // Puts the chosen files and the list back as they were (not timed).
     void Restore() {
         for (std::size_t k = 0; k < chosen.size(); ++k)

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchMarket.h"
 #include "chart/BarSeries.h"
 #include "datafiles/Records.h"
 #include "platform/Dates.h"
@@ -28,15 +29,13 @@ namespace {
 constexpr int kRecords = 32767;
 
 struct BenchFile {
-    std::filesystem::path root;
+    bench::RunFolder folder{"vorn-bench-chart"};
+    std::filesystem::path root = folder.path();
     std::unique_ptr<vorn::FileSystem> fs;
     std::string path = "C:\\data\\BENCH.WDT";
 
     BenchFile() {
-        namespace fsys = std::filesystem;
-        root = fsys::temp_directory_path() / "vorn-bench-chart";
-        fsys::remove_all(root);
-        fsys::create_directories(root / "c" / "data");
+        std::filesystem::create_directories(root / "c" / "data");
         vorn::MountTable table;
         table.Add("C:\\", root / "c");
         fs = std::make_unique<vorn::FileSystem>(std::move(table));
@@ -73,10 +72,6 @@ struct BenchFile {
         fs->WriteAllAtomic(path, bytes);
         // Read once before anything is timed.
         benchmark::DoNotOptimize(fs->ReadAll(path).size());
-    }
-    ~BenchFile() {
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 };
 

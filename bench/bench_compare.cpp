@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchMarket.h"
 #include "chart/BarSeries.h"
 #include "datafiles/PriceFile.h"
 #include "oscillators/CompareSeries.h"
@@ -26,9 +27,11 @@
 
 namespace {
 
-// A small sample market of the given length, written once under the
-// temporary folder; a full-length share and the index.
+// A small sample market of the given length, written once by the run in a
+// folder of its own under the temporary folder; a full-length share and the
+// index.
 struct Files {
+    std::unique_ptr<bench::RunFolder> folder;  // first: it goes after the file system
     std::unique_ptr<vorn::FileSystem> fs;
     std::string share, index;
 };
@@ -37,14 +40,10 @@ const Files& FilesOf(int days) {
     static std::map<int, Files> made;
     auto it = made.find(days);
     if (it != made.end()) return it->second;
-    namespace fsys = std::filesystem;
-    const fsys::path root =
-        fsys::temp_directory_path() / ("vorn-bench-compare-" + std::to_string(days));
-    fsys::remove_all(root);
-    fsys::create_directories(root);
-    vorn::MountTable table;
-    table.Add("S:\\", root);
     Files f;
+    f.folder = std::make_unique<bench::RunFolder>("vorn-bench-compare-" + std::to_string(days));
+    vorn::MountTable table;
+    table.Add("S:\\", f.folder->path());
     f.fs = std::make_unique<vorn::FileSystem>(std::move(table));
     vorn::sample::SampleOptions options;
     options.securities = 8;

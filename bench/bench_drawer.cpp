@@ -89,17 +89,15 @@ private:
 };
 
 struct Bench {
-    std::filesystem::path root;
+    bench::RunFolder folder{"vorn-bench-drawer"};
+    std::filesystem::path root = folder.path();
     std::unique_ptr<vorn::FileSystem> fs;
     bench::NullMessages messages;
     bench::NullBusy busy;
     vorn::Context ctx;
 
     Bench() {
-        namespace fsys = std::filesystem;
-        root = fsys::temp_directory_path() / "vorn-bench-drawer";
-        fsys::remove_all(root);
-        fsys::create_directories(root / "c" / "vornwin" / "data");
+        std::filesystem::create_directories(root / "c" / "vornwin" / "data");
         vorn::MountTable table;
         table.Add("C:\\", root / "c");
         fs = std::make_unique<vorn::FileSystem>(std::move(table));
@@ -133,10 +131,6 @@ struct Bench {
         ctx.chartsettings.Grid = "True";
         ctx.chartsettings.VGSpace = 20;
         ctx.chartsettings.VGSpaceZero = false;
-    }
-    ~Bench() {
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 };
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchMarket.h"
 #include "datafiles/PriceFile.h"
 #include "platform/FileSystem.h"
 #include "pricedata/PriceGrid.h"
@@ -33,12 +34,9 @@ struct Rows : vorn::IPriceRows {
 // The records of the largest price file of a small sample market of 5,000 days.
 const std::vector<vorn::PriceRecord>& Records() {
     static const std::vector<vorn::PriceRecord> recs = [] {
-        namespace fsys = std::filesystem;
-        const fsys::path host = fsys::temp_directory_path() / "vorn-bench-pricedata";
-        fsys::remove_all(host);
-        fsys::create_directories(host);
+        const bench::RunFolder folder("vorn-bench-pricedata");
         vorn::MountTable table;
-        table.Add("S:\\", host);
+        table.Add("S:\\", folder.path());
         vorn::FileSystem fs(std::move(table));
         vorn::sample::SampleOptions o;
         o.securities = 8;
@@ -49,7 +47,6 @@ const std::vector<vorn::PriceRecord>& Records() {
             auto r = vorn::ReadPriceFile(fs, vorn::PriceFilePath("S:\\", s.code));
             if (r.size() > longest.size()) longest = std::move(r);
         }
-        fsys::remove_all(host);
         return longest;
     }();
     return recs;

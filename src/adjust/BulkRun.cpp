@@ -469,7 +469,7 @@ private:
             }
             return Skip("date not in the price file");
         }
-        ChangingFile(path, "written", [&] { fs_.WriteAllAtomic(path, bytes); });
+        ChangingFile(path, "written", [&, &file = path] { fs_.WriteAllAtomic(file, bytes); });
         return Applied();
     }
 

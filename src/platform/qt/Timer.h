@@ -20,6 +20,8 @@ public:
     int Interval() const { return interval_; }
     void SetEnabled(bool enabled);
     bool Enabled() const { return enabled_; }
+    // Milliseconds until the next run of the handler; -1 when it is not running.
+    int RemainingMs() const { return timer_.remainingTime(); }
 
     std::function<void()> onTimer;
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -59,21 +58,25 @@ TEST(WindowPlacement, AFrameLeftOffTheScreenAfterShowingIsPlacedAgain) {
     PlaceFrame(w, wanted);
     test::ShowAndSettle(w);
     ASSERT_EQ(w.frameGeometry().topLeft(), wanted);
-    const auto settle = [] {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 150) QApplication::processEvents(QEventLoop::AllEvents, 10);
-    };
 
     // The title bar above the screen, as such a window manager leaves it.
     w.windowHandle()->setFramePosition(area.topLeft() - QPoint(1, 20));
-    settle();
+    EXPECT_TRUE(test::RunEventsUntil([&] { return w.frameGeometry().topLeft() == wanted; }))
+        << w.frameGeometry().left() << "," << w.frameGeometry().top();
     EXPECT_TRUE(area.contains(w.frameGeometry()));
-    EXPECT_EQ(w.frameGeometry().topLeft(), wanted);
 
-    w.move(area.topLeft() + QPoint(120, 90));
-    settle();
-    EXPECT_EQ(w.frameGeometry().topLeft(), area.topLeft() + QPoint(120, 90));
+    const QPoint moved = area.topLeft() + QPoint(120, 90);
+    w.move(moved);
+    EXPECT_TRUE(test::RunEventsUntil([&] { return w.frameGeometry().topLeft() == moved; }))
+        << w.frameGeometry().left() << "," << w.frameGeometry().top();
+    // It stays there until the placing is over (the placer deletes itself
+    // later, which a loop of processEvents does not carry out by itself).
+    EXPECT_TRUE(test::RunEventsUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !w.findChild<QObject*>(QStringLiteral("FramePlacer")) ||
+               w.frameGeometry().topLeft() != moved;
+    }));
+    EXPECT_EQ(w.frameGeometry().topLeft(), moved);
 }
 
 TEST(WindowPlacement, CentringAWindowTallerThanTheScreenKeepsItsTitleBarOnIt) {

@@ -12,6 +12,7 @@
 #include "platform/qt/Timer.h"
 #include "platform/qt/WindowRegistry.h"
 #include "support/TestContext.h"
+#include "support/qt/WindowChecks.h"
 
 namespace vorn {
 namespace {
@@ -95,10 +96,9 @@ TEST(Timer, RunsWhileEnabledAndStopsWhenDisabled) {
     while (clock.elapsed() < 100) QApplication::processEvents(QEventLoop::AllEvents, 5);
     EXPECT_EQ(ticks, 0);  // not enabled yet
     t.SetEnabled(true);
-    clock.restart();
-    while (clock.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    // The third tick disables it: wait for that, however late the ticks come.
+    EXPECT_TRUE(test::RunEventsUntil([&] { return !t.Enabled(); }));
     EXPECT_EQ(ticks, 3);
-    EXPECT_FALSE(t.Enabled());
 
     t.SetInterval(0);  // an interval of 0 keeps it from running
     t.SetEnabled(true);

@@ -8,7 +8,9 @@
 #include <QThread>
 
 #include "pricedata/ui/RecSav.h"
+#include "platform/qt/Timer.h"
 #include "support/TestContext.h"
+#include "support/qt/WindowChecks.h"
 
 namespace vorn {
 namespace {
@@ -35,22 +37,27 @@ int VisibleNotices() {
 TEST(RecSav, ClosesHalfASecondAfterItWasFirstShown) {
     test::TestContext t;
     RecSav notice(t.ctx);
+    // Shown once before: the costs of a first showing do not eat its time below.
+    notice.Show("Saved", INotice::Mode::Held);
+    notice.Close();
     QElapsedTimer clock;
     clock.start();
     notice.Show("Saved", INotice::Mode::SelfClosing);
+    const qint64 shownAt = clock.elapsed();  // its 500 ms run from before here
     EXPECT_EQ(notice.Label1->text(), QStringLiteral("Saved"));
-    RunEvents(300, [] { return false; });
-    const qint64 shownAgainAt = clock.elapsed();
-    // A machine too busy to run the events on time cannot tell the two timings apart.
-    if (shownAgainAt >= 450) GTEST_SKIP() << "events ran " << shownAgainAt << " ms late";
+    // Without events running it cannot close: show it again within its time.
+    QThread::msleep(100);
+    if (clock.elapsed() >= 450) GTEST_SKIP() << "shown again " << clock.elapsed() << " ms late";
     ASSERT_TRUE(notice.IsShown());
-    notice.Show("Saved", INotice::Mode::SelfClosing);  // again within 500 ms
+    notice.Show("Saved", INotice::Mode::SelfClosing);
     EXPECT_EQ(VisibleNotices(), 1);
-    RunEvents(2000, [&] { return !notice.IsShown(); });
-    const qint64 closedAt = clock.elapsed();
-    EXPECT_FALSE(notice.IsShown());
-    EXPECT_GE(closedAt, 450);
-    EXPECT_LT(closedAt, shownAgainAt + 450);  // not 500 ms after the second showing
+    // The time left is what was left of the first showing's, not 500 ms anew.
+    if (notice.IsShown()) {
+        const qint64 now = clock.elapsed();
+        EXPECT_LE(notice.Timer1->RemainingMs() + (now - shownAt), 502);
+    }
+    EXPECT_TRUE(test::RunEventsUntil([&] { return !notice.IsShown(); }));
+    EXPECT_GE(clock.elapsed(), 450);
 
     // Shown modally, the caller goes on once it has closed.
     clock.restart();
@@ -72,7 +79,7 @@ TEST(RecSav, PrintingStaysUpUntilTheRunClosesIt) {
     EXPECT_FALSE(notice.IsShown());
     // The next showing starts afresh: it closes by itself again.
     notice.Show("Saved", INotice::Mode::SelfClosing);
-    EXPECT_LT(RunEvents(2000, [&] { return !notice.IsShown(); }), 2000);
+    EXPECT_TRUE(test::RunEventsUntil([&] { return !notice.IsShown(); }));
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QRect>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -18,6 +20,21 @@
 #include <vector>
 
 namespace vorn::test {
+
+// Lets events run until `done` holds, for at most `limitMs` (a limit far
+// beyond what the wait needs, so that a busy machine only slows the test);
+// whether `done` came to hold.
+template <class Done>
+bool RunEventsUntil(Done done, int limitMs = 20000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > limitMs) return done();
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
 
 // Shows the window (when it is not shown yet) and lets the window system place it.
 inline void ShowAndSettle(QWidget& window) {
