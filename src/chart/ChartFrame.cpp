@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "chart/ChartDrawing.h"
 #include "chart/ChartScale.h"
@@ -27,6 +28,14 @@ struct TextBox {
                SharesRows(o);
     }
 };
+
+// The box of the ink of `text` printed with its top-left corner at (left,
+// top) in the picture's font: its advance across, the rows it inks down.
+TextBox InkBox(const IPicture& pic, const std::string& text, double left, double top,
+               double width) {
+    const TextRows rows = pic.TextInkRows(text);
+    return {left, top + rows.top, rows.bottom > rows.top ? width : 0, rows.bottom - rows.top};
+}
 
 // Where the volume scale's texts go: the captions ("VOL" and the unit read
 // from the top down) on one axis, x 14 unless the volume values beside them
@@ -89,8 +98,9 @@ VolumeScaleLayout LayOutVolumeScale(IPicture& pic, const FontSpec& scaleFont, do
 }
 
 // Volume frame, dotted levels and the volume values at four levels, with
-// "VOL" and the unit read from the top down at the left edge.
-void DrawVolumeScale(ChartDrawing& d) {
+// "VOL" and the unit read from the top down at the left edge. Gives the ink
+// of the texts it printed.
+std::vector<TextBox> DrawVolumeScale(ChartDrawing& d) {
     IPicture& pic = d.pic;
     const ChartState& c = d.chart;
     const Colour border = d.ColourOf(ColourRole::Border);
@@ -117,6 +127,7 @@ void DrawVolumeScale(ChartDrawing& d) {
     valueFont.size = at.valueSize;
     const std::string size = RecordNumber(static_cast<float>(scaleFont.size));
     const std::string valueSize = RecordNumber(static_cast<float>(valueFont.size));
+    std::vector<TextBox> printed;
     for (int k = 0; k < 4; ++k) {
         const std::int32_t y = ys[k];
         if (k > 0) {
@@ -131,6 +142,7 @@ void DrawVolumeScale(ChartDrawing& d) {
         pic.Print(captions[k]);
         d.rec.Text('S', size, static_cast<float>(captionX), static_cast<float>(y - 4), captions[k],
                    scales);
+        printed.push_back(InkBox(pic, captions[k], captionX, y - 4, at.captions[k].width));
 
         if (!at.shown[k]) continue;
         pic.SetFont(valueFont);
@@ -140,8 +152,10 @@ void DrawVolumeScale(ChartDrawing& d) {
         pic.Print(values[k]);
         d.rec.Text('S', valueSize, static_cast<float>(valueX), static_cast<float>(y - 4), values[k],
                    scales);
+        printed.push_back(InkBox(pic, values[k], valueX, y - 4, at.values[k].width));
     }
     pic.SetFont(scaleFont);
+    return printed;
 }
 
 void DrawHeading(ChartDrawing& d) {
@@ -185,7 +199,69 @@ void DrawStepGrid(ChartDrawing& d, int step, std::int16_t y) {
     pic.SetForeColour(saved);
 }
 
-void DrawPriceScale(ChartDrawing& d) {
+// One step of the price scale, and its label when the step has one.
+struct PriceStep {
+    float price = 0;
+    std::int16_t y = 0;
+    bool labelled = false;
+    std::string text;
+};
+
+// Where the price labels go: their font and, by step, whether a label is
+// printed and its left edge.
+struct PriceLabelLayout {
+    FontSpec font;
+    std::vector<bool> shown;
+    std::vector<double> left;
+};
+
+// Fits the price labels, right-aligned at `right`, into the room left of the
+// frame: while a label would reach past the picture's left edge or run into
+// the label next to it, the labels get a smaller font (half a point at a
+// time, down to 4 points); a label that still does not fit then, or that runs
+// into one of the volume scale's texts (`others`), is left out. Labels that
+// fit as they are stay in the chart font. The picture keeps the chart font.
+PriceLabelLayout LayOutPriceLabels(IPicture& pic, const FontSpec& chartFont, double right,
+                                   const std::vector<PriceStep>& steps,
+                                   const std::vector<TextBox>& others) {
+    PriceLabelLayout out;
+    const double edge = pic.ScaleLeft(), top = pic.ScaleTop();
+    const double floor = std::min(4.0, chartFont.size);
+    std::vector<TextBox> boxes(steps.size());
+    auto inside = [&](const TextBox& b) { return b.left >= edge && b.top >= top; };
+    FontSpec font = chartFont;
+    for (;; font.size -= 0.5) {
+        const bool last = font.size - 0.5 < floor;
+        if (font.size != chartFont.size) pic.SetFont(font);
+        bool fits = true;
+        const TextBox* below = nullptr;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (!steps[i].labelled) continue;
+            const std::int32_t w = CLng(pic.TextWidth(steps[i].text));
+            boxes[i] = InkBox(pic, steps[i].text, right - w, steps[i].y - 6, w);
+            if (!inside(boxes[i]) || (below && boxes[i].Overlaps(*below))) fits = false;
+            below = &boxes[i];
+        }
+        if (fits || last) break;
+    }
+    if (font.size != chartFont.size) pic.SetFont(chartFont);
+    out.font = font;
+    out.shown.assign(steps.size(), false);
+    out.left.assign(steps.size(), 0);
+    const TextBox* below = nullptr;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (!steps[i].labelled) continue;
+        const TextBox& b = boxes[i];
+        out.left[i] = b.left;
+        bool shown = inside(b) && !(below && b.Overlaps(*below));
+        for (const TextBox& o : others) shown = shown && !b.Overlaps(o);
+        out.shown[i] = shown;
+        if (shown) below = &b;
+    }
+    return out;
+}
+
+void DrawPriceScale(ChartDrawing& d, const std::vector<TextBox>& volumeTexts) {
     IPicture& pic = d.pic;
     const ChartState& c = d.chart;
     const Colour border = d.ColourOf(ColourRole::Border);
@@ -193,38 +269,52 @@ void DrawPriceScale(ChartDrawing& d) {
     const bool switchN = d.in.switchN;
     const bool grid = d.in.settings.gridOn;
     const std::string pattern = LabelPattern(d);
-    const std::string size = Str(static_cast<float>(d.ChartFontSize()));
+
+    // The steps up to the top of the price area, every one labelled below
+    // thirteen steps, else the first seven and every other one from the eighth.
+    std::vector<PriceStep> steps;
     bool labelled = false;
     for (int i = 0; i <= c.ScaleSteps; ++i) {
-        const float price = c.ScaleBase == 0.001f && i > 0
-                                ? c.ScaleStep * static_cast<float>(i)
-                                : c.ScaleBase + c.ScaleStep * static_cast<float>(i);
-        const std::int16_t y = d.PriceY(price);
-        if (y < c.PriceTop) break;
+        PriceStep step;
+        step.price = c.ScaleBase == 0.001f && i > 0
+                         ? c.ScaleStep * static_cast<float>(i)
+                         : c.ScaleBase + c.ScaleStep * static_cast<float>(i);
+        step.y = d.PriceY(step.price);
+        if (step.y < c.PriceTop) break;
+        if (c.ScaleSteps < 13 || i < 7) labelled = true;
+        step.labelled = labelled;
+        if (labelled)
+            step.text = Trim(
+                FormatNumber(step.price, step.price > 0 && step.price < 0.2f ? ".00#" : pattern));
+        steps.push_back(std::move(step));
+        labelled = !labelled;
+    }
+    const FontSpec chartFont = pic.Font();
+    const PriceLabelLayout at =
+        LayOutPriceLabels(pic, chartFont, c.ChartLeft - 5, steps, volumeTexts);
+    const std::string size = Str(static_cast<float>(at.font.size));
+    if (at.font.size != chartFont.size) pic.SetFont(at.font);
 
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const std::int16_t y = steps[i].y;
         pic.Line(c.ChartLeft, y, c.ChartLeft - 5, y, border);
         d.rec.Shape('L', c.ChartLeft, y, c.ChartLeft - 7, y, border);
-
-        // Beyond twelve steps, every other label from the eighth on.
-        if (c.ScaleSteps < 13 || i < 7) labelled = true;
-        if (labelled) {
-            const std::string text =
-                Trim(FormatNumber(price, price > 0 && price < 0.2f ? ".00#" : pattern));
-            const std::int32_t w = CLng(pic.TextWidth(text));
-            const double x = c.ChartLeft - 5 - w;
+        if (at.shown[i]) {
+            const std::string& text = steps[i].text;
+            const double x = at.left[i];
             pic.SetCurrentX(x);
             pic.SetCurrentY(y - 6);
             pic.Print(text);
             if (switchN)
-                d.rec.Text('T', size, static_cast<float>(c.ChartLeft - 20 - w),
-                           static_cast<float>(y - 12), text, scales);
+                d.rec.Text('T', size, static_cast<float>(x - 15), static_cast<float>(y - 12), text,
+                           scales);
             else
                 d.rec.Text('T', size, static_cast<float>(x), static_cast<float>(y - 6), text,
                            scales);
         }
-        if (i > 0 && grid) DrawStepGrid(d, i, y);
-        labelled = !labelled;
+        if (i > 0 && grid) DrawStepGrid(d, static_cast<int>(i), y);
     }
+    if (at.font.size != chartFont.size) pic.SetFont(chartFont);
 }
 
 // Vertical grid lines every VGSpace bars from the left edge (with VGSpace 0
@@ -270,14 +360,15 @@ void DrawChartFrame(ChartDrawing& d) {
     const Colour border = d.ColourOf(ColourRole::Border);
     pic.Box(c.ChartLeft, c.PriceTop, c.ChartRight, c.PriceBottom, border);
     d.rec.Shape('B', c.ChartLeft, c.PriceTop, c.ChartRight, c.PriceBottom, border);
-    if (d.volumeBars) DrawVolumeScale(d);
+    std::vector<TextBox> volumeTexts;
+    if (d.volumeBars) volumeTexts = DrawVolumeScale(d);
 
     DrawHeading(d);
     pic.SetDrawStyle(DrawStyle::Solid);
     pic.SetFont(d.ChartFont(true));
     pic.SetForeColour(d.ColourOf(ColourRole::ScalesText));
     if (d.pair != PairMode::Ordinary) return;
-    DrawPriceScale(d);
+    DrawPriceScale(d, volumeTexts);
     DrawVerticalGrid(d);
 }
 

@@ -1,5 +1,7 @@
 #include "chart/DateAxis.h"
 
+#include <algorithm>
+
 #include "chart/ChartDrawing.h"
 #include "chart/ChartState.h"
 #include "platform/Errors.h"
@@ -10,6 +12,8 @@ namespace vorn {
 namespace {
 
 constexpr std::string_view kMonthLetters = "JFMAMJJASOND";
+// Every glyph a date text may have, for the rows they ink.
+constexpr const char* kDateGlyphs = "JFMAMJJASOND0123456789";
 
 // The font size the date texts are recorded with.
 std::string DateTextSize(const ChartDrawing& d) {
@@ -17,7 +21,67 @@ std::string DateTextSize(const ChartDrawing& d) {
     return RecordNumber(static_cast<float>(d.ScaleFontSize()));
 }
 
+bool SameFont(const FontSpec& a, const FontSpec& b) {
+    return a.name == b.name && a.size == b.size && a.bold == b.bold && a.italic == b.italic;
+}
+
 }  // namespace
+
+void DateAxis::ChooseFont(ChartDrawing& d) {
+    fontChosen_ = true;
+    IPicture& pic = d.pic;
+    const FontSpec shown = pic.Font();
+    // The print writes the texts in the chart font at the recorded size;
+    // measured in bold, which is never narrower.
+    printFont_ = shown;
+    printFont_.name = d.in.settings.cFont;
+    printFont_.size = Val(DateTextSize(d));
+    printFont_.bold = true;
+    const double top = d.chart.VolumeBottom + 2;
+    const double bottom = pic.ScaleTop() + pic.ScaleHeight();
+    auto fits = [&](const FontSpec& f) {
+        pic.SetFont(f);
+        return top + pic.TextInkRows(kDateGlyphs).bottom <= bottom;
+    };
+    const double floor = std::min(4.0, shown.size);
+    FontSpec font = shown;
+    bool found = fits(printFont_);
+    if (found) {
+        for (found = false; font.size >= floor; font.size -= 0.5) {
+            if (fits(font)) {
+                found = true;
+                break;
+            }
+        }
+    }
+    pic.SetFont(shown);
+    if (found) font_ = font;
+}
+
+bool DateAxis::Write(ChartDrawing& d, std::int16_t x, const std::string& text) {
+    if (!fontChosen_) ChooseFont(d);
+    if (!font_) return false;
+    IPicture& pic = d.pic;
+    const FontSpec current = pic.Font();
+    // The text's width and a blank's, the wider as printed or as shown.
+    double width = 0, blank = 0;
+    for (const FontSpec* f : {&printFont_, &*font_}) {
+        if (!SameFont(pic.Font(), *f)) pic.SetFont(*f);
+        width = std::max(width, pic.TextWidth(text));
+        blank = std::max(blank, pic.TextWidth(" "));
+    }
+    const bool fits = x >= lastTextEnd_ + blank && x + width <= pic.ScaleLeft() + pic.ScaleWidth();
+    if (fits) {
+        pic.SetCurrentX(x);
+        pic.SetCurrentY(d.chart.VolumeBottom + 2);
+        pic.Print(text);
+        lastTextEnd_ = x + width;
+        d.rec.Text('T', DateTextSize(d), x, static_cast<float>(d.chart.VolumeBottom + 2), text,
+                   d.ColourOf(ColourRole::ScalesText));
+    }
+    if (!SameFont(pic.Font(), current)) pic.SetFont(current);
+    return fits;
+}
 
 bool DateAxis::IsNewMonth(std::string_view date) const {
     return date.substr(0, 6) > std::string_view(lastMonth_);
@@ -69,16 +133,9 @@ bool DateAxis::Mark(ChartDrawing& d, std::string_view date, std::int16_t x) {
             pic.SetDrawStyle(DrawStyle::Solid);
             d.rec.Shape('D', x, bottom + 2, x, c.PriceTop, marker);
             yearMarked = true;
-            // The too-close rule by the text's width: a year that would run
-            // into the last one written (monthly charts of narrow spacing)
-            // is left out.
-            if (x >= lastYearEnd_) {
-                pic.SetCurrentX(x);
-                pic.SetCurrentY(bottom + 2);
-                pic.Print(year);
-                lastYearEnd_ = x + pic.TextWidth(year);
-                d.rec.Text('T', DateTextSize(d), x, static_cast<float>(bottom + 2), year, scales);
-            }
+            // A year that would run into the last text written (monthly
+            // charts of narrow spacing) is left out.
+            Write(d, x, year);
             letter = false;
         } else if (tooClose) {
             letter = false;
@@ -87,13 +144,8 @@ bool DateAxis::Mark(ChartDrawing& d, std::string_view date, std::int16_t x) {
 
     if (letter && d.period == Period::Daily) {
         if (month < 1) throw VbError(err::InvalidProcedureCall);
-        if (month <= static_cast<double>(kMonthLetters.size())) {
-            const std::string text(1, kMonthLetters[static_cast<size_t>(month) - 1]);
-            pic.SetCurrentX(x);
-            pic.SetCurrentY(bottom + 2);
-            pic.Print(text);
-            d.rec.Text('T', DateTextSize(d), x, static_cast<float>(bottom + 2), text, scales);
-        }
+        if (month <= static_cast<double>(kMonthLetters.size()))
+            Write(d, x, std::string(1, kMonthLetters[static_cast<size_t>(month) - 1]));
     }
     lastYear_ = year;
     return yearMarked;

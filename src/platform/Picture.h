@@ -26,6 +26,13 @@ struct FontSpec {
     bool italic = false;
 };
 
+// The rows a text's ink covers, from its top edge down: the top of its
+// highest glyph and the bottom of its lowest, in user units below the print
+// position. Both are 0 for a text without ink (empty or blank).
+struct TextRows {
+    double top = 0, bottom = 0;
+};
+
 class IPicture {
 public:
     virtual ~IPicture() = default;
@@ -64,6 +71,9 @@ public:
     virtual void Print(const std::string& text) = 0;
     virtual double TextWidth(const std::string& text) const = 0;
     virtual double TextHeight(const std::string& text) const = 0;
+    // Where a text printed at the current position would ink, in the
+    // current font: labels set close together are checked by it.
+    virtual TextRows TextInkRows(const std::string& text) const = 0;
 
     virtual void Line(double x1, double y1, double x2, double y2, Colour c) = 0;
     virtual void Box(double x1, double y1, double x2, double y2, Colour c) = 0;      // outline

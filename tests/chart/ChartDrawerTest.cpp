@@ -15,6 +15,7 @@
 #include "chart/DrawingRecord.h"
 #include "chart/TenBarAverage.h"
 #include "platform/Dates.h"
+#include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "support/RecordBytes.h"
@@ -355,6 +356,78 @@ TEST_F(ChartDrawerTest, PriceLabels) {
     EXPECT_EQ(small.front(), ".105");
 }
 
+TEST_F(ChartDrawerTest, PriceLabelsFitTheRoomLeftOfTheFrame) {
+    struct Case {
+        const char* name;
+        const char* fontSize;  // the chart font's
+        int height;            // the picture's
+        int recType;
+        float low;                  // the prices run from it to 1.25 times it
+        const char* size;           // the labels' recorded size
+        std::size_t labels, steps;  // labels printed, steps of the scale
+    };
+    const Case cases[] = {
+        {"labels that fit keep the chart font", "8", 400, 4, 2, " 8", 12, 17},
+        {"too wide: half a point smaller at a time until the widest fits", "8", 400, 5, 1e6f, " 7",
+         11, 11},
+        // The base label, on the volume scale's top value, is left out.
+        {"crowded at 12 points: smaller until each stands clear of the next", "12", 160, 4, 2, " 7",
+         11, 17},
+        {"at 4 points a label still running into the one below is left out", "12", 70, 4, 2, " 4",
+         9, 17},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        test::RecordingPicture p{600, k.height};
+        ViewWithDialog v{p};
+        ctx.chartsettings.CFontSize = k.fontSize;
+        ctx.data.NameRec.RecType = static_cast<std::int16_t>(k.recType);
+        std::string bytes;
+        const auto days = test::Weekdays("20231215", 30);
+        for (int i = 0; i < 30; ++i) {
+            const float c = k.low * (1 + 0.25f * static_cast<float>(i) / 29);
+            bytes += test::PriceDay(days[static_cast<size_t>(i)], c, c, c, c, 1000 + 100 * i);
+        }
+        tc.WriteFile(ctx.shell.ChtData + "XYZ.WDT", bytes);
+        DrawMainChart(ctx, ctx.chart, v);
+        ASSERT_TRUE(tc.messages.shown.empty());
+        const ChartState& c = ctx.chart;
+        const Lines rec = Record();
+        EXPECT_EQ(Starting(rec, "L,42,").size(), k.steps);
+
+        // The labels and the volume scale's texts left of the frame, where
+        // their ink lies by the picture's metrics.
+        struct Ink {
+            std::string text;
+            double left, right, top, bottom;
+            bool Meets(const Ink& o) const {
+                return top < o.bottom && o.top < bottom && left < o.right && o.left < right;
+            }
+        };
+        std::vector<Ink> labels, volume;
+        for (const std::string& line : rec) {
+            const DrawingFields f = SplitDrawingLine(line);
+            const bool label = f.Kind() == 'T' && IsNumeric(f.F[4]);
+            if ((!label && f.Kind() != 'S') || f.Number(3) >= c.ChartLeft) continue;
+            const double size = f.Number(2), top = f.Number(4);
+            const Ink ink{f.F[4], f.Number(3), f.Number(3) + 6 * f.F[4].size() * size / 8.25,
+                          top + 2 * size / 8.25, top + 10 * size / 8.25};
+            if (!label) {
+                volume.push_back(ink);
+                continue;
+            }
+            labels.push_back(ink);
+            EXPECT_EQ(line.substr(2, line.find(',', 2) - 2), k.size) << ink.text;
+            EXPECT_GE(ink.left, 0) << ink.text;
+            EXPECT_LE(ink.right, c.ChartLeft - 5 + 0.5) << ink.text;
+            for (const Ink& o : volume) EXPECT_FALSE(ink.Meets(o)) << ink.text << " on " << o.text;
+        }
+        EXPECT_EQ(labels.size(), k.labels);
+        for (std::size_t i = 1; i < labels.size(); ++i)
+            EXPECT_FALSE(labels[i].Meets(labels[i - 1])) << labels[i].text;
+    }
+}
+
 TEST_F(ChartDrawerTest, GridLines) {
     WritePrices("XYZ", 30);
     ctx.chartwin.VolumeWanted = false;
@@ -602,6 +675,9 @@ TEST(DateAxisTest, MonthMarks) {
         bool grid;
         std::vector<Mark> marks;
         Lines record;
+        double fontSize = 8.25;     // the picture's font
+        std::int16_t bottom = 380;  // VolumeBottom, 20 units above the picture's bottom
+        double drawnSize = 8.25;    // the size the texts are drawn in
     };
     const std::vector<Case> cases = {
         {"daily: the first bar has its letter only, a close month no letter",
@@ -632,8 +708,28 @@ TEST(DateAxisTest, MonthMarks) {
         {"a January within 64 units has no year marker",
          "A",
          false,
-         {{"20231229", 42}, {"20240102", 50}},
-         {"T,8.25,42,382,D,27", "L,50,380,50,385,27", "T,8.25,50,382,J,27"}},
+         {{"20231229", 42}, {"20240102", 60}},
+         {"T,8.25,42,382,D,27", "L,60,380,60,385,27", "T,8.25,60,382,J,27"}},
+        {"a letter less than a blank after the last text is left out, as one past the edge",
+         "A",
+         false,
+         {{"20231229", 42}, {"20240102", 50}, {"20240201", 595}},
+         {"T,8.25,42,382,D,27", "L,50,380,50,385,27", "L,595,380,595,385,27"}},
+        {"a font too tall for the room below the chart is made smaller",
+         "A",
+         false,
+         {{"20240315", 42}, {"20240402", 80}},
+         {"T,8.25,42,388,M,27", "L,80,386,80,391,27", "T,8.25,80,388,A,27"},
+         12,
+         386,
+         9.5},
+        {"no room for any size: no texts",
+         "A",
+         false,
+         {{"20240315", 42}, {"20240402", 80}},
+         {"L,80,394,80,399,27"},
+         8.25,
+         394},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -644,12 +740,13 @@ TEST(DateAxisTest, MonthMarks) {
         ctx.chartsettings.Grid = k.grid ? "True" : "False";
         ctx.chartsettings.VGSpaceZero = true;
         test::RecordingPicture pic;
+        pic.SetFont({"", k.fontSize, true, false});
         ChartDrawing d(ChartDrawInputOf(ctx), ctx.chart, pic, StandardChartPlugins());
         d.period = PeriodOf(k.period);
         d.rec = DrawingRecord(ctx.fs(), DrawingRecordPath(ctx), DrawingRecord::Mode::Create);
         ctx.chart.AvgStartX = 42;
         ctx.chart.PriceTop = 40;
-        ctx.chart.VolumeBottom = 380;
+        ctx.chart.VolumeBottom = k.bottom;
         for (const auto& m : k.marks) {
             ASSERT_TRUE(d.dateAxis.IsNewMonth(m.date));
             d.dateAxis.Mark(d, m.date, m.x);
@@ -657,6 +754,8 @@ TEST(DateAxisTest, MonthMarks) {
         }
         d.rec.Close();
         EXPECT_EQ(SplitLines(tc.ReadFile(DrawingRecordPath(ctx))), k.record);
+        for (const auto& text : pic.Calls("Print")) EXPECT_EQ(text.font.size, k.drawnSize);
+        EXPECT_EQ(pic.Font().size, k.fontSize);  // the picture keeps its font
     }
 }
 

@@ -126,6 +126,12 @@ double RecordingPicture::TextHeight(const std::string&) const {
     return pixelHeight_ > 0 ? pixels * height_ / pixelHeight_ : pixels;
 }
 
+TextRows RecordingPicture::TextInkRows(const std::string& text) const {
+    if (text.find_first_not_of(' ') == std::string::npos) return {};
+    const double line = TextHeight(text);
+    return {line * 2 / 12, line * 10 / 12};
+}
+
 void RecordingPicture::RecordShape(const char* kind, double x1, double y1, double x2, double y2,
                                    Colour col) {
     auto& c = Record(kind);

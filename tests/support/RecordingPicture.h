@@ -3,7 +3,7 @@
 // drawing state it was made in, for headless tests of drawing procedures.
 // Text metrics are fixed: a character is 6 pixels wide and a line 12 pixels
 // high at 8.25 points, in proportion at other sizes, converted to the user
-// scale.
+// scale; a text's ink runs from 2 to 10 pixels of its line.
 
 #include <string>
 #include <string_view>
@@ -81,6 +81,7 @@ public:
     void Print(const std::string& text) override;
     double TextWidth(const std::string& text) const override;
     double TextHeight(const std::string& text) const override;
+    TextRows TextInkRows(const std::string& text) const override;
 
     void Line(double x1, double y1, double x2, double y2, Colour c) override;
     void Box(double x1, double y1, double x2, double y2, Colour c) override;

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPen>
 #include <cmath>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -226,6 +227,26 @@ double PainterSurface<S>::TextHeight(const std::string& text) const {
     const double h = fm.lineSpacing() * static_cast<double>(LinesOf(text).size());
     const int ph = this->PixelHeight();
     return h * std::fabs(ScaleHeight()) / (ph > 0 ? ph : 1);
+}
+
+template <class S>
+TextRows PainterSurface<S>::TextInkRows(const std::string& text) const {
+    const QFontMetricsF fm(QtFont(), &MetricDevice());
+    std::optional<QRectF> ink;
+    double lineTop = 0;
+    for (const QString& l : LinesOf(text)) {
+        const QRectF r = l.isEmpty() ? QRectF() : fm.tightBoundingRect(l);
+        // The glyphs' bounds from the baseline, moved under the line's top.
+        if (!r.isEmpty()) {
+            const QRectF placed = r.translated(0, lineTop + fm.ascent());
+            ink = ink ? ink->united(placed) : placed;
+        }
+        lineTop += fm.lineSpacing();
+    }
+    if (!ink) return {};
+    const int ph = this->PixelHeight();
+    const double perPixel = std::fabs(ScaleHeight()) / (ph > 0 ? ph : 1);
+    return {ink->top() * perPixel, ink->bottom() * perPixel};
 }
 
 template <class S>

@@ -67,6 +67,7 @@ public:
     void Print(const std::string& text) override;
     double TextWidth(const std::string& text) const override;
     double TextHeight(const std::string& text) const override;
+    TextRows TextInkRows(const std::string& text) const override;
 
     void Line(double x1, double y1, double x2, double y2, Colour c) override;
     void Box(double x1, double y1, double x2, double y2, Colour c) override;

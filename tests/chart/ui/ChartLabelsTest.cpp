@@ -1,15 +1,30 @@
 // The chart's labels in the program's own fonts: the volume labels of every
-// security of the demo market stand inside the picture.
+// security of the demo market stand inside the picture; the price and date
+// labels stand whole inside the picture and apart from each other, on the
+// screen and as printed, in a narrow and a wide font from the smallest to the
+// largest size the print font dialog offers.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+#include <QPrinter>
+#include <QRectF>
+#include <QTemporaryDir>
+#include <cmath>
 #include <string>
+#include <vector>
 
+#include "chart/BodyFixture.h"
 #include "chart/ChartDrawer.h"
+#include "chart/ChartState.h"
 #include "chart/DrawingRecord.h"
+#include "chart/PrintChart.h"
 #include "datafiles/NameFile.h"
 #include "platform/Text.h"
+#include "platform/qt/QtConvert.h"
 #include "platform/qt/QtPicture.h"
+#include "platform/qt/QtPrinter.h"
 #include "support/DemoChartFolder.h"
+#include "support/RecordBytes.h"
 #include "support/TestContext.h"
 
 namespace vorn {
@@ -37,6 +52,163 @@ TEST(ChartLabels, EveryVolumeLabelOfTheDemoStandsRightOfThePictureEdge) {
         }
     }
     EXPECT_GT(labels, 40 * 4);
+}
+
+// A text as it came out on a surface: where it was printed (user units), its
+// font size and the ink of its glyphs in device pixels, measured by the
+// device's own font metrics.
+struct Inked {
+    std::string text;
+    double x = 0, y = 0, size = 0;
+    QRectF ink;
+};
+
+// A picture or printer that notes every text it prints.
+template <class Surface>
+class InkNoting : public Surface {
+public:
+    using Surface::Surface;
+    std::vector<Inked> texts;
+
+    void Print(const std::string& text) override {
+        const QFontMetricsF fm(this->QtFont(), &this->MetricDevice());
+        // The text's top-left corner lands on a whole pixel.
+        const double px = std::floor(this->ToPixelX(this->CurrentX()) + 0.5);
+        const double py = std::floor(this->ToPixelY(this->CurrentY()) + 0.5);
+        const QRectF ink = fm.tightBoundingRect(ToQString(text)).translated(px, py + fm.ascent());
+        if (!ink.isEmpty())
+            texts.push_back({text, this->CurrentX(), this->CurrentY(), this->Font().size, ink});
+        Surface::Print(text);
+    }
+};
+
+class Window : public IPrintingWindow {
+public:
+    std::string Caption() const override { return caption; }
+    void SetCaption(const std::string& c) override { caption = c; }
+    std::string caption;
+};
+
+// The price labels, the volume scale's texts and the date texts of a chart
+// drawn (scale 1) or printed (scale: printer units a chart unit), with the
+// chart's own area in device pixels.
+struct ChartTexts {
+    std::vector<Inked> prices, volumes, dates;
+};
+
+ChartTexts Classify(const std::vector<Inked>& texts, const ChartState& c, double scale) {
+    ChartTexts out;
+    for (const Inked& t : texts) {
+        if (std::fabs(t.y - (c.VolumeBottom + 2) * scale) < 0.01 * scale) {
+            out.dates.push_back(t);
+        } else if (t.x < c.ChartLeft * scale && t.y > (c.PriceTop - 8) * scale) {
+            (t.y < (c.PriceBottom - 5) * scale ? out.prices : out.volumes).push_back(t);
+        }
+    }
+    return out;
+}
+
+// Every label inside the area, and no two labels' ink meeting.
+void ExpectWholeAndApart(const ChartTexts& t, const QRectF& area) {
+    std::vector<Inked> all = t.prices;
+    all.insert(all.end(), t.volumes.begin(), t.volumes.end());
+    all.insert(all.end(), t.dates.begin(), t.dates.end());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_TRUE(area.contains(all[i].ink)) << all[i].text << " leaves the chart";
+        for (std::size_t j = i + 1; j < all.size(); ++j)
+            EXPECT_FALSE(all[i].ink.intersects(all[j].ink))
+                << all[i].text << " runs into " << all[j].text;
+    }
+}
+
+TEST(ChartLabels, PriceAndDateLabelsStandWholeAndApartInEveryFontSize) {
+    test::TestContext t;
+    Context& ctx = t.ctx;
+    t.UseDefaultFolders();
+    NameRecord& n = ctx.data.NameRec;
+    n.Code = "XYZ   ";
+    n.RecType = 4;
+    ctx.chartsettings.BCCalTp = "False";
+    ctx.chartsettings.VCalTp = "False";
+    ctx.chartwin.Spacing = 2;
+    // A share between 150 and 250 over ten years: labels as wide as "250.00".
+    std::string bytes;
+    const auto days = test::Weekdays("20161215", 2600);
+    for (int i = 0; i < 2600; ++i) {
+        const float c = 200.0f + 50.0f * static_cast<float>(std::sin(i / 60.0));
+        bytes += test::PriceDay(days[static_cast<size_t>(i)], c, c * 1.01f, c * 0.99f, c,
+                                1000 + 37 * (i % 50));
+    }
+    t.WriteFile(ctx.shell.ChtData + "XYZ.WDT", bytes);
+
+    const char* const narrow = "Nimbus Sans Narrow";
+    const char* const wide = "DejaVu Sans";
+    {
+        // The fonts are there: the wide one's figures take half as much room again.
+        QtPicture p(100, 100);
+        auto width = [&](const char* name) {
+            p.SetFont({name, 12, true, false});
+            return p.TextWidth("2025");
+        };
+        ASSERT_GT(width(wide), 1.4 * width(narrow))
+            << "the fonts of fonts-urw-base35 and fonts-dejavu-core are needed";
+    }
+
+    // The chart picture maximised on each screen, with and without an oscillator pane.
+    struct Picture {
+        const char* screen;
+        int width, height;
+    };
+    const Picture pictures[] = {{"1920x1080", 1906, 940},
+                                {"1920x1080 with a pane", 1906, 637},
+                                {"1024x768 with a pane", 1013, 433}};
+    for (const char* font : {narrow, wide})
+        for (const char* size : {"5", "12"})
+            for (const Period period : {Period::Daily, Period::Weekly, Period::Monthly})
+                for (const Picture& pic : pictures) {
+                    SCOPED_TRACE(std::string(font) + " " + size + " points, period " +
+                                 std::string(CodeOf(period)) + ", " + pic.screen);
+                    ctx.chartsettings.CFont = font;
+                    ctx.chartsettings.CFontSize = size;
+                    ctx.chartwin.ChartPeriod = period;
+                    ctx.chartwin.RecordingOff = false;
+                    InkNoting<QtPicture> screen(pic.width, pic.height);
+                    PictureView view(screen);
+                    DrawMainChart(ctx, ctx.chart, view);
+                    ASSERT_TRUE(t.messages.shown.empty());
+                    const ChartState& c = ctx.chart;
+                    const ChartTexts shown = Classify(screen.texts, c, 1);
+                    ExpectWholeAndApart(shown, QRectF(0, 0, pic.width, pic.height));
+                    EXPECT_GE(shown.prices.size(), 5u);
+                    EXPECT_GE(shown.dates.size(), 2u);
+                    // The chart font stays where it fits.
+                    if (std::string(size) == "5")
+                        for (const Inked& label : shown.prices)
+                            EXPECT_EQ(label.size, 5) << label.text;
+
+                    QTemporaryDir dir;
+                    QPrinter device(QPrinter::HighResolution);
+                    device.setOutputFormat(QPrinter::PdfFormat);
+                    device.setResolution(600);
+                    device.setPageSize(QPageSize(QPageSize::A4));
+                    device.setOutputFileName(dir.filePath(QStringLiteral("chart.pdf")));
+                    InkNoting<QtPrinter> printer(device);
+                    ctx.chartsettings.Efact = DefaultEfact(
+                        pic.width, pic.height, printer.PageWidthTwips(), printer.PageHeightTwips());
+                    ctx.chartsettings.SW = ctx.chartsettings.SH = 0;
+                    ctx.chartwin.RecordingOff = true;
+                    Window window;
+                    PrintChart(ctx, window, printer, {double(pic.width), double(pic.height)});
+                    ASSERT_TRUE(t.messages.shown.empty());
+                    const double f = ChartPrintFactors(ctx.chartsettings.Efact).x;
+                    const ChartTexts printed = Classify(printer.texts, c, f);
+                    const QRectF area(
+                        QPointF(printer.ToPixelX(0), printer.ToPixelY(0)),
+                        QPointF(printer.ToPixelX(pic.width * f), printer.ToPixelY(pic.height * f)));
+                    ExpectWholeAndApart(printed, area);
+                    EXPECT_EQ(printed.prices.size(), shown.prices.size());
+                    EXPECT_EQ(printed.dates.size(), shown.dates.size());
+                }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Pictures: the drawing calls on a QImage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/Errors.h"
 #include "platform/qt/QtPicture.h"
 
@@ -163,6 +165,35 @@ TEST(QtPicture, TextMetricsAndPrintMovesToTheNextLine) {
     // Larger fonts measure larger.
     p.SetFont({"Sans Serif", 24, true, false});
     EXPECT_GT(p.TextHeight("Hello"), h);
+}
+
+TEST(QtPicture, TextInkRowsAreTheRowsThePrintInks) {
+    QtPicture p(400, 300);
+    p.SetBackColour(RGB(255, 255, 255));
+    p.Cls();
+    p.SetScale(0, 0, 4000, 3000);  // 10 units a pixel
+    for (const char* text : {"2025", "Jgy", "A\nB"}) {
+        SCOPED_TRACE(text);
+        p.Cls();
+        p.SetFont({"DejaVu Sans", 12, true, false});
+        const TextRows rows = p.TextInkRows(text);
+        p.SetCurrentX(500);
+        p.SetCurrentY(1000);
+        p.Print(text);
+        int top = 300, bottom = -1;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x)
+                if (Px(p, x, y) != 0xFFFFFF) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(bottom, top);
+        EXPECT_NEAR(100 + rows.top / 10, top, 1);
+        EXPECT_NEAR(100 + rows.bottom / 10, bottom + 1, 1);
+    }
+    const TextRows none = p.TextInkRows("  ");
+    EXPECT_EQ(none.top, 0);
+    EXPECT_EQ(none.bottom, 0);
 }
 
 TEST(QtPicture, SettingTheBackColourClearsThePictureAndKeepsThePosition) {
