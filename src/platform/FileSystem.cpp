@@ -22,32 +22,58 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Entries of a host folder (names only), empty when it cannot be read.
-std::vector<std::string> HostEntries(const fs::path& folder) {
-    std::vector<std::string> names;
+// An entry of a host folder: its name and the kind the folder's listing
+// gives (DT_UNKNOWN when the file system tells none).
+struct HostEntry {
+    std::string name;
+    unsigned char type = DT_UNKNOWN;
+};
+
+// Entries of a host folder, empty when it cannot be read.
+std::vector<HostEntry> HostEntries(const fs::path& folder) {
+    std::vector<HostEntry> entries;
     DIR* d = ::opendir(folder.c_str());
-    if (!d) return names;
+    if (!d) return entries;
     while (dirent* e = ::readdir(d)) {
         std::string n = e->d_name;
-        if (n != "." && n != "..") names.push_back(std::move(n));
+        if (n != "." && n != "..") entries.push_back({std::move(n), e->d_type});
     }
     ::closedir(d);
-    return names;
+    return entries;
 }
 
-bool HostExists(const fs::path& p) {
+bool HostExists(const char* p) {
     struct stat st;
-    return ::stat(p.c_str(), &st) == 0;
+    return ::stat(p, &st) == 0;
 }
+bool HostExists(const fs::path& p) { return HostExists(p.c_str()); }
 
 bool IsRegular(const fs::path& p) {
     struct stat st;
     return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// Each name's upper-case form is made once, not at every comparison.
 void SortNoCase(std::vector<std::string>& names) {
-    std::sort(names.begin(), names.end(),
-              [](const std::string& a, const std::string& b) { return UCase(a) < UCase(b); });
+    std::vector<std::pair<std::string, std::string>> keyed;
+    keyed.reserve(names.size());
+    for (auto& n : names) keyed.emplace_back(UCase(n), std::move(n));
+    std::sort(keyed.begin(), keyed.end());
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = std::move(keyed[i].second);
+}
+
+// A listed entry is a normal file (a link to one included): the listing's
+// kind answers, and only a link or an entry of no told kind is looked at.
+bool IsRegularEntry(const fs::path& folder, const HostEntry& e) {
+    if (e.type == DT_REG) return true;
+    if (e.type != DT_LNK && e.type != DT_UNKNOWN) return false;
+    return IsRegular(folder / e.name);
+}
+
+bool IsFolderEntry(const fs::path& folder, const HostEntry& e) {
+    if (e.type == DT_DIR) return true;
+    if (e.type != DT_LNK && e.type != DT_UNKNOWN) return false;
+    return IsFolder(folder / e.name);
 }
 
 // Names starting with "." stand for the hidden files of the old platform.
@@ -67,10 +93,15 @@ bool UsableListedName(const std::string& hostName, const std::string& winName) {
 }  // namespace
 
 fs::path FileSystem::Resolve(const std::string& winPath) const {
-    auto mapped = table_.Map(winPath);
-    if (!mapped) throw VbError(err::PathNotFound);
+    // A path that is there as spelt (the common case) is there component by
+    // component: one look answers for all of them.
+    std::optional<std::string> exact = table_.ToHostText(winPath);
+    if (!exact) throw VbError(err::PathNotFound);
+    if (HostExists(exact->c_str())) return fs::path(std::move(*exact));
     // Each existing component is taken as spelt on disk: the exact name
     // first, else the first entry that matches regardless of case.
+    auto mapped = table_.Map(winPath);
+    if (!mapped) throw VbError(err::PathNotFound);
     fs::path out = mapped->base;
     bool resolving = true;
     for (const auto& winName : mapped->parts) {
@@ -82,8 +113,8 @@ fs::path FileSystem::Resolve(const std::string& winPath) const {
             }
             std::string found;
             for (const auto& candidate : HostEntries(out)) {
-                if (SameNameNoCase(candidate, winName)) {
-                    found = candidate;
+                if (SameNameNoCase(candidate.name, winName)) {
+                    found = candidate.name;
                     break;
                 }
             }
@@ -98,17 +129,17 @@ fs::path FileSystem::Resolve(const std::string& winPath) const {
     return out;
 }
 
+FileHandle OpenByWinPath(const FileSystem& files, const std::string& winPath, int flags,
+                         struct stat* st) {
+    const std::optional<std::string> exact = files.mounts().ToHostText(winPath);
+    if (!exact) throw VbError(err::PathNotFound);
+    if (auto f = TryOpenExisting(exact->c_str(), flags, st)) return std::move(*f);
+    // Spelt otherwise on disk, not there yet, or an error Resolve's path reproduces.
+    return OpenFile(files.Resolve(winPath), flags, 0644, st);
+}
+
 FileHandle OpenForReading(const FileSystem& files, const std::string& winPath, struct stat* st) {
-    auto mapped = files.mounts().Map(winPath);
-    if (!mapped) throw VbError(err::PathNotFound);
-    fs::path exact = mapped->base;
-    for (const auto& winName : mapped->parts) exact /= Cp1252ToUtf8(winName);
-    try {
-        return OpenFile(exact, O_RDONLY, 0, st);
-    } catch (const VbError&) {
-        // Spelt otherwise on disk, or an error Resolve's path reproduces.
-    }
-    return OpenFile(files.Resolve(winPath), O_RDONLY, 0, st);
+    return OpenByWinPath(files, winPath, O_RDONLY, st);
 }
 
 bool FileSystem::FileExists(const std::string& winPath) const {
@@ -132,19 +163,22 @@ bool FileSystem::FolderExists(const std::string& winPath) const {
 }
 
 std::vector<std::string> FileSystem::ListFiles(const std::string& winPattern,
-                                               std::vector<std::string>* unusable) const {
+                                               std::vector<std::string>* unusable,
+                                               ListOrder order) const {
     std::string pattern = WinFileNameOf(winPattern);
     fs::path folder = Resolve(WinFolderOf(winPattern));
     std::vector<std::string> out;
-    for (const auto& name : HostEntries(folder)) {
+    for (const auto& entry : HostEntries(folder)) {
+        const std::string& name = entry.name;
         if (IsHiddenName(name)) continue;
         std::string winName = Utf8ToCp1252(name);
-        if (!MatchPattern(pattern, winName) || !IsRegular(folder / name)) continue;
+        if (!MatchPattern(pattern, winName) || !IsRegularEntry(folder, entry)) continue;
         if (UsableListedName(name, winName))
             out.push_back(std::move(winName));
         else if (unusable)
             unusable->push_back(std::move(winName));
     }
+    if (order == ListOrder::AsListed) return out;
     SortNoCase(out);
     if (unusable) SortNoCase(*unusable);
     return out;
@@ -153,8 +187,9 @@ std::vector<std::string> FileSystem::ListFiles(const std::string& winPattern,
 std::vector<std::string> FileSystem::ListFolders(const std::string& winFolder) const {
     fs::path folder = Resolve(winFolder);
     std::vector<std::string> out;
-    for (const auto& name : HostEntries(folder)) {
-        if (IsHiddenName(name) || !IsFolder(folder / name)) continue;
+    for (const auto& entry : HostEntries(folder)) {
+        const std::string& name = entry.name;
+        if (IsHiddenName(name) || !IsFolderEntry(folder, entry)) continue;
         std::string winName = Utf8ToCp1252(name);
         if (UsableListedName(name, winName)) out.push_back(std::move(winName));
     }
@@ -380,10 +415,10 @@ int RemoveStaleTemporaries(const FileSystem& files, const std::string& winFolder
         return 0;
     }
     int removed = 0;
-    for (const std::string& name : HostEntries(folder)) {
-        if (!IsRewriteTemporaryName(name)) continue;
-        const fs::path p = folder / name;
-        if (!IsRegular(p)) continue;
+    for (const HostEntry& entry : HostEntries(folder)) {
+        if (!IsRewriteTemporaryName(entry.name)) continue;
+        const fs::path p = folder / entry.name;
+        if (!IsRegularEntry(folder, entry)) continue;
         try {
             BeforeFileChange(FileChange::Remove, p);
         } catch (const VbError&) {

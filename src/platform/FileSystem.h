@@ -40,8 +40,12 @@ public:
     // regardless of case, sorted by name regardless of case. A name that
     // cannot be used in a path (it holds "\" or "/", or has no Windows-1252
     // form) is left out; `unusable` receives such names, for a message.
+    // AsListed leaves the names in the folder's own order, for a caller that
+    // only looks names up in them.
+    enum class ListOrder { ByName, AsListed };
     std::vector<std::string> ListFiles(const std::string& winPattern,
-                                       std::vector<std::string>* unusable = nullptr) const;
+                                       std::vector<std::string>* unusable = nullptr,
+                                       ListOrder order = ListOrder::ByName) const;
     // Names of the sub-folders of a folder, sorted regardless of case (names
     // that cannot be used in a path left out).
     std::vector<std::string> ListFolders(const std::string& winFolder) const;

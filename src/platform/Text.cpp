@@ -5,7 +5,12 @@
 
 namespace vorn {
 
-std::string Trim(std::string_view s) { return RTrim(LTrim(s)); }
+std::string Trim(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && s[b] == ' ') ++b;
+    while (e > b && s[e - 1] == ' ') --e;
+    return std::string(s.substr(b, e - b));
+}
 
 std::string LTrim(std::string_view s) {
     size_t i = 0;
@@ -155,7 +160,17 @@ std::vector<std::string> InputFields(std::string_view line) {
     }
 }
 
+namespace {
+bool IsAscii(std::string_view s) {
+    for (unsigned char c : s)
+        if (c >= 0x80) return false;
+    return true;
+}
+}  // namespace
+
 std::string Cp1252ToUtf8(std::string_view s) {
+    // Plain ASCII text is the same in both.
+    if (IsAscii(s)) return std::string(s);
     std::string out;
     out.reserve(s.size());
     for (unsigned char c : s) {
@@ -167,6 +182,7 @@ std::string Cp1252ToUtf8(std::string_view s) {
 }
 
 std::string Utf8ToCp1252(std::string_view s) {
+    if (IsAscii(s)) return std::string(s);
     std::string out;
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
