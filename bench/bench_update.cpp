@@ -26,10 +26,13 @@
 #include "common/Context.h"
 #include "datafiles/NameFile.h"
 #include "datafiles/PriceFile.h"
+#include "download/DayFile.h"
 #include "download/UpdateRun.h"
 #include "download/UpdateStatus.h"
 #include "platform/Dates.h"
 #include "platform/FileHandle.h"
+#include "platform/FileSystem.h"
+#include "platform/RecordFile.h"
 #include "platform/Process.h"
 #include "platform/Text.h"
 #include "platform/UserStore.h"
@@ -202,6 +205,41 @@ BENCHMARK(BM_UpdateAgainstBareAppend)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(21);
+
+// The update's list of the price files there (unsorted, into a set) against
+// the sorted listing of the same folder.
+void BM_ListPriceFiles(benchmark::State& state) {
+    UpdateBench& b = Bench();
+    for (auto _ : state) benchmark::DoNotOptimize(vorn::ListPriceFiles(*b.market.fs, "S:\\").size());
+    state.counters["files"] = static_cast<double>(b.market.paths.size());
+}
+BENCHMARK(BM_ListPriceFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ListFilesByName(benchmark::State& state) {
+    UpdateBench& b = Bench();
+    for (auto _ : state) benchmark::DoNotOptimize(b.market.fs->ListFiles("S:\\*.WDT").size());
+    state.counters["files"] = static_cast<double>(b.market.paths.size());
+}
+BENCHMARK(BM_ListFilesByName)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Opening the first 200 price files for writing, as the merge does, and
+// counting their records: by their names as spelt on disk (0), or spelt in
+// lower case (1), when each is found by a listing of the folder.
+void BM_OpenPriceFiles(benchmark::State& state) {
+    UpdateBench& b = Bench();
+    std::vector<std::string> paths(b.market.paths.begin(), b.market.paths.begin() + kInsertLines);
+    if (state.range(0) == 1)
+        for (auto& p : paths) p = "S:\\" + vorn::LCase(vorn::WinFileNameOf(p));
+    std::int64_t records = 0;
+    for (auto _ : state)
+        for (const auto& path : paths)
+            records += vorn::RecordFile(*b.market.fs, path, vorn::kPriceRecordLength,
+                                        vorn::RecordFile::Mode::ReadWriteCreate)
+                           .OpenedCount();
+    benchmark::DoNotOptimize(records);
+    state.counters["files"] = kInsertLines;
+}
+BENCHMARK(BM_OpenPriceFiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A Saturday inside the history stored in no file: every line is inserted.
 void BM_UpdateInsertDay(benchmark::State& state) {
