@@ -241,6 +241,19 @@ void BM_OpenPriceFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenPriceFiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Asking for 200 price files that are not there (new securities): each
+// look-up lists the folder, so that a file made by anyone is seen.
+void BM_LookUpMissingFiles(benchmark::State& state) {
+    UpdateBench& b = Bench();
+    int found = 0;
+    for (auto _ : state)
+        for (int i = 0; i < kInsertLines; ++i)
+            found += b.market.fs->FileExists("S:\\NEW" + std::to_string(i) + ".WDT");
+    if (found != 0) state.SkipWithError("a new file is there");
+    state.counters["files"] = kInsertLines;
+}
+BENCHMARK(BM_LookUpMissingFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // A Saturday inside the history stored in no file: every line is inserted.
 void BM_UpdateInsertDay(benchmark::State& state) {
     UpdateBench& b = Bench();

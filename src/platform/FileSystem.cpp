@@ -79,11 +79,6 @@ bool IsFolderEntry(const fs::path& folder, const HostEntry& e) {
 // Names starting with "." stand for the hidden files of the old platform.
 bool IsHiddenName(const std::string& name) { return !name.empty() && name[0] == '.'; }
 
-// A host name compared with a Windows-form name regardless of case.
-bool SameNameNoCase(const std::string& hostName, const std::string& winName) {
-    return EqualsNoCase(Utf8ToCp1252(hostName), winName);
-}
-
 // A name listed from a folder can be used in a path only when it holds no
 // separator of either kind and has a Windows-1252 form that leads back to it.
 bool UsableListedName(const std::string& hostName, const std::string& winName) {
@@ -111,13 +106,7 @@ fs::path FileSystem::Resolve(const std::string& winPath) const {
                 out /= name;
                 continue;
             }
-            std::string found;
-            for (const auto& candidate : HostEntries(out)) {
-                if (SameNameNoCase(candidate.name, winName)) {
-                    found = candidate.name;
-                    break;
-                }
-            }
+            const std::string found = FindNoCase(out, winName);
             if (!found.empty()) {
                 out /= found;
                 continue;
@@ -127,6 +116,32 @@ fs::path FileSystem::Resolve(const std::string& winPath) const {
         out /= name;
     }
     return out;
+}
+
+std::string FileSystem::FindNoCase(const fs::path& folder, const std::string& winName) const {
+    constexpr std::size_t kFoldersKept = 4;
+    const std::string key = UCase(winName);
+    auto kept = std::find_if(listings_.begin(), listings_.end(),
+                             [&](const FolderListing& l) { return l.folder == folder.native(); });
+    if (kept != listings_.end()) {
+        const auto hit = kept->byUpper.find(key);
+        if (hit != kept->byUpper.end() && HostExists(folder / hit->second)) {
+            std::string found = hit->second;
+            std::rotate(listings_.begin(), kept, kept + 1);
+            return found;
+        }
+        listings_.erase(kept);
+    }
+    FolderListing fresh{folder.native(), {}};
+    std::vector<HostEntry> entries = HostEntries(folder);
+    fresh.byUpper.reserve(entries.size());
+    for (HostEntry& e : entries)  // of names alike, the first listed stays
+        fresh.byUpper.emplace(UCase(Utf8ToCp1252(e.name)), std::move(e.name));
+    const auto hit = fresh.byUpper.find(key);
+    std::string found = hit == fresh.byUpper.end() ? std::string() : hit->second;
+    listings_.insert(listings_.begin(), std::move(fresh));
+    if (listings_.size() > kFoldersKept) listings_.pop_back();
+    return found;
 }
 
 FileHandle OpenByWinPath(const FileSystem& files, const std::string& winPath, int flags,

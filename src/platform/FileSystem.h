@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/MountTable.h"
@@ -92,6 +93,23 @@ public:
 
 private:
     friend class RewriteBatch;
+
+    // The name on disk of the entry of a host folder that matches a
+    // Windows-form name regardless of case (the first the folder lists), ""
+    // when none does.
+    std::string FindNoCase(const std::filesystem::path& folder, const std::string& winName) const;
+
+    // The listings of the latest few folders looked in for a name spelt
+    // otherwise than on disk, by each name's upper-case form. A name found in
+    // one is taken only while it is still there on disk; any other look-up
+    // lists the folder again, so that no change, by the program or by anyone
+    // else, hides a new file or shows a removed one.
+    struct FolderListing {
+        std::string folder;  // host path
+        std::unordered_map<std::string, std::string> byUpper;
+    };
+    mutable std::vector<FolderListing> listings_;  // the latest first
+
     MountTable table_;
     mutable RewriteBatch* batch_ = nullptr;
 };

@@ -147,6 +147,10 @@ TEST(FileSystem, LookUpsSeeEachChangeMadeBetweenThem) {
             EXPECT_EQ(test::ErrorOf([&] { f.ReadAll(step.lookUp); }), err::FileNotFound);
         }
     }
+    // The same for a folder on the way to the file.
+    fs::rename(host, tc.Host("C:\\Other"));
+    EXPECT_FALSE(f.FileExists("c:\\Data\\nab.wdt"));
+    EXPECT_TRUE(f.FileExists("C:\\OTHER\\nab.wdt"));
 }
 
 // A listing takes a link for what it points at: a link to a file is a file,
