@@ -92,6 +92,18 @@ public:
         return Trim(paths_.lines[static_cast<std::size_t>(line - 1)]);
     }
 
+    // The securities a row works on, each as its folder and code: an NC row
+    // works on its old and its new code.
+    std::vector<std::string> SecuritiesOf(const MaintenanceItem& row) const {
+        const std::string folder = UCase(FolderOf(row)) + '\x1f';
+        std::vector<std::string> out;
+        const std::string code = UCase(Trim(row.Field(kFieldCode)));
+        if (!code.empty()) out.push_back(folder + code);
+        const std::string next = UCase(Trim(row.Field(kFieldTerm7)));
+        if (row.Act() == "NC" && !next.empty()) out.push_back(folder + next);
+        return out;
+    }
+
     // Folders an earlier run left owing a rebuild join this run's; false
     // when there are none.
     bool TakeOwedRebuilds() {
@@ -113,6 +125,7 @@ public:
     // once before the first change of a row that makes several.
     RowOutcome Apply(const MaintenanceItem& row, bool resume, std::function<void()> start) {
         resume_ = resume;
+        begun_ = resume;
         start_ = std::move(start);
         folder_ = FolderOf(row);
         if (folder_.empty()) return Skip("no folder set for this market");
@@ -148,6 +161,11 @@ public:
         return starts;
     }
 
+    // True when the row last applied had begun its work of several changes
+    // (or was met again unfinished): a file error leaves it to be finished.
+    // Before that it has changed nothing a fresh start would not redo.
+    bool Begun() const { return begun_; }
+
     std::map<std::string, FolderNames>& folders() { return folders_; }
 
 private:
@@ -162,6 +180,7 @@ private:
 
     void Started() {
         if (probing_) throw Probe{true};
+        begun_ = true;
         if (resume_ || !start_) return;
         auto start = std::move(start_);
         start_ = nullptr;
@@ -240,6 +259,16 @@ private:
             if (!fs_.FileExists(base + std::to_string(k))) return base + std::to_string(k);
     }
 
+    // The last name a price file of the code was set aside under; "" when
+    // there is none.
+    std::string LastOldName(const std::string& code) const {
+        const std::string next = OldName(code);
+        const std::string base = folder_ + SubstituteReservedCode(code) + ".OLD";
+        if (next == base) return {};
+        const std::string number = next.substr(base.size());
+        return number == "1" ? base : base + std::to_string(std::stoi(number) - 1);
+    }
+
     RowOutcome NameEvent(const MaintenanceItem& row) {
         const auto [code, path, skip] = FileOfRow(row);
         if (skip) return *skip;
@@ -275,10 +304,12 @@ private:
 
     // NC. The steps, each of which a repeat of an unfinished row recognises
     // as done: the old entry first (flagged for removal when the new code has
-    // an entry, else given the new code), then the files: with a file for the
-    // new code the merged history is written beside it ("<new>.MRG"), the two
-    // files are set aside and the merged one takes the new code's name;
-    // without one the old file is renamed.
+    // an entry, else given the new code), then the files. With a file for the
+    // new code the merged history is written beside it ("<new>.MRG"), the
+    // new code's file is copied aside, the old file is set aside, and the
+    // merged file takes the new code's name in one rename, so that the new
+    // code's file holds its old or its merged history at every moment.
+    // Without one the old file is renamed.
     RowOutcome CodeChange(const MaintenanceItem& row) {
         const std::string from = UCase(Trim(row.Field(kFieldCode)));
         const std::string to = UCase(Trim(row.Field(kFieldTerm7)));
@@ -320,24 +351,25 @@ private:
                 SetCode(f, fromRec, to);  // so that the moved history is reached
             }
         }
-        bool merged = resume_ && fs_.FileExists(merging);
-        if (fromThere) {
-            if (fs_.FileExists(toPath)) {
-                const std::string bytes = MergeAtDate(
-                    ReadFileOrEmpty(fs_, fromPath, kPriceRecordLength),
-                    ReadFileOrEmpty(fs_, toPath, kPriceRecordLength), Val(*date));
-                ChangingFile(merging, "written", [&] { fs_.WriteAllAtomic(merging, bytes); });
-                merged = true;
-                Rename(fromPath, OldName(from));
-            } else {
-                Rename(fromPath, toPath);
+        if (fromThere && fs_.FileExists(toPath)) {
+            const std::string bytes = MergeAtDate(ReadFileOrEmpty(fs_, fromPath, kPriceRecordLength),
+                                                  ReadFileOrEmpty(fs_, toPath, kPriceRecordLength),
+                                                  Val(*date));
+            // Met again: the merged file written, and perhaps the copy made.
+            const bool written =
+                resume_ && fs_.FileExists(merging) && fs_.ReadAll(merging) == bytes;
+            if (!written) ChangingFile(merging, "written", [&] { fs_.WriteAllAtomic(merging, bytes); });
+            const std::string kept = LastOldName(to);
+            if (!written || kept.empty() || fs_.ReadAll(kept) != fs_.ReadAll(toPath)) {
+                const std::string aside = OldName(to);
+                ChangingFile(aside, "written", [&] { fs_.Copy(toPath, aside); });
             }
-        }
-        // Both histories are kept as they were: the new code's file is set
-        // aside before the merged file takes its name.
-        if (merged) {
-            if (fs_.FileExists(toPath)) Rename(toPath, OldName(to));
+            Rename(fromPath, OldName(from));
             Rename(merging, toPath);
+        } else if (fromThere) {
+            Rename(fromPath, toPath);
+        } else if (resume_ && fs_.FileExists(merging)) {
+            Rename(merging, toPath);  // both files were set aside already
         }
         Status(message);
         return Applied();
@@ -449,6 +481,7 @@ private:
     WMPathsList paths_;
     std::string folder_;
     bool resume_ = false;
+    bool begun_ = false;
     bool probing_ = false;
     std::function<void()> start_;
     std::map<std::string, FolderNames> folders_;
@@ -481,6 +514,10 @@ bool NoRows(const std::vector<MaintenanceItem>& rows) {
 
 bool IsUnfinished(const MaintenanceItem& row) {
     return Trim(row.Field(kFieldSpare10)).rfind(kUnfinishedRow, 0) == 0;
+}
+
+bool IsNotBegun(const MaintenanceItem& row) {
+    return Trim(row.Field(kFieldSpare10)).rfind(kNotBegunRow, 0) == 0;
 }
 
 // The rebuild of a folder's name file: "names.bak" takes the file as it is,
@@ -588,11 +625,24 @@ BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& r
     // The record of the row before it says so already when it can (one
     // rewrite of the list for both), as long as nothing is taken between.
     std::set<std::size_t> preStarted;
+    // The securities of the rows left unfinished in this run, and of the rows
+    // after them that wait for them: a later row of one of them waits too, so
+    // that the next run takes the rows of a security in their order.
+    std::set<std::string> held;
+    auto heldBy = [&](const MaintenanceItem& row) -> std::string {
+        for (const std::string& s : run.SecuritiesOf(row))
+            if (held.count(s)) return s.substr(s.find('\x1f') + 1);
+        return {};
+    };
+    auto hold = [&](const MaintenanceItem& row) {
+        for (std::string& s : run.SecuritiesOf(row)) held.insert(std::move(s));
+    };
     auto record = [&](std::size_t i) {
         for (std::size_t j = i + 1; j < count; ++j) {
             const MaintenanceItem& next = rows[j];
             if (next.Flag() != "Y") continue;
-            if (!IsUnfinished(next) && !applied.count(RowKey(next)) && run.WouldStart(next)) {
+            if (!IsUnfinished(next) && !applied.count(RowKey(next)) && heldBy(next).empty() &&
+                run.WouldStart(next)) {
                 rows[j].Field(kFieldSpare10) = kUnfinishedRow;
                 preStarted.insert(j);
             }
@@ -616,6 +666,17 @@ BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& r
         if (row.Flag() != "Y") continue;
         if (hooks.showRow) hooks.showRow(number);
 
+        if (const std::string code = heldBy(row); !code.empty()) {
+            const char* state = IsUnfinished(row) ? kUnfinishedRow : kNotBegunRow;
+            row.Field(kFieldSpare10) =
+                FieldText(std::string(state) + ": waits for an unfinished row of " + code);
+            hold(row);
+            ++result.unfinished;
+            record(i);
+            continue;
+        }
+        // A row kept without having begun starts afresh.
+        if (IsNotBegun(row)) row.Field(kFieldSpare10).clear();
         RowOutcome outcome;
         const std::string key = RowKey(row);
         if (applied.count(key)) {
@@ -639,7 +700,11 @@ BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& r
                 });
             } catch (const FileError& e) {
                 if (listFailed) std::rethrow_exception(listFailed);
-                row.Field(kFieldSpare10) = FieldText(std::string(kUnfinishedRow) + ": " + e.text());
+                // Met again, a row that began finishes its work; one that
+                // had not begun starts afresh.
+                row.Field(kFieldSpare10) = FieldText(
+                    std::string(run.Begun() ? kUnfinishedRow : kNotBegunRow) + ": " + e.text());
+                hold(row);
                 result.problems.push_back(e.text());
                 ++result.unfinished;
                 record(i);

@@ -14,7 +14,12 @@
 //   met again, it finishes what it finds undone (a rescaled price file is not
 //   rescaled again, a merge already made is not made again);
 // - a row whose file could not be written stays Y, "unfinished:" and the
-//   file in field 10, and is taken again by the next run;
+//   file in field 10 ("not begun:" when it failed before its first change
+//   of several), and is taken again by the next run;
+// - while a row is unfinished, every later row of its security (for a code
+//   change, of its old or its new code) stays Y as well, "not begun: waits
+//   for an unfinished row of" the code in field 10, so that the next run
+//   takes them after it, in their order;
 // - a folder whose name file is owed a rebuild holds "Names.rebuild" until
 //   the rebuild and the renumbering of its chart lists are done;
 // - a run with an unfinished row leaves every rebuild to the run that
@@ -38,8 +43,13 @@ struct Context;
 // missing file (or a record it lacks) leaves a factor as it is.
 void GetDLVolFactors(const Context& ctx, float& equities, float& indices);
 
-// Field 10 of a row under way or left unfinished by a file error.
+// Field 10 of a row under way or left unfinished by a file error: the next
+// run finishes what it finds undone.
 inline constexpr const char* kUnfinishedRow = "unfinished";
+// Field 10 of a row kept Y that has changed nothing a fresh start would not
+// redo (a file error before its first change of several, or an unfinished
+// row of its security before it): the next run takes it afresh.
+inline constexpr const char* kNotBegunRow = "not begun";
 // The file in a folder whose name file a run owes a rebuild.
 inline constexpr const char* kRebuildMarker = "Names.rebuild";
 
@@ -48,7 +58,8 @@ struct BulkRunResult {
     int applied = 0;        // rows marked D
     int skipped = 0;        // rows marked N, the reason in field 10
     int waiting = 0;        // NI/NL rows that found neither entry nor price file: kept Y
-    int unfinished = 0;     // rows kept Y after a file error, taken again by the next run
+    int unfinished = 0;     // rows kept Y after a file error, or waiting for such a row of
+                            // their security: taken again by the next run
     bool cancelled = false;  // the task box's Cancel stopped the run between rows
     std::vector<std::string> rebuilt;   // folders whose name file was rebuilt
     std::vector<std::string> problems;  // every failed change, naming its file
@@ -78,8 +89,9 @@ struct BulkRunHooks {
 // and then the summary (BulkRunSummary), are the caller's. Only the data services 1 and 3 are served. Rows marked D
 // before the run (`appliedBefore`: a run cut short applied them) count as
 // applied in it. A row whose work meets a file error stays Y as unfinished,
-// the run goes on, and at its end one message names every file that could
-// not be written.
+// and so do the later rows of its security; the run goes on with the
+// others, and at its end one message names every file that could not be
+// written.
 BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& rows,
                                    const BulkRunHooks& hooks,
                                    const std::vector<MaintenanceItem>& appliedBefore = {});

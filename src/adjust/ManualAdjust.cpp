@@ -67,7 +67,9 @@ bool SearchAdjustCode(Context& ctx, ManualAdjustState& st, std::string_view type
         }
         return true;
     }
-    // Not found: the arrows start from the ends of the file.
+    // Not found: said, as the code selection says it; the security shown
+    // stays, and the arrows start from the ends of the file.
+    ctx.messages().MsgBox("No File For That Name", mb::OKOnly, kAdjustTitle);
     st.CurNameRec = static_cast<std::int16_t>(names.size() + 1);
     return false;
 }

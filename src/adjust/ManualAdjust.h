@@ -45,11 +45,12 @@ std::string AdjustNameFilePath(const Context& ctx);
 // false when there is none (nothing is shown then).
 bool ShowFirstEligible(const Context& ctx, ManualAdjustState& st);
 
-// The code search of the code box (Enter): trimmed, upper case, padded to 6.
-// A share or index is shown; another type gives " Only Record Types 4 and 5
-// can be adjusted" and shows the first eligible entry; an unknown code shows
-// nothing and leaves the arrows to start from the ends of the file. True
-// when an entry is shown.
+// The code search of the code box (Enter, or leaving it with another code):
+// trimmed, upper case, padded to 6. A share or index is shown; another type
+// gives " Only Record Types 4 and 5 can be adjusted" and shows the first
+// eligible entry; an unknown code gives "No File For That Name", keeps the
+// security shown and leaves the arrows to start from the ends of the file.
+// True when an entry is shown.
 bool SearchAdjustCode(Context& ctx, ManualAdjustState& st, std::string_view typed);
 
 // The arrows: the next (+1) or previous (-1) share or index, wrapping at

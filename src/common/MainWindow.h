@@ -29,8 +29,14 @@ public:
 
     virtual WindowState State() const = 0;
     virtual void SetState(WindowState state) = 0;
-    // Outer size in twips.
+    // The size the window is given and remembered by (twips): the window
+    // without the frame the window system draws round it, its menu bar
+    // included. The frame is the window system's and may be known only
+    // once the window is shown, so a size remembered this way comes back
+    // the same. Width() and Height() remain the outer size, frame included.
     virtual void SetSize(double height, double width) = 0;
+    virtual double SizeHeight() const = 0;
+    virtual double SizeWidth() const = 0;
     // The inner area offered to the work windows (twips).
     virtual double InnerHeight() const = 0;
     virtual double InnerWidth() const = 0;

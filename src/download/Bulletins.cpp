@@ -1,15 +1,14 @@
 #include "download/Bulletins.h"
 
-#include <fcntl.h>
-
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "common/Context.h"
+#include "download/UnfinishedDay.h"
 #include "download/UpdateStatus.h"
 #include "platform/Errors.h"
-#include "platform/FileHandle.h"
 #include "platform/FileSystem.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -187,12 +186,13 @@ bool OptionItemsListed(const FileSystem& fs, const std::string& optionsFolder) {
     }
 }
 
-int UpdateAdjustmentsList(Context& ctx, IUpdateStatus& status, const std::string& folder,
-                          const std::string& stem) {
+BulletinStep UpdateAdjustmentsList(Context& ctx, IUpdateStatus& status, const std::string& folder,
+                                   const std::string& stem, UnfinishedDay& mark) {
+    BulletinStep step;
     const auto& s = ctx.shell;
     const std::string in = s.DownloadInFolder, out = s.DownloadOutFolder;
     if (Trim(in).empty() || Trim(in) == "unknown" || Trim(out).empty() || Trim(out) == "unknown")
-        return 0;
+        return step;
 
     BulletinFilter filter;
     filter.stem = Trim(stem);
@@ -202,7 +202,6 @@ int UpdateAdjustmentsList(Context& ctx, IUpdateStatus& status, const std::string
     filter.divs = ctx.adjust.Divs;
 
     status.Show(StatusLine::File, std::string(kCheckingText));
-    int unusable = 0;
     static constexpr std::array<std::array<std::string_view, 2>, 4> kKinds{{
         {".Asx.Btn", ".Asx.Btx"},
         {".Sfe.Btn", ".Sfe.Btx"},
@@ -212,54 +211,56 @@ int UpdateAdjustmentsList(Context& ctx, IUpdateStatus& status, const std::string
     const FileSystem& fs = ctx.fs();
     const std::string list = folder + "Adjust.Lst";
     std::string bytes;
-    std::string bulletin;  // the bulletin at work, named when a file fails
+    std::string at;  // the file at work, named when it fails
     try {
         for (const auto& kind : kKinds) {
-            bulletin = in + filter.stem + std::string(kind[0]);
+            const std::string bulletin = in + filter.stem + std::string(kind[0]);
             const std::string copy = out + filter.stem + std::string(kind[1]);
+            at = bulletin + " (not read)";
             if (!fs.FileExists(bulletin) || fs.FileExists(copy)) continue;
             if (fs.FileLength(bulletin) == 0) continue;
 
             fs.ReadAllInto(bulletin, bytes);
-            std::string appended;
-            int lines = 0;
+            std::string items;
             for (const std::string& line : SplitLines(bytes)) {
                 BulletinLine r = RewriteBulletinLine(line, filter);
-                if (r.fate == BulletinLineFate::UnusableCode) ++unusable;
+                if (r.fate == BulletinLineFate::UnusableCode) ++step.unusable;
                 if (r.fate != BulletinLineFate::Written) continue;
-                appended += r.text;
-                appended += "\r\n";
-                ++lines;
+                items += r.text;
+                items += "\r\n";
             }
-            if (lines > 0) {
-                struct stat st;
-                FileHandle f = OpenFile(fs.Resolve(list), O_RDWR | O_CREAT | O_APPEND, 0644, &st);
-                // A list edited by hand may lack its last line end: the items
-                // start on a line of their own.
-                if (st.st_size > 0) {
-                    std::string last;
-                    ReadAt(f, st.st_size - 1, 1, last);
-                    if (last == "\r")
-                        appended.insert(0, "\n");
-                    else if (last != "\n")
-                        appended.insert(0, "\r\n");
+            if (!items.empty()) {
+                at = list + " (not read)";
+                std::string now = fs.FileExists(list) ? fs.ReadAll(list) : std::string();
+                const std::optional<ListState> taken = mark.ListAfter(kind[0]);
+                if (!taken || *taken != ListState::Of(now)) {
+                    // A list edited by hand may lack its last line end: the
+                    // items start on a line of their own.
+                    if (!now.empty() && now.back() == '\r')
+                        now += '\n';
+                    else if (!now.empty() && now.back() != '\n')
+                        now += "\r\n";
+                    now += items;
+                    // The list as it will be, in the mark before the list:
+                    // an update ended between the two finds its items in.
+                    at = mark.path();
+                    mark.RecordBulletin(fs, kind[0], ListState::Of(now));
+                    at = list + " (the maintenance items of " + WinFileNameOf(bulletin) +
+                         " not added)";
+                    fs.WriteAllAtomic(list, now);
                 }
-                WriteFully(f, appended);
-                SyncFile(f);
-                f.Close();
                 ctx.download.AdjustItemsAdded = true;
             }
             // Taken only once its items are safely in the list.
+            at = copy;
             fs.Copy(bulletin, copy);
         }
-    } catch (const VbError& e) {
-        // A file error ends the step; the lines already appended stay.
-        ctx.messages().MsgBox("The maintenance items of " + bulletin + " could not be added to " +
-                                  list + " (" + e.description() + ").",
-                              mb::OKOnly + mb::Exclamation, "Update");
+    } catch (const VbError&) {
+        // A file error ends the step; what was taken stays.
+        step.failed = at;
     }
     status.Show(StatusLine::File, "");
-    return unusable;
+    return step;
 }
 
 }  // namespace vorn

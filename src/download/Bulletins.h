@@ -10,6 +10,7 @@ namespace vorn {
 struct Context;
 class FileSystem;
 class IUpdateStatus;
+class UnfinishedDay;
 
 // What the line steps need besides the line.
 struct BulletinFilter {
@@ -37,13 +38,22 @@ BulletinLine RewriteBulletinLine(const std::string& line, const BulletinFilter& 
 // records; any failure means not listed.
 bool OptionItemsListed(const FileSystem& fs, const std::string& optionsFolder);
 
+// What the bulletin step did.
+struct BulletinStep {
+    int unusable = 0;    // lines refused for an unusable code
+    std::string failed;  // the file a failure left unwritten, named for the user; "" when none
+};
+
 // The bulletin step for the day `stem` into folder + "Adjust.Lst": each
-// bulletin not yet copied to the Out folder is read whole, filtered in
-// memory, appended in one flushed write and only then copied to the Out
-// folder. Sets ctx.download.AdjustItemsAdded when lines are appended.
-// Returns the number of lines refused for an unusable code. A file error
-// ends the step with a message naming the bulletin; what was appended stays.
-int UpdateAdjustmentsList(Context& ctx, IUpdateStatus& status, const std::string& folder,
-                          const std::string& stem);
+// bulletin not yet copied to the Out folder is read whole and filtered in
+// memory; the list as it is to be with its items is recorded in the day's
+// mark, the list rewritten with them, and only then the bulletin copied to
+// the Out folder. A bulletin whose list state the mark holds already (an
+// update ended before its copy) has its items in: it is only copied. Sets
+// ctx.download.AdjustItemsAdded when items are in. A file error ends the
+// step, naming the file; what was taken stays, and the rest is taken by the
+// next update of the day.
+BulletinStep UpdateAdjustmentsList(Context& ctx, IUpdateStatus& status, const std::string& folder,
+                                   const std::string& stem, UnfinishedDay& mark);
 
 }  // namespace vorn

@@ -1,6 +1,9 @@
 #include "download/UnfinishedDay.h"
 
+#include <cinttypes>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
@@ -12,6 +15,8 @@ namespace vorn {
 namespace {
 
 constexpr std::string_view kHeader = "VORN unfinished update\r\n";
+constexpr std::string_view kPricesDone = "PRICES DONE";
+constexpr std::string_view kList = "LIST ";
 // A mark is a few short lines; a longer file is a day file, never read whole.
 constexpr std::int64_t kLongestMark = 512;
 
@@ -36,7 +41,36 @@ std::optional<MergeMode> ModeOfDigit(char c) {
     }
 }
 
+// "LIST .ASX.BTN 1234 0123456789abcdef": a bulletin's ending, the list's
+// length and digest once its items are in.
+std::optional<std::pair<std::string, ListState>> ListLine(const std::string& line) {
+    if (line.compare(0, kList.size(), kList) != 0) return std::nullopt;
+    const std::size_t b1 = line.find(' ', kList.size());
+    const std::size_t b2 = b1 == std::string::npos ? b1 : line.find(' ', b1 + 1);
+    if (b2 == std::string::npos || b1 == kList.size()) return std::nullopt;
+    const std::string length = line.substr(b1 + 1, b2 - b1 - 1);
+    const std::string digest = line.substr(b2 + 1);
+    if (length.empty() || length.size() > 18 || digest.size() != 16) return std::nullopt;
+    if (length.find_first_not_of("0123456789") != std::string::npos ||
+        digest.find_first_not_of("0123456789abcdef") != std::string::npos)
+        return std::nullopt;
+    ListState st;
+    st.length = std::strtoll(length.c_str(), nullptr, 10);
+    st.digest = std::strtoull(digest.c_str(), nullptr, 16);
+    return std::make_pair(line.substr(kList.size(), b1 - kList.size()), st);
+}
+
 }  // namespace
+
+ListState ListState::Of(std::string_view bytes) {
+    // FNV-1a over the bytes.
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : bytes) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return ListState{static_cast<std::int64_t>(bytes.size()), h};
+}
 
 bool IsUnfinishedDayMark(std::string_view bytes) {
     return bytes.substr(0, kHeader.size()) == kHeader;
@@ -54,7 +88,17 @@ UnfinishedDay UnfinishedDay::Read(const FileSystem& fs, const std::string& path)
         return day;
     }
     if (!IsUnfinishedDayMark(bytes)) return day;
+    day.onDisk_ = true;
+    day.written_ = bytes;
     for (const std::string& line : SplitLines(bytes.substr(kHeader.size()))) {
+        if (line == kPricesDone) {
+            day.pricesDone_ = true;
+            continue;
+        }
+        if (auto list = ListLine(line)) {
+            day.lists_.push_back(std::move(*list));
+            continue;
+        }
         // ".DSU 0": the file's extension and its mode.
         const std::size_t blank = line.find(' ');
         if (blank == std::string::npos || blank + 2 != line.size()) continue;
@@ -71,17 +115,61 @@ std::optional<MergeMode> UnfinishedDay::ModeOf(const std::string& file) const {
     return std::nullopt;
 }
 
-void UnfinishedDay::Record(const FileSystem& fs, const std::string& file, MergeMode mode) {
-    modes_.emplace_back(ExtensionOf(file), mode);
+std::optional<ListState> UnfinishedDay::ListAfter(std::string_view ending) const {
+    const std::string key = UCase(std::string(ending));
+    for (const auto& [e, st] : lists_)
+        if (e == key) return st;
+    return std::nullopt;
+}
+
+std::string UnfinishedDay::Bytes() const {
     std::string bytes(kHeader);
     for (const auto& [e, m] : modes_)
         bytes += e + " " + std::to_string(static_cast<int>(m)) + "\r\n";
+    if (pricesDone_) bytes += std::string(kPricesDone) + "\r\n";
+    for (const auto& [e, st] : lists_) {
+        char digest[17];
+        std::snprintf(digest, sizeof digest, "%016" PRIx64, st.digest);
+        bytes += std::string(kList) + e + " " + std::to_string(st.length) + " " + digest + "\r\n";
+    }
+    return bytes;
+}
+
+void UnfinishedDay::Record(const FileSystem& fs, const std::string& file, MergeMode mode) {
+    modes_.emplace_back(ExtensionOf(file), mode);
+    const std::string bytes = Bytes();
     try {
         fs.WriteAllAtomicUnflushed(path_, bytes);
     } catch (const VbError&) {
         modes_.pop_back();
         throw;
     }
+    onDisk_ = true;
+    written_ = bytes;
+}
+
+void UnfinishedDay::RecordBulletin(const FileSystem& fs, std::string_view ending, ListState after) {
+    const std::string key = UCase(std::string(ending));
+    const auto before = lists_;
+    bool found = false;
+    for (auto& [e, st] : lists_)
+        if (e == key) {
+            st = after;
+            found = true;
+        }
+    if (!found) lists_.emplace_back(key, after);
+    const std::string bytes = Bytes();
+    if (onDisk_ && bytes == written_) return;
+    try {
+        // Flushed: the list's rewrite that follows is, and a mark lost behind
+        // it would have the items appended again.
+        fs.WriteAllAtomic(path_, bytes);
+    } catch (const VbError&) {
+        lists_ = before;
+        throw;
+    }
+    onDisk_ = true;
+    written_ = bytes;
 }
 
 }  // namespace vorn

@@ -433,6 +433,11 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status,
             const std::string file = stem + p.extension;
             if (!fs.FileExists(file)) continue;
             merged = file;
+            if (mark.PricesDone()) {
+                // Merged by an update that then failed in the bulletins.
+                last = mark.ModeOf(file).value_or(MergeMode::Append);
+                continue;
+            }
             FileJob job;
             job.target = {file, wm.lines[p.wmLine], p.market, p.options, service};
             job.letter = p.letter;
@@ -452,27 +457,43 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status,
     } else {
         mark = UnfinishedDay::Read(fs, listed + "X");
         status.Show(StatusLine::Stage, "Updating ");
-        FileJob job;
-        job.target = {listed, s.ChtData, "", false, service};
-        const FileOutcome o = UpdateOneFile(ctx, status, job, run, mark);
-        if (o.ended) {
-            result.ended = true;
-            return result;
+        if (mark.PricesDone()) {
+            // Merged by an update that then failed in the bulletins.
+            last = mark.ModeOf(listed).value_or(MergeMode::Append);
+        } else {
+            FileJob job;
+            job.target = {listed, s.ChtData, "", false, service};
+            const FileOutcome o = UpdateOneFile(ctx, status, job, run, mark);
+            if (o.ended) {
+                result.ended = true;
+                return result;
+            }
+            last = o.mode;
         }
-        last = o.mode;
     }
     status.Show(StatusLine::Step, "");
 
     // The bulletins and the security details of the own service's day, before
-    // the day is marked done; a day not finished gets them when it is.
-    if (IsOwnService(service) && run.failed.empty()) {
-        const std::string folder = service == DataService::OwnMainFiles ? s.ChtData : wm.lines[0];
-        tally.unusableCodes +=
-            UpdateAdjustmentsList(ctx, status, folder, Right(DayStemOf(listed), 7));
-        ImportSecurityDetails(ctx, status);
-    }
+    // the day is marked done; a day not finished gets them when it is. A day
+    // whose bulletins fail stays unfinished for them alone: its mark says
+    // that its prices are done.
     // An abandoned day file keeps its name (the whole-market day file goes).
     const bool abandoned = service != DataService::WholeMarket && last == MergeMode::Abandoned;
+    if (IsOwnService(service) && run.failed.empty()) {
+        const std::string folder = service == DataService::OwnMainFiles ? s.ChtData : wm.lines[0];
+        if (!abandoned) mark.SetPricesDone();
+        const BulletinStep b =
+            UpdateAdjustmentsList(ctx, status, folder, Right(DayStemOf(listed), 7), mark);
+        tally.unusableCodes += b.unusable;
+        if (!b.failed.empty()) {
+            run.failed.push_back(b.failed);
+        } else {
+            ImportSecurityDetails(ctx, status);
+            // An abandoned day is not marked done: a mark its bulletins
+            // alone made goes now that they are taken.
+            if (abandoned && mark.empty() && mark.onDisk()) RemoveIfPresent(fs, mark.path());
+        }
+    }
     if (run.failed.empty() && !abandoned) MarkDayDone(fs, service, listed, mark, run);
     result.unfinished = !run.failed.empty();
     if (result.unfinished) ReportUnfinished(ctx.messages(), listed, run.failed);

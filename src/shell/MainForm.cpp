@@ -126,9 +126,10 @@ void SizeForm(Context& ctx) {
 
     // From here on every step carries on after a failure: the size is a
     // convenience of the next start.
-    MainSize size =
-        RememberedMainSize(static_cast<float>(main->Height()), static_cast<float>(main->Width()),
-                           ctx.host().ScreenHeightTwips(), ctx.host().ScreenWidthTwips());
+    // Remembered by the measure the load gives back (SetSize).
+    MainSize size = RememberedMainSize(
+        static_cast<float>(main->SizeHeight()), static_cast<float>(main->SizeWidth()),
+        ctx.host().ScreenHeightTwips(), ctx.host().ScreenWidthTwips());
     s.MainHeight = size.height;
     s.MainWidth = size.width;
     // A maximised window is remembered as such, over the last normal size.

@@ -3,12 +3,14 @@
 // and the same command run again ends as one uninterrupted run.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "adjust/BulkRun.h"
 #include "adjust/CodeChange.h"
 #include "adjust/ManualAdjust.h"
+#include "datafiles/Records.h"
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
 #include "support/RecordBytes.h"
@@ -89,7 +91,8 @@ struct BulkSweep : AdjustSweep, ::testing::WithParamInterface<int> {
                         "\r\nC:\\wm\\sfe\\\r\nC:\\wm\\ovs\\\r\nC:\\wm\\opt\\\r\n 0\r\nC:\\wm\\asx\\\r\n");
     }
     // Sweeps MAKE ADJUSTMENTS over the list of these lines.
-    void Sweep(const std::string& name, const std::string& list) {
+    void Sweep(const std::string& name, const std::string& list,
+               std::function<std::string(const std::map<std::string, std::string>&)> always = {}) {
         t.WriteFile(data + "Adjust.Lst", list);
         auto w = Writer(name, [this] {
             AdjListFile file(AdjustListPath(data));
@@ -97,6 +100,7 @@ struct BulkSweep : AdjustSweep, ::testing::WithParamInterface<int> {
             MakeAdjustments(ctx, file, rows, [this](const std::string& s) { status.push_back(s); });
         });
         w.successes = {"Adjustments completed"};
+        w.always = std::move(always);
         w.slice = GetParam();
         w.slices = 3;
         // The list recording a failure: its rows whole, flag and reason aside.
@@ -148,12 +152,20 @@ TEST_P(BulkSweep, CodeChangesAndRemovalsOverTwoFolders) {
     t.WriteFile(idx + "REN.WDT", March(1, 5, 4));
     t.WriteFile(idx + "XJO.WDT", March(1, 5, 4));
     t.WriteFile(idx + "SubListA.Dat", test::ChartListBytes({{3, "REN"}, {1, "XAO"}}));
+    const std::string merged = March(1, 3, 1) + March(4, 5, 3);
+    const std::string next = t.Host(data + "NEW.WDT").lexically_relative(t.root()).generic_string();
     Sweep("bulk run of code changes and removals",
           "NC,OLD,SUM,,Y,04MAR04,NEW,,,\r\n"
           "NC,REN,IDX,,Y,04MAR04,RNW,,,\r\n"
-          "DC,XJO,IDX,,Y,04MAR04,,,,\r\n");
+          "DC,XJO,IDX,,Y,04MAR04,,,,\r\n",
+          [&](const std::map<std::string, std::string>& folder) -> std::string {
+              const auto it = folder.find(next);
+              if (it == folder.end() || (it->second != March(3, 5, 3) && it->second != merged))
+                  return "  the new code's price file holds neither its old nor its merged history\n";
+              return {};
+          });
     EXPECT_EQ(t.ReadFile(data + "Adjust.Lst"), "");
-    EXPECT_EQ(t.ReadFile(data + "NEW.WDT"), March(1, 3, 1) + March(4, 5, 3));
+    EXPECT_EQ(t.ReadFile(data + "NEW.WDT"), merged);
     EXPECT_EQ(t.ReadFile(data + "OLD.OLD"), March(1, 4, 1));
     EXPECT_EQ(t.ReadFile(data + "NEW.OLD"), March(3, 5, 3));
     EXPECT_FALSE(t.Exists(data + "OLD.OLD1"));
@@ -166,6 +178,55 @@ TEST_P(BulkSweep, CodeChangesAndRemovalsOverTwoFolders) {
     EXPECT_EQ(t.ReadFile(idx + "SubListA.Dat"), test::ChartListBytes({{1, "XAO"}}));
     EXPECT_FALSE(t.Exists(data + kRebuildMarker));
     EXPECT_FALSE(t.Exists(idx + kRebuildMarker));
+}
+
+// A code change into a code that has a price file but no entry, then the new
+// code's name and a removal: the old entry takes the new code and keeps its
+// fields, the new code's file never goes missing while the histories merge,
+// and the name of the new code waits for the change when it is cut short.
+TEST_P(BulkSweep, CodeChangeIntoACodeWithoutAnEntryThenItsName) {
+    std::string names = test::NameFileBytes({"BBB", "CCC", "DDD", "EEE", "FFF"});
+    NameRecord ddd;
+    DecodeNameRecord(names.data() + 2 * 96, ddd);
+    ddd.Base = 1.5f;
+    ddd.PctAbove = 7;
+    ddd.BollBelow = 3;
+    ddd.Category = 2;
+    EncodeNameRecord(ddd, names.data() + 2 * 96);
+    t.WriteFile(data + "Names.dat", names);
+    t.WriteFile(data + "DDD.WDT", March(1, 4, 1));
+    t.WriteFile(data + "AAA.WDT", March(3, 5, 3));
+    t.WriteFile(data + "FFF.WDT", March(1, 5, 5));
+    const std::string merged = March(1, 3, 1) + March(4, 5, 3);
+    const std::string aaa = t.Host(data + "AAA.WDT").lexically_relative(t.root()).generic_string();
+    Sweep("bulk run of a code change, the new code's name and a removal",
+          "NC,DDD,SUM,,Y,04MAR04,AAA,,,\r\n"
+          "EN,AAA,SUM,,Y,04MAR04,,,,\r\n"
+          "NL,AAA,SUM,,Y,renamed co,9,,,\r\n"
+          "DC,FFF,SUM,,Y,04MAR04,,,,\r\n",
+          [&](const std::map<std::string, std::string>& folder) -> std::string {
+              const auto it = folder.find(aaa);
+              if (it == folder.end() || (it->second != March(3, 5, 3) && it->second != merged))
+                  return "  the new code's price file holds neither its old nor its merged history\n";
+              return {};
+          });
+    EXPECT_EQ(t.ReadFile(data + "Adjust.Lst"), "");
+    EXPECT_EQ(t.ReadFile(data + "AAA.WDT"), merged);
+    EXPECT_EQ(t.ReadFile(data + "AAA.OLD"), March(3, 5, 3));
+    EXPECT_EQ(t.ReadFile(data + "DDD.OLD"), March(1, 4, 1));
+    EXPECT_FALSE(t.Exists(data + "DDD.WDT"));
+    EXPECT_FALSE(t.Exists(data + "AAA.MRG"));
+    NameRecord renamed = ddd;
+    renamed.Code = "AAA   ";
+    renamed.Name = "RENAMED CO" + std::string(25, ' ');
+    renamed.IndClass = "9  ";
+    std::string expected = names.substr(0, 2 * 96) + std::string(96, ' ') + names.substr(3 * 96, 96);
+    EncodeNameRecord(renamed, expected.data() + 2 * 96);
+    EXPECT_EQ(t.ReadFile(data + "Names.dat"), expected);
+    const std::string bak = t.ReadFile(data + "names.bak");
+    ASSERT_EQ(bak.size(), 5u * 96);
+    EXPECT_EQ(bak.substr(0, 4 * 96), expected);
+    EXPECT_EQ(bak.substr(4 * 96, 2), std::string("\x09\x00", 2));  // FFF, flagged for removal
 }
 
 INSTANTIATE_TEST_SUITE_P(ThirdsOfTheChanges, BulkSweep, ::testing::Values(0, 1, 2));

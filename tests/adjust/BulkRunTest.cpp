@@ -13,6 +13,7 @@
 #include "adjust/BulkRun.h"
 #include "datafiles/Records.h"
 #include "platform/Errors.h"
+#include "platform/FileChanges.h"
 #include "support/Faults.h"
 #include "support/RecordBytes.h"
 #include "support/TestContext.h"
@@ -438,6 +439,97 @@ TEST_F(BulkRunTest, NothingRunsWithoutRowsOrUnderOtherServices) {
     std::remove(t.Host(data + "Adjust.Lst").c_str());
     EXPECT_FALSE(Run().ran);  // the placeholder row
     EXPECT_FALSE(t.Exists(data + "Adjust.Lst"));
+}
+
+// While it lives, every rename onto a file of this name fails, as on a full disk.
+class RefusedRenameOnto {
+public:
+    explicit RefusedRenameOnto(std::string name) {
+        Target() = std::move(name);
+        previous_ = SetFileChangeWatcher(&Watch);
+    }
+    ~RefusedRenameOnto() { SetFileChangeWatcher(previous_); }
+    RefusedRenameOnto(const RefusedRenameOnto&) = delete;
+    RefusedRenameOnto& operator=(const RefusedRenameOnto&) = delete;
+
+private:
+    static std::string& Target() {
+        static std::string target;
+        return target;
+    }
+    static void Watch(FileChange what, const std::filesystem::path& path) {
+        if (what == FileChange::Rename && path.filename() == Target()) throw VbError(61);
+    }
+    FileChangeWatcher previous_;
+};
+
+TEST_F(BulkRunTest, RowsOfASecurityWaitForItsUnfinishedRow) {
+    t.WriteFile(data + "Names.dat", test::NameFileBytes({"DDD", "XYZ"}));
+    t.WriteFile(data + "DDD.WDT", March(1, 4, 1));
+    t.WriteFile(data + "AAA.WDT", March(3, 10, 3));
+    t.WriteFile(data + "XYZ.WDT", March(1, 10, 2));
+    List({"NC,DDD,SUM,,Y,04MAR04,AAA,,,",    // its old file cannot be set aside
+          "DI,AAA,SUM,,Y,06MAR04,,,10,",     // of the new code: waits
+          "BI,XYZ,SUM,,Y,05MAR04,1,4,,",     // another security: applied
+          "DI,DDD,SUM,,Y,06MAR04,,,10,",     // of the old code: waits
+          "NC,AAA,SUM,,Y,09MAR04,BBB,,,",    // of a waiting code: waits, and so BBB does
+          "PC,BBB,SUM,,Y,10MAR04,C:2.5,,,"});
+    std::vector<MaintenanceItem> left;
+    BulkRunResult first;
+    {
+        RefusedRenameOnto refused("DDD.OLD");
+        first = Run(&left);
+    }
+    EXPECT_EQ(first.applied, 1);
+    EXPECT_EQ(first.unfinished, 5);
+    ASSERT_EQ(left.size(), 5u);
+    for (const MaintenanceItem& row : left) EXPECT_EQ(row.Flag(), "Y") << row.Code();
+    EXPECT_EQ(left[0].Field(10).rfind("unfinished: ", 0), 0u);
+    EXPECT_EQ(left[1].Field(10), "not begun: waits for an unfinished row of AAA");
+    EXPECT_EQ(left[2].Field(10), "not begun: waits for an unfinished row of DDD");
+    EXPECT_EQ(left[3].Field(10), "not begun: waits for an unfinished row of AAA");
+    EXPECT_EQ(left[4].Field(10), "not begun: waits for an unfinished row of BBB");
+    EXPECT_EQ(t.ReadFile(data + "AAA.WDT"), March(3, 10, 3));  // no dividend on the old history
+    EXPECT_EQ(PriceRecordAt(t.ReadFile(data + "XYZ.WDT"), 1).Close, 1.6f);
+
+    // The next run takes them in their order: the merge, the dividend on the
+    // merged history, its move to BBB, the correction.
+    const BulkRunResult second = Run(&left);
+    EXPECT_EQ(second.applied, 4);
+    EXPECT_EQ(second.unfinished, 0);
+    const std::string bbb = t.ReadFile(data + "BBB.WDT");
+    ASSERT_EQ(bbb.size(), 10u * 50);
+    EXPECT_EQ(PriceRecordAt(bbb, 1).Close, 0.9667f);  // the old code's, times 1 - .10 / 3
+    EXPECT_EQ(PriceRecordAt(bbb, 5).AdjDesc.substr(0, 5), "dv.1 ");
+    EXPECT_EQ(PriceRecordAt(bbb, 6).Close, 3.0f);
+    EXPECT_EQ(PriceRecordAt(bbb, 10).Close, 2.5f);
+    // Both histories kept once, as one run keeps them.
+    EXPECT_EQ(t.ReadFile(data + "AAA.OLD"), March(3, 10, 3));
+    EXPECT_EQ(t.ReadFile(data + "DDD.OLD"), March(1, 4, 1));
+    EXPECT_FALSE(t.Exists(data + "AAA.OLD1"));
+    EXPECT_EQ(ListText(), "DI,DDD,SUM,,N,06MAR04,,,10,no price file,\r\n");
+}
+
+TEST_F(BulkRunTest, ARowThatFailedBeforeItBeganStartsAfresh) {
+    // A change of a code the name file does not hold moves nothing, but owes
+    // the folder a rebuild, whose mark cannot be written the first time.
+    t.WriteFile(data + "QQQ.WDT", March(1, 4, 1));
+    t.WriteFile(data + "AAA.WDT", March(3, 10, 3));
+    List({"NC,QQQ,SUM,,Y,04MAR04,AAA,,,"});
+    std::vector<MaintenanceItem> left;
+    {
+        RefusedRenameOnto refused(kRebuildMarker);
+        EXPECT_EQ(Run(&left).unfinished, 1);
+    }
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].Field(10).rfind("not begun: ", 0), 0u);
+
+    EXPECT_EQ(Run().applied, 1);
+    EXPECT_EQ(t.ReadFile(data + "QQQ.WDT"), March(1, 4, 1));
+    EXPECT_EQ(t.ReadFile(data + "AAA.WDT"), March(3, 10, 3));
+    EXPECT_FALSE(t.Exists(data + "AAA.OLD"));
+    EXPECT_FALSE(t.Exists(data + kRebuildMarker));
+    EXPECT_EQ(ListText(), "");
 }
 
 // The list window as the run sees it: rows in memory over the list file,

@@ -2,16 +2,20 @@
 // bulletins into the maintenance list, each bulletin taken once.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 #include "common/Context.h"
 #include "download/Bulletins.h"
+#include "download/UnfinishedDay.h"
 #include "download/UpdateStatus.h"
 #include "platform/TextFile.h"
 #include "support/TestContext.h"
 
 namespace vorn {
 namespace {
+
+namespace fsys = std::filesystem;
 
 constexpr BulletinLineFate W = BulletinLineFate::Written, X = BulletinLineFate::Dropped,
                            U = BulletinLineFate::UnusableCode;
@@ -124,14 +128,15 @@ protected:
         t.WriteFile(out + "keep", "");
         t.WriteFile(in + "keep", "");
     }
-    int Run(const std::string& folder = "C:\\vornwin\\data\\") {
-        return UpdateAdjustmentsList(ctx, status, folder, " 15SEP98 ");
+    BulletinStep Run(const std::string& folder = "C:\\vornwin\\data\\") {
+        return UpdateAdjustmentsList(ctx, status, folder, " 15SEP98 ", mark);
     }
     test::TestContext t;
     Context& ctx = t.ctx;
     RecordingStatus status;
     const std::string in = "C:\\dl\\In\\", out = "C:\\dl\\Out\\";
     const std::string list = "C:\\vornwin\\data\\Adjust.Lst";
+    UnfinishedDay mark = UnfinishedDay::Read(ctx.fs(), out + "15SEP98.dX");
 };
 
 TEST_F(BulletinRun, EachBulletinTakenOnceAfterItsLinesAreAppended) {
@@ -143,7 +148,7 @@ TEST_F(BulletinRun, EachBulletinTakenOnceAfterItsLinesAreAppended) {
     t.WriteFile(in + "15SEP98.Btn", "DC,OLD,SUM,,N,\n");
     t.WriteFile(list, "EN,QQQ,,,,,,,,,\r\n");
 
-    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(Run().unusable, 1);
     EXPECT_EQ(t.ReadFile(list),
               "EN,QQQ,,,,,,,,,\r\nBI,ABC,15SEP98,,N,15SEP98,1,4\r\nDC,OLD,15SEP98,,Y,\r\n");
     EXPECT_TRUE(ctx.download.AdjustItemsAdded);
@@ -189,21 +194,40 @@ TEST_F(BulletinRun, AppendedItemsStartOnALineOfTheirOwn) {
 TEST_F(BulletinRun, AFailedAppendLeavesTheBulletinUntaken) {
     t.WriteFile(in + "15SEP98.Asx.Btn", "BI,ABC,ASX.STK,,N,15SEP98,1,4\r\n");
     t.WriteFile(in + "15SEP98.Btn", "BI,DEF,SUM,,N,15SEP98,1,4\r\n");
-    Run("C:\\missing\\");  // the list's folder does not exist
+    // The list's folder does not exist; the failure names the list and the
+    // bulletin, and the step ends there.
+    EXPECT_EQ(Run("C:\\missing\\").failed,
+              "C:\\missing\\Adjust.Lst (the maintenance items of 15SEP98.Asx.Btn not added)");
     EXPECT_FALSE(t.Exists(out + "15SEP98.Asx.Btx"));
-    EXPECT_FALSE(t.Exists(out + "15SEP98.Btx"));  // the run ended at the first failure
+    EXPECT_FALSE(t.Exists(out + "15SEP98.Btx"));
     EXPECT_FALSE(ctx.download.AdjustItemsAdded);
     EXPECT_EQ(status.texts[StatusLine::File].back(), "");
-    // The failure names the bulletin and the list.
-    ASSERT_EQ(t.messages.shown.size(), 1u);
-    EXPECT_EQ(t.messages.shown[0].text.find("The maintenance items of " + in +
-                                            "15SEP98.Asx.Btn could not be added to "
-                                            "C:\\missing\\Adjust.Lst ("),
-              0u)
-        << t.messages.shown[0].text;
-    Run();
+    EXPECT_TRUE(t.messages.shown.empty());
+    EXPECT_EQ(Run().failed, "");
     EXPECT_EQ(t.ReadFile(list), "BI,ABC,15SEP98,,N,15SEP98,1,4\r\nBI,DEF,15SEP98,,N,15SEP98,1,4\r\n");
-    EXPECT_EQ(t.messages.shown.size(), 1u);
+}
+
+TEST_F(BulletinRun, ItemsInTheListBeforeTheCopyFailedAreNotAddedAgain) {
+    t.WriteFile(in + "15SEP98.Asx.Btn", "BI,ABC,ASX.STK,,N,15SEP98,1,4\r\n");
+    t.WriteFile(list, "EN,QQQ,,,N\r\n");
+    // A folder in the copy's place: the items go in, the copy fails.
+    fsys::create_directories(t.Host(out + "15SEP98.Asx.Btx"));
+    EXPECT_EQ(Run().failed, out + "15SEP98.Asx.Btx");
+    const std::string taken = "EN,QQQ,,,N\r\nBI,ABC,15SEP98,,N,15SEP98,1,4\r\n";
+    EXPECT_EQ(t.ReadFile(list), taken);
+    // The next update, a new start of the program, takes the copy alone.
+    fsys::remove(t.Host(out + "15SEP98.Asx.Btx"));
+    mark = UnfinishedDay::Read(ctx.fs(), out + "15SEP98.dX");
+    ctx.download.AdjustItemsAdded = false;
+    EXPECT_EQ(Run().failed, "");
+    EXPECT_EQ(t.ReadFile(list), taken);
+    EXPECT_TRUE(t.Exists(out + "15SEP98.Asx.Btx"));
+    EXPECT_TRUE(ctx.download.AdjustItemsAdded);  // not yet announced
+    // A list changed since (here: emptied) gets the items again.
+    fsys::remove(t.Host(out + "15SEP98.Asx.Btx"));
+    t.WriteFile(list, "");
+    EXPECT_EQ(Run().failed, "");
+    EXPECT_EQ(t.ReadFile(list), "BI,ABC,15SEP98,,N,15SEP98,1,4\r\n");
 }
 
 TEST_F(BulletinRun, UnknownFoldersOrNoBulletinTouchNothing) {

@@ -314,6 +314,8 @@ TEST_F(UpdateRunTest, OwnServiceMergesEveryLineAndTakesTheBulletinsAndDetails) {
     EXPECT_NE(t.ReadFile(data + "Adjust.Lst").find("NI,NAB,"), std::string::npos);
     EXPECT_TRUE(t.Exists(dl + "16SEP98.Asx.Btx"));
     EXPECT_FALSE(t.Exists(in + kDetailsDownloadName));
+    EXPECT_TRUE(t.Exists(dl + "16SEP98.d"));
+    EXPECT_FALSE(t.Exists(dl + "16SEP98.dX"));  // no mark left behind
 }
 
 TEST_F(UpdateRunTest, WholeMarketPackages) {
@@ -446,6 +448,55 @@ TEST_F(UpdateRunTest, AFailedPriceFileIsNamedAndTheRestMerged) {
     // The rename replaced the mark of the unfinished day.
     EXPECT_EQ(t.ReadFile(dl + "15SEP98.dX"),
               "BHP,19980915,1,1,1,1,1,0\r\nNAB,19980915,1,1,1,1,1,0\r\n");
+    EXPECT_FALSE(t.Exists(dl + "15SEP98.d"));
+}
+
+TEST_F(UpdateRunTest, AFailedBulletinLeavesTheDayUnfinishedForItsBulletinsAlone) {
+    ctx.shell.DataService = 1;
+    const std::string in = "C:\\vornwin\\download\\In\\";
+    ctx.shell.DownloadInFolder = in;
+    ctx.shell.DownloadOutFolder = dl;
+    t.WriteFile(data + "Names.dat", test::NameFileBytes({"BHP"}));
+    t.WriteFile(data + "BHP.WDT", test::PriceDay("19980915", 1, 1, 1, 7, 10));
+    const std::string day = "BHP,19980915,1,1,1,8,10,0\r\nNEW,19980915,1,1,1,1,1,0\r\n";
+    Day(day);
+    t.WriteFile(in + "15SEP98.Asx.Btn", "BI,BHP,ASX.STK,,N,15SEP98,1,4\r\n");
+    t.WriteFile(in + "15SEP98.Btn", "DC,OLD,SUM,,N,\r\n");
+    // A folder in the place of the second bulletin's copy: its items go in,
+    // its copy fails.
+    std::filesystem::create_directories(t.Host(dl + "15SEP98.Btx"));
+    const UpdateRunResult r = Run();
+    EXPECT_EQ(r.lastMode, MergeMode::Replace);  // asked
+    EXPECT_EQ(At("BHP", 1).Close, 8);
+    ASSERT_EQ(t.messages.shown.size(), 2u);
+    EXPECT_EQ(t.messages.shown[1].text,
+              "These files could not be written; the other files were updated:\n" + dl +
+                  "15SEP98.Btx\n\n15SEP98.d is not finished: it stays in the list and can be "
+                  "updated again.");
+    EXPECT_TRUE(r.unfinished);
+    EXPECT_FALSE(r.removeEntry);
+    EXPECT_EQ(status.Last(StatusLine::Stage), "NOT FINISHED");
+    EXPECT_TRUE(t.Exists(dl + "15SEP98.d"));
+    const std::string items = "BI,BHP,15SEP98,,N,15SEP98,1,4\r\nDC,OLD,15SEP98,,Y,\r\n";
+    EXPECT_EQ(t.ReadFile(data + "Adjust.Lst"), items);
+
+    // The next update takes the owed copy alone: nothing asked, the day not
+    // merged again (the stored day changed since stays), no item twice.
+    std::filesystem::remove(t.Host(dl + "15SEP98.Btx"));
+    t.WriteFile(data + "BHP.WDT", test::PriceDay("19980915", 1, 1, 1, 9, 10));
+    t.messages.shown.clear();
+    status.texts.clear();
+    ctx.download.AdjustItemsAdded = false;
+    const UpdateRunResult again = Run();
+    EXPECT_FALSE(again.unfinished);
+    EXPECT_TRUE(again.removeEntry);
+    EXPECT_TRUE(t.messages.shown.empty());
+    EXPECT_EQ(At("BHP", 1).Close, 9);
+    EXPECT_EQ(t.ReadFile(data + "Adjust.Lst"), items);
+    EXPECT_TRUE(t.Exists(dl + "15SEP98.Btx"));
+    EXPECT_TRUE(ctx.download.AdjustItemsAdded);
+    EXPECT_EQ(status.Last(StatusLine::Stage), "FINISHED");
+    EXPECT_EQ(t.ReadFile(dl + "15SEP98.dX"), day);
     EXPECT_FALSE(t.Exists(dl + "15SEP98.d"));
 }
 

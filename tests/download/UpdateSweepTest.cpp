@@ -1,8 +1,10 @@
-// The update of three downloaded days, made to fail at each change of the
-// disk in turn, and ended just before each change as by a power cut: every
-// file stays as it was or as the update leaves it, record by record; a
-// failure is named; and the update run again, with nothing failing, ends in
-// the very folder tree an uninterrupted update leaves.
+// The update of three downloaded days, and of one day with bulletins, made
+// to fail at each change of the disk in turn, and ended just before each
+// change as by a power cut: every file stays as it was or as the update
+// leaves it, record by record; a failure is named; and the update run again,
+// with nothing failing, ends in the very folder tree an uninterrupted update
+// leaves: each bulletin's items once in the maintenance list, and a day whose
+// prices were done not merged again.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <set>
 
 #include "download/DownloadedFileNames.h"
@@ -21,6 +24,7 @@
 #include "support/FileChangeFaults.h"
 #include "support/RecordBytes.h"
 #include "support/TestContext.h"
+#include "support/WriterSweep.h"
 
 namespace vorn {
 namespace {
@@ -100,6 +104,40 @@ void WholeMarketDays(test::TestContext& t) {
     t.WriteFile(std::string(kDl) + "15SEP98.dop", "XYZ,19980901,1,1,1,1,1,14,C\r\n");
 }
 
+// One own-service day with bulletins: two taken, an empty one, one taken
+// before; the maintenance list holds an item already.
+const char* const kIn = "C:\\vornwin\\download\\In\\";
+const char* const kListed =
+    "EN,QQQ,,,,,,,,,\r\nBI,BHP,15SEP98,,N,15SEP98,1,4\r\nNL,XYZ,15SEP98,,Y,XYZ EXP LTD ,001\r\n"
+    "DC,OLD,15SEP98,,Y,\r\n";
+void DayWithBulletins(test::TestContext& t, int service) {
+    auto& s = t.ctx.shell;
+    std::string folder = s.ChtData;
+    if (service == 3) {
+        WholeMarketDays(t);
+        for (const char* d : {"16SEP98", "17SEP98"})
+            for (const char* ext : {".d", ".dsu"}) fsys::remove(t.Host(kDl + std::string(d) + ext));
+        fsys::remove(t.Host(kDl + std::string("15SEP98.dop")));
+        folder = "C:\\wm\\equities\\";
+    } else {
+        s.DataService = 1;
+        Stored(t, s.ChtData, {"BHP"});
+        t.WriteFile(kDl + std::string("15SEP98.d"),
+                    Line("BHP", "19980915", 4, 77) + Line("NEW", "19980915", 1));
+    }
+    s.DownloadInFolder = kIn;
+    s.DownloadOutFolder = kDl;
+    const std::string in = kIn, out = kDl;
+    t.WriteFile(in + "15SEP98.Asx.Btn",
+                "BI,BHP,ASX.STK,,N,15SEP98,1,4\r\nNI,ABC,SUM,,N,DELETE THIS,001\r\n"
+                "NL,XYZ,SUM,,N,XYZ EXPLORATION LIMITED,001\r\n");
+    t.WriteFile(in + "15SEP98.Sfe.Btn", "");
+    t.WriteFile(in + "15SEP98.Wcm.Btn", "DI,OVS1,WCM.OVS,,N,15SEP98,,,3\r\n");
+    t.WriteFile(out + "15SEP98.Wcm.Btx", "DI,OVS1,WCM.OVS,,N,15SEP98,,,3\r\n");
+    t.WriteFile(in + "15SEP98.Btn", "DC,OLD,SUM,,N,\r\n");
+    t.WriteFile(folder + "Adjust.Lst", "EN,QQQ,,,,,,,,,\r\n");
+}
+
 // The update window's "Update All" over the listed days, oldest first: it
 // stops at a day that ends the run or is left unfinished.
 void UpdateAll(Context& ctx, StatusLines& status) {
@@ -175,15 +213,23 @@ struct Moments {
     }
 };
 
-// The tree just before each change of an uninterrupted update.
+// The tree just before each change of an uninterrupted update (what a
+// process ended there leaves), and whether the day's mark said then that its
+// prices were done.
+std::vector<Tree>* recordedTrees = nullptr;
 Moments* recording = nullptr;
 fsys::path recordedRoot;
 int recordedChanges = 0;
+const FileSystem* recordedFs = nullptr;
+std::string recordedMark;
+std::vector<bool>* recordedPricesDone = nullptr;
 void RecordMoment(FileChange, const fsys::path&) {
     ++recordedChanges;
     const Tree tree = test::FolderContents(recordedRoot);
     recording->Add(tree);
     recording->AddMissing(tree);
+    recordedTrees->push_back(tree);
+    recordedPricesDone->push_back(UnfinishedDay::Read(*recordedFs, recordedMark).PricesDone());
 }
 
 // The name a message gives the file of a failed change: a rewrite's
@@ -196,17 +242,43 @@ std::string NamedAs(const fsys::path& failed) {
     return name;
 }
 
-struct UpdateSweepTest : ::testing::TestWithParam<int> {
-    test::TestContext t;
+// The tree with the random part of rewrites' temporary names left out.
+Tree TemporariesAlike(const Tree& tree) {
+    Tree out;
+    for (const auto& [path, bytes] : tree) {
+        const std::size_t mark = path.rfind(".vorntmp-");
+        out[mark == std::string::npos ? path : path.substr(0, mark + 9)] = bytes;
+    }
+    return out;
+}
+
+struct Scenario {
+    int service;
+    bool bulletins;  // one day with bulletins, else three days
+};
+void PrintTo(const Scenario& s, std::ostream* os) {
+    *os << "service " << s.service << (s.bulletins ? ", one day with bulletins" : ", three days");
+}
+
+struct UpdateSweepTest : ::testing::TestWithParam<Scenario> {
+    // In memory where it can be: the sweep flushes many files.
+    test::TestContext t{test::SweepParentFolder()};
     Context& ctx = t.ctx;
+    const int service = GetParam().service;
+    const bool bulletins = GetParam().bulletins;
     Tree before, after;
     Moments moments;
     int changes = 0;
+    // [k - 1]: the tree before change k; the day's prices were done then.
+    std::vector<Tree> treeBefore;
+    std::vector<bool> pricesDoneBefore;
 
     UpdateSweepTest() {
         t.UseDefaultFolders();
         fsys::create_directories(t.Host(kDl));
-        if (GetParam() == 3)
+        if (bulletins)
+            DayWithBulletins(t, service);
+        else if (service == 3)
             WholeMarketDays(t);
         else
             OwnServiceDays(t);
@@ -219,6 +291,10 @@ struct UpdateSweepTest : ::testing::TestWithParam<int> {
         recording = &moments;
         recordedRoot = t.root();
         recordedChanges = 0;
+        recordedFs = &ctx.fs();
+        recordedMark = std::string(kDl) + (service == 3 ? "15SEP98.d" : "15SEP98.dX");
+        recordedPricesDone = &pricesDoneBefore;
+        recordedTrees = &treeBefore;
         const FileChangeWatcher previous = SetFileChangeWatcher(&RecordMoment);
         StatusLines status;
         UpdateAll(ctx, status);
@@ -230,15 +306,24 @@ struct UpdateSweepTest : ::testing::TestWithParam<int> {
         moments.AddMissing(before);
         ASSERT_EQ(status.stages.back(), "FINISHED");
         ASSERT_TRUE(t.messages.shown.empty());
-        ASSERT_FALSE(after.count("c/vornwin/download/Out/17SEP98.d"));  // merged
+        ASSERT_FALSE(after.count(bulletins ? "c/vornwin/download/Out/15SEP98.d"
+                                           : "c/vornwin/download/Out/17SEP98.d"));  // merged
+        if (bulletins) {
+            ASSERT_EQ(
+                after.at(service == 3 ? "c/wm/equities/Adjust.Lst" : "c/vornwin/data/Adjust.Lst"),
+                kListed);
+            ASSERT_TRUE(after.count("c/vornwin/download/Out/15SEP98.Btx"));
+            ASSERT_FALSE(after.count("c/vornwin/download/Out/15SEP98.Sfe.Btx"));
+        }
     }
 
-    // The tree as it was before the update; the program as it starts.
-    void Restore() {
+    // The tree as it was before the update (or `to`); the program as it starts.
+    void Restore() { Restore(before); }
+    void Restore(const Tree& to) {
         const Tree now = test::FolderContents(t.root());
         for (auto it = now.rbegin(); it != now.rend(); ++it)
-            if (!before.count(it->first)) fsys::remove_all(t.root() / it->first);
-        for (const auto& [path, bytes] : before) {
+            if (!to.count(it->first)) fsys::remove_all(t.root() / it->first);
+        for (const auto& [path, bytes] : to) {
             const auto it = now.find(path);
             if (path.back() == '/')
                 fsys::create_directories(t.root() / path);
@@ -255,8 +340,9 @@ struct UpdateSweepTest : ::testing::TestWithParam<int> {
 
     // The next start of the program clears the temporaries a killed rewrite
     // left, and the update runs again: it ends in the uninterrupted update's
-    // tree without asking anything.
-    void RunAgainEndsAsUninterrupted() {
+    // tree without asking anything. A day whose prices were done before
+    // change k is not merged again.
+    void RunAgainEndsAsUninterrupted(int k) {
         for (const std::string f :
              {"C:\\vornwin\\data\\", kDl, "C:\\wm\\equities\\", "C:\\wm\\options\\"})
             RemoveStaleTemporaries(ctx.fs(), f);
@@ -267,6 +353,9 @@ struct UpdateSweepTest : ::testing::TestWithParam<int> {
         EXPECT_EQ(status.stages.empty() ? "" : status.stages.back(), "FINISHED");
         EXPECT_EQ(test::FolderDifferences(after, test::FolderContents(t.root())), "");
         EXPECT_TRUE(t.messages.shown.empty()) << t.messages.shown.front().text;
+        if (bulletins && pricesDoneBefore[std::size_t(k - 1)]) {
+            for (const auto& s : status.steps) EXPECT_NE(s, " Data OK - updating");
+        }
     }
 };
 
@@ -293,26 +382,44 @@ TEST_P(UpdateSweepTest, AFailedChangeIsNamedAndTheNextUpdateFinishesTheDays) {
         EXPECT_EQ(status.stages.back(), "NOT FINISHED");
         for (const auto& s : status.steps)
             EXPECT_EQ(s.find(" Data files updated"), std::string::npos) << s;
-        RunAgainEndsAsUninterrupted();
+        RunAgainEndsAsUninterrupted(k);
     }
 }
 
 TEST_P(UpdateSweepTest, AnUpdateEndedAtAnyChangeIsFinishedByTheNext) {
     RunUninterrupted();
+    // A process is ended at every change of the days without bulletins; with
+    // bulletins at every tenth and the last, each leaving the tree before
+    // that change, which then stands for the process ended at the others (a
+    // fork a change would take the sweep from seconds to many).
     for (int k = 1; k <= changes; ++k) {
         SCOPED_TRACE("killed before change " + std::to_string(k));
         Restore();
-        ASSERT_TRUE(test::RunKilledAtChange(k, [&] {
-            StatusLines status;
-            UpdateAll(ctx, status);
-        }));
+        if (!bulletins || k % 10 == 0 || k == changes) {
+            ASSERT_TRUE(test::RunKilledAtChange(k, [&] {
+                StatusLines status;
+                UpdateAll(ctx, status);
+            }));
+            if (bulletins) {
+                EXPECT_EQ(test::FolderDifferences(TemporariesAlike(treeBefore[std::size_t(k - 1)]),
+                                                  TemporariesAlike(test::FolderContents(t.root()))),
+                          "");
+            }
+        } else {
+            Restore(treeBefore[std::size_t(k - 1)]);
+        }
         EXPECT_EQ(moments.Torn(test::FolderContents(t.root()), true), "");
-        RunAgainEndsAsUninterrupted();
+        RunAgainEndsAsUninterrupted(k);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Services, UpdateSweepTest, ::testing::Values(1, 3),
-                         [](const auto& info) { return "Service" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Services, UpdateSweepTest,
+                         ::testing::Values(Scenario{1, false}, Scenario{3, false},
+                                           Scenario{1, true}, Scenario{3, true}),
+                         [](const auto& info) {
+                             return "Service" + std::to_string(info.param.service) +
+                                    (info.param.bulletins ? "Bulletins" : "");
+                         });
 
 }  // namespace
 }  // namespace vorn

@@ -172,6 +172,34 @@ TEST_F(MainFormFixture, TheRememberedSizeAndMaximisedStateAreRestoredWithinTheSc
     }
 }
 
+// The window system draws its frame round the window: the size left comes
+// back the same, not larger by the frame, start after start.
+TEST_F(MainFormFixture, TheRememberedSizeComesBackTheSameWhateverTheFrame) {
+    t.host.screenWidth = 28800;
+    t.host.screenHeight = 16200;
+    ctx.shell.StartingUp = false;
+    main.frameHeight = 375;  // a title bar and edges
+    main.frameWidth = 30;
+    main.height = 12000;
+    main.width = 18000;
+    SizeForm(ctx);
+    EXPECT_EQ(Stored("Height"), "12000");
+    EXPECT_EQ(Stored("Width"), "18000");
+    EXPECT_EQ(Ini("Height"), "12000");
+    for (int start = 0; start < 2; ++start) {
+        test::FakeMainWindow again;
+        again.frameHeight = 375;
+        again.frameWidth = 30;
+        ctx.shell.MainWindow = &again;
+        MainFormLoad(ctx, again);
+        EXPECT_EQ(again.height, 12000) << start;
+        EXPECT_EQ(again.width, 18000) << start;
+        ctx.shell.StartingUp = false;
+        SizeForm(ctx);
+        EXPECT_EQ(Stored("Height"), "12000") << start;
+    }
+}
+
 TEST_F(MainFormFixture, SizeFormFitsTheWorkWindowAndRemembersTheSize) {
     main.height = 7500;
     main.width = 10000;

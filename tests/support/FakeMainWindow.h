@@ -53,11 +53,13 @@ public:
         height = h;
         width = w;
     }
+    double SizeHeight() const override { return height; }
+    double SizeWidth() const override { return width; }
     double InnerHeight() const override { return innerHeight; }
     double InnerWidth() const override { return innerWidth; }
     IWorkWindow* WorkWindow(const std::string& name) override;
-    double Width() const override { return width; }
-    double Height() const override { return height; }
+    double Width() const override { return width + frameWidth; }
+    double Height() const override { return height + frameHeight; }
     void Move(double l, double t) override {
         left = l;
         top = t;
@@ -80,6 +82,8 @@ public:
     int shows = 0, ends = 0;
     WindowState state = WindowState::Normal;
     double height = 0, width = 0, left = 0, top = 0, innerHeight = 0, innerWidth = 0;
+    // The window system's frame round the window (twips), in the outer size only.
+    double frameHeight = 0, frameWidth = 0;
 };
 
 }  // namespace vorn::test

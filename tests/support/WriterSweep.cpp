@@ -229,8 +229,12 @@ int SweepWriter(const SweptWriter& w) {
         }
         for (std::string& s : told()) texts.push_back(std::move(s));
         if (!failed && !fault(k, "failing", "  the change was never reached")) break;
-        if (const std::string t = whole.Torn(FolderContents(w.root), false); !t.empty())
+        const Contents failedFolder = FolderContents(w.root);
+        if (const std::string t = whole.Torn(failedFolder, false); !t.empty())
             if (!fault(k, "failing", t)) break;
+        if (w.always)
+            if (const std::string t = w.always(failedFolder); !t.empty())
+                if (!fault(k, "failing", t)) break;
         std::string all;
         for (const std::string& s : texts) all += Lower(s) + "\n";
         const bool named = failedName.empty() ? !texts.empty()
@@ -250,6 +254,9 @@ int SweepWriter(const SweptWriter& w) {
         const Contents killed = watched.before[std::size_t(k - 1)];
         if (const std::string t = whole.Torn(killed, true); !t.empty())
             if (!fault(k, "killed", t)) break;
+        if (w.always)
+            if (const std::string t = w.always(killed); !t.empty())
+                if (!fault(k, "killed", t)) break;
         if (k % killEvery == 0 || k == changes) {
             fresh(start);
             if (!RunKilledAtChange(k, w.run) && !fault(k, "killed", "  the change was never reached"))

@@ -7,11 +7,13 @@
 //       point, or made of whole records (lines) that some version held;
 //   (b) a failure was reported naming its file, and no success was shown;
 //   (c) the same command run again, with nothing failing, leaves the folder
-//       byte for byte as the uninterrupted run did.
+//       byte for byte as the uninterrupted run did;
+//   (d) what the writer says must always hold does (`always`).
 // Failures are reported through gtest, naming the writer, k and the fault.
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,10 @@ struct SweptWriter {
     // A file (relative to root) whose content is none of its versions, yet
     // whole (a list whose rows record a failure); may be empty.
     std::function<bool(const std::string& rel, const std::string& bytes)> wholeAnyway;
+    // What must hold at every moment of the run, checked in the folder as a
+    // failure leaves it and as a process killed before each change leaves
+    // it: a text naming what does not hold, "" when all does; may be empty.
+    std::function<std::string(const std::map<std::string, std::string>& folder)> always;
     // The changes this sweep takes: the slice `slice` (from 0) of `slices`
     // equal runs of k, so that a long sweep runs as several tests.
     int slice = 0;

@@ -21,6 +21,7 @@
 #include "common/MenuLocking.h"
 #include "common/RowDeletion.h"
 #include "common/ui/GridFont.h"
+#include "common/ui/QtWindowPlacement.h"
 #include "common/ui/WindowMenus.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
@@ -148,6 +149,11 @@ void AdjList::Form_Load() {
     SS1->SetRows(1);
     for (int c = 1; c <= kItemFields; ++c) SS1->SetText(0, c, kAdjListHeadings[size_t(c - 1)]);
     SS1->SetZoom(s.Zoom);
+
+    // At the child area's top-left corner and as large as the area: the
+    // grid takes the room below the label.
+    if (s.ChildAreaWidth > 0 && s.ChildAreaHeight > 0)
+        PlaceInChildArea(*this, s.ChildAreaHeight, s.ChildAreaWidth);
 
     if (s.Service() == DataService::WholeMarket) {
         const WMPathsList wm = ReadWMPaths(ctx_);

@@ -1,5 +1,6 @@
 #include "adjust/ui/Adjust.h"
 
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -106,6 +107,8 @@ Adjust::~Adjust() {
 void Adjust::ShowState() {
     Text7->setText(ToQString(st_.CurCode));
     Text8->setText(ToQString(st_.Name));
+    // The name from its first letter, however long it is.
+    Text8->setCursorPosition(0);
     Text7->repaint();
     Text8->repaint();
 }
@@ -118,14 +121,29 @@ bool Adjust::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    if (watched == Text7 && event->type() == QEvent::FocusOut && !searching_) {
+        // Leaving the box for another control searches a changed code; a
+        // message box or another window taking the focus does not.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            RunGuarded(ctx_, kTitle, [this] { TakeTypedCode(); });
+    }
     if (watched == Text7 && event->type() == QEvent::MouseButtonRelease)
         QTimer::singleShot(0, Text7, [this] { Text7->selectAll(); });
     return QWidget::eventFilter(watched, event);
 }
 
 void Adjust::Text7_Enter() {
-    // A code not found keeps the typed text and the security shown before.
-    if (SearchAdjustCode(ctx_, st_, FromQString(Text7->text()))) ShowState();
+    searching_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{searching_};
+    const bool found = SearchAdjustCode(ctx_, st_, FromQString(Text7->text()));
+    // A code not found: the boxes name the security shown (and adjusted)
+    // again, the code ready to be typed over.
+    ShowState();
+    if (!found && Text7->hasFocus()) Text7->selectAll();
 }
 
 void Adjust::UpDown1_UpClick() {
@@ -173,9 +191,11 @@ void Adjust::OptionClick(int index) {
     showChild_(names[index], w);
 }
 
-void Adjust::TakeTypedCode() {
+bool Adjust::TakeTypedCode() {
     const std::string typed = UCase(Trim(FromQString(Text7->text())));
-    if (typed != Trim(st_.CurCode)) Text7_Enter();
+    if (typed == Trim(st_.CurCode)) return true;
+    Text7_Enter();
+    return typed == Trim(st_.CurCode);
 }
 
 void Adjust::ShowPicker(AdjustKindWindow* kind) {

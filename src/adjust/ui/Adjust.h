@@ -50,7 +50,7 @@ public:
 
     // IAdjustWindows
     ManualAdjustState& State() override { return st_; }
-    void TakeTypedCode() override;
+    bool TakeTypedCode() override;
     void ShowPicker(AdjustKindWindow* kind) override;
     void ClosePicker() override;
     void CloseAdjustWindows() override;
@@ -62,6 +62,8 @@ protected:
 private:
     void ShowState();
     void CloseOthers(int keep);
+
+    bool searching_ = false;  // a code search runs (its message may take the focus)
 
     Context& ctx_;
     ShowAdjustChild showChild_;

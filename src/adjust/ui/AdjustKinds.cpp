@@ -173,7 +173,8 @@ void AdjustKindWindow::Command3_Click() {
         return;
     }
     DateBox()->setText(ToQString(date.shown));
-    windows_.TakeTypedCode();
+    // A code typed that is not the security then shown: the date step waits.
+    if (!windows_.TakeTypedCode()) return;
     st_.AdjustKind = kind_;
     const bool found = FindAdjustRecord(ctx_, st_, date.ymd, date.shown);
     windows_.ShowPicker(this);

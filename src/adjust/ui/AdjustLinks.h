@@ -18,8 +18,9 @@ public:
     // The state shared by the adjustment windows.
     virtual ManualAdjustState& State() = 0;
     // Makes the security shown the one typed in the code box: a code typed
-    // but not yet searched is searched first.
-    virtual void TakeTypedCode() = 0;
+    // but not yet searched is searched first. False when the code typed is
+    // not the one shown then (not found, or not a share or index).
+    virtual bool TakeTypedCode() = 0;
     // Shows the picker afresh with the records of the last date step and
     // selects the found record.
     virtual void ShowPicker(AdjustKindWindow* kind) = 0;

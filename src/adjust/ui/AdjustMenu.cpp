@@ -36,12 +36,7 @@ void ShowAdjList(Context& ctx, IMenuHost& host) {
             return made;
         },
         IMenuHost::Place::Child);
-    if (made && w && w->parentWidget()) {
-        QWidget* frame = w->parentWidget();
-        frame->resize(frame->sizeHint());
-        frame->move(0, 0);
-    }
-    if (made) made->Form_Load();
+    if (made && w == made) made->Form_Load();
 }
 
 void WireAdjustMenu(Context& ctx, IMenuHost& host) {

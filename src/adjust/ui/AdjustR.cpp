@@ -45,6 +45,8 @@ AdjustR::AdjustR(Context& ctx, IAdjustWindows& windows)
 }
 
 void AdjustR::Command1_Click() {
+    // Only the security the code box names.
+    if (!windows_.TakeTypedCode()) return;
     RemoveAdjustments(ctx_, windows_.State());
     close();
 }

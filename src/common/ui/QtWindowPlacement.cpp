@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "common/Context.h"
+#include "common/MainWindow.h"
 #include "platform/qt/QtConvert.h"
 
 namespace vorn {
@@ -39,6 +42,25 @@ QPoint Centred(QSize size, const QRect& area) {
             area.top() + (area.height() - size.height()) / 2};
 }
 
+// The whole frame inside `area`; a frame larger than the area at least
+// starts at or below and right of its top-left corner, with its top in it.
+bool FrameFits(const QRect& frame, const QRect& area) {
+    if (area.isEmpty() || area.contains(frame)) return true;
+    const bool larger = frame.width() > area.width() || frame.height() > area.height();
+    return larger && frame.top() >= area.top() && frame.left() >= area.left() &&
+           frame.top() < area.bottom();
+}
+
+// The frame's top-left corner for a frame of `size` wanted at `wanted` (or
+// centred on `within` when `centre`): inside `within` where it fits, then on
+// the screen's free area `area`.
+QPoint SpotFor(QPoint wanted, bool centre, QSize size, const QRect& within, const QRect& area) {
+    const QRect target = within.isEmpty() ? area : within;
+    QPoint spot = centre && !target.isEmpty() ? Centred(size, target) : wanted;
+    if (!within.isEmpty()) spot = KeptOnScreen(spot, size, within);
+    return KeptOnScreen(spot, size, area);
+}
+
 // Places a window again once it is exposed, framed by the window system, at
 // the wanted spot or centred on the free area. Some window managers tell the
 // frame's size only after the exposure, or keep the window where it was first
@@ -47,15 +69,16 @@ QPoint Centred(QSize size, const QRect& area) {
 // Another placement before that replaces the wanted spot.
 class FramePlacer : public QObject {
 public:
-    FramePlacer(QWidget& window, QPoint wanted, bool centre)
-        : QObject(&window), window_(&window), wanted_(wanted), centre_(centre) {
+    FramePlacer(QWidget& window, QPoint wanted, bool centre, QRect within)
+        : QObject(&window), window_(&window), wanted_(wanted), centre_(centre), within_(within) {
         setObjectName(QStringLiteral("FramePlacer"));
         window.installEventFilter(this);
         if (QWindow* w = window.windowHandle()) w->installEventFilter(this);
     }
-    void SetWanted(QPoint wanted, bool centre) {
+    void SetWanted(QPoint wanted, bool centre, QRect within) {
         wanted_ = wanted;
         centre_ = centre;
+        within_ = within;
     }
 
 protected:
@@ -89,21 +112,21 @@ private:
         return w ? w->frameGeometry() : window_->frameGeometry();
     }
     QPoint Spot() const {
-        const QSize size = Frame().size();
-        const QRect area = FreeArea(*window_);
-        return KeptOnScreen(centre_ ? Centred(size, area) : wanted_, size, area);
+        return SpotFor(wanted_, centre_, Frame().size(), within_, FreeArea(*window_));
     }
-    // The whole frame on the free area, or the title bar of a larger one.
-    bool OnFreeArea() const {
+    // The whole frame on the free area, or the title bar of a larger one;
+    // and inside the area it was placed within, where it fits there.
+    bool WherePlaced() const {
         const QRect frame = Frame();
         const QRect area = FreeArea(*window_);
-        if (area.isEmpty() || area.contains(frame)) return true;
-        const bool larger = frame.width() > area.width() || frame.height() > area.height();
-        return larger && frame.top() >= area.top() && frame.left() >= area.left() &&
-               frame.top() < area.bottom();
+        if (!FrameFits(frame, area)) return false;
+        if (within_.isEmpty() || FrameFits(frame, within_)) return true;
+        // Larger than what the free area leaves of it: the free area decides.
+        return !FrameFits(
+            QRect(SpotFor(wanted_, centre_, frame.size(), within_, area), frame.size()), within_);
     }
     void Correct() {
-        if (!window_ || !window_->isVisible() || corrections_ >= kCorrections || OnFreeArea())
+        if (!window_ || !window_->isVisible() || corrections_ >= kCorrections || WherePlaced())
             return;
         ++corrections_;
         // By the inner area: the frame's place is the one the window system
@@ -124,22 +147,22 @@ private:
     QPointer<QWidget> window_;
     QPoint wanted_;
     bool centre_ = false;
+    QRect within_;  // the area to place it within (screen pixels), else the free area
     bool settling_ = false;
     int corrections_ = 0;
 };
 
 // Places the frame now and again once the window system has framed it.
-void Place(QWidget& window, QPoint topLeft, bool centre) {
+// `within` (screen pixels) is the area to place it within, else the free area.
+void Place(QWidget& window, QPoint topLeft, bool centre, QRect within = {}) {
     const QSize size = window.frameGeometry().size();
-    const QRect area = FreeArea(window);
     // move() places a top-level window by its frame once the frame is known.
-    window.move(
-        KeptOnScreen(centre && !area.isEmpty() ? Centred(size, area) : topLeft, size, area));
+    window.move(SpotFor(topLeft, centre, size, within, FreeArea(window)));
     if (auto* placer = window.findChild<FramePlacer*>(QStringLiteral("FramePlacer"),
                                                       Qt::FindDirectChildrenOnly))
-        placer->SetWanted(topLeft, centre);
+        placer->SetWanted(topLeft, centre, within);
     else if (!window.isVisible() || !window.windowHandle() || !window.windowHandle()->isExposed())
-        new FramePlacer(window, topLeft, centre);
+        new FramePlacer(window, topLeft, centre, within);
 }
 
 }  // namespace
@@ -182,6 +205,25 @@ void CentreForm(Context& ctx, QWidget& window) {
     CentreForm(ctx, placement);
 }
 
+QRect ChildAreaOnScreen(const Context& ctx) {
+    auto* main = dynamic_cast<QMainWindow*>(ctx.shell.MainWindow);
+    if (!main || !main->isVisible() || main->isMinimized()) return {};
+    auto* area = qobject_cast<QMdiArea*>(main->centralWidget());
+    if (!area) return {};
+    const QWidget* room = area->viewport();
+    return {room->mapToGlobal(QPoint(0, 0)), room->size()};
+}
+
+void PlaceOverChildArea(const Context& ctx, QWidget& window, double left, double top) {
+    const QRect room = ChildAreaOnScreen(ctx);
+    const QPoint offset(TwipsToPixelsX(left), TwipsToPixelsY(top));
+    Place(window, room.isEmpty() ? offset : room.topLeft() + offset, false, room);
+}
+
+void CentreOverChildArea(const Context& ctx, QWidget& window) {
+    Place(window, QPoint(), true, ChildAreaOnScreen(ctx));
+}
+
 QWidget& OuterFrame(QWidget& window) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget())) return *sub;
     return window;
@@ -205,6 +247,14 @@ void PlaceInChildArea(QWidget& window, double height, double width) {
     const QSize room = ChildAreaRoom(window);
     if (!room.isEmpty()) size = size.boundedTo(room);
     outer.setGeometry(QRect(QPoint(0, 0), size));
+}
+
+void CentreInChildArea(QWidget& window) {
+    const QSize room = ChildAreaRoom(window);
+    QWidget& outer = OuterFrame(window);
+    if (room.isEmpty() || &outer == &window || outer.isMaximized() || outer.isMinimized()) return;
+    const QSize size = outer.size().boundedTo(room);
+    outer.setGeometry(QRect(Centred(size, QRect(QPoint(0, 0), room)), size));
 }
 
 void KeepInChildArea(QWidget& window) {

@@ -97,7 +97,8 @@ ChartBak::ChartBak(Context& ctx, const BackupSetup& setup, QWidget* parent)
 void ChartBak::Form_Load() {
     ctx_.shell.HelpContext = std::to_string(kHelpTopic);
     LockMainMenus(ctx_);
-    QtWindowPlacement(*this).Move(0, 0);
+    // The top-left corner of the main window's child area, below its menus.
+    PlaceOverChildArea(ctx_, *this, 0, 0);
     const auto files = PointFileList(ctx_);
     if (!files) return;  // reported; the window opens with an empty list
     {

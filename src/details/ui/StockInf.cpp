@@ -5,7 +5,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include "common/ChartWindow.h"
@@ -83,18 +86,14 @@ StockInf::~StockInf() = default;
 
 void StockInf::Form_Load() {
     ctx_.shell.HelpContext = std::to_string(kHelpTopic);
-    if (QMdiSubWindow* sub = SubWindowOf(*this)) sub->move(0, 0);
 
     const std::optional<DetailsLayout> layout =
         ReadDetailsLayout(ctx_.fs(), ctx_.shell.DownloadSystemFolder);
-    if (layout) {
-        QWidget& frame = OuterFrame(*this);
-        const QSize outer = frame.frameGeometry().size();
-        const QSize inner = frame.size();
-        // The stored size is the outer one: the frame's own edges come off.
-        frame.resize(std::max(1, TwipsToPixelsX((*layout)[0]) - (outer.width() - inner.width())),
-                     std::max(1, TwipsToPixelsY((*layout)[1]) - (outer.height() - inner.height())));
-    }
+    // The stored size is the one the window is closed at (KeptSize).
+    if (layout)
+        OuterFrame(*this).resize(std::max(1, TwipsToPixelsX((*layout)[0])),
+                                 std::max(1, TwipsToPixelsY((*layout)[1])));
+    PlaceInRoom();
     ListView1->clear();
     layoutApplied_ = layout.has_value();
     if (layout) {
@@ -172,6 +171,7 @@ void StockInf::GetStockDetails() {
             layoutApplied_ = true;
         }
         ListView1->setUpdatesEnabled(true);
+        if (v.found) ShowValuesWhole();
     }
     Label2[0]->setText(ToQString(v.nameLine));
     Label2[1]->setText(ToQString(v.classLine));
@@ -194,6 +194,46 @@ void StockInf::ListView1_ItemClick(QTreeWidgetItem* item) {
 
 // ---- layout and closing ------------------------------------------------------------
 
+QSize StockInf::Room() const {
+    if (const auto* sub = qobject_cast<const QMdiSubWindow*>(parentWidget()))
+        return sub->mdiArea() ? sub->mdiArea()->viewport()->size() : QSize();
+    const QRect room = ChildAreaOnScreen(ctx_);
+    if (!room.isEmpty()) return room.size();
+    return screen() ? screen()->availableGeometry().size() : QSize();
+}
+
+void StockInf::PlaceInRoom() {
+    QWidget& outer = OuterFrame(*this);
+    const QSize room = Room();
+    if (!room.isEmpty()) outer.resize(outer.size().boundedTo(room));
+    // Centred on the child area, clear of the main window's menus and of
+    // the chart window's menu bar and toolbar at the area's top.
+    if (SubWindowOf(*this))
+        CentreInChildArea(*this);
+    else
+        CentreOverChildArea(ctx_, *this);
+}
+
+void StockInf::ShowValuesWhole() {
+    // Each column at least as wide as its widest text.
+    const QAbstractItemView& view = *ListView1;
+    const int labels = std::max(ListView1->columnWidth(0), view.sizeHintForColumn(0));
+    ListView1->setColumnWidth(0, labels);
+    const int values = view.sizeHintForColumn(1);
+    // The value column takes what the labels leave of the list, beside the
+    // scroll bar a long list shows.
+    const int needed = labels + values + 2 * ListView1->frameWidth() +
+                       ListView1->verticalScrollBar()->sizeHint().width();
+    const int grow = needed - ListView1->width();
+    if (grow <= 0) return;
+    QWidget& outer = OuterFrame(*this);
+    int width = outer.width() + grow;
+    if (const QSize room = Room(); !room.isEmpty()) width = std::min(width, room.width());
+    if (width <= outer.width()) return;
+    outer.resize(width, outer.height());
+    PlaceInRoom();
+}
+
 QSize StockInf::sizeHint() const {
     return {TwipsToPixelsX(kInnerWidth), TwipsToPixelsY(kInnerHeight)};
 }
@@ -213,10 +253,13 @@ void StockInf::resizeEvent(QResizeEvent* e) {
 }
 
 void StockInf::Form_QueryUnload() {
-    const QtWindowPlacement outer(*this);
-    WriteDetailsLayout(ctx_.fs(), ctx_.shell.DownloadSystemFolder,
-                       {outer.Width(), outer.Height(), PixelsToTwipsX(ListView1->columnWidth(0)),
-                        PixelsToTwipsX(ListView1->columnWidth(1))});
+    // The size the loading gives back: the sub-window's in the child area,
+    // else the window's own without the window system's frame.
+    const QSize outer = OuterFrame(*this).size();
+    WriteDetailsLayout(
+        ctx_.fs(), ctx_.shell.DownloadSystemFolder,
+        {PixelsToTwipsX(outer.width()), PixelsToTwipsY(outer.height()),
+         PixelsToTwipsX(ListView1->columnWidth(0)), PixelsToTwipsX(ListView1->columnWidth(1))});
 }
 
 void StockInf::Form_Unload() {

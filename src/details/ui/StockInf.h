@@ -57,6 +57,13 @@ protected:
 
 private:
     void LayOut();
+    // The room the window has: the child area, else the screen's free area.
+    QSize Room() const;
+    // Brings the window within its room and centres it there.
+    void PlaceInRoom();
+    // Widens the columns and, within its room, the window until every
+    // label and value shows whole; a window that grows is centred again.
+    void ShowValuesWhole();
     void Form_QueryUnload();
     void Form_Unload();
 

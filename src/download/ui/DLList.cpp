@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
+#include "platform/qt/Uncover.h"
 #include "settings/WMPaths.h"
 
 namespace vorn {
@@ -50,26 +52,35 @@ void ProgramFolderCurrent(Context& ctx) {
 }
 
 // The messages of a run, which does not return to the event loop: once a box
-// is answered (the Replace or Insert question among them), what it covered is
-// repainted at once, before the run goes on.
+// is answered (the Replace or Insert question among them), what it covered,
+// this window and the program's other windows alike, is repainted before the
+// run goes on.
 class RepaintingMessages : public IMessages {
 public:
     RepaintingMessages(IMessages& inner, QWidget& window) : inner_(inner), window_(window) {}
     int MsgBox(const std::string& text, int style,
                const std::optional<std::string>& title) override {
+        ClosedWindowWatch watch;
         const int answer = inner_.MsgBox(text, style, title);
-        window_.repaint();
+        Repaint(watch);
         return answer;
     }
     std::string InputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override {
+        ClosedWindowWatch watch;
         std::string answer = inner_.InputBox(prompt, title, defaultText);
-        window_.repaint();
+        Repaint(watch);
         return answer;
     }
     void Beep() override { inner_.Beep(); }
 
 private:
+    void Repaint(ClosedWindowWatch& watch) {
+        const std::vector<QWidget*> repainted = watch.Uncover();
+        if (std::find(repainted.begin(), repainted.end(), &window_) == repainted.end())
+            window_.repaint();
+    }
+
     IMessages& inner_;
     QWidget& window_;
 };

@@ -211,6 +211,8 @@ void NameForm::Form_Load() {
     // Two heading lines at least: a heading wider than its column wraps.
     SS1->WrapHeadings(2);
     SS1->setColumnHidden(namecol::Id - 1, true);
+    // The names take the width the columns leave; the widths kept stay the user's own.
+    SS1->SetStretchColumn(namecol::Name);
     SS1->SetZoom(s.Zoom);
 
     Label1->setText(QStringLiteral("LOADING Name File "));

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <set>
 
 #include "platform/Errors.h"
@@ -90,13 +91,12 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent), delegate_(new GridDelegate(t
     baseFont_ = font();
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int logical, int, int newSize) {
-                if (!applying_) FitHeadingHeight();
-                if (applying_ || logical < 0 || static_cast<size_t>(logical) >= widths_.size())
-                    return;
+                if (applying_) return;
                 // Hiding a column sizes it to 0 (a drag stops at the header's
                 // smallest size): it keeps its width for when it is shown again.
-                if (newSize == 0) return;
-                widths_[static_cast<size_t>(logical)] = PixelsToTwipsX(newSize) * 100.0 / zoom_;
+                if (logical >= 0 && static_cast<size_t>(logical) < widths_.size() && newSize != 0)
+                    widths_[static_cast<size_t>(logical)] = PixelsToTwipsX(newSize) * 100.0 / zoom_;
+                ApplyStretch();
             });
     connect(model(), &QAbstractItemModel::columnsInserted, this,
             [this](const QModelIndex&, int first, int last) {
@@ -198,7 +198,34 @@ void Grid::ApplyWidths() {
         setColumnWidth(static_cast<int>(c),
                        std::max(0, TwipsToPixelsX(widths_[c] * zoom_ / 100.0)));
     applying_ = false;
+    ApplyStretch();
+}
+
+void Grid::SetStretchColumn(int col) {
+    stretch_ = col >= 1 && col <= columnCount() ? col : 0;
+    ApplyWidths();
+}
+
+void Grid::ApplyStretch() {
+    const int s = stretch_ - 1;
+    if (s >= 0 && s < columnCount() && static_cast<size_t>(s) < widths_.size() &&
+        !isColumnHidden(s)) {
+        const int own =
+            std::max(0, TwipsToPixelsX(widths_[static_cast<size_t>(s)] * zoom_ / 100.0));
+        int others = 0;
+        for (int c = 0; c < columnCount(); ++c)
+            if (c != s && !isColumnHidden(c)) others += columnWidth(c);
+        const int spare = viewport()->width() - others - own;
+        applying_ = true;
+        setColumnWidth(s, own + std::max(0, spare));
+        applying_ = false;
+    }
     FitHeadingHeight();
+}
+
+void Grid::resizeEvent(QResizeEvent* e) {
+    QTableWidget::resizeEvent(e);
+    if (stretch_ > 0) ApplyStretch();
 }
 
 void Grid::WrapHeadings(int lines) {
@@ -368,20 +395,20 @@ bool Grid::EndEdit(int row, int col, const QString& text) {
 
 namespace {
 
-// The lines of a text joined by a blank.
-std::string OneLine(std::string_view s) {
-    std::string out;
-    bool broken = false;
+// The lines of a heading: split at its line ends, empty lines dropped.
+std::vector<std::string> HeadingLines(std::string_view s) {
+    std::vector<std::string> lines;
+    std::string line;
     for (char ch : s) {
         if (ch == '\r' || ch == '\n') {
-            broken = true;
-            continue;
+            if (!line.empty()) lines.push_back(line);
+            line.clear();
+        } else {
+            line += ch;
         }
-        if (broken && !out.empty()) out += ' ';
-        broken = false;
-        out += ch;
     }
-    return out;
+    if (!line.empty()) lines.push_back(line);
+    return lines;
 }
 
 }  // namespace
@@ -398,77 +425,131 @@ void Grid::Print(IPrinter& p, bool selectedOnly, const GridMargins& m,
     } else {
         for (int r = 1; r <= rowCount(); ++r) rows.push_back(r);
     }
-    const int cols = columnCount();
-    if (cols == 0) return;
+    std::vector<int> cols;  // the columns shown
+    for (int c = 1; c <= columnCount(); ++c)
+        if (!isColumnHidden(c - 1)) cols.push_back(c);
+    if (cols.empty()) return;
 
     const double oldL = p.ScaleLeft(), oldT = p.ScaleTop(), oldW = p.ScaleWidth(),
                  oldH = p.ScaleHeight();
     const double pageW = p.PageWidthTwips(), pageH = p.PageHeightTwips();
-    p.SetScale(-m.left, -m.top, pageW, pageH);  // twips from the margins' corner
-    const double usableW = pageW - m.left - m.right;
-    const double usableH = pageH - m.top - m.bottom;
+    const double usableTwipsW = pageW - m.left - m.right;
+    const double usableTwipsH = pageH - m.top - m.bottom;
     const FontSpec font = p.Font();
+    FontSpec bold = font;
+    bold.bold = true;
     const Colour ink = p.ForeColour();
-    const double pad = 45;  // twips around a cell's text
-    const double rowH = p.TextHeight("Ag") + 2 * pad;
+    const double pad = 45;  // around a cell's text, in the sheet's units
 
-    // Bands of columns that fit the width (at least one column each).
-    std::vector<std::pair<int, int>> bands;
-    for (int c = 1; c <= cols;) {
-        int last = c;
-        double w = ColWidthTwips(c);
-        while (last < cols && w + ColWidthTwips(last + 1) <= usableW) w += ColWidthTwips(++last);
-        bands.emplace_back(c, last);
-        c = last + 1;
+    std::vector<std::vector<std::string>> headings;
+    std::size_t headingLines = 1;
+    for (int c : cols) {
+        headings.push_back(HeadingLines(Text(0, c)));
+        headingLines = std::max(headingLines, headings.back().size());
     }
 
-    auto cell = [&](double x, double y, double w, const std::string& raw, int align) {
-        if (w <= 0) return;
-        p.Box(x, y, x + w, y + rowH, ink);
-        std::string text = raw;
+    // The sheet is laid out in twips at the print font and printed as a
+    // spreadsheet fits it to the page: when it is wider than the page, the
+    // scale and the font shrink together until its width fits. A column is
+    // as wide as on the screen, its heading lines in bold or its widest text.
+    double scale = 1;
+    std::vector<double> widths(cols.size());
+    auto layOut = [&] {
+        // One unit of the sheet is `scale` twips of the page, from the margins' corner.
+        p.SetScale(-m.left / scale, -m.top / scale, pageW / scale, pageH / scale);
+        FontSpec small = font;
+        small.size = (font.size > 0 ? font.size : 8.25) * scale;
+        p.SetFont(small);
+        double total = 0;
+        for (std::size_t i = 0; i < cols.size(); ++i) {
+            double w = ColWidthTwips(cols[i]);
+            for (int r : rows) w = std::max(w, p.TextWidth(Text(r, cols[i])) + 2 * pad);
+            FontSpec b = small;
+            b.bold = true;
+            p.SetFont(b);
+            for (const std::string& l : headings[i]) w = std::max(w, p.TextWidth(l) + 2 * pad);
+            p.SetFont(small);
+            widths[i] = std::ceil(w);
+            total += widths[i];
+        }
+        return total;
+    };
+    for (int tries = 0;; ++tries) {
+        const double total = layOut();
+        if (total * scale <= usableTwipsW || total <= 0 || usableTwipsW <= 0 || tries == 3) break;
+        // Text widths do not shrink quite in proportion to the font: measure again.
+        scale *= usableTwipsW / (total * scale) * 0.995;
+    }
+    const FontSpec plain = p.Font();
+    bold = plain;
+    bold.bold = true;
+    const double usableW = usableTwipsW / scale, usableH = usableTwipsH / scale;
+    const double lineH = p.TextHeight("Ag");
+    const double rowH = lineH + 2 * pad;
+    const double headingH = static_cast<double>(headingLines) * lineH + 2 * pad;
+
+    // Bands of columns that fit the width: one, unless a column alone is
+    // wider than the page.
+    std::vector<std::pair<std::size_t, std::size_t>> bands;
+    for (std::size_t i = 0; i < cols.size();) {
+        std::size_t last = i;
+        double w = widths[i];
+        while (last + 1 < cols.size() && w + widths[last + 1] <= usableW + 0.5) w += widths[++last];
+        bands.emplace_back(i, last);
+        i = last + 1;
+    }
+
+    // A text within its box, cut to the room there is.
+    auto text = [&](double x, double y, double w, std::string s, int align) {
         const double room = w - 2 * pad;
-        while (!text.empty() && p.TextWidth(text) > room) text.pop_back();
-        if (text.empty()) return;
-        const double tw = p.TextWidth(text);
+        while (!s.empty() && p.TextWidth(s) > room) s.pop_back();
+        if (s.empty()) return;
+        const double tw = p.TextWidth(s);
         double tx = x + pad;
         if (align & Qt::AlignRight)
             tx = x + w - pad - tw;
         else if (align & Qt::AlignHCenter)
             tx = x + (w - tw) / 2;
         p.SetCurrentX(tx);
-        p.SetCurrentY(y + pad);
-        p.Print(text);
+        p.SetCurrentY(y);
+        p.Print(s);
     };
-    auto line = [&](double y, int first, int last, int row) {
+    auto line = [&](double y, std::size_t first, std::size_t last, int row) {
         double x = 0;
-        for (int c = first; c <= last; ++c) {
-            const double w = ColWidthTwips(c);
-            int align = Qt::AlignLeft;
-            if (row == 0) {
-                align = Qt::AlignHCenter;
-            } else if (const QTableWidgetItem* it = item(row - 1, c - 1)) {
-                align = static_cast<int>(it->textAlignment());
+        for (std::size_t i = first; i <= last; ++i) {
+            const double w = widths[i];
+            if (w > 0) {
+                p.Box(x, y, x + w, y + rowH, ink);
+                int align = Qt::AlignLeft;
+                if (const QTableWidgetItem* it = item(row - 1, cols[i] - 1))
+                    align = static_cast<int>(it->textAlignment());
+                text(x, y + pad, w, Text(row, cols[i]), align);
             }
-            // A heading of two lines prints on one.
-            const std::string text = row == 0 ? OneLine(Text(row, c)) : Text(row, c);
-            cell(x, y, w, text, align);
             x += w;
         }
     };
-    auto heading = [&](double y, int first, int last) {
-        FontSpec bold = font;
-        bold.bold = true;
+    auto heading = [&](double y, std::size_t first, std::size_t last) {
         p.SetFont(bold);
-        line(y, first, last, 0);
-        p.SetFont(font);
+        double x = 0;
+        for (std::size_t i = first; i <= last; ++i) {
+            const double w = widths[i];
+            if (w > 0) {
+                p.Box(x, y, x + w, y + headingH, ink);
+                double ly = y + pad;
+                for (const std::string& l : headings[i]) {
+                    text(x, ly, w, l, Qt::AlignHCenter);
+                    ly += lineH;
+                }
+            }
+            x += w;
+        }
+        p.SetFont(plain);
     };
 
     // The page header and the headings start every page; the rows follow.
-    const double headerH = pageHeader.empty() ? 0 : 2 * p.TextHeight("Ag");
-    auto pageTop = [&](int first, int last) {
+    const double headerH = pageHeader.empty() ? 0 : 2 * lineH;
+    auto pageTop = [&](std::size_t first, std::size_t last) {
         if (!pageHeader.empty()) {
-            FontSpec bold = font;
-            bold.bold = true;
             p.SetFont(bold);
             const double tw = p.TextWidth(pageHeader);
             const double x = std::max(0.0, (usableW - tw) / 2);
@@ -476,11 +557,11 @@ void Grid::Print(IPrinter& p, bool selectedOnly, const GridMargins& m,
             p.SetCurrentY(0);
             p.Print(pageHeader);
             const double under = p.TextHeight(pageHeader);
-            p.Line(x, under, x + tw, under, ink);
-            p.SetFont(font);
+            p.Line(x, under, x + std::min(tw, usableW), under, ink);
+            p.SetFont(plain);
         }
         heading(headerH, first, last);
-        return headerH + rowH;
+        return headerH + headingH;
     };
 
     bool firstPage = true;
@@ -489,7 +570,7 @@ void Grid::Print(IPrinter& p, bool selectedOnly, const GridMargins& m,
         firstPage = false;
         double y = pageTop(first, last);
         for (int r : rows) {
-            if (y + rowH > usableH && y > headerH + rowH) {
+            if (y + rowH > usableH && y > headerH + headingH) {
                 p.NewPage();
                 y = pageTop(first, last);
             }
@@ -497,6 +578,7 @@ void Grid::Print(IPrinter& p, bool selectedOnly, const GridMargins& m,
             y += rowH;
         }
     }
+    p.SetFont(font);
     p.SetScale(oldL, oldT, oldW, oldH);
 }
 

@@ -46,6 +46,10 @@ public:
     void SetColWidthTwips(int col, double twips);
     // The width of columns added later (and of every present column).
     void SetDefaultColWidthTwips(double twips);
+    // The column (0: none) that also takes the width the shown columns leave
+    // empty in the grid's view, whenever the view or a column changes size.
+    // Its own width stays as set (ColWidthTwips); a drag of its edge sets it.
+    void SetStretchColumn(int col);
     // Display scale in percent (font and column widths).
     void SetZoom(double percent);
     double Zoom() const { return zoom_; }
@@ -93,21 +97,30 @@ public:
     void CancelEdit();
     bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
 
-    // Prints the rows (all, or the selected ones) as a table with the column
-    // headings (their lines joined by a blank), in the printer's font, down
-    // the pages; columns that do not fit the width go on further pages. A
-    // page header, when given, stands centred, bold and underlined above the
-    // table on every page. The document is left open for the caller to end
-    // (the QPrinter form ends it).
+    // Prints the rows (all, or the selected ones) as a table under the
+    // column headings (in bold, line by line as on the screen), in the
+    // printer's font, down the pages; hidden columns are left out. A column
+    // is as wide as on the screen, its heading and its widest text printed.
+    // A table wider than the page is printed smaller, scale and font
+    // together, so that its width fits (columns that still would not fit go
+    // on further pages). A page header,
+    // when given, stands centred, bold and underlined above the table on
+    // every page. The document is left open for the caller to end (the
+    // QPrinter form ends it).
     void Print(IPrinter& printer, bool selectedOnly = false, const GridMargins& m = {},
                const std::string& pageHeader = {}) const;
     void Print(QPrinter& printer, bool selectedOnly = false, const GridMargins& m = {},
                const std::string& pageHeader = {}) const;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     friend class GridDelegate;
     bool EndEdit(int row, int col, const QString& text);
     void ApplyWidths();
+    // Gives the stretch column its own width and the width left empty.
+    void ApplyStretch();
     void FitHeadingHeight();
     void Check(int row, int col) const;
 
@@ -115,6 +128,7 @@ private:
     std::vector<double> widths_;  // twips at 100 %, per column
     double defaultWidth_ = 900;
     double zoom_ = 100;
+    int stretch_ = 0;  // SetStretchColumn, 1-based
     QFont baseFont_;
     bool applying_ = false;
     int headingLines_ = 0;  // WrapHeadings; 0: the heading row as Qt sizes it

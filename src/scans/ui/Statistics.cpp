@@ -293,18 +293,20 @@ void Statistics::nmPrint_Click() {
         GridPrint print;
         print.caption = kCaption;
         print.copies = CopyCount::One;
-        print.printCopy = [this](IPrinter& printer) {
-            const auto& cs = ctx_.chartsettings;
-            PrintDocument document(printer, FailedDocument::Abandoned);
-            BeginListDocument(cs, printer);
-            // The grid prints plain, in the print font or 8 points.
-            printer.SetFont(FontSpec{Trim(cs.CFont), Val(cs.CFontSize) > 0 ? Val(cs.CFontSize) : 8,
-                                     false, false});
-            SS1->Print(printer, false, GridMarginsOf(cs, printer), kCaption);
-            document.Finish();
-        };
+        print.printCopy = [this](IPrinter& printer) { PrintCopy(printer); };
         PrintGridSelection(ctx_, print, printers);
     });
+}
+
+void Statistics::PrintCopy(IPrinter& printer) {
+    const auto& cs = ctx_.chartsettings;
+    PrintDocument document(printer, FailedDocument::Abandoned);
+    BeginListDocument(cs, printer);
+    // The grid prints plain, in the print font or 8 points.
+    printer.SetFont(
+        FontSpec{Trim(cs.CFont), Val(cs.CFontSize) > 0 ? Val(cs.CFontSize) : 8, false, false});
+    SS1->Print(printer, false, GridMarginsOf(cs, printer), kCaption);
+    document.Finish();
 }
 
 void Statistics::SS1_HeadingClick() {

@@ -74,6 +74,8 @@ public:
     void mnDisp_Click();
     void nfPage_Click();
     void nmPrint_Click();
+    // One copy of the print: the grid within the list margins, as one document.
+    void PrintCopy(IPrinter& printer);
     void nmQuit_Click();
     void SS1_HeadingClick();
 

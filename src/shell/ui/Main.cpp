@@ -125,12 +125,10 @@ void Main::Show() {
     }
     show();
     if (load) {
-        // The load sized the window before it had a frame: once the window
-        // system has framed it, the outer size is set again and centred.
-        if (frameGeometry().size() != geometry().size()) {
-            SetSize(ctx_.shell.MainHeight, ctx_.shell.MainWidth);
+        // The load centred the window before it had a frame: where the
+        // window system has framed it already, it is centred by its frame.
+        if (frameGeometry().size() != geometry().size())
             CentreForm(ctx_, static_cast<IMainWindow&>(*this));
-        }
         loading_ = false;
     }
     raise();
@@ -358,13 +356,15 @@ void Main::SetState(WindowState state) {
 }
 
 void Main::SetSize(double height, double width) {
-    // The size is the outer size: the frame the window system adds is taken off.
-    const QRect frame = frameGeometry();
-    const QRect inner = geometry();
-    const int extraW = frame.width() - inner.width();
-    const int extraH = frame.height() - inner.height();
-    resize(std::max(1, TwipsToPixelsX(width) - extraW),
-           std::max(1, TwipsToPixelsY(height) - extraH));
+    resize(std::max(1, TwipsToPixelsX(width)), std::max(1, TwipsToPixelsY(height)));
+}
+
+double Main::SizeHeight() const {
+    return PixelsToTwipsY(height());
+}
+
+double Main::SizeWidth() const {
+    return PixelsToTwipsX(width());
 }
 
 double Main::InnerHeight() const {

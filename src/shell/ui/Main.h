@@ -84,6 +84,8 @@ public:
     WindowState State() const override;
     void SetState(WindowState state) override;
     void SetSize(double height, double width) override;
+    double SizeHeight() const override;
+    double SizeWidth() const override;
     double InnerHeight() const override;
     double InnerWidth() const override;
     IWorkWindow* WorkWindow(const std::string& name) override;

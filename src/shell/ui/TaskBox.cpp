@@ -9,6 +9,7 @@
 
 #include "common/Context.h"
 #include "common/Guarded.h"
+#include "common/ui/QtWindowPlacement.h"
 #include "platform/qt/QtConvert.h"
 
 namespace vorn {
@@ -65,6 +66,12 @@ void TaskBox::Command1_Click() {
 
 void TaskBox::Show(const std::string& caption) {
     if (!caption.empty()) setWindowTitle(ToQString(caption));
+    if (!isVisible()) {
+        // Centred on the main window's child area, below its menus, by the
+        // size it opens at.
+        adjustSize();
+        CentreOverChildArea(ctx_, *this);
+    }
     show();
     raise();
     Refresh();

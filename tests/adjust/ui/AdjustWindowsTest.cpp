@@ -110,6 +110,64 @@ TEST_F(AdjustWindowsFixture, ChoosingTheSecurity) {
     EXPECT_EQ(w->Text7->text(), QStringLiteral("ABC   "));
 }
 
+// Leaving the code box with another code searches it as Enter does: the
+// boxes name the security the adjustment goes to, its name from the start.
+TEST_F(AdjustWindowsFixture, LeavingTheCodeBoxShowsTheTypedSecurity) {
+    t.WriteFile(data + "Names.dat",
+                t.ReadFile(data + "Names.dat") +
+                    test::NameRecordBytes("LNG", 4, "A VERY LONG NAME OF A SECURITY LTD"));
+    Leave(w->Text7, " lng");
+    EXPECT_EQ(w->Text7->text(), QStringLiteral("LNG   "));
+    EXPECT_EQ(w->Text8->text().trimmed(), QStringLiteral("A VERY LONG NAME OF A SECURITY LTD"));
+    EXPECT_EQ(w->Text8->cursorPosition(), 0);
+    EXPECT_EQ(w->State().DataFile, data + "LNG.WDT");
+    EXPECT_EQ(t.messages.Texts(), std::vector<std::string>{});
+
+    // Enter shows the name from its start too.
+    w->Text7->setText("abc");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(w->Text7, &enter);
+    EXPECT_EQ(w->Text8->text().trimmed(), QStringLiteral("ABC LIMITED"));
+    EXPECT_EQ(w->Text8->cursorPosition(), 0);
+    Leave(w->Text7, "ABC   ");  // unchanged: no search
+    w->Text7->setText("LNG");
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(w->Text7, &away);  // another window took the focus
+    EXPECT_EQ(w->State().CurCode, "ABC   ");
+    EXPECT_EQ(t.messages.Texts(), std::vector<std::string>{});
+
+    // A code not found, by Tab or by Enter: said, and the boxes name the
+    // security shown again.
+    for (const bool byEnter : {false, true}) {
+        t.messages.shown.clear();
+        if (byEnter) {
+            w->Text7->setText("qqq");
+            QApplication::sendEvent(w->Text7, &enter);
+        } else {
+            Leave(w->Text7, "qqq");
+        }
+        EXPECT_EQ(t.messages.Texts(), std::vector<std::string>{"No File For That Name"}) << byEnter;
+        EXPECT_EQ(t.messages.shown[0].title, "Adjust Data");
+        EXPECT_EQ(w->Text7->text(), QStringLiteral("ABC   "));
+        EXPECT_EQ(w->Text8->text().trimmed(), QStringLiteral("ABC LIMITED"));
+        EXPECT_EQ(w->State().DataFile, data + "ABC.WDT");
+    }
+
+    // Typed and not left: the date step searches it; one not found stops it.
+    w->OptionClick(0);
+    auto* b = static_cast<AdjustB*>(Kind());
+    ASSERT_NE(b, nullptr);
+    b->Text1->setText("1");
+    b->Text2->setText("4");
+    b->Text4->setText("15/9/93");
+    t.messages.shown.clear();
+    w->Text7->setText("QQQ");
+    b->Command3_Click();
+    EXPECT_EQ(t.messages.Texts(), std::vector<std::string>{"No File For That Name"});
+    EXPECT_EQ(w->Picker(), nullptr);
+    EXPECT_FALSE(b->Command1->isEnabled());
+}
+
 TEST_F(AdjustWindowsFixture, BonusIssueFromTermsToTheAdjustedFile) {
     w->OptionClick(0);
     auto* b = static_cast<AdjustB*>(Kind());

@@ -4,11 +4,15 @@
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 
 #include "download/ui/DLList.h"
 #include "platform/qt/QtConvert.h"
+#include "platform/qt/QtMessages.h"
 #include "support/FakeMainWindow.h"
 #include "support/FileChangeFaults.h"
 #include "support/TestContext.h"
@@ -198,6 +202,42 @@ TEST_F(DLListTest, TheRunsQuestionIsPaintedOverAndTheLastLineShowsTheWholeFile) 
     shown.remove(QChar(0x200B));
     EXPECT_EQ(FromQString(shown), last);
     EXPECT_LE(w.Label8[1]->heightForWidth(w.Label8[1]->width()), w.Label8[1]->height());
+}
+
+// The question answered, the run goes on without the event loop: the other
+// windows of the program the box lay over are painted before it does, once
+// the window system has taken the box away, not only the update window.
+TEST_F(DLListTest, TheRunsQuestionIsPaintedAwayFromEveryWindowItLayOver) {
+    t.WriteFile(dl + "02JAN04.D", "x");
+    QWidget below;  // the main window, say, under the question
+    below.setObjectName(QStringLiteral("Below"));
+    below.setGeometry(below.screen()->availableGeometry().adjusted(40, 40, -40, -40));
+    test::ShowAndSettle(below);
+    DLList w(ctx, Links());
+    test::ShowAndSettle(w);
+    PaintCounter counter;
+    below.installEventFilter(&counter);
+    QtMessages boxes;
+    int paintsWhenAnswered = -1;
+    boxes.onMessage = [&](QMessageBox& box) {
+        QTimer::singleShot(0, &box, [&] {
+            paintsWhenAnswered = counter.paints;
+            box.button(QMessageBox::Ok)->click();
+        });
+    };
+    ctx.sys.messages = &boxes;
+    int paintsAfterAnswer = -1;
+    w.run = [&](Context& c, IUpdateStatus&, const UpdateRequest&, UpdateTally&) {
+        c.messages().MsgBox(" There is already data on file LATER than this date", mb::OKCancel,
+                            "Update");
+        paintsAfterAnswer = counter.paints - paintsWhenAnswered;
+        return UpdateRunResult{};
+    };
+    w.Command1->click();
+    ctx.sys.messages = &t.messages;
+    below.removeEventFilter(&counter);
+    EXPECT_GE(paintsWhenAnswered, 0);  // the box was shown and answered
+    EXPECT_GT(paintsAfterAnswer, 0);
 }
 
 TEST_F(DLListTest, RemoveDateAsksFirst) {

@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 #include "datafiles/IndustryClasses.h"
 #include "datafiles/NameFile.h"
@@ -59,9 +60,9 @@ struct NameFormFixture : ::testing::Test {
         t.WriteFile(ctx.shell.System + "IndClass.dat", "13,Banks\r\n20,Mining\r\n");
         links.restoreMenus = [this] { ++restores; };
     }
-    std::unique_ptr<NameForm> Open() {
+    std::unique_ptr<NameForm> Open(int width = 800) {
         auto w = std::make_unique<NameForm>(ctx, links);
-        w->resize(800, 400);
+        w->resize(width, 400);
         w->Form_Load();
         QApplication::processEvents();
         return w;
@@ -99,6 +100,8 @@ TEST_F(NameFormFixture, TheActiveHeadingFitsItsRowAtAnyWidth) {
     bold.setBold(true);
     const QFontMetrics fm(bold);
     const int pad = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    // A wide column beside it leaves the names no spare width to take.
+    g.setColumnWidth(namecol::Details - 1, 2000);
     int mostLines = 0;
     for (int width : {400, 150, 90, 60}) {
         g.setColumnWidth(namecol::Name - 1, width);
@@ -111,6 +114,63 @@ TEST_F(NameFormFixture, TheActiveHeadingFitsItsRowAtAnyWidth) {
         EXPECT_GE(header->height(), 2 * g.verticalHeader()->defaultSectionSize()) << width;
     }
     EXPECT_GE(mostLines, 3);  // the narrow widths did wrap it further
+}
+
+// The width the columns leave empty goes to the names, at any window size,
+// while the widths kept on closing stay the user's own.
+TEST_F(NameFormFixture, TheNameColumnTakesTheSpareWidthAndKeepsItsOwn) {
+    t.store.SaveSetting(ctx.shell.RegAppName, ctx.shell.RegSection, "Name_Form",
+                        "600,600,500,500,600,2000,900,700,700,700");
+    auto w = Open(1600);
+    Grid& g = *w->SS1;
+    QHeaderView* header = g.horizontalHeader();
+    auto shownWidth = [&g] {
+        int sum = 0;
+        for (int c = 0; c < g.Cols(); ++c)
+            if (!g.isColumnHidden(c)) sum += g.columnWidth(c);
+        return sum;
+    };
+    const int own = TwipsToPixelsX(2000);
+    EXPECT_EQ(shownWidth(), g.viewport()->width());
+    EXPECT_GT(g.columnWidth(namecol::Name - 1), own + 500);
+    EXPECT_EQ(g.ColWidthTwips(namecol::Name), 2000);
+
+    // A column made wider takes its width from the names.
+    const int name = g.columnWidth(namecol::Name - 1);
+    header->resizeSection(namecol::Details - 1, TwipsToPixelsX(900) + 100);
+    EXPECT_EQ(g.columnWidth(namecol::Name - 1), name - 100);
+    EXPECT_EQ(shownWidth(), g.viewport()->width());
+    EXPECT_EQ(g.ColWidthTwips(namecol::Details), PixelsToTwipsX(TwipsToPixelsX(900) + 100));
+
+    // In a narrow window the names have their own width, the rest scrolls.
+    w->resize(500, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(g.columnWidth(namecol::Name - 1), own);
+    EXPECT_GT(shownWidth(), g.viewport()->width());
+    // Wider again, they take what is left once more.
+    w->resize(1200, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(shownWidth(), g.viewport()->width());
+    EXPECT_GT(g.columnWidth(namecol::Name - 1), own);
+
+    // Closing keeps the user's widths, not the stretched one.
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(t.store.GetSetting(ctx.shell.RegAppName, ctx.shell.RegSection, "Name_Form", ""),
+              "600,600,500,500,600,2000," +
+                  std::to_string(std::lround(PixelsToTwipsX(TwipsToPixelsX(900) + 100))) +
+                  ",700,700,700");
+
+    // Dragging the names' own edge sets their own width: narrower, they
+    // still fill the grid; wider than that, they keep the width dragged.
+    w = Open(1200);
+    Grid& h = *w->SS1;
+    const int filled = h.columnWidth(namecol::Name - 1);
+    h.horizontalHeader()->resizeSection(namecol::Name - 1, TwipsToPixelsX(1500));
+    EXPECT_EQ(h.columnWidth(namecol::Name - 1), filled);
+    EXPECT_EQ(h.ColWidthTwips(namecol::Name), PixelsToTwipsX(TwipsToPixelsX(1500)));
+    h.horizontalHeader()->resizeSection(namecol::Name - 1, filled + 200);
+    EXPECT_EQ(h.columnWidth(namecol::Name - 1), filled + 200);
+    EXPECT_EQ(h.ColWidthTwips(namecol::Name), PixelsToTwipsX(filled + 200));
 }
 
 TEST_F(NameFormFixture, EditsFollowTheColumnRules) {

@@ -15,6 +15,7 @@
 #include "platform/qt/QtConvert.h"
 #include "scans/ui/Statistics.h"
 #include "support/FakeMainWindow.h"
+#include "support/PagePrinter.h"
 #include "support/RecordingPicture.h"
 #include "support/TestContext.h"
 #include "support/qt/MenuOutline.h"
@@ -141,7 +142,7 @@ TEST_F(StatisticsFixture, DisplayPrintAndCloseKeepToTheWindow) {
     w->nmPrint_Click();
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.front(), "Top Movers by Percentage");
-    // Headings print on one line (cut to their column).
+    // Each line of a heading prints on its own.
     EXPECT_NE(std::find_if(texts.begin(), texts.end(),
                            [](const std::string& s) { return s.rfind("RISES", 0) == 0; }),
               texts.end());
@@ -160,6 +161,92 @@ TEST_F(StatisticsFixture, DisplayPrintAndCloseKeepToTheWindow) {
     EXPECT_FALSE(main.MenuEnabled("mnuFile"));
     EXPECT_EQ(ctx.shell.ActiveFormName, "");
     EXPECT_EQ(ctx.shell.HelpContext, "99");
+}
+
+// Twenty rises and twenty falls with long names, printed on A4 and Letter
+// both ways round: the grid fits the page's width at any column widths, every
+// heading and text prints whole, and each row's code, name and percentage
+// stand on one page.
+TEST_F(StatisticsFixture, ThePrintFitsEachPageWithEveryListWhole) {
+    std::vector<NameRecord> names;
+    for (int i = 1; i <= 40; ++i) {
+        const bool rise = i <= 20;
+        const std::string code =
+            (rise ? "R" : "F") + std::string(i % 20 < 10 ? "0" : "") + std::to_string(i % 20);
+        NameRecord n;
+        n.Code = PadField(code, 6);
+        n.Name = PadField(
+            (rise ? "RISING" : "FALLING") + std::string(" SECURITY NO. ") + code + " LIMITED", 35);
+        names.push_back(n);
+        PriceRecord a, b;
+        a.Date = "20040101";
+        b.Date = "20040102";
+        a.Close = 10.25f;
+        b.Close = rise ? 10.25f + 0.125f * float(i) : 10.25f - 0.125f * float(i - 20);
+        a.Volume = b.Volume = 500;
+        RewritePriceFile(ctx.fs(), PriceFilePath(ctx.shell.ChtData, code), {a, b});
+    }
+    RewriteNameFile(ctx.fs(), NameFilePath(ctx.shell.ChtData), names);
+    auto w = Open();
+    w->mnUpStats_Click();
+    Grid& g = *w->SS1;
+    ASSERT_EQ(g.Text(20, 8), "F01");
+    std::vector<double> fitted;
+    for (int c = 1; c <= 12; ++c) fitted.push_back(g.ColWidthTwips(c));
+
+    struct Case {
+        const char* name;
+        double width;  // every column's width in twips; 0: fitted to the screen
+        const char* fontSize;
+    };
+    for (const Case& k : {Case{"fitted", 0, "8"}, Case{"narrow", 200, "8"}, Case{"wide", 2500, "8"},
+                          Case{"fitted, 12 points", 0, "12"}}) {
+        for (int c = 1; c <= 12; ++c)
+            g.SetColWidthTwips(c, k.width > 0 ? k.width : fitted[size_t(c - 1)]);
+        ctx.chartsettings.CFontSize = k.fontSize;
+        std::vector<std::string> faults;
+        auto print = [&](IPrinter& p) {
+            w->PrintCopy(p);
+            // The texts of each page.
+            std::vector<std::vector<std::string>> pages(1);
+            for (const auto& call : dynamic_cast<test::RecordingPicture&>(p).calls) {
+                if (call.op == "NewPage") pages.emplace_back();
+                if (call.op == "Print") pages.back().push_back(call.text);
+            }
+            auto on = [](const std::vector<std::string>& page, const std::string& text) {
+                return std::find(page.begin(), page.end(), text) != page.end();
+            };
+            const std::string where = std::string(k.name) + ", " +
+                                      (ctx.chartsettings.Orient == 2 ? "landscape" : "portrait") +
+                                      " " + std::to_string(p.PaperWidthTwips()) + ": ";
+            for (const auto& page : pages)
+                for (const char* h :
+                     {"Code", "Name", "RISES", "Previous", "Latest", "+%", "Class", "FALLS", "-%"})
+                    if (!on(page, h)) faults.push_back(where + "heading " + h + " not whole");
+            for (int r = 1; r <= 20; ++r)
+                for (int first : {1, 8}) {
+                    // The page of the row's name holds its code, prices and percentage.
+                    const auto page = std::find_if(pages.begin(), pages.end(), [&](const auto& pg) {
+                        return on(pg, g.Text(r, first + 1));
+                    });
+                    if (page == pages.end()) {
+                        faults.push_back(where + g.Text(r, first + 1) + " not whole");
+                        continue;
+                    }
+                    for (int c : {first, first + 2, first + 3, first + 4})
+                        if (!on(*page, g.Text(r, c)))
+                            faults.push_back(where + g.Text(r, c) + " not beside " +
+                                             g.Text(r, first + 1));
+                }
+        };
+        EXPECT_EQ(test::OutsideOnEveryPage(ctx.chartsettings, print), std::vector<std::string>{})
+            << k.name;
+        EXPECT_EQ(faults, std::vector<std::string>{}) << k.name;
+        EXPECT_EQ(
+            test::OverlappingOnEveryPage(ctx.chartsettings, [&](IPrinter& p) { w->PrintCopy(p); }),
+            std::vector<std::string>{})
+            << k.name;
+    }
 }
 
 TEST_F(StatisticsFixture, TheMenus) {

@@ -79,8 +79,10 @@ TEST_F(MainFixture, ShownWithCaptionSizeAndServiceItems) {
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->windowTitle(),
               QStringLiteral("VORN Charting 5T   -   Current Data Folder C:\\vornwin\\data\\"));
-    EXPECT_NEAR(main->Height(), 6645, TwipsPerPixelY());
-    EXPECT_NEAR(main->Width(), 9045, TwipsPerPixelX());
+    // The default size, the window system's frame round it.
+    EXPECT_NEAR(main->SizeHeight(), 6645, TwipsPerPixelY());
+    EXPECT_NEAR(main->SizeWidth(), 9045, TwipsPerPixelX());
+    EXPECT_EQ(main->SizeHeight(), PixelsToTwipsY(main->height()));
     EXPECT_TRUE(main->Item("mnuDERBO")->isVisible());
     EXPECT_FALSE(main->Item("mnuDERBO")->isEnabled());
     EXPECT_FALSE(main->Item("mnuSnap")->isEnabled());
@@ -288,10 +290,10 @@ TEST_F(MainFixture, ResizingFitsTheOpenWorkWindowAndRemembersTheSize) {
     EXPECT_EQ(sub->height(), main->MdiArea()->height());
     EXPECT_EQ(sub->width(), main->MdiArea()->width());
     EXPECT_EQ(grid->geometry(), QRect(0, 20, form->width(), form->height() - 20));
-    // The outer size, frame included.
-    EXPECT_GE(main->Width(), PixelsToTwipsX(700));
-    EXPECT_EQ(GetSetting(ctx, "Width", ""), CStr(static_cast<float>(main->Width())));
-    EXPECT_EQ(ReadIni(ctx, "CHTForms", "Height"), CStr(static_cast<float>(main->Height())));
+    // The size without the window system's frame, which the load gives back.
+    EXPECT_EQ(main->SizeWidth(), PixelsToTwipsX(700));
+    EXPECT_EQ(GetSetting(ctx, "Width", ""), CStr(static_cast<float>(main->SizeWidth())));
+    EXPECT_EQ(ReadIni(ctx, "CHTForms", "Height"), CStr(static_cast<float>(main->SizeHeight())));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Work windows in the main window's child area, on the test screen (and on
 // a large one, the suite's name says so): they take the room the main window
 // gives them, whether it came up maximised or in its default size, and never
-// more; a scan whose content needs more room scrolls with its buttons in reach.
+// more; a scan whose content needs more room scrolls with its buttons in reach;
+// the windows of their own open over the child area, clear of the main
+// window's title and menus; and the main window comes back at the size it
+// was left at.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,12 +17,19 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <algorithm>
 #include <functional>
 
+#include "adjust/ui/AdjList.h"
 #include "chartwin/ui/ChtSel.h"
 #include "chartwin/ui/Chts.h"
 #include "common/ui/QtWindowPlacement.h"
 #include "datafiles/ui/IndClass.h"
+#include "details/SecurityDetails.h"
+#include "details/ui/StockInf.h"
+#include "platform/Numbers.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtPicture.h"
 #include "scans/ui/chtScan1.h"
@@ -27,6 +37,7 @@
 #include "shell/MainForm.h"
 #include "shell/ui/Main.h"
 #include "shell/ui/MainCommands.h"
+#include "shell/ui/TaskBox.h"
 #include "support/DemoChartFolder.h"
 #include "support/TestContext.h"
 #include "support/qt/WindowChecks.h"
@@ -41,10 +52,11 @@ void Settle() {
 struct WorkWindowsOnEachScreen : ::testing::Test {
     test::TestContext t;
     Context& ctx = t.ctx;
+    sample::SampleMarket market;
     std::unique_ptr<Main> main;
 
     WorkWindowsOnEachScreen() {
-        test::MakeDemoChartFolder(ctx, 12, 300);
+        market = test::MakeDemoChartFolder(ctx, 12, 300);
         const QScreen* screen = QGuiApplication::primaryScreen();
         t.host.screenWidth = PixelsToTwipsX(screen->geometry().width());
         t.host.screenHeight = PixelsToTwipsY(screen->geometry().height());
@@ -64,6 +76,13 @@ struct WorkWindowsOnEachScreen : ::testing::Test {
         test::ShowAndSettle(*main);
         main->Form_Activate();
         Settle();
+    }
+    // A main window made afresh on the settings as they stand, and shown.
+    void StartAgain() {
+        main = std::make_unique<Main>(ctx);
+        main->onEnd = [] {};
+        WireMainMenu(ctx, *main);
+        ShowMain();
     }
     // The child area's room, in pixels.
     QRect Room() const { return QRect(QPoint(0, 0), main->MdiArea()->viewport()->size()); }
@@ -200,6 +219,164 @@ TEST_F(WorkWindowsOnEachScreen, AResizeAfterTheClassPickerFitsTheScanAgain) {
     main->resize(main->width() - 40, main->height() - 60);
     Settle();
     EXPECT_EQ(Outer(scan).height(), Room().height());
+}
+
+TEST_F(WorkWindowsOnEachScreen, TheMaintenanceListFillsTheChildArea) {
+    std::string items;
+    for (int i = 1; i <= 32; ++i)
+        items += "BI,C" + std::to_string(i) + ",ASX.STK,,N,05MAR04,1,2,,,\r\n";
+    t.WriteFile(ctx.shell.ChtData + "Adjust.Lst", items);
+    for (const char* maximised : {"False", "True"}) {
+        SCOPED_TRACE(std::string("maximised ") + maximised);
+        SaveSetting(ctx, "Maximised", maximised);
+        StartAgain();
+        auto* list = qobject_cast<AdjList*>(Open("mnuAdjExBtn", "AdjList"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(Outer(list), Room());
+        // The grid takes the room below the label, to the window's edges.
+        EXPECT_EQ(list->SS1->width(), list->width());
+        EXPECT_EQ(list->SS1->geometry().bottom(), list->height() - 1);
+        // Every item the room holds is in view: more than the 15 of the old
+        // size, all 32 where the room has space for them.
+        const int viewHeight = list->SS1->viewport()->height();
+        int inView = 0;
+        for (int r = 0; r < list->SS1->Rows(); ++r) {
+            const int top = list->SS1->rowViewportPosition(r);
+            if (top >= 0 && top + list->SS1->rowHeight(r) <= viewHeight) ++inView;
+        }
+        EXPECT_EQ(inView, std::min(32, viewHeight / list->SS1->rowHeight(0)));
+        EXPECT_GT(inView, 15);
+        t.messages.Answer(mb::No);  // not processed now
+        list->close();
+        Settle();
+    }
+}
+
+TEST_F(WorkWindowsOnEachScreen, BackupRestoreAndTheProgressBoxOpenOverTheChildArea) {
+    TaskBox box(ctx);
+    for (const char* maximised : {"False", "True"}) {
+        SCOPED_TRACE(std::string("maximised ") + maximised);
+        SaveSetting(ctx, "Maximised", maximised);
+        StartAgain();
+        const QRect area = ChildAreaOnScreen(ctx);
+        ASSERT_FALSE(area.isEmpty());
+        // Below the main window's menu bar.
+        EXPECT_GE(area.top(),
+                  main->menuBar()->mapToGlobal(QPoint(0, main->menuBar()->height())).y());
+
+        // At the child area's corner, as its place counts from there.
+        for (const char* command : {"mnuBackupData", "mnuRestoreData"}) {
+            QWidget* w = Open(command, "ChartBak");
+            ASSERT_NE(w, nullptr) << command;
+            test::ShowAndSettle(*w);
+            EXPECT_EQ(w->frameGeometry().topLeft(), area.topLeft()) << command;
+            EXPECT_TRUE(area.contains(w->frameGeometry())) << command;
+            w->close();
+            Settle();
+        }
+
+        // Centred on it, each time it is shown.
+        for (int shown = 0; shown < 2; ++shown) {
+            box.Show("Adjustments");
+            test::ShowAndSettle(box);
+            const QPoint off = box.frameGeometry().center() - area.center();
+            EXPECT_LE(std::abs(off.x()), 2) << shown;
+            EXPECT_LE(std::abs(off.y()), 2) << shown;
+            EXPECT_TRUE(area.contains(box.frameGeometry())) << shown;
+            box.Close();
+            Settle();
+        }
+    }
+}
+
+TEST_F(WorkWindowsOnEachScreen, TheDetailsWindowOpensClearOfTheChartsMenusWithItsValuesWhole) {
+    // Details of every security, a long description among them.
+    const std::string sys = ctx.shell.DownloadSystemFolder;
+    ASSERT_FALSE(sys.empty());
+    t.WriteFile(sys + kDetailsHeaderName, " 4\r\nCode\r\nDescription\r\nType\r\nTotal Issued\r\n");
+    std::vector<std::string> codes;
+    for (const auto& sec : market.securities) codes.push_back(sec.code);
+    std::sort(codes.begin(), codes.end());
+    std::string records, index;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        records += EncodeDetailsRecord(
+            codes[i], codes[i] +
+                          " CONSOLIDATED MINING AND EXPLORATION LIMITED,ORDINARY FULLY "
+                          "PAID,1234567890");
+        if (i == 0 || codes[i][0] != codes[i - 1][0])
+            index += std::string(1, codes[i][0]) + "," + std::to_string(i + 1) + "\r\n";
+    }
+    t.WriteFile(sys + kDetailsFileName, records);
+    t.WriteFile(sys + kDetailsIndexName, index);
+
+    SaveSetting(ctx, "Maximised", "True");
+    StartAgain();
+    WhenModal<ChtSel>([](ChtSel& selection) { selection.OK->click(); });
+    auto* chart = qobject_cast<Chts*>(Open("mnuChartDisplay", "Chts"));
+    ASSERT_NE(chart, nullptr);
+    const int chartTools = InChildArea(chart->Toolbar1).bottom();
+
+    QSize opened;
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening == 0 ? "first opening" : "opened again");
+        ASSERT_TRUE(chart->Item("cmStkDetails")->isEnabled());
+        chart->Item("cmStkDetails")->trigger();
+        Settle();
+        auto* details = qobject_cast<StockInf*>(main->Windows().Find("StockInf"));
+        ASSERT_NE(details, nullptr);
+        ASSERT_GT(details->ListView1->topLevelItemCount(), 2);
+        // Centred in the child area, below the chart window's menu bar and toolbar.
+        const QRect outer = Outer(details);
+        EXPECT_TRUE(Room().contains(outer));
+        EXPECT_LE(std::abs(outer.center().x() - Room().center().x()), 1);
+        EXPECT_LE(std::abs(outer.center().y() - Room().center().y()), 1);
+        EXPECT_GT(outer.top(), chartTools);
+        // Every label and value whole, with no "..." and no scrolling sideways.
+        QTreeWidget* view = details->ListView1;
+        const QFontMetrics metrics = view->fontMetrics();
+        for (int i = 0; i < view->topLevelItemCount(); ++i) {
+            for (int col : {0, 1}) {
+                const QString text = view->topLevelItem(i)->text(col);
+                const int room = view->columnWidth(col) - 8;
+                EXPECT_EQ(metrics.elidedText(text, Qt::ElideRight, room), text)
+                    << text.toStdString();
+            }
+        }
+        EXPECT_LE(view->columnWidth(0) + view->columnWidth(1), view->viewport()->width());
+        // The size it is closed at comes back.
+        if (opening == 0)
+            opened = outer.size();
+        else
+            EXPECT_EQ(outer.size(), opened);
+        details->close();
+        Settle();
+    }
+}
+
+TEST_F(WorkWindowsOnEachScreen, TheMainWindowComesBackAtTheSizeItWasLeftAt) {
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize left(std::min(1200, free.width() - 100), std::min(800, free.height() - 100));
+    ShowMain();
+    ASSERT_EQ(main->State(), WindowState::Normal);
+    main->resize(left);
+    Settle();
+    EXPECT_EQ(GetSetting(ctx, "Width", ""), CStr(static_cast<float>(PixelsToTwipsX(left.width()))));
+    EXPECT_EQ(GetSetting(ctx, "Height", ""),
+              CStr(static_cast<float>(PixelsToTwipsY(left.height()))));
+    for (int start = 0; start < 2; ++start) {
+        StartAgain();
+        EXPECT_EQ(main->size(), left) << start;
+        EXPECT_TRUE(test::FrameOnScreen(*main)) << start;
+    }
+
+    // Left maximised, it comes back maximised, and at that size when restored.
+    main->showMaximized();
+    Settle();
+    StartAgain();
+    EXPECT_EQ(main->State(), WindowState::Maximised);
+    main->showNormal();
+    Settle();
+    EXPECT_EQ(main->size(), left);
 }
 
 }  // namespace
