@@ -118,27 +118,54 @@ fs::path FileSystem::Resolve(const std::string& winPath) const {
     return out;
 }
 
+void FileSystem::FolderListing::Index() {
+    std::size_t size = 8;
+    while (size < 2 * names.size()) size *= 2;
+    slots.assign(size, Slot{});
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& n = names[i];
+        // A plain ASCII name is its own Windows-1252 form.
+        const bool ascii = std::all_of(n.begin(), n.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        const std::uint64_t h = ascii ? HashNoCase(n) : HashNoCase(Utf8ToCp1252(n));
+        std::size_t at = h & (size - 1);
+        while (slots[at].name != 0) at = (at + 1) & (size - 1);
+        slots[at] = {static_cast<std::uint32_t>(i + 1), static_cast<std::uint32_t>(h >> 32)};
+    }
+}
+
+std::ptrdiff_t FileSystem::FolderListing::Find(const std::string& winName) const {
+    if (slots.empty()) return -1;
+    const std::uint64_t h = HashNoCase(winName);
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t at = h & mask; slots[at].name != 0; at = (at + 1) & mask) {
+        const std::size_t i = slots[at].name - 1;
+        if (slots[at].hash == static_cast<std::uint32_t>(h >> 32) &&
+            EqualsNoCase(Utf8ToCp1252(names[i]), winName))
+            return static_cast<std::ptrdiff_t>(i);
+    }
+    return -1;
+}
+
 std::string FileSystem::FindNoCase(const fs::path& folder, const std::string& winName) const {
     constexpr std::size_t kFoldersKept = 4;
-    const std::string key = UCase(winName);
     auto kept = std::find_if(listings_.begin(), listings_.end(),
                              [&](const FolderListing& l) { return l.folder == folder.native(); });
     if (kept != listings_.end()) {
-        const auto hit = kept->byUpper.find(key);
-        if (hit != kept->byUpper.end() && HostExists(folder / hit->second)) {
-            std::string found = hit->second;
+        const std::ptrdiff_t hit = kept->Find(winName);
+        if (hit >= 0 && HostExists(folder / kept->names[std::size_t(hit)])) {
+            std::string found = kept->names[std::size_t(hit)];
             std::rotate(listings_.begin(), kept, kept + 1);
             return found;
         }
         listings_.erase(kept);
     }
-    FolderListing fresh{folder.native(), {}};
-    std::vector<HostEntry> entries = HostEntries(folder);
-    fresh.byUpper.reserve(entries.size());
-    for (HostEntry& e : entries)  // of names alike, the first listed stays
-        fresh.byUpper.emplace(UCase(Utf8ToCp1252(e.name)), std::move(e.name));
-    const auto hit = fresh.byUpper.find(key);
-    std::string found = hit == fresh.byUpper.end() ? std::string() : hit->second;
+    FolderListing fresh;
+    fresh.folder = folder.native();
+    for (HostEntry& e : HostEntries(folder)) fresh.names.push_back(std::move(e.name));
+    fresh.Index();
+    const std::ptrdiff_t hit = fresh.Find(winName);
+    std::string found = hit < 0 ? std::string() : fresh.names[std::size_t(hit)];
     listings_.insert(listings_.begin(), std::move(fresh));
     if (listings_.size() > kFoldersKept) listings_.pop_back();
     return found;

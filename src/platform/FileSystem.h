@@ -7,12 +7,12 @@
 // Failures throw VbError with the old error numbers (53 file not found,
 // 76 path not found, 70 permission denied, 61 disk full, ...).
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/MountTable.h"
@@ -105,8 +105,20 @@ private:
     // lists the folder again, so that no change, by the program or by anyone
     // else, hides a new file or shows a removed one.
     struct FolderListing {
-        std::string folder;  // host path
-        std::unordered_map<std::string, std::string> byUpper;
+        std::string folder;              // host path
+        std::vector<std::string> names;  // as listed
+        // An open-addressed table of the names by HashNoCase of their
+        // Windows-1252 form, filled in the listed order, so that of names
+        // alike the first listed is met first.
+        struct Slot {
+            std::uint32_t name = 0;  // position + 1; 0 free
+            std::uint32_t hash = 0;
+        };
+        std::vector<Slot> slots;
+        void Index();
+        // The position of the first listed name matching a Windows-form
+        // name regardless of case; -1 when none does.
+        std::ptrdiff_t Find(const std::string& winName) const;
     };
     mutable std::vector<FolderListing> listings_;  // the latest first
 
