@@ -121,7 +121,7 @@ fs::path FileSystem::Resolve(const std::string& winPath) const {
 void FileSystem::FolderListing::Index() {
     std::size_t size = 8;
     while (size < 2 * names.size()) size *= 2;
-    slots.assign(size, Slot{});
+    table.assign(size, Slot{});
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string& n = names[i];
         // A plain ASCII name is its own Windows-1252 form.
@@ -129,18 +129,18 @@ void FileSystem::FolderListing::Index() {
                                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
         const std::uint64_t h = ascii ? HashNoCase(n) : HashNoCase(Utf8ToCp1252(n));
         std::size_t at = h & (size - 1);
-        while (slots[at].name != 0) at = (at + 1) & (size - 1);
-        slots[at] = {static_cast<std::uint32_t>(i + 1), static_cast<std::uint32_t>(h >> 32)};
+        while (table[at].name != 0) at = (at + 1) & (size - 1);
+        table[at] = {static_cast<std::uint32_t>(i + 1), static_cast<std::uint32_t>(h >> 32)};
     }
 }
 
 std::ptrdiff_t FileSystem::FolderListing::Find(const std::string& winName) const {
-    if (slots.empty()) return -1;
+    if (table.empty()) return -1;
     const std::uint64_t h = HashNoCase(winName);
-    const std::size_t mask = slots.size() - 1;
-    for (std::size_t at = h & mask; slots[at].name != 0; at = (at + 1) & mask) {
-        const std::size_t i = slots[at].name - 1;
-        if (slots[at].hash == static_cast<std::uint32_t>(h >> 32) &&
+    const std::size_t mask = table.size() - 1;
+    for (std::size_t at = h & mask; table[at].name != 0; at = (at + 1) & mask) {
+        const std::size_t i = table[at].name - 1;
+        if (table[at].hash == static_cast<std::uint32_t>(h >> 32) &&
             EqualsNoCase(Utf8ToCp1252(names[i]), winName))
             return static_cast<std::ptrdiff_t>(i);
     }

@@ -114,7 +114,7 @@ private:
             std::uint32_t name = 0;  // position + 1; 0 free
             std::uint32_t hash = 0;
         };
-        std::vector<Slot> slots;
+        std::vector<Slot> table;
         void Index();
         // The position of the first listed name matching a Windows-form
         // name regardless of case; -1 when none does.
