@@ -120,6 +120,19 @@ struct BulkSweep : AdjustSweep, ::testing::WithParamInterface<int> {
         };
         EXPECT_GE(test::SweepWriter(w), 20);
     }
+
+    // A check for every point of a sweep: the new code's price file (a path
+    // under the data folder) holds either its own history or the merged one.
+    std::function<std::string(const std::map<std::string, std::string>&)> NeverMissing(
+        const std::string& path, const std::string& own, const std::string& merged) {
+        const std::string rel = t.Host(path).lexically_relative(t.root()).generic_string();
+        return [rel, own, merged](const std::map<std::string, std::string>& folder) -> std::string {
+            const auto it = folder.find(rel);
+            if (it == folder.end() || (it->second != own && it->second != merged))
+                return "  the new code's price file holds neither its old nor its merged history\n";
+            return {};
+        };
+    }
 };
 
 TEST_P(BulkSweep, PriceAndNameEvents) {
@@ -153,17 +166,11 @@ TEST_P(BulkSweep, CodeChangesAndRemovalsOverTwoFolders) {
     t.WriteFile(idx + "XJO.WDT", March(1, 5, 4));
     t.WriteFile(idx + "SubListA.Dat", test::ChartListBytes({{3, "REN"}, {1, "XAO"}}));
     const std::string merged = March(1, 3, 1) + March(4, 5, 3);
-    const std::string next = t.Host(data + "NEW.WDT").lexically_relative(t.root()).generic_string();
     Sweep("bulk run of code changes and removals",
           "NC,OLD,SUM,,Y,04MAR04,NEW,,,\r\n"
           "NC,REN,IDX,,Y,04MAR04,RNW,,,\r\n"
           "DC,XJO,IDX,,Y,04MAR04,,,,\r\n",
-          [&](const std::map<std::string, std::string>& folder) -> std::string {
-              const auto it = folder.find(next);
-              if (it == folder.end() || (it->second != March(3, 5, 3) && it->second != merged))
-                  return "  the new code's price file holds neither its old nor its merged history\n";
-              return {};
-          });
+          NeverMissing(data + "NEW.WDT", March(3, 5, 3), merged));
     EXPECT_EQ(t.ReadFile(data + "Adjust.Lst"), "");
     EXPECT_EQ(t.ReadFile(data + "NEW.WDT"), merged);
     EXPECT_EQ(t.ReadFile(data + "OLD.OLD"), March(1, 4, 1));
@@ -198,18 +205,12 @@ TEST_P(BulkSweep, CodeChangeIntoACodeWithoutAnEntryThenItsName) {
     t.WriteFile(data + "AAA.WDT", March(3, 5, 3));
     t.WriteFile(data + "FFF.WDT", March(1, 5, 5));
     const std::string merged = March(1, 3, 1) + March(4, 5, 3);
-    const std::string aaa = t.Host(data + "AAA.WDT").lexically_relative(t.root()).generic_string();
     Sweep("bulk run of a code change, the new code's name and a removal",
           "NC,DDD,SUM,,Y,04MAR04,AAA,,,\r\n"
           "EN,AAA,SUM,,Y,04MAR04,,,,\r\n"
           "NL,AAA,SUM,,Y,renamed co,9,,,\r\n"
           "DC,FFF,SUM,,Y,04MAR04,,,,\r\n",
-          [&](const std::map<std::string, std::string>& folder) -> std::string {
-              const auto it = folder.find(aaa);
-              if (it == folder.end() || (it->second != March(3, 5, 3) && it->second != merged))
-                  return "  the new code's price file holds neither its old nor its merged history\n";
-              return {};
-          });
+          NeverMissing(data + "AAA.WDT", March(3, 5, 3), merged));
     EXPECT_EQ(t.ReadFile(data + "Adjust.Lst"), "");
     EXPECT_EQ(t.ReadFile(data + "AAA.WDT"), merged);
     EXPECT_EQ(t.ReadFile(data + "AAA.OLD"), March(3, 5, 3));
