@@ -19,6 +19,11 @@ namespace {
 
 constexpr float kSmallestBox = 0.003f;
 constexpr int kHalfBox = 2;
+// The size the price labels are customarily recorded in, and the smallest
+// chart font whose labels keep it: printed in 8.25 points, a label drawn in 8
+// reaches no further right than the gap before its tick.
+constexpr const char* kLabelRecordSize = "8.25";
+constexpr double kSmallestFontForRecordSize = 8;
 
 // A fitting pass: counts the columns and notes where each began.
 class FittingSink : public IPFBoxSink {
@@ -151,14 +156,12 @@ void PointFigureDrawing::Start() {
     const PriceLabelLayout at = LayOutPriceLabels(pic_, chartFont, c_.ChartLeft - 5, labels, {},
                                                   LabelWidth::AsMeasured);
     const bool smaller = at.font.size != chartFont.size;
-    // Labels that fit as they are keep the recorded size: the chart font's
-    // with the N switch, else the customary 8.25, which takes no more room
-    // in the print than the gap before the tick leaves while they are drawn
-    // in 8 points or more. Labels made smaller, or drawn smaller than that,
-    // are recorded in the size drawn, so that the print and the saved chart
-    // set them as shown.
-    std::string size = "8.25";
-    if (smaller || chartFont.size < 8)
+    // Labels that fit as they are keep their recorded size: the chart font's
+    // with the N switch, else the customary one. Labels made smaller, or drawn
+    // smaller than the customary size allows, are recorded in the size drawn,
+    // so that the print and the saved chart set them as shown.
+    std::string size = kLabelRecordSize;
+    if (smaller || chartFont.size < kSmallestFontForRecordSize)
         size = RecordNumber(static_cast<float>(at.font.size));
     else if (d_.in.switchN)
         size = RecordNumber(static_cast<float>(d_.ChartFontSize()));
