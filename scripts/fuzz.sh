@@ -23,6 +23,9 @@ while getopts "t:j:h" opt; do
 done
 shift $((OPTIND - 1))
 
+# clang++ with libFuzzer and the sanitizers' runtimes.
+scripts/setup.sh clang libclang-rt-14-dev
+
 build=${VORN_FUZZ_BUILD:-build-fuzz}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

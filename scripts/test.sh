@@ -3,7 +3,11 @@
 # builds the fuzz targets with clang++ and runs each once over its seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+# poppler-utils: pdftoppm, with which the printing tests look at the PDF they print.
+# fonts-dejavu-core: the wide sans the label tests also fit the charts' labels in.
+# clang, libclang-rt-14-dev: clang++ with libFuzzer and the sanitizers' runtimes,
+# for the fuzz targets.
+scripts/setup.sh poppler-utils fonts-dejavu-core clang libclang-rt-14-dev
 build=${VORN_TEST_BUILD:-build-test}
 fuzz=${VORN_FUZZ_BUILD:-build-fuzz}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORN_SANITIZE=ON

@@ -5,9 +5,11 @@
 namespace vorn {
 
 std::string SubstituteReservedCode(std::string_view code) {
-    std::string t = UCase(Trim(code));
-    if (t == "PRN") return "PRNX";
-    if (t == "AUX") return "1AUX";
+    std::string_view t = code;
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    if (EqualsNoCase(t, "PRN")) return "PRNX";
+    if (EqualsNoCase(t, "AUX")) return "1AUX";
     return std::string(code);
 }
 

@@ -19,36 +19,61 @@ namespace vorn {
 PriceFileNames ListPriceFiles(const FileSystem& fs, const std::string& folder) {
     PriceFileNames names;
     if (!fs.FolderExists(folder)) return names;
-    for (const auto& n : fs.ListFiles(folder + "*.WDT")) names.insert(UCase(n));
+    const auto listed = fs.ListFiles(folder + "*.WDT", nullptr, FileSystem::ListOrder::AsListed);
+    names.reserve(listed.size());
+    for (const auto& n : listed) names.insert(UCase(n));
     return names;
 }
 
-std::vector<std::string> DayLineFields(std::string_view line) {
-    std::vector<std::string> fields = Split(line, ',');
-    for (auto& f : fields) {
-        std::size_t a = 0, b = f.size();
-        while (a < b && (f[a] == ' ' || f[a] == '\t')) ++a;
-        while (b > a && (f[b - 1] == ' ' || f[b - 1] == '\t')) --b;
-        if (b - a >= 2 && f[a] == '"' && f[b - 1] == '"') ++a, --b;
-        f = f.substr(a, b - a);
+namespace {
+
+// A field with blanks and tabs around it dropped, then one pair of quotes
+// around what is left.
+std::string_view CleanField(std::string_view f) {
+    std::size_t a = 0, b = f.size();
+    while (a < b && (f[a] == ' ' || f[a] == '\t')) ++a;
+    while (b > a && (f[b - 1] == ' ' || f[b - 1] == '\t')) --b;
+    if (b - a >= 2 && f[a] == '"' && f[b - 1] == '"') ++a, --b;
+    return f.substr(a, b - a);
+}
+
+// The line's fields as views into it; false when there are more than `max`.
+bool FieldViews(std::string_view line, std::string_view* fields, std::size_t max,
+                std::size_t& count) {
+    count = 0;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = line.find(',', start);
+        if (count == max) return false;
+        fields[count++] = CleanField(line.substr(start, comma - start));
+        if (comma == std::string_view::npos) return true;
+        start = comma + 1;
     }
+}
+
+}  // namespace
+
+std::vector<std::string> DayLineFields(std::string_view line) {
+    std::vector<std::string> fields;
+    for (const std::string& f : Split(line, ',')) fields.emplace_back(CleanField(f));
     return fields;
 }
 
 namespace {
 
 // An empty field reads as 0, as the old field reading took it.
-bool ReadNumber(const std::string& field, double& out) {
+bool ReadNumber(std::string_view field, double& out) {
     if (field.empty()) {
         out = 0;
         return true;
     }
-    if (!IsNumeric(field)) return false;
-    out = CDbl(field);
+    const std::optional<double> v = TryCDbl(field);
+    if (!v) return false;
+    out = *v;
     return true;
 }
 
-bool ReadPrice(const std::string& field, float& out) {
+bool ReadPrice(std::string_view field, float& out) {
     double v;
     if (!ReadNumber(field, v)) return false;
     try {
@@ -59,25 +84,25 @@ bool ReadPrice(const std::string& field, float& out) {
     return true;
 }
 
-bool ReadWhole(const std::string& field, std::int32_t& out) {
+bool ReadWhole(std::string_view field, std::int32_t& out) {
     double v;
     if (!ReadNumber(field, v)) return false;
-    try {
-        out = CLng(v);
-    } catch (const VbError&) {
-        return false;
-    }
+    const std::optional<std::int32_t> whole = TryCLng(v);
+    if (!whole) return false;
+    out = *whole;
     return true;
 }
 
 }  // namespace
 
 bool ReadDayLine(std::string_view line, bool options, DayLine& out) {
-    const auto f = DayLineFields(line);
-    if (f.size() != (options ? 9u : 8u)) return false;
+    const std::size_t wanted = options ? 9u : 8u;
+    std::string_view f[9];
+    std::size_t count = 0;
+    if (!FieldViews(line, f, wanted, count) || count != wanted) return false;
     out.code = f[0];
     out.date = f[1];
-    out.optType = options ? f[8] : std::string();
+    out.optType = options ? std::string(f[8]) : std::string();
     // A blank code is passed over by the merge: its values are not read.
     if (Trim(Left(out.code, 6)).empty()) return true;
     if (out.date.size() != 8 || !IsValidYmd(out.date)) return false;
@@ -134,7 +159,7 @@ Position PositionOf(const FileSystem& fs, const std::string& path, const std::st
         " The update will take a little longer than usual";
     const double day = Val(lineDate);
     RecordFile file(fs, path, kPriceRecordLength, RecordFile::Mode::ReadOnly);
-    const std::int32_t count = file.Count();
+    const std::int32_t count = file.OpenedCount();
     char rec[kPriceRecordLength];
     file.Read(count, rec);
     const double last = Val(std::string_view(rec + pricefield::Date, pricefield::DateWidth));

@@ -132,7 +132,7 @@ NoTradeCounts AddNoTradeRecords(const FileSystem& fs, IUpdateStatus& status,
         try {
             // Opening creates the missing file of a name record, empty.
             RecordFile file(fs, path, kPriceRecordLength, RecordFile::Mode::ReadWriteCreate);
-            const std::int32_t recs = file.Count();
+            const std::int32_t recs = file.OpenedCount();
             if (recs == 0) continue;
             char last[kPriceRecordLength];
             file.Read(recs, last);

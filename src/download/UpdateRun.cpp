@@ -51,7 +51,7 @@ LineMerge MergePriceLine(const FileSystem& fs, const std::string& path, const Da
     char buf[kPriceRecordLength];
     {
         RecordFile file(fs, path, kPriceRecordLength, RecordFile::Mode::ReadWriteCreate);
-        const std::int32_t count = file.Count();
+        const std::int32_t count = file.OpenedCount();
         char last[kPriceRecordLength];
         if (count > 0) file.Read(count, last);
         if (count == 0 || day > DateAt(last)) {

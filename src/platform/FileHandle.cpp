@@ -68,33 +68,56 @@ void FileHandle::Close() {
     if (rc != 0 && errno != EINTR) Fail(errno);
 }
 
-bool IsReadOnlyFile(const fs::path& p, const struct stat& st) {
-    const uid_t me = ::geteuid();
+namespace {
+
+bool ReadOnlyFile(const char* p, const struct stat& st) {
+    // The program never changes its user: asked once, not for every file opened.
+    static const uid_t me = ::geteuid();
     if (me == 0 || me == st.st_uid) return (st.st_mode & S_IWUSR) == 0;
-    return ::faccessat(AT_FDCWD, p.c_str(), W_OK, AT_EACCESS) != 0;
+    return ::faccessat(AT_FDCWD, p, W_OK, AT_EACCESS) != 0;
 }
 
-FileHandle OpenFile(const fs::path& p, int flags, mode_t createMode, struct stat* stOut) {
+}  // namespace
+
+bool IsReadOnlyFile(const fs::path& p, const struct stat& st) { return ReadOnlyFile(p.c_str(), st); }
+
+namespace {
+
+// The checks of OpenFile on a file just opened.
+FileHandle CheckOpened(FileHandle f, const char* p, int flags, struct stat* stOut) {
     const bool writing = (flags & O_ACCMODE) != O_RDONLY;
     const bool truncate = (flags & O_TRUNC) != 0;
-    if ((flags & O_CREAT) && FileChangesWatched()) {
-        struct stat before;
-        if (::stat(p.c_str(), &before) != 0) BeforeFileChange(FileChange::Create, p);
-    }
-    FileHandle f(
-        ::open(p.c_str(), (flags & ~O_TRUNC) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, createMode));
-    if (!f.IsOpen()) FailOpen(errno, p);
     struct stat st;
     if (::fstat(f.get(), &st) != 0) Fail(errno);
     if (!S_ISREG(st.st_mode)) throw VbError(err::PathFileAccessError);
-    if (writing && IsReadOnlyFile(p, st)) throw VbError(err::PermissionDenied);
+    if (writing && ReadOnlyFile(p, st)) throw VbError(err::PermissionDenied);
     if (truncate && st.st_size != 0) {
-        BeforeFileChange(FileChange::Truncate, p);
+        BeforeFileChange(FileChange::Truncate, fs::path(p));
         if (::ftruncate(f.get(), 0) != 0) Fail(errno);
         st.st_size = 0;
     }
     if (stOut) *stOut = st;
     return f;
+}
+
+int OpenFlags(int flags) { return (flags & ~O_TRUNC) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY; }
+
+}  // namespace
+
+FileHandle OpenFile(const fs::path& p, int flags, mode_t createMode, struct stat* stOut) {
+    if ((flags & O_CREAT) && FileChangesWatched()) {
+        struct stat before;
+        if (::stat(p.c_str(), &before) != 0) BeforeFileChange(FileChange::Create, p);
+    }
+    FileHandle f(::open(p.c_str(), OpenFlags(flags), createMode));
+    if (!f.IsOpen()) FailOpen(errno, p);
+    return CheckOpened(std::move(f), p.c_str(), flags, stOut);
+}
+
+std::optional<FileHandle> TryOpenExisting(const char* p, int flags, struct stat* stOut) {
+    FileHandle f(::open(p, OpenFlags(flags & ~O_CREAT)));
+    if (!f.IsOpen()) return std::nullopt;
+    return CheckOpened(std::move(f), p, flags, stOut);
 }
 
 void ReadAt(const FileHandle& f, std::int64_t offset, std::int64_t length, std::string& out) {

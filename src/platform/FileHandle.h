@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,6 +62,11 @@ bool IsReadOnlyFile(const std::filesystem::path& p, const struct stat& st);
 // `st`, when given, receives the open file's status.
 FileHandle OpenFile(const std::filesystem::path& p, int flags, mode_t createMode = 0644,
                     struct stat* st = nullptr);
+// The same for a file that is there already (O_CREAT is left out): nothing
+// when the system cannot open it (the caller then takes the path OpenFile's
+// way, which reports why); OpenFile's errors when it opens but may not be
+// used as asked.
+std::optional<FileHandle> TryOpenExisting(const char* p, int flags, struct stat* st = nullptr);
 
 // Reads `length` bytes from `offset` into `out` (fewer at the end of the
 // file), reusing out's storage.

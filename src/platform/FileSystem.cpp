@@ -22,41 +22,62 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Entries of a host folder (names only), empty when it cannot be read.
-std::vector<std::string> HostEntries(const fs::path& folder) {
-    std::vector<std::string> names;
+// An entry of a host folder: its name and the kind the folder's listing
+// gives (DT_UNKNOWN when the file system tells none).
+struct HostEntry {
+    std::string name;
+    unsigned char type = DT_UNKNOWN;
+};
+
+// Entries of a host folder, empty when it cannot be read.
+std::vector<HostEntry> HostEntries(const fs::path& folder) {
+    std::vector<HostEntry> entries;
     DIR* d = ::opendir(folder.c_str());
-    if (!d) return names;
+    if (!d) return entries;
     while (dirent* e = ::readdir(d)) {
         std::string n = e->d_name;
-        if (n != "." && n != "..") names.push_back(std::move(n));
+        if (n != "." && n != "..") entries.push_back({std::move(n), e->d_type});
     }
     ::closedir(d);
-    return names;
+    return entries;
 }
 
-bool HostExists(const fs::path& p) {
+bool HostExists(const char* p) {
     struct stat st;
-    return ::stat(p.c_str(), &st) == 0;
+    return ::stat(p, &st) == 0;
 }
+bool HostExists(const fs::path& p) { return HostExists(p.c_str()); }
 
 bool IsRegular(const fs::path& p) {
     struct stat st;
     return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// Each name's upper-case form is made once, not at every comparison.
 void SortNoCase(std::vector<std::string>& names) {
-    std::sort(names.begin(), names.end(),
-              [](const std::string& a, const std::string& b) { return UCase(a) < UCase(b); });
+    std::vector<std::pair<std::string, std::string>> keyed;
+    keyed.reserve(names.size());
+    for (auto& n : names) keyed.emplace_back(UCase(n), std::move(n));
+    std::sort(keyed.begin(), keyed.end());
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = std::move(keyed[i].second);
+}
+
+// A listed entry is a normal file (a link to one included): the listing's
+// kind answers, and only a link or an entry of no told kind is looked at.
+bool IsRegularEntry(const fs::path& folder, const HostEntry& e) {
+    if (e.type == DT_REG) return true;
+    if (e.type != DT_LNK && e.type != DT_UNKNOWN) return false;
+    return IsRegular(folder / e.name);
+}
+
+bool IsFolderEntry(const fs::path& folder, const HostEntry& e) {
+    if (e.type == DT_DIR) return true;
+    if (e.type != DT_LNK && e.type != DT_UNKNOWN) return false;
+    return IsFolder(folder / e.name);
 }
 
 // Names starting with "." stand for the hidden files of the old platform.
 bool IsHiddenName(const std::string& name) { return !name.empty() && name[0] == '.'; }
-
-// A host name compared with a Windows-form name regardless of case.
-bool SameNameNoCase(const std::string& hostName, const std::string& winName) {
-    return EqualsNoCase(Utf8ToCp1252(hostName), winName);
-}
 
 // A name listed from a folder can be used in a path only when it holds no
 // separator of either kind and has a Windows-1252 form that leads back to it.
@@ -67,10 +88,15 @@ bool UsableListedName(const std::string& hostName, const std::string& winName) {
 }  // namespace
 
 fs::path FileSystem::Resolve(const std::string& winPath) const {
-    auto mapped = table_.Map(winPath);
-    if (!mapped) throw VbError(err::PathNotFound);
+    // A path that is there as spelt (the common case) is there component by
+    // component: one look answers for all of them.
+    std::optional<std::string> exact = table_.ToHostText(winPath);
+    if (!exact) throw VbError(err::PathNotFound);
+    if (HostExists(exact->c_str())) return fs::path(std::move(*exact));
     // Each existing component is taken as spelt on disk: the exact name
     // first, else the first entry that matches regardless of case.
+    auto mapped = table_.Map(winPath);
+    if (!mapped) throw VbError(err::PathNotFound);
     fs::path out = mapped->base;
     bool resolving = true;
     for (const auto& winName : mapped->parts) {
@@ -80,13 +106,7 @@ fs::path FileSystem::Resolve(const std::string& winPath) const {
                 out /= name;
                 continue;
             }
-            std::string found;
-            for (const auto& candidate : HostEntries(out)) {
-                if (SameNameNoCase(candidate, winName)) {
-                    found = candidate;
-                    break;
-                }
-            }
+            const std::string found = FindNoCase(out, winName);
             if (!found.empty()) {
                 out /= found;
                 continue;
@@ -98,17 +118,70 @@ fs::path FileSystem::Resolve(const std::string& winPath) const {
     return out;
 }
 
-FileHandle OpenForReading(const FileSystem& files, const std::string& winPath, struct stat* st) {
-    auto mapped = files.mounts().Map(winPath);
-    if (!mapped) throw VbError(err::PathNotFound);
-    fs::path exact = mapped->base;
-    for (const auto& winName : mapped->parts) exact /= Cp1252ToUtf8(winName);
-    try {
-        return OpenFile(exact, O_RDONLY, 0, st);
-    } catch (const VbError&) {
-        // Spelt otherwise on disk, or an error Resolve's path reproduces.
+void FileSystem::FolderListing::Index() {
+    std::size_t size = 8;
+    while (size < 2 * names.size()) size *= 2;
+    table.assign(size, Slot{});
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& n = names[i];
+        // A plain ASCII name is its own Windows-1252 form.
+        const bool ascii = std::all_of(n.begin(), n.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        const std::uint64_t h = ascii ? HashNoCase(n) : HashNoCase(Utf8ToCp1252(n));
+        std::size_t at = h & (size - 1);
+        while (table[at].name != 0) at = (at + 1) & (size - 1);
+        table[at] = {static_cast<std::uint32_t>(i + 1), static_cast<std::uint32_t>(h >> 32)};
     }
-    return OpenFile(files.Resolve(winPath), O_RDONLY, 0, st);
+}
+
+std::ptrdiff_t FileSystem::FolderListing::Find(const std::string& winName) const {
+    if (table.empty()) return -1;
+    const std::uint64_t h = HashNoCase(winName);
+    const std::size_t mask = table.size() - 1;
+    for (std::size_t at = h & mask; table[at].name != 0; at = (at + 1) & mask) {
+        const std::size_t i = table[at].name - 1;
+        if (table[at].hash == static_cast<std::uint32_t>(h >> 32) &&
+            EqualsNoCase(Utf8ToCp1252(names[i]), winName))
+            return static_cast<std::ptrdiff_t>(i);
+    }
+    return -1;
+}
+
+std::string FileSystem::FindNoCase(const fs::path& folder, const std::string& winName) const {
+    constexpr std::size_t kFoldersKept = 4;
+    auto kept = std::find_if(listings_.begin(), listings_.end(),
+                             [&](const FolderListing& l) { return l.folder == folder.native(); });
+    if (kept != listings_.end()) {
+        const std::ptrdiff_t hit = kept->Find(winName);
+        if (hit >= 0 && HostExists(folder / kept->names[std::size_t(hit)])) {
+            std::string found = kept->names[std::size_t(hit)];
+            std::rotate(listings_.begin(), kept, kept + 1);
+            return found;
+        }
+        listings_.erase(kept);
+    }
+    FolderListing fresh;
+    fresh.folder = folder.native();
+    for (HostEntry& e : HostEntries(folder)) fresh.names.push_back(std::move(e.name));
+    fresh.Index();
+    const std::ptrdiff_t hit = fresh.Find(winName);
+    std::string found = hit < 0 ? std::string() : fresh.names[std::size_t(hit)];
+    listings_.insert(listings_.begin(), std::move(fresh));
+    if (listings_.size() > kFoldersKept) listings_.pop_back();
+    return found;
+}
+
+FileHandle OpenByWinPath(const FileSystem& files, const std::string& winPath, int flags,
+                         struct stat* st) {
+    const std::optional<std::string> exact = files.mounts().ToHostText(winPath);
+    if (!exact) throw VbError(err::PathNotFound);
+    if (auto f = TryOpenExisting(exact->c_str(), flags, st)) return std::move(*f);
+    // Spelt otherwise on disk, not there yet, or an error Resolve's path reproduces.
+    return OpenFile(files.Resolve(winPath), flags, 0644, st);
+}
+
+FileHandle OpenForReading(const FileSystem& files, const std::string& winPath, struct stat* st) {
+    return OpenByWinPath(files, winPath, O_RDONLY, st);
 }
 
 bool FileSystem::FileExists(const std::string& winPath) const {
@@ -132,19 +205,22 @@ bool FileSystem::FolderExists(const std::string& winPath) const {
 }
 
 std::vector<std::string> FileSystem::ListFiles(const std::string& winPattern,
-                                               std::vector<std::string>* unusable) const {
+                                               std::vector<std::string>* unusable,
+                                               ListOrder order) const {
     std::string pattern = WinFileNameOf(winPattern);
     fs::path folder = Resolve(WinFolderOf(winPattern));
     std::vector<std::string> out;
-    for (const auto& name : HostEntries(folder)) {
+    for (const auto& entry : HostEntries(folder)) {
+        const std::string& name = entry.name;
         if (IsHiddenName(name)) continue;
         std::string winName = Utf8ToCp1252(name);
-        if (!MatchPattern(pattern, winName) || !IsRegular(folder / name)) continue;
+        if (!MatchPattern(pattern, winName) || !IsRegularEntry(folder, entry)) continue;
         if (UsableListedName(name, winName))
             out.push_back(std::move(winName));
         else if (unusable)
             unusable->push_back(std::move(winName));
     }
+    if (order == ListOrder::AsListed) return out;
     SortNoCase(out);
     if (unusable) SortNoCase(*unusable);
     return out;
@@ -153,8 +229,9 @@ std::vector<std::string> FileSystem::ListFiles(const std::string& winPattern,
 std::vector<std::string> FileSystem::ListFolders(const std::string& winFolder) const {
     fs::path folder = Resolve(winFolder);
     std::vector<std::string> out;
-    for (const auto& name : HostEntries(folder)) {
-        if (IsHiddenName(name) || !IsFolder(folder / name)) continue;
+    for (const auto& entry : HostEntries(folder)) {
+        const std::string& name = entry.name;
+        if (IsHiddenName(name) || !IsFolderEntry(folder, entry)) continue;
         std::string winName = Utf8ToCp1252(name);
         if (UsableListedName(name, winName)) out.push_back(std::move(winName));
     }
@@ -380,10 +457,10 @@ int RemoveStaleTemporaries(const FileSystem& files, const std::string& winFolder
         return 0;
     }
     int removed = 0;
-    for (const std::string& name : HostEntries(folder)) {
-        if (!IsRewriteTemporaryName(name)) continue;
-        const fs::path p = folder / name;
-        if (!IsRegular(p)) continue;
+    for (const HostEntry& entry : HostEntries(folder)) {
+        if (!IsRewriteTemporaryName(entry.name)) continue;
+        const fs::path p = folder / entry.name;
+        if (!IsRegularEntry(folder, entry)) continue;
         try {
             BeforeFileChange(FileChange::Remove, p);
         } catch (const VbError&) {

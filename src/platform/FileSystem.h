@@ -7,6 +7,7 @@
 // Failures throw VbError with the old error numbers (53 file not found,
 // 76 path not found, 70 permission denied, 61 disk full, ...).
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <set>
@@ -40,8 +41,12 @@ public:
     // regardless of case, sorted by name regardless of case. A name that
     // cannot be used in a path (it holds "\" or "/", or has no Windows-1252
     // form) is left out; `unusable` receives such names, for a message.
+    // AsListed leaves the names in the folder's own order, for a caller that
+    // only looks names up in them.
+    enum class ListOrder { ByName, AsListed };
     std::vector<std::string> ListFiles(const std::string& winPattern,
-                                       std::vector<std::string>* unusable = nullptr) const;
+                                       std::vector<std::string>* unusable = nullptr,
+                                       ListOrder order = ListOrder::ByName) const;
     // Names of the sub-folders of a folder, sorted regardless of case (names
     // that cannot be used in a path left out).
     std::vector<std::string> ListFolders(const std::string& winFolder) const;
@@ -88,6 +93,35 @@ public:
 
 private:
     friend class RewriteBatch;
+
+    // The name on disk of the entry of a host folder that matches a
+    // Windows-form name regardless of case (the first the folder lists), ""
+    // when none does.
+    std::string FindNoCase(const std::filesystem::path& folder, const std::string& winName) const;
+
+    // The listings of the latest few folders looked in for a name spelt
+    // otherwise than on disk, by each name's upper-case form. A name found in
+    // one is taken only while it is still there on disk; any other look-up
+    // lists the folder again, so that no change, by the program or by anyone
+    // else, hides a new file or shows a removed one.
+    struct FolderListing {
+        std::string folder;              // host path
+        std::vector<std::string> names;  // as listed
+        // An open-addressed table of the names by HashNoCase of their
+        // Windows-1252 form, filled in the listed order, so that of names
+        // alike the first listed is met first.
+        struct Slot {
+            std::uint32_t name = 0;  // position + 1; 0 free
+            std::uint32_t hash = 0;
+        };
+        std::vector<Slot> table;
+        void Index();
+        // The position of the first listed name matching a Windows-form
+        // name regardless of case; -1 when none does.
+        std::ptrdiff_t Find(const std::string& winName) const;
+    };
+    mutable std::vector<FolderListing> listings_;  // the latest first
+
     MountTable table_;
     mutable RewriteBatch* batch_ = nullptr;
 };

@@ -63,50 +63,83 @@ void MountTable::Add(std::string prefix, fs::path host) {
     std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
         return a.prefix.size() > b.prefix.size();
     });
+    prefixParts_.clear();
+    for (const Entry& e : entries_) {
+        std::vector<std::string> parts = Split(std::string_view(e.prefix).substr(3), '\\');
+        if (!parts.empty() && parts.back().empty()) parts.pop_back();
+        prefixParts_.push_back(std::move(parts));
+    }
 }
 
-std::optional<MountTable::Mapped> MountTable::Map(const std::string& winPathIn) const {
-    std::string win = NormaliseSlashes(winPathIn);
-    if (win.size() < 2 || !IsDriveLetter(win[0]) || win[1] != ':') return std::nullopt;
-    if (win.size() > 2 && win[2] != '\\') return std::nullopt;  // drive-relative paths are not used
+const MountTable::Entry* MountTable::Find(std::string_view win,
+                                          std::vector<std::string_view>& parts,
+                                          std::size_t& taken) const {
+    auto isSlash = [](char c) { return c == '\\' || c == '/'; };
+    if (win.size() < 2 || !IsDriveLetter(win[0]) || win[1] != ':') return nullptr;
+    if (win.size() > 2 && !isSlash(win[2])) return nullptr;  // drive-relative paths are not used
 
     // The path is normalised before it is mapped, so that every spelling of a
     // file reaches that file: empty and "." components are dropped and ".."
     // takes back the component before it, never going above the drive's root.
-    std::vector<std::string> parts;
-    for (std::string& part :
-         Split(std::string_view(win).substr(std::min<size_t>(3, win.size())), '\\')) {
+    parts.clear();
+    for (std::size_t i = std::min<std::size_t>(3, win.size()); i < win.size();) {
+        std::size_t end = i;
+        while (end < win.size() && !isSlash(win[end])) ++end;
+        const std::string_view part = win.substr(i, end - i);
+        i = end + 1;
         if (part.empty() || part == ".") continue;
         if (part == "..") {
             if (!parts.empty()) parts.pop_back();
             continue;
         }
-        parts.push_back(std::move(part));
+        parts.push_back(part);
     }
 
     // The longest prefix whose components begin the path's own.
-    for (const auto& e : entries_) {
-        if (!EqualsNoCase(e.prefix.substr(0, 2), win.substr(0, 2))) continue;
-        std::vector<std::string> prefixParts = Split(std::string_view(e.prefix).substr(3), '\\');
-        if (!prefixParts.empty() && prefixParts.back().empty()) prefixParts.pop_back();
+    for (std::size_t k = 0; k < entries_.size(); ++k) {
+        const Entry& e = entries_[k];
+        if (!EqualsNoCase(std::string_view(e.prefix).substr(0, 2), win.substr(0, 2))) continue;
+        const std::vector<std::string>& prefixParts = prefixParts_[k];
         if (prefixParts.size() > parts.size()) continue;
         bool match = true;
         for (size_t i = 0; i < prefixParts.size() && match; ++i)
             match = EqualsNoCase(prefixParts[i], parts[i]);
         if (!match) continue;
-        return Mapped{e.host, std::vector<std::string>(
-                                  parts.begin() + static_cast<std::ptrdiff_t>(prefixParts.size()),
-                                  parts.end())};
+        taken = prefixParts.size();
+        return &e;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+std::optional<MountTable::Mapped> MountTable::Map(const std::string& winPath) const {
+    std::vector<std::string_view> parts;
+    std::size_t taken = 0;
+    const Entry* e = Find(winPath, parts, taken);
+    if (!e) return std::nullopt;
+    Mapped m{e->host, {}};
+    m.parts.reserve(parts.size() - taken);
+    for (std::size_t i = taken; i < parts.size(); ++i) m.parts.emplace_back(parts[i]);
+    return m;
+}
+
+std::optional<std::string> MountTable::ToHostText(std::string_view winPath) const {
+    std::vector<std::string_view> parts;
+    std::size_t taken = 0;
+    const Entry* e = Find(winPath, parts, taken);
+    if (!e) return std::nullopt;
+    // As the path's "/" joins them: a separator unless the text ends in one.
+    std::string out = e->host.native();
+    for (std::size_t i = taken; i < parts.size(); ++i) {
+        if (!out.empty() && out.back() != '/') out.push_back('/');
+        out += Cp1252ToUtf8(parts[i]);
+    }
+    return out;
 }
 
 std::optional<fs::path> MountTable::ToHost(const std::string& winPath) const {
-    auto m = Map(winPath);
-    if (!m) return std::nullopt;
-    fs::path out = m->base;
-    for (const auto& part : m->parts) out /= Cp1252ToUtf8(part);
-    return out;
+    auto text = ToHostText(winPath);
+    if (!text) return std::nullopt;
+    return fs::path(std::move(*text));
 }
 
 std::string MountTable::ToWindows(const fs::path& hostPathIn) const {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vorn {
@@ -42,6 +43,9 @@ public:
         std::vector<std::string> parts;
     };
     std::optional<Mapped> Map(const std::string& winPath) const;
+    // The host path of ToHost as text, made without a path object (a file
+    // opened by its name needs no more).
+    std::optional<std::string> ToHostText(std::string_view winPath) const;
 
     // The Windows form of a host path through the closest entry ("Z:" + path
     // when nothing closer fits). Folders keep no trailing separator here.
@@ -52,7 +56,15 @@ public:
     std::filesystem::path ConfigFolder() const;
 
 private:
+    // The entry whose prefix begins the path and the path's components
+    // ("." and ".." applied, views into winPath); `taken` counts those the
+    // prefix stands for. nullptr when no entry fits.
+    const Entry* Find(std::string_view winPath, std::vector<std::string_view>& parts,
+                      std::size_t& taken) const;
+
     std::vector<Entry> entries_;  // kept sorted, longest prefix first
+    // The components of each entry's prefix after the drive, split once.
+    std::vector<std::vector<std::string>> prefixParts_;
 };
 
 }  // namespace vorn

@@ -17,5 +17,10 @@ namespace vorn {
 // which is what Resolve takes. Only when it does not is the path resolved.
 FileHandle OpenForReading(const FileSystem& fs, const std::string& winPath,
                           struct stat* st = nullptr);
+// The same with OpenFile's `flags` (O_RDWR, O_CREAT, ...): a file there as
+// spelt is opened at once; only one that is not (spelt otherwise on disk, or
+// to be created) has its path resolved, and is created under that path.
+FileHandle OpenByWinPath(const FileSystem& fs, const std::string& winPath, int flags,
+                         struct stat* st = nullptr);
 
 }  // namespace vorn

@@ -20,12 +20,14 @@ namespace {
 
 RecordFile::RecordFile(const FileSystem& fs, const std::string& winPath, int recordLength,
                        Mode mode)
-    : recLen_(recordLength), path_(winPath) {
+    : recLen_(recordLength) {
     if (recordLength <= 0) throw VbError(err::BadRecordLength);
     int flags = O_RDWR;
     if (mode == Mode::ReadOnly) flags = O_RDONLY;
     if (mode == Mode::ReadWriteCreate) flags |= O_CREAT;
-    file_ = mode == Mode::ReadOnly ? OpenForReading(fs, winPath) : OpenFile(fs.Resolve(winPath), flags);
+    struct stat st;
+    file_ = OpenByWinPath(fs, winPath, flags, &st);
+    openedLength_ = st.st_size;
 }
 
 RecordFile::~RecordFile() = default;
@@ -41,6 +43,11 @@ std::int64_t RecordFile::Length() const {
 
 std::int32_t RecordFile::Count() const {
     std::int64_t n = Length() / recLen_;
+    return n > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(n);
+}
+
+std::int32_t RecordFile::OpenedCount() const {
+    const std::int64_t n = openedLength_ / recLen_;
     return n > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(n);
 }
 

@@ -38,6 +38,9 @@ public:
     std::int64_t Length() const;
     // length / record length, remainder dropped.
     std::int32_t Count() const;
+    // The count when the file was opened, without asking the system again:
+    // for a reader or writer that counts once, right after opening.
+    std::int32_t OpenedCount() const;
 
     // Record n (from 1) into buf (recordLength bytes). Reading past the end
     // gives a zero-filled record, as the old runtime did.
@@ -59,7 +62,7 @@ public:
 private:
     FileHandle file_;
     int recLen_ = 0;
-    std::string path_;  // for error messages
+    std::int64_t openedLength_ = 0;
 };
 
 // Little-endian field access on a record buffer.

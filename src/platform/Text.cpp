@@ -5,7 +5,12 @@
 
 namespace vorn {
 
-std::string Trim(std::string_view s) { return RTrim(LTrim(s)); }
+std::string Trim(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && s[b] == ' ') ++b;
+    while (e > b && s[e - 1] == ' ') --e;
+    return std::string(s.substr(b, e - b));
+}
 
 std::string LTrim(std::string_view s) {
     size_t i = 0;
@@ -31,7 +36,7 @@ namespace {
 // Windows-1252 letters: ASCII, and the accented range where upper and lower
 // case differ by 0x20 (0xC0-0xDE / 0xE0-0xFE, except 0xD7 and 0xF7), plus
 // the three pairs Š/š, Œ/œ, Ž/ž and Ÿ/ÿ.
-unsigned char Upper(unsigned char c) {
+constexpr unsigned char UpperOf(unsigned char c) {
     if (c >= 'a' && c <= 'z') return c - 32;
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
     switch (c) {
@@ -42,6 +47,14 @@ unsigned char Upper(unsigned char c) {
         default: return c;
     }
 }
+// Looked up, not worked out: every comparison and key regardless of case
+// goes through it.
+constexpr std::array<unsigned char, 256> kUpper = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c) t[c] = UpperOf(static_cast<unsigned char>(c));
+    return t;
+}();
+inline unsigned char Upper(unsigned char c) { return kUpper[c]; }
 unsigned char Lower(unsigned char c) {
     if (c >= 'A' && c <= 'Z') return c + 32;
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
@@ -59,6 +72,16 @@ std::string UCase(std::string_view s) {
     std::string out(s);
     for (auto& c : out) c = static_cast<char>(Upper(static_cast<unsigned char>(c)));
     return out;
+}
+
+std::uint64_t HashNoCase(std::string_view s) {
+    // FNV-1a over the upper-case bytes.
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : s) {
+        h ^= Upper(c);
+        h *= 1099511628211ull;
+    }
+    return h;
 }
 
 std::string LCase(std::string_view s) {
@@ -155,7 +178,17 @@ std::vector<std::string> InputFields(std::string_view line) {
     }
 }
 
+namespace {
+bool IsAscii(std::string_view s) {
+    for (unsigned char c : s)
+        if (c >= 0x80) return false;
+    return true;
+}
+}  // namespace
+
 std::string Cp1252ToUtf8(std::string_view s) {
+    // Plain ASCII text is the same in both.
+    if (IsAscii(s)) return std::string(s);
     std::string out;
     out.reserve(s.size());
     for (unsigned char c : s) {
@@ -167,6 +200,7 @@ std::string Cp1252ToUtf8(std::string_view s) {
 }
 
 std::string Utf8ToCp1252(std::string_view s) {
+    if (IsAscii(s)) return std::string(s);
     std::string out;
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <ostream>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@ std::string RTrim(std::string_view s);
 std::string RemoveBlanks(std::string_view s);
 
 std::string UCase(std::string_view s);
+// A hash of a Windows-1252 text that is the same for every case of it.
+std::uint64_t HashNoCase(std::string_view s);
 std::string LCase(std::string_view s);
 
 // Left$, Right$ and Mid$ with 1-based start; out-of-range parts give what exists.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "platform/Errors.h"
@@ -95,6 +97,82 @@ TEST(FileSystem, ListedNamesThatCannotBePathsAreLeftOut) {
     EXPECT_EQ(f.ListFiles("C:\\b\\*.*", &unusable), std::vector<std::string>{"BHP.WDT"});
     EXPECT_EQ(unusable, (std::vector<std::string>{"?.WDT", "x\\..\\..\\profile.sh"}));
     EXPECT_TRUE(f.ListFolders("C:\\b\\").empty());
+}
+
+// Each change to a folder, made by the program or by someone else, shows at
+// the next look-up in any case: nothing of an earlier look-up is kept.
+TEST(FileSystem, LookUpsSeeEachChangeMadeBetweenThem) {
+    test::TestContext tc;
+    const FileSystem& f = tc.ctx.fs();
+    fs::create_directories(tc.Host("C:\\Data"));
+    const fs::path host = tc.Host("C:\\Data");
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        const char* lookUp;  // spelt otherwise than on disk
+        bool there;          // after the change; before it, the opposite
+        std::vector<std::string> listed;
+    } steps[] = {
+        {"created by the program", [&] { f.WriteAllAtomic("C:\\data\\Bhp.wdt", "1"); },
+         "c:\\DATA\\BHP.WDT", true, {"Bhp.wdt"}},
+        {"created by someone else", [&] { std::ofstream(host / "anz.WDT") << "2"; },
+         "C:\\data\\ANZ.wdt", true, {"anz.WDT", "Bhp.wdt"}},
+        {"renamed by the program", [&] { f.Rename("C:\\DATA\\bhp.WDT", "C:\\data\\Cba.wdt"); },
+         "c:\\data\\CBA.WDT", true, {"anz.WDT", "Cba.wdt"}},
+        {"renamed away by the program", [&] { f.Rename("C:\\data\\CBA.wdt", "C:\\data\\Wbc.wdt"); },
+         "c:\\data\\cba.wdt", false, {"anz.WDT", "Wbc.wdt"}},
+        {"renamed by someone else", [&] { fs::rename(host / "anz.WDT", host / "Nab.wdt"); },
+         "C:\\DATA\\ANZ.WDT", false, {"Nab.wdt", "Wbc.wdt"}},
+        {"removed by the program", [&] { f.Remove("c:\\data\\WBC.WDT"); }, "C:\\data\\wbc.wdt",
+         false, {"Nab.wdt"}},
+        {"removed by someone else", [&] { fs::remove(host / "Nab.wdt"); }, "c:\\Data\\nab.WDT",
+         false, {}},
+        {"made again in another case by someone else",
+         [&] { std::ofstream(host / "NAB.WDT") << "3"; }, "c:\\Data\\nab.wdt", true, {"NAB.WDT"}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        EXPECT_EQ(f.FileExists(step.lookUp), !step.there);
+        step.make();
+        EXPECT_EQ(f.FileExists(step.lookUp), step.there);
+        EXPECT_EQ(f.ListFiles("C:\\DATA\\*.wdt"), step.listed);
+        if (step.there) {
+            // Read, and written through the record layer, as the file on disk.
+            EXPECT_EQ(f.FileLength(step.lookUp), 1);
+            RecordFile(f, step.lookUp, 1, RecordFile::Mode::ReadWriteCreate).Write(2, "x");
+            EXPECT_EQ(f.ReadAll(step.lookUp).substr(1), "x");
+            EXPECT_EQ(f.ListFiles("C:\\DATA\\*.wdt"), step.listed);
+            f.WriteAllAtomic(step.lookUp, std::string(1, f.ReadAll(step.lookUp)[0]));
+        } else {
+            EXPECT_EQ(test::ErrorOf([&] { f.ReadAll(step.lookUp); }), err::FileNotFound);
+        }
+    }
+    // The same for a folder on the way to the file.
+    fs::rename(host, tc.Host("C:\\Other"));
+    EXPECT_FALSE(f.FileExists("c:\\Data\\nab.wdt"));
+    EXPECT_TRUE(f.FileExists("C:\\OTHER\\nab.wdt"));
+}
+
+// A listing takes a link for what it points at: a link to a file is a file,
+// a link to a folder a folder, a link to nothing neither.
+TEST(FileSystem, ListingsTakeLinksForWhatTheyPointAt) {
+    test::TestContext tc;
+    tc.WriteFile("C:\\d\\file.dat", "x");
+    const fs::path d = tc.Host("C:\\d");
+    fs::create_directories(d / "dir");
+    fs::create_symlink(d / "file.dat", d / "tofile.dat");
+    fs::create_directory_symlink(d / "dir", d / "todir");
+    fs::create_symlink(d / "missing.dat", d / "dangling.dat");
+    ASSERT_EQ(::mkfifo((d / "fifo.dat").c_str(), 0644), 0);
+    const FileSystem& f = tc.ctx.fs();
+    EXPECT_EQ(f.ListFiles("C:\\d\\*.*"), (std::vector<std::string>{"file.dat", "tofile.dat"}));
+    EXPECT_EQ(f.ListFolders("C:\\d\\"), (std::vector<std::string>{"dir", "todir"}));
+    EXPECT_TRUE(f.FileExists("C:\\d\\*.dat"));
+    EXPECT_FALSE(f.FileExists("C:\\d\\dangling.dat"));
+    // Only the listed order changes when a caller does not need it sorted.
+    auto asListed = f.ListFiles("C:\\d\\*.*", nullptr, FileSystem::ListOrder::AsListed);
+    std::sort(asListed.begin(), asListed.end());
+    EXPECT_EQ(asListed, (std::vector<std::string>{"file.dat", "tofile.dat"}));
 }
 
 TEST(FileSystem, OnlyNormalFilesOpen) {
@@ -287,6 +365,50 @@ TEST(RecordFile, CountsWholeRecordsAndWritesAtOffsets) {
     EXPECT_EQ(f.ReadRange(3, 5).size(), 100u);
     f.Truncate(1);
     EXPECT_EQ(f.Count(), 1);
+}
+
+// The writing modes open a file spelt otherwise on disk (never a second
+// one beside it) and create a missing one in the folder as spelt on disk; only
+// the creation is a change of the disk.
+TEST(RecordFile, WritingModesFindTheFileRegardlessOfCase) {
+    test::TestContext tc;
+    tc.WriteFile("C:\\Data\\P.WDT", std::string(100, 'x'));
+    const FileSystem& f = tc.ctx.fs();
+    const struct {
+        RecordFile::Mode mode;
+        const char* path;
+    } opens[] = {{RecordFile::Mode::ReadWrite, "c:\\DATA\\p.wdt"},
+                 {RecordFile::Mode::ReadWriteCreate, "C:\\Data\\p.wdt"},
+                 {RecordFile::Mode::ReadWriteCreate, "C:\\Data\\P.WDT"},
+                 {RecordFile::Mode::ReadOnly, "C:\\DATA\\P.WDT"}};
+    std::int32_t count = 2;
+    for (const auto& o : opens) {
+        SCOPED_TRACE(o.path);
+        std::optional<RecordFile> file;
+        {
+            test::FailingFileChange noChange(1);
+            file.emplace(f, o.path, 50, o.mode);
+            EXPECT_EQ(noChange.count(), 0);
+        }
+        EXPECT_EQ(file->OpenedCount(), count);
+        EXPECT_EQ(file->Count(), count);
+        if (o.mode != RecordFile::Mode::ReadOnly) file->Write(++count, std::string(50, 'y'));
+    }
+    EXPECT_EQ(f.ListFiles("C:\\data\\*.*"), std::vector<std::string>{"P.WDT"});
+    EXPECT_EQ(tc.ReadFile("C:\\Data\\P.WDT").size(), 250u);
+
+    {
+        test::FailingFileChange refused(1);
+        EXPECT_EQ(test::ErrorOf([&] {
+                      RecordFile(f, "C:\\DATA\\new.wdt", 50, RecordFile::Mode::ReadWriteCreate);
+                  }),
+                  err::DiskFull);
+        EXPECT_EQ(refused.failedKind(), FileChange::Create);
+    }
+    EXPECT_EQ(f.ListFiles("C:\\data\\*.*"), std::vector<std::string>{"P.WDT"});
+    RecordFile created(f, "C:\\DATA\\new.wdt", 50, RecordFile::Mode::ReadWriteCreate);
+    EXPECT_EQ(created.OpenedCount(), 0);
+    EXPECT_TRUE(fs::is_regular_file(tc.Host("C:\\Data") / "new.wdt"));
 }
 
 TEST(RecordFile, ReadOnlyNeverCreates) {
