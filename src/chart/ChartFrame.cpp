@@ -9,33 +9,13 @@
 #include "chart/ChartDrawing.h"
 #include "chart/ChartScale.h"
 #include "chart/ChartState.h"
+#include "chart/PriceLabels.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
 namespace vorn {
 
 namespace {
-
-// A text's box on the picture: its left and top edges, width and height.
-struct TextBox {
-    double left = 0, top = 0, width = 0, height = 0;
-    // Both texts stand in some of the same rows.
-    bool SharesRows(const TextBox& o) const {
-        return top < o.top + o.height && o.top < top + height;
-    }
-    bool Overlaps(const TextBox& o) const {
-        return width > 0 && o.width > 0 && left < o.left + o.width && o.left < left + width &&
-               SharesRows(o);
-    }
-};
-
-// The box of the ink of `text` printed with its top-left corner at (left,
-// top) in the picture's font: its advance across, the rows it inks down.
-TextBox InkBox(const IPicture& pic, const std::string& text, double left, double top,
-               double width) {
-    const TextRows rows = pic.TextInkRows(text);
-    return {left, top + rows.top, rows.bottom > rows.top ? width : 0, rows.bottom - rows.top};
-}
 
 // Where the volume scale's texts go: the captions ("VOL" and the unit read
 // from the top down) on one axis, x 14 unless the volume values beside them
@@ -199,68 +179,6 @@ void DrawStepGrid(ChartDrawing& d, int step, std::int16_t y) {
     pic.SetForeColour(saved);
 }
 
-// One step of the price scale, and its label when the step has one.
-struct PriceStep {
-    float price = 0;
-    std::int16_t y = 0;
-    bool labelled = false;
-    std::string text;
-};
-
-// Where the price labels go: their font and, by step, whether a label is
-// printed and its left edge.
-struct PriceLabelLayout {
-    FontSpec font;
-    std::vector<bool> shown;
-    std::vector<double> left;
-};
-
-// Fits the price labels, right-aligned at `right`, into the room left of the
-// frame: while a label would reach past the picture's left edge or run into
-// the label next to it, the labels get a smaller font (half a point at a
-// time, down to 4 points); a label that still does not fit then, or that runs
-// into one of the volume scale's texts (`others`), is left out. Labels that
-// fit as they are stay in the chart font. The picture keeps the chart font.
-PriceLabelLayout LayOutPriceLabels(IPicture& pic, const FontSpec& chartFont, double right,
-                                   const std::vector<PriceStep>& steps,
-                                   const std::vector<TextBox>& others) {
-    PriceLabelLayout out;
-    const double edge = pic.ScaleLeft(), top = pic.ScaleTop();
-    const double floor = std::min(4.0, chartFont.size);
-    std::vector<TextBox> boxes(steps.size());
-    auto inside = [&](const TextBox& b) { return b.left >= edge && b.top >= top; };
-    FontSpec font = chartFont;
-    for (;; font.size -= 0.5) {
-        const bool last = font.size - 0.5 < floor;
-        if (font.size != chartFont.size) pic.SetFont(font);
-        bool fits = true;
-        const TextBox* below = nullptr;
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            if (!steps[i].labelled) continue;
-            const std::int32_t w = CLng(pic.TextWidth(steps[i].text));
-            boxes[i] = InkBox(pic, steps[i].text, right - w, steps[i].y - 6, w);
-            if (!inside(boxes[i]) || (below && boxes[i].Overlaps(*below))) fits = false;
-            below = &boxes[i];
-        }
-        if (fits || last) break;
-    }
-    if (font.size != chartFont.size) pic.SetFont(chartFont);
-    out.font = font;
-    out.shown.assign(steps.size(), false);
-    out.left.assign(steps.size(), 0);
-    const TextBox* below = nullptr;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (!steps[i].labelled) continue;
-        const TextBox& b = boxes[i];
-        out.left[i] = b.left;
-        bool shown = inside(b) && !(below && b.Overlaps(*below));
-        for (const TextBox& o : others) shown = shown && !b.Overlaps(o);
-        out.shown[i] = shown;
-        if (shown) below = &b;
-    }
-    return out;
-}
-
 void DrawPriceScale(ChartDrawing& d, const std::vector<TextBox>& volumeTexts) {
     IPicture& pic = d.pic;
     const ChartState& c = d.chart;
@@ -272,31 +190,30 @@ void DrawPriceScale(ChartDrawing& d, const std::vector<TextBox>& volumeTexts) {
 
     // The steps up to the top of the price area, every one labelled below
     // thirteen steps, else the first seven and every other one from the eighth.
-    std::vector<PriceStep> steps;
+    std::vector<PriceLabel> steps;
     bool labelled = false;
     for (int i = 0; i <= c.ScaleSteps; ++i) {
-        PriceStep step;
-        step.price = c.ScaleBase == 0.001f && i > 0
-                         ? c.ScaleStep * static_cast<float>(i)
-                         : c.ScaleBase + c.ScaleStep * static_cast<float>(i);
-        step.y = d.PriceY(step.price);
+        const float price = c.ScaleBase == 0.001f && i > 0
+                                ? c.ScaleStep * static_cast<float>(i)
+                                : c.ScaleBase + c.ScaleStep * static_cast<float>(i);
+        PriceLabel step;
+        step.y = d.PriceY(price);
         if (step.y < c.PriceTop) break;
         if (c.ScaleSteps < 13 || i < 7) labelled = true;
         step.labelled = labelled;
         if (labelled)
-            step.text = Trim(
-                FormatNumber(step.price, step.price > 0 && step.price < 0.2f ? ".00#" : pattern));
+            step.text = Trim(FormatNumber(price, price > 0 && price < 0.2f ? ".00#" : pattern));
         steps.push_back(std::move(step));
         labelled = !labelled;
     }
     const FontSpec chartFont = pic.Font();
-    const PriceLabelLayout at =
-        LayOutPriceLabels(pic, chartFont, c.ChartLeft - 5, steps, volumeTexts);
+    const PriceLabelLayout at = LayOutPriceLabels(pic, chartFont, c.ChartLeft - 5, steps,
+                                                  volumeTexts, LabelWidth::Whole);
     const std::string size = Str(static_cast<float>(at.font.size));
     if (at.font.size != chartFont.size) pic.SetFont(at.font);
 
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        const std::int16_t y = steps[i].y;
+        const auto y = static_cast<std::int16_t>(steps[i].y);
         pic.Line(c.ChartLeft, y, c.ChartLeft - 5, y, border);
         d.rec.Shape('L', c.ChartLeft, y, c.ChartLeft - 7, y, border);
         if (at.shown[i]) {

@@ -8,6 +8,7 @@
 #include "chart/ChartDrawing.h"
 #include "chart/ChartScale.h"
 #include "chart/ChartState.h"
+#include "chart/PriceLabels.h"
 #include "platform/Host.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -18,6 +19,11 @@ namespace {
 
 constexpr float kSmallestBox = 0.003f;
 constexpr int kHalfBox = 2;
+// The size the price labels are customarily recorded in, and the smallest
+// chart font whose labels keep it: printed in 8.25 points, a label drawn in 8
+// reaches no further right than the gap before its tick.
+constexpr const char* kLabelRecordSize = "8.25";
+constexpr double kSmallestFontForRecordSize = 8;
 
 // A fitting pass: counts the columns and notes where each began.
 class FittingSink : public IPFBoxSink {
@@ -137,12 +143,32 @@ void PointFigureDrawing::Start() {
     const Colour grid = d_.ColourOf(ColourRole::FixedGrid);
     const Colour scales = d_.ColourOf(ColourRole::ScalesText);
     const bool gridOn = d_.in.settings.gridOn;
-    const std::string size =
-        d_.in.switchN ? RecordNumber(static_cast<float>(d_.ChartFontSize())) : "8.25";
-    pic_.SetDrawStyle(DrawStyle::Solid);
+    // Thirteen labels a label step apart; with a label step of 0 they all
+    // stand on the first one, which alone is fitted.
+    std::vector<PriceLabel> labels;
     for (int k = 0; k <= 12; ++k) {
         const float price = c_.ScaleBase + c_.ScaleStep * static_cast<float>(k * labelStep_);
         const std::int32_t y = c_.PriceBottom - labelStep_ * c_.PFBoxHeight * k;
+        labels.push_back({y, k == 0 || labelStep_ > 0,
+                          Trim(FormatNumber(price, price > 0 && price < 0.1f ? ".00#" : pattern))});
+    }
+    const FontSpec chartFont = pic_.Font();
+    const PriceLabelLayout at = LayOutPriceLabels(pic_, chartFont, c_.ChartLeft - 5, labels, {},
+                                                  LabelWidth::AsMeasured);
+    const bool smaller = at.font.size != chartFont.size;
+    // Labels that fit as they are keep their recorded size: the chart font's
+    // with the N switch, else the customary one. Labels made smaller, or drawn
+    // smaller than the customary size allows, are recorded in the size drawn,
+    // so that the print and the saved chart set them as shown.
+    std::string size = kLabelRecordSize;
+    if (smaller || chartFont.size < kSmallestFontForRecordSize)
+        size = RecordNumber(static_cast<float>(at.font.size));
+    else if (d_.in.switchN)
+        size = RecordNumber(static_cast<float>(d_.ChartFontSize()));
+    pic_.SetDrawStyle(DrawStyle::Solid);
+    if (smaller) pic_.SetFont(at.font);
+    for (int k = 0; k <= 12; ++k) {
+        const std::int32_t y = labels[static_cast<size_t>(k)].y;
         pic_.Line(c_.ChartLeft, y, c_.ChartLeft - 5, y, border);
         d_.rec.Shape('L', c_.ChartLeft, static_cast<float>(y), c_.ChartLeft - 5,
                      static_cast<float>(y), border);
@@ -151,14 +177,16 @@ void PointFigureDrawing::Start() {
             d_.rec.Shape('V', c_.ChartLeft, static_cast<float>(y), c_.ChartRight,
                          static_cast<float>(y), grid);
         }
-        const std::string text =
-            Trim(FormatNumber(price, price > 0 && price < 0.1f ? ".00#" : pattern));
-        const double x = c_.ChartLeft - 5 - pic_.TextWidth(text);
+        const size_t fitted = labelStep_ > 0 ? static_cast<size_t>(k) : 0;
+        if (!at.shown[fitted]) continue;
+        const std::string& text = labels[static_cast<size_t>(k)].text;
+        const double x = at.left[fitted];
         pic_.SetCurrentX(x);
         pic_.SetCurrentY(y - 6);
         pic_.Print(text);
         d_.rec.Text('T', size, static_cast<float>(x), static_cast<float>(y - 6), text, scales);
     }
+    if (smaller) pic_.SetFont(chartFont);
 
     const std::string caption = "Box Value = " + Str(box_);
     pic_.SetCurrentX(250);

@@ -3,7 +3,8 @@
 // the closes, one box per box value; a move against the column of the
 // reversal count of boxes opens the next column to the right. The chart
 // spacing setting serves as the reversal count. It has its own price scale
-// of thirteen labels, no volume area and no overlays.
+// of thirteen labels (fitted left of the frame as the other charts' labels
+// are), no volume area and no overlays.
 
 #include <cstdint>
 #include <span>

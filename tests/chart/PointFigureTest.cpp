@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/BodyFixture.h"
 #include "chart/ChartDrawer.h"
 #include "chart/PointFigure.h"
+#include "platform/Numbers.h"
 #include "support/RecordBytes.h"
 
 namespace vorn {
@@ -162,6 +165,57 @@ TEST_F(PointFigureTest, BoxKindsAndCaption) {
     EXPECT_EQ(ticks[1], "L,42,356,37,356,16");
     EXPECT_EQ(ctx.chartwin.PFBoxValue, 0.125f);
     EXPECT_EQ(ctx.chart.AvgCount, 0);
+}
+
+TEST_F(PointFigureTest, LabelsFitTheRoomLeftOfTheFrameAndAreRecordedAsTheyPrint) {
+    struct Case {
+        const char* name;
+        const char* fontSize;  // the chart font's
+        int height;            // the picture's
+        float base;            // the scale's bottom; its top is one more
+        double drawn;          // the labels' font size
+        const char* recorded;  // their size in the record
+        std::size_t places;    // the places the thirteen labels stand at
+    };
+    const Case cases[] = {
+        {"labels that fit in 8 points keep the recorded 8.25", "8", 400, 1, 8, "8.25", 13},
+        {"labels that fit in 5 points are recorded as drawn", "5", 400, 1, 5, "5", 13},
+        {"too wide at 12 points: smaller until \"1000.00\" fits, recorded as drawn", "12", 400,
+         1000, 7, "7", 13},
+        {"one box apart: smaller until each stands clear of the next, recorded as drawn", "8", 120,
+         1, 6, "6", 13},
+        {"fewer than twelve boxes: the labels stand on one another and fit as one", "8", 80, 1, 8,
+         "8.25", 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ctx.chartsettings.CFontSize = k.fontSize;
+        ctx.data.NameRec.Base = k.base;
+        ctx.data.NameRec.Top = k.base + 1;
+        WriteCloses({"20240102", "20240103"}, {k.base + 0.5f, k.base + 0.75f});
+        test::RecordingPicture pic(600, k.height);
+        const Lines rec = Draw(pic);
+        ASSERT_TRUE(tc.messages.shown.empty());
+
+        std::set<std::pair<double, double>> places;
+        std::size_t labels = 0;
+        for (const std::string& line : rec) {
+            const DrawingFields f = SplitDrawingLine(line);
+            if (f.Kind() != 'T' || !IsNumeric(f.F[4]) || f.Number(3) >= ctx.chart.ChartLeft)
+                continue;
+            ++labels;
+            places.insert({f.Number(3), f.Number(4)});
+            EXPECT_EQ(f.F[1], k.recorded) << line;
+            EXPECT_GE(f.Number(3), 0) << line;
+        }
+        EXPECT_EQ(labels, 13u);
+        EXPECT_EQ(places.size(), k.places);
+        for (const auto& text : pic.Calls("Print")) {
+            if (!IsNumeric(text.text)) continue;
+            EXPECT_EQ(text.font.size, k.drawn) << text.text;
+        }
+        EXPECT_EQ(pic.Font().size, Val(k.fontSize));  // the picture keeps the chart font
+    }
 }
 
 TEST_F(PointFigureTest, DrawsTheLatestColumnsThatFit) {

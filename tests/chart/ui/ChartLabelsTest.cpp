@@ -1,6 +1,7 @@
 // The chart's labels in the program's own fonts: the volume labels of every
 // security of the demo market stand inside the picture; the price and date
-// labels stand whole inside the picture and apart from each other, on the
+// labels of bar and point-and-figure charts stand whole inside the picture,
+// the price labels left of the frame, and apart from each other, on the
 // screen and as printed, in a narrow and a wide font from the smallest to the
 // largest size the print font dialog offers.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "chart/BodyFixture.h"
 #include "chart/ChartDrawer.h"
 #include "chart/ChartState.h"
+#include "chart/ChartTypes.h"
 #include "chart/DrawingRecord.h"
 #include "chart/PrintChart.h"
 #include "datafiles/NameFile.h"
@@ -108,8 +110,11 @@ ChartTexts Classify(const std::vector<Inked>& texts, const ChartState& c, double
     return out;
 }
 
-// Every label inside the area, and no two labels' ink meeting.
-void ExpectWholeAndApart(const ChartTexts& t, const QRectF& area) {
+// Every label inside the area, the price labels left of the frame (at x
+// `frame`, in device pixels), and no two labels' ink meeting.
+void ExpectWholeAndApart(const ChartTexts& t, const QRectF& area, double frame) {
+    for (const Inked& label : t.prices)
+        EXPECT_LT(label.ink.right(), frame) << label.text << " runs into the frame";
     std::vector<Inked> all = t.prices;
     all.insert(all.end(), t.volumes.begin(), t.volumes.end());
     all.insert(all.end(), t.dates.begin(), t.dates.end());
@@ -164,51 +169,58 @@ TEST(ChartLabels, PriceAndDateLabelsStandWholeAndApartInEveryFontSize) {
                                 {"1024x768 with a pane", 1013, 433}};
     for (const char* font : {narrow, wide})
         for (const char* size : {"5", "12"})
-            for (const Period period : {Period::Daily, Period::Weekly, Period::Monthly})
-                for (const Picture& pic : pictures) {
-                    SCOPED_TRACE(std::string(font) + " " + size + " points, period " +
-                                 std::string(CodeOf(period)) + ", " + pic.screen);
-                    ctx.chartsettings.CFont = font;
-                    ctx.chartsettings.CFontSize = size;
-                    ctx.chartwin.ChartPeriod = period;
-                    ctx.chartwin.RecordingOff = false;
-                    InkNoting<QtPicture> screen(pic.width, pic.height);
-                    PictureView view(screen);
-                    DrawMainChart(ctx, ctx.chart, view);
-                    ASSERT_TRUE(t.messages.shown.empty());
-                    const ChartState& c = ctx.chart;
-                    const ChartTexts shown = Classify(screen.texts, c, 1);
-                    ExpectWholeAndApart(shown, QRectF(0, 0, pic.width, pic.height));
-                    EXPECT_GE(shown.prices.size(), 5u);
-                    EXPECT_GE(shown.dates.size(), 2u);
-                    // The chart font stays where it fits.
-                    if (std::string(size) == "5")
-                        for (const Inked& label : shown.prices)
-                            EXPECT_EQ(label.size, 5) << label.text;
+            for (const ChartKind type : {ChartKind::Bar, ChartKind::PointFigure})
+                for (const Period period : {Period::Daily, Period::Weekly, Period::Monthly})
+                    for (const Picture& pic : pictures) {
+                        SCOPED_TRACE(std::string(font) + " " + size + " points, type " +
+                                     std::string(CodeOf(type)) + ", period " +
+                                     std::string(CodeOf(period)) + ", " + pic.screen);
+                        ctx.chartsettings.CFont = font;
+                        ctx.chartsettings.CFontSize = size;
+                        ctx.chartwin.ChartType = type;
+                        ctx.chartwin.ChartPeriod = period;
+                        ctx.chartwin.RecordingOff = false;
+                        InkNoting<QtPicture> screen(pic.width, pic.height);
+                        PictureView view(screen);
+                        DrawMainChart(ctx, ctx.chart, view);
+                        ASSERT_TRUE(t.messages.shown.empty());
+                        const ChartState& c = ctx.chart;
+                        const ChartTexts shown = Classify(screen.texts, c, 1);
+                        ExpectWholeAndApart(shown, QRectF(0, 0, pic.width, pic.height),
+                                            c.ChartLeft);
+                        EXPECT_GE(shown.prices.size(), 5u);
+                        // Point-and-figure charts mark only the years of the columns drawn.
+                        EXPECT_GE(shown.dates.size(), type == ChartKind::PointFigure ? 1u : 2u);
+                        // The chart font stays where it fits.
+                        if (std::string(size) == "5") {
+                            for (const Inked& label : shown.prices)
+                                EXPECT_EQ(label.size, 5) << label.text;
+                        }
 
-                    QTemporaryDir dir;
-                    QPrinter device(QPrinter::HighResolution);
-                    device.setOutputFormat(QPrinter::PdfFormat);
-                    device.setResolution(600);
-                    device.setPageSize(QPageSize(QPageSize::A4));
-                    device.setOutputFileName(dir.filePath(QStringLiteral("chart.pdf")));
-                    InkNoting<QtPrinter> printer(device);
-                    ctx.chartsettings.Efact = DefaultEfact(
-                        pic.width, pic.height, printer.PageWidthTwips(), printer.PageHeightTwips());
-                    ctx.chartsettings.SW = ctx.chartsettings.SH = 0;
-                    ctx.chartwin.RecordingOff = true;
-                    Window window;
-                    PrintChart(ctx, window, printer, {double(pic.width), double(pic.height)});
-                    ASSERT_TRUE(t.messages.shown.empty());
-                    const double f = ChartPrintFactors(ctx.chartsettings.Efact).x;
-                    const ChartTexts printed = Classify(printer.texts, c, f);
-                    const QRectF area(
-                        QPointF(printer.ToPixelX(0), printer.ToPixelY(0)),
-                        QPointF(printer.ToPixelX(pic.width * f), printer.ToPixelY(pic.height * f)));
-                    ExpectWholeAndApart(printed, area);
-                    EXPECT_EQ(printed.prices.size(), shown.prices.size());
-                    EXPECT_EQ(printed.dates.size(), shown.dates.size());
-                }
+                        QTemporaryDir dir;
+                        QPrinter device(QPrinter::HighResolution);
+                        device.setOutputFormat(QPrinter::PdfFormat);
+                        device.setResolution(600);
+                        device.setPageSize(QPageSize(QPageSize::A4));
+                        device.setOutputFileName(dir.filePath(QStringLiteral("chart.pdf")));
+                        InkNoting<QtPrinter> printer(device);
+                        ctx.chartsettings.Efact =
+                            DefaultEfact(pic.width, pic.height, printer.PageWidthTwips(),
+                                         printer.PageHeightTwips());
+                        ctx.chartsettings.SW = ctx.chartsettings.SH = 0;
+                        ctx.chartwin.RecordingOff = true;
+                        Window window;
+                        PrintChart(ctx, window, printer, {double(pic.width), double(pic.height)});
+                        ASSERT_TRUE(t.messages.shown.empty());
+                        const double f = ChartPrintFactors(ctx.chartsettings.Efact).x;
+                        const ChartTexts printed = Classify(printer.texts, c, f);
+                        const QRectF area(QPointF(printer.ToPixelX(0), printer.ToPixelY(0)),
+                                          QPointF(printer.ToPixelX(pic.width * f),
+                                                  printer.ToPixelY(pic.height * f)));
+                        ExpectWholeAndApart(printed, area, printer.ToPixelX(c.ChartLeft * f));
+                        EXPECT_EQ(printed.prices.size(), shown.prices.size());
+                        EXPECT_EQ(printed.dates.size(), shown.dates.size());
+                    }
 }
 
 }  // namespace
