@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "adjust/AdjListGrid.h"
 #include "adjust/AdjustFiles.h"
@@ -94,13 +95,14 @@ public:
 
     // The securities a row works on, each as its folder and code: an NC row
     // works on its old and its new code.
-    std::vector<std::string> SecuritiesOf(const MaintenanceItem& row) const {
-        const std::string folder = UCase(FolderOf(row)) + '\x1f';
-        std::vector<std::string> out;
+    using Security = std::pair<std::string, std::string>;  // folder and code, upper case
+    std::vector<Security> SecuritiesOf(const MaintenanceItem& row) const {
+        const std::string folder = UCase(FolderOf(row));
+        std::vector<Security> out;
         const std::string code = UCase(Trim(row.Field(kFieldCode)));
-        if (!code.empty()) out.push_back(folder + code);
+        if (!code.empty()) out.emplace_back(folder, code);
         const std::string next = UCase(Trim(row.Field(kFieldTerm7)));
-        if (row.Act() == "NC" && !next.empty()) out.push_back(folder + next);
+        if (row.Act() == "NC" && !next.empty()) out.emplace_back(folder, next);
         return out;
     }
 
@@ -250,24 +252,20 @@ private:
         return r;
     }
 
-    // The next free name a price file is set aside under: the code with
-    // ".OLD", or ".OLD1", ".OLD2" ... when earlier ones are kept.
-    std::string OldName(const std::string& code) const {
+    // The names a price file of the code is set aside under: the code with
+    // ".OLD", or ".OLD1", ".OLD2" ... when earlier ones are kept. `next` is
+    // the first free one, `last` the one before it ("" when none is taken).
+    struct SetAside {
+        std::string last, next;
+    };
+    SetAside OldNames(const std::string& code) const {
         const std::string base = folder_ + SubstituteReservedCode(code) + ".OLD";
-        if (!fs_.FileExists(base)) return base;
-        for (int k = 1;; ++k)
-            if (!fs_.FileExists(base + std::to_string(k))) return base + std::to_string(k);
+        SetAside names{{}, base};
+        for (int k = 1; fs_.FileExists(names.next); ++k)
+            names.last = std::exchange(names.next, base + std::to_string(k));
+        return names;
     }
-
-    // The last name a price file of the code was set aside under; "" when
-    // there is none.
-    std::string LastOldName(const std::string& code) const {
-        const std::string next = OldName(code);
-        const std::string base = folder_ + SubstituteReservedCode(code) + ".OLD";
-        if (next == base) return {};
-        const std::string number = next.substr(base.size());
-        return number == "1" ? base : base + std::to_string(std::stoi(number) - 1);
-    }
+    std::string OldName(const std::string& code) const { return OldNames(code).next; }
 
     RowOutcome NameEvent(const MaintenanceItem& row) {
         const auto [code, path, skip] = FileOfRow(row);
@@ -359,11 +357,9 @@ private:
             const bool written =
                 resume_ && fs_.FileExists(merging) && fs_.ReadAll(merging) == bytes;
             if (!written) ChangingFile(merging, "written", [&] { fs_.WriteAllAtomic(merging, bytes); });
-            const std::string kept = LastOldName(to);
-            if (!written || kept.empty() || fs_.ReadAll(kept) != fs_.ReadAll(toPath)) {
-                const std::string aside = OldName(to);
-                ChangingFile(aside, "written", [&] { fs_.Copy(toPath, aside); });
-            }
+            const SetAside kept = OldNames(to);
+            if (!written || kept.last.empty() || fs_.ReadAll(kept.last) != fs_.ReadAll(toPath))
+                ChangingFile(kept.next, "written", [&] { fs_.Copy(toPath, kept.next); });
             Rename(fromPath, OldName(from));
             Rename(merging, toPath);
         } else if (fromThere) {
@@ -628,14 +624,14 @@ BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& r
     // The securities of the rows left unfinished in this run, and of the rows
     // after them that wait for them: a later row of one of them waits too, so
     // that the next run takes the rows of a security in their order.
-    std::set<std::string> held;
+    std::set<Run::Security> held;
     auto heldBy = [&](const MaintenanceItem& row) -> std::string {
-        for (const std::string& s : run.SecuritiesOf(row))
-            if (held.count(s)) return s.substr(s.find('\x1f') + 1);
+        for (const auto& s : run.SecuritiesOf(row))
+            if (held.count(s)) return s.second;
         return {};
     };
     auto hold = [&](const MaintenanceItem& row) {
-        for (std::string& s : run.SecuritiesOf(row)) held.insert(std::move(s));
+        for (auto& s : run.SecuritiesOf(row)) held.insert(std::move(s));
     };
     auto record = [&](std::size_t i) {
         for (std::size_t j = i + 1; j < count; ++j) {

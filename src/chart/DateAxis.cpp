@@ -21,10 +21,6 @@ std::string DateTextSize(const ChartDrawing& d) {
     return RecordNumber(static_cast<float>(d.ScaleFontSize()));
 }
 
-bool SameFont(const FontSpec& a, const FontSpec& b) {
-    return a.name == b.name && a.size == b.size && a.bold == b.bold && a.italic == b.italic;
-}
-
 }  // namespace
 
 void DateAxis::ChooseFont(ChartDrawing& d) {
@@ -66,7 +62,7 @@ bool DateAxis::Write(ChartDrawing& d, std::int16_t x, const std::string& text) {
     // The text's width and a blank's, the wider as printed or as shown.
     double width = 0, blank = 0;
     for (const FontSpec* f : {&printFont_, &*font_}) {
-        if (!SameFont(pic.Font(), *f)) pic.SetFont(*f);
+        if (pic.Font() != *f) pic.SetFont(*f);
         width = std::max(width, pic.TextWidth(text));
         blank = std::max(blank, pic.TextWidth(" "));
     }
@@ -79,7 +75,7 @@ bool DateAxis::Write(ChartDrawing& d, std::int16_t x, const std::string& text) {
         d.rec.Text('T', DateTextSize(d), x, static_cast<float>(d.chart.VolumeBottom + 2), text,
                    d.ColourOf(ColourRole::ScalesText));
     }
-    if (!SameFont(pic.Font(), current)) pic.SetFont(current);
+    if (pic.Font() != current) pic.SetFont(current);
     return fits;
 }
 

@@ -63,13 +63,7 @@ std::optional<std::pair<std::string, ListState>> ListLine(const std::string& lin
 }  // namespace
 
 ListState ListState::Of(std::string_view bytes) {
-    // FNV-1a over the bytes.
-    std::uint64_t h = 14695981039346656037ull;
-    for (const char c : bytes) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ull;
-    }
-    return ListState{static_cast<std::int64_t>(bytes.size()), h};
+    return ListState{static_cast<std::int64_t>(bytes.size()), HashBytes(bytes)};
 }
 
 bool IsUnfinishedDayMark(std::string_view bytes) {

@@ -123,11 +123,7 @@ void FileSystem::FolderListing::Index() {
     while (size < 2 * names.size()) size *= 2;
     table.assign(size, Slot{});
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string& n = names[i];
-        // A plain ASCII name is its own Windows-1252 form.
-        const bool ascii = std::all_of(n.begin(), n.end(),
-                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        const std::uint64_t h = ascii ? HashNoCase(n) : HashNoCase(Utf8ToCp1252(n));
+        const std::uint64_t h = HashNoCase(Utf8ToCp1252(names[i]));
         std::size_t at = h & (size - 1);
         while (table[at].name != 0) at = (at + 1) & (size - 1);
         table[at] = {static_cast<std::uint32_t>(i + 1), static_cast<std::uint32_t>(h >> 32)};

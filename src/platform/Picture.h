@@ -24,6 +24,7 @@ struct FontSpec {
     double size = 8.25;  // points
     bool bold = false;
     bool italic = false;
+    bool operator==(const FontSpec&) const = default;
 };
 
 // The rows a text's ink covers, from its top edge down: the top of its

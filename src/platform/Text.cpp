@@ -74,14 +74,25 @@ std::string UCase(std::string_view s) {
     return out;
 }
 
-std::uint64_t HashNoCase(std::string_view s) {
-    // FNV-1a over the upper-case bytes.
+namespace {
+// FNV-1a over the bytes, each passed through `map` first.
+template <class Map>
+std::uint64_t Fnv1a(std::string_view s, Map map) {
     std::uint64_t h = 14695981039346656037ull;
     for (unsigned char c : s) {
-        h ^= Upper(c);
+        h ^= map(c);
         h *= 1099511628211ull;
     }
     return h;
+}
+}  // namespace
+
+std::uint64_t HashNoCase(std::string_view s) {
+    return Fnv1a(s, [](unsigned char c) { return Upper(c); });
+}
+
+std::uint64_t HashBytes(std::string_view s) {
+    return Fnv1a(s, [](unsigned char c) { return c; });
 }
 
 std::string LCase(std::string_view s) {

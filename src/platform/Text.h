@@ -27,6 +27,8 @@ std::string RemoveBlanks(std::string_view s);
 std::string UCase(std::string_view s);
 // A hash of a Windows-1252 text that is the same for every case of it.
 std::uint64_t HashNoCase(std::string_view s);
+// A hash of the bytes as they are.
+std::uint64_t HashBytes(std::string_view s);
 std::string LCase(std::string_view s);
 
 // Left$, Right$ and Mid$ with 1-based start; out-of-range parts give what exists.

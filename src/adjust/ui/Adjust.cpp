@@ -16,6 +16,7 @@
 #include "adjust/ui/AdjustR.h"
 #include "common/Context.h"
 #include "common/Guarded.h"
+#include "platform/RaisedFlag.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
 
@@ -134,11 +135,7 @@ bool Adjust::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Adjust::Text7_Enter() {
-    searching_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{searching_};
+    const RaisedFlag searching(searching_);
     const bool found = SearchAdjustCode(ctx_, st_, FromQString(Text7->text()));
     // A code not found: the boxes name the security shown (and adjusted)
     // again, the code ready to be typed over.

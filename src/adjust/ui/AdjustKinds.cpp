@@ -16,6 +16,7 @@
 #include "common/Utilities.h"
 #include "common/ui/QtWindowFrame.h"
 #include "platform/Numbers.h"
+#include "platform/RaisedFlag.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
 
@@ -161,11 +162,7 @@ void AdjustKindWindow::Incomplete(const char* text) {
 }
 
 void AdjustKindWindow::Command3_Click() {
-    leaving_ = true;  // the checks below move the focus themselves
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{leaving_};
+    const RaisedFlag leaving(leaving_);  // the checks below move the focus themselves
     if (!DateStepCheck()) return;
     const TypedAdjustDate date = ReadAdjustDate(TextOf(DateBox()));
     if (date.error != AdjustDateError::None) {

@@ -1,30 +1,14 @@
 #include "chartsettings/ui/ChartSettingsMenu.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
-
 #include "chartsettings/ui/ChartSettingsDialogs.h"
 #include "chartsettings/ui/ChtDef.h"
 #include "chartsettings/ui/OscFrm.h"
 #include "chartsettings/ui/PageAndFontWindows.h"
 #include "common/Context.h"
 #include "common/ui/MenuHost.h"
+#include "common/ui/QtWindowPlacement.h"
 
 namespace vorn {
-
-namespace {
-
-// Centres a window of the child area in that area.
-void CentreInChildArea(QWidget& window) {
-    auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget());
-    if (!sub || !sub->mdiArea()) return;
-    sub->adjustSize();
-    const QSize area = sub->mdiArea()->viewport()->size();
-    sub->move(std::max(0, (area.width() - sub->width()) / 2),
-              std::max(0, (area.height() - sub->height()) / 2));
-}
-
-}  // namespace
 
 void ShowChartDefaults(Context& ctx, IMenuHost& host, ChartCommand callerCode,
                        SelectionAverageFn setSelectionAverage) {
@@ -40,7 +24,10 @@ void ShowChartDefaults(Context& ctx, IMenuHost& host, ChartCommand callerCode,
                 return d;
             },
             IMenuHost::Place::Child);
-        if (made && w) CentreInChildArea(*w);
+        if (made && w) {
+            OuterFrame(*w).adjustSize();
+            CentreInChildArea(*w);
+        }
         return;
     }
     ctx.chartwin.ChartCmdCode = callerCode;

@@ -9,6 +9,7 @@
 #include "common/Context.h"
 #include "common/ui/MenuHost.h"
 #include "platform/Errors.h"
+#include "platform/RaisedFlag.h"
 #include "platform/qt/QtPrinter.h"
 
 namespace vorn {
@@ -50,11 +51,7 @@ void ShowChartFonts(Context& ctx, IMenuHost& host) {
 }
 
 void ShowChartFontsFromMain(Context& ctx, IMenuHost& host) {
-    ctx.chartsettings.FontsFromMain = true;
-    struct Reset {
-        Context& ctx;
-        ~Reset() { ctx.chartsettings.FontsFromMain = false; }
-    } reset{ctx};
+    const RaisedFlag fromMain(ctx.chartsettings.FontsFromMain);
     ChtFonts fonts(ctx, host.Frame());
     host.ShowModal("ChtFonts", fonts);
 }

@@ -229,16 +229,11 @@ QWidget& OuterFrame(QWidget& window) {
     return window;
 }
 
-namespace {
-
-// The room of the child area that holds the window, or an empty size.
 QSize ChildAreaRoom(const QWidget& window) {
     const auto* sub = qobject_cast<const QMdiSubWindow*>(window.parentWidget());
     if (!sub || !sub->mdiArea()) return {};
     return sub->mdiArea()->viewport()->size();
 }
-
-}  // namespace
 
 void PlaceInChildArea(QWidget& window, double height, double width) {
     QWidget& outer = OuterFrame(window);

@@ -51,6 +51,10 @@ void CentreOverChildArea(const Context& ctx, QWidget& window);
 // shown in the main window's child area, else the window itself.
 QWidget& OuterFrame(QWidget& window);
 
+// The room of the child area that holds a window, or an empty size for a
+// window outside the child area.
+QSize ChildAreaRoom(const QWidget& window);
+
 // Puts a window of the main window's child area at the area's top left
 // corner with this outer height and width (twips), never larger than the
 // area; its sub-window frame counts as its outer edge. A size of 0 or less

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollBar>
@@ -195,8 +194,7 @@ void StockInf::ListView1_ItemClick(QTreeWidgetItem* item) {
 // ---- layout and closing ------------------------------------------------------------
 
 QSize StockInf::Room() const {
-    if (const auto* sub = qobject_cast<const QMdiSubWindow*>(parentWidget()))
-        return sub->mdiArea() ? sub->mdiArea()->viewport()->size() : QSize();
+    if (qobject_cast<const QMdiSubWindow*>(parentWidget())) return ChildAreaRoom(*this);
     const QRect room = ChildAreaOnScreen(ctx_);
     if (!room.isEmpty()) return room.size();
     return screen() ? screen()->availableGeometry().size() : QSize();

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "platform/Errors.h"
+#include "platform/RaisedFlag.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtPrinter.h"
 
@@ -370,12 +371,8 @@ bool Grid::EndEdit(int row, int col, const QString& text) {
     if (inEndEdit_) return false;
     editResult_.reset();
     if (!onEndEdit) return true;
-    inEndEdit_ = true;
+    const RaisedFlag editing(inEndEdit_);
     abandon_ = false;
-    struct Guard {
-        bool& flag;
-        ~Guard() { flag = false; }
-    } guard{inEndEdit_};
     const bool ok = onEndEdit(row, col, FromQString(text));
     if (!ok && !abandon_) {
         // Keep the cell in editing with the typed text.
@@ -436,8 +433,6 @@ void Grid::Print(IPrinter& p, bool selectedOnly, const GridMargins& m,
     const double usableTwipsW = pageW - m.left - m.right;
     const double usableTwipsH = pageH - m.top - m.bottom;
     const FontSpec font = p.Font();
-    FontSpec bold = font;
-    bold.bold = true;
     const Colour ink = p.ForeColour();
     const double pad = 45;  // around a cell's text, in the sheet's units
 
@@ -481,7 +476,7 @@ void Grid::Print(IPrinter& p, bool selectedOnly, const GridMargins& m,
         scale *= usableTwipsW / (total * scale) * 0.995;
     }
     const FontSpec plain = p.Font();
-    bold = plain;
+    FontSpec bold = plain;
     bold.bold = true;
     const double usableW = usableTwipsW / scale, usableH = usableTwipsH / scale;
     const double lineH = p.TextHeight("Ag");
