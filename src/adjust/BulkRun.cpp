@@ -29,7 +29,6 @@ namespace {
 
 constexpr std::size_t kMaxCode = 6;
 constexpr std::int16_t kRemoveFlag = 9;
-constexpr const char* kMergeFileName = "tempdata.wdt";
 
 // What became of a row. A row that meets a file error leaves through a
 // FileError instead and stays unfinished.
