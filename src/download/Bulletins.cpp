@@ -243,7 +243,6 @@ BulletinStep UpdateAdjustmentsList(Context& ctx, IUpdateStatus& status, const st
                     now += items;
                     // The list as it will be, in the mark before the list:
                     // an update ended between the two finds its items in.
-                    at = mark.path();
                     mark.RecordBulletin(fs, kind[0], ListState::Of(now));
                     at = list + " (the maintenance items of " + WinFileNameOf(bulletin) +
                          " not added)";
@@ -255,8 +254,11 @@ BulletinStep UpdateAdjustmentsList(Context& ctx, IUpdateStatus& status, const st
             at = copy;
             fs.Copy(bulletin, copy);
         }
+    } catch (const FileError& e) {
+        // A file error ends the step; what was taken stays. The mark names
+        // the file it could not write.
+        step.failed = e.path();
     } catch (const VbError&) {
-        // A file error ends the step; what was taken stays.
         step.failed = at;
     }
     status.Show(StatusLine::File, "");

@@ -102,6 +102,12 @@ UnfinishedDay UnfinishedDay::Read(const FileSystem& fs, const std::string& path)
     return day;
 }
 
+UnfinishedDay UnfinishedDay::AtMergedName(const FileSystem& fs, const std::string& dayFile) {
+    UnfinishedDay day = Read(fs, dayFile + "X");
+    day.keepsOlder_ = true;
+    return day;
+}
+
 std::optional<MergeMode> UnfinishedDay::ModeOf(const std::string& file) const {
     const std::string ext = ExtensionOf(file);
     for (const auto& [e, mode] : modes_)
@@ -129,17 +135,31 @@ std::string UnfinishedDay::Bytes() const {
     return bytes;
 }
 
+std::string UnfinishedDay::KeptName() const { return keepsOlder_ ? path_ + ".old" : ""; }
+
+void UnfinishedDay::Write(const FileSystem& fs, const std::string& bytes, bool flushed) {
+    if (keepsOlder_ && !onDisk_ && fs.FileExists(path_)) {
+        const std::string kept = KeptName();
+        ChangingFile(kept, "written", [&] { fs.Rename(path_, kept); });
+    }
+    ChangingFile(path_, "written", [&] {
+        if (flushed)
+            fs.WriteAllAtomic(path_, bytes);
+        else
+            fs.WriteAllAtomicUnflushed(path_, bytes);
+    });
+    onDisk_ = true;
+    written_ = bytes;
+}
+
 void UnfinishedDay::Record(const FileSystem& fs, const std::string& file, MergeMode mode) {
     modes_.emplace_back(ExtensionOf(file), mode);
-    const std::string bytes = Bytes();
     try {
-        fs.WriteAllAtomicUnflushed(path_, bytes);
+        Write(fs, Bytes(), false);
     } catch (const VbError&) {
         modes_.pop_back();
         throw;
     }
-    onDisk_ = true;
-    written_ = bytes;
 }
 
 void UnfinishedDay::RecordBulletin(const FileSystem& fs, std::string_view ending, ListState after) {
@@ -157,13 +177,27 @@ void UnfinishedDay::RecordBulletin(const FileSystem& fs, std::string_view ending
     try {
         // Flushed: the list's rewrite that follows is, and a mark lost behind
         // it would have the items appended again.
-        fs.WriteAllAtomic(path_, bytes);
+        Write(fs, bytes, true);
     } catch (const VbError&) {
         lists_ = before;
         throw;
     }
-    onDisk_ = true;
-    written_ = bytes;
+}
+
+void UnfinishedDay::DropKept(const FileSystem& fs) const {
+    const std::string kept = KeptName();
+    if (kept.empty() || !fs.FileExists(kept)) return;
+    ChangingFile(kept, "removed", [&] { fs.Remove(kept); });
+}
+
+void UnfinishedDay::Withdraw(const FileSystem& fs) const {
+    const std::string kept = KeptName();
+    // Put back over the mark, or where a process ended after setting it aside
+    // left no mark; a file of another kind there is left alone.
+    if (!kept.empty() && fs.FileExists(kept) && (onDisk_ || !fs.FileExists(path_)))
+        ChangingFile(path_, "put back from " + WinFileNameOf(kept), [&] { fs.Rename(kept, path_); });
+    else if (onDisk_ && fs.FileExists(path_))
+        ChangingFile(path_, "removed", [&] { fs.Remove(path_); });
 }
 
 }  // namespace vorn

@@ -172,17 +172,24 @@ bool EndsInD(const std::string& file) {
     return !file.empty() && (file.back() == 'D' || file.back() == 'd');
 }
 
-// Adds a file's mode to the day's mark; false (the mark named) when it
+// Runs a change of the day's mark (or of the older file it keeps); false,
+// the file named, when it fails.
+template <class Change>
+bool MarkChange(RunState& run, Change&& change) {
+    try {
+        change();
+        return true;
+    } catch (const FileError& e) {
+        run.failed.push_back(e.path());
+        return false;
+    }
+}
+
+// Adds a file's mode to the day's mark; false (the file named) when it
 // cannot be written.
 bool RecordMode(const FileSystem& fs, UnfinishedDay& mark, const std::string& file, MergeMode mode,
                 RunState& run) {
-    try {
-        mark.Record(fs, file, mode);
-        return true;
-    } catch (const VbError&) {
-        run.failed.push_back(mark.path());
-        return false;
-    }
+    return MarkChange(run, [&] { mark.Record(fs, file, mode); });
 }
 
 // Merges one day file into its folder, the no-trade days included. The mode
@@ -328,7 +335,9 @@ FileOutcome UpdateOneFile(Context& ctx, IUpdateStatus& status, const FileJob& jo
 
 // Marks the day done, in one step with the end of its mark: the
 // whole-market day file is removed; another day file ending in "D" gets "X"
-// appended to its name, over the mark; any other loses its mark only.
+// appended to its name, over the mark (an older file of that name, set aside
+// by the mark, goes first); any other loses its mark only, an older file it
+// stood over back in its place.
 void MarkDayDone(const FileSystem& fs, DataService service, const std::string& listed,
                  const UnfinishedDay& mark, RunState& run) {
     if (service == DataService::WholeMarket) {
@@ -338,17 +347,14 @@ void MarkDayDone(const FileSystem& fs, DataService service, const std::string& l
             run.failed.push_back(listed + " (not removed)");
         }
     } else if (EndsInD(listed)) {
+        if (!MarkChange(run, [&] { mark.DropKept(fs); })) return;
         try {
             fs.Rename(listed, listed + "X");
         } catch (const VbError&) {
             run.failed.push_back(listed + " (not renamed " + WinFileNameOf(listed) + "X)");
         }
     } else {
-        try {
-            fs.Remove(mark.path());
-        } catch (const VbError&) {
-            run.failed.push_back(mark.path() + " (not removed)");
-        }
+        MarkChange(run, [&] { mark.Withdraw(fs); });
     }
 }
 
@@ -455,7 +461,7 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status,
         if (const auto row = wm.CurrentRow()) s.ChtData = wm.Folder(*row);
         if (run.failed.empty()) status.Show(StatusLine::Stage, "Updated");
     } else {
-        mark = UnfinishedDay::Read(fs, listed + "X");
+        mark = UnfinishedDay::AtMergedName(fs, listed);
         status.Show(StatusLine::Stage, "Updating ");
         if (mark.PricesDone()) {
             // Merged by an update that then failed in the bulletins.
@@ -485,16 +491,19 @@ UpdateRunResult UpdateWholeMarket(Context& ctx, IUpdateStatus& status,
         const BulletinStep b =
             UpdateAdjustmentsList(ctx, status, folder, Right(DayStemOf(listed), 7), mark);
         tally.unusableCodes += b.unusable;
-        if (!b.failed.empty()) {
+        if (!b.failed.empty())
             run.failed.push_back(b.failed);
-        } else {
+        else
             ImportSecurityDetails(ctx, status);
-            // An abandoned day is not marked done: a mark its bulletins
-            // alone made goes now that they are taken.
-            if (abandoned && mark.empty() && mark.onDisk()) RemoveIfPresent(fs, mark.path());
-        }
     }
-    if (run.failed.empty() && !abandoned) MarkDayDone(fs, service, listed, mark, run);
+    if (run.failed.empty() && !abandoned) {
+        MarkDayDone(fs, service, listed, mark, run);
+    } else if (run.failed.empty() && mark.empty()) {
+        // An abandoned day is not marked done: a mark its bulletins alone
+        // made goes now that they are taken, and the older day file it stood
+        // over is back in its place.
+        MarkChange(run, [&] { mark.Withdraw(fs); });
+    }
     result.unfinished = !run.failed.empty();
     if (result.unfinished) ReportUnfinished(ctx.messages(), listed, run.failed);
 

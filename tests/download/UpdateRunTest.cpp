@@ -263,6 +263,34 @@ TEST_F(UpdateRunTest, ADayMergedBeforeAsksAgainAndItsOldFileIsReplaced) {
     EXPECT_EQ(t.ReadFile(dl + "15SEP98.dX"), day);
 }
 
+TEST_F(UpdateRunTest, ACancelledDayKeepsTheOlderDayFileOfItsMergedName) {
+    // The own service's day merged once before, downloaded again with a
+    // bulletin not yet taken: Cancel at the question abandons the day, the
+    // bulletin is taken all the same, and the older merged file stays.
+    ctx.shell.DataService = 1;
+    const std::string in = "C:\\vornwin\\download\\In\\";
+    ctx.shell.DownloadInFolder = in;
+    ctx.shell.DownloadOutFolder = dl;
+    t.WriteFile(data + "Names.dat", test::NameFileBytes({"BHP"}));
+    t.WriteFile(data + "BHP.WDT", test::PriceDay("19980915", 1, 1, 1, 7, 10));
+    const std::string older = "BHP,19980915,1,1,1,7,10,0\r\nNAB,19980915,1,1,1,1,1,0\r\n";
+    t.WriteFile(dl + "15SEP98.dX", older);
+    Day("BHP,19980915,1,1,1,8,10,0\r\nNAB,19980915,1,1,1,1,1,0\r\n");
+    t.WriteFile(in + "15SEP98.Asx.Btn", "BI,BHP,ASX.STK,,N,15SEP98,1,4\r\n");
+    t.messages.Answer(mb::Cancel);
+    const UpdateRunResult r = Run();
+    EXPECT_EQ(r.lastMode, MergeMode::Abandoned);
+    EXPECT_FALSE(r.unfinished);
+    EXPECT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(At("BHP", 1).Close, 7);
+    EXPECT_EQ(t.ReadFile(data + "Adjust.Lst"), "BI,BHP,15SEP98,,N,15SEP98,1,4\r\n");
+    EXPECT_TRUE(t.Exists(dl + "15SEP98.Asx.Btx"));
+    EXPECT_TRUE(t.Exists(dl + "15SEP98.d"));
+    EXPECT_EQ(t.ReadFile(dl + "15SEP98.dX"), older);
+    EXPECT_EQ(ctx.fs().ListFiles(dl + "*.*"),
+              (std::vector<std::string>{"15SEP98.Asx.Btx", "15SEP98.d", "15SEP98.dX"}));
+}
+
 TEST_F(UpdateRunTest, AbandonedFileKeepsItsNameAndEntry) {
     Day("BHP,19980915\r\n");
     const UpdateRunResult r = Run();

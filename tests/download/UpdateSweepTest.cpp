@@ -3,8 +3,10 @@
 // change as by a power cut: every file stays as it was or as the update
 // leaves it, record by record; a failure is named; and the update run again,
 // with nothing failing, ends in the very folder tree an uninterrupted update
-// leaves: each bulletin's items once in the maintenance list, and a day whose
-// prices were done not merged again.
+// leaves: each bulletin's items once in the maintenance list, a day whose
+// prices were done not merged again, and an older merged file of the first
+// day replaced only by that day's merged file (kept where the day is
+// cancelled).
 
 #include <gtest/gtest.h>
 
@@ -252,13 +254,23 @@ Tree TemporariesAlike(const Tree& tree) {
     return out;
 }
 
+// Beside the first day, its file merged before ("15SEP98.dX"); the day
+// merged again, or its stored day kept by Cancel at the question.
+enum class Older { None, Replaced, KeptByCancel };
+
 struct Scenario {
     int service;
     bool bulletins;  // one day with bulletins, else three days
+    Older older = Older::None;
 };
 void PrintTo(const Scenario& s, std::ostream* os) {
-    *os << "service " << s.service << (s.bulletins ? ", one day with bulletins" : ", three days");
+    *os << "service " << s.service << (s.bulletins ? ", one day with bulletins" : ", three days")
+        << (s.older == Older::None       ? ""
+            : s.older == Older::Replaced ? ", an older merged file"
+                                         : ", cancelled beside an older merged file");
 }
+
+const char* const kOlderDay = "BHP,19980915,3,3,3,3,10,0\r\n";
 
 struct UpdateSweepTest : ::testing::TestWithParam<Scenario> {
     // In memory where it can be: the sweep flushes many files.
@@ -266,6 +278,7 @@ struct UpdateSweepTest : ::testing::TestWithParam<Scenario> {
     Context& ctx = t.ctx;
     const int service = GetParam().service;
     const bool bulletins = GetParam().bulletins;
+    const bool cancel = GetParam().older == Older::KeptByCancel;
     Tree before, after;
     Moments moments;
     int changes = 0;
@@ -282,6 +295,18 @@ struct UpdateSweepTest : ::testing::TestWithParam<Scenario> {
             WholeMarketDays(t);
         else
             OwnServiceDays(t);
+        if (GetParam().older != Older::None) {
+            t.WriteFile(std::string(kDl) + "15SEP98.dX", kOlderDay);
+            if (cancel) {
+                // The day stored already: the question, answered Cancel.
+                t.WriteFile(t.ctx.shell.ChtData + "BHP.WDT",
+                            t.ReadFile(t.ctx.shell.ChtData + "BHP.WDT") +
+                                test::PriceDay("19980915", 3, 3, 3, 3, 10));
+                t.messages.onMessage = [this](const test::ScriptedMessages::Shown& m) {
+                    if ((m.style & 7) == mb::OKCancel) t.messages.Answer(mb::Cancel);
+                };
+            }
+        }
         before = test::FolderContents(t.root());
     }
 
@@ -305,9 +330,15 @@ struct UpdateSweepTest : ::testing::TestWithParam<Scenario> {
         moments.AddMissing(after);
         moments.AddMissing(before);
         ASSERT_EQ(status.stages.back(), "FINISHED");
-        ASSERT_TRUE(t.messages.shown.empty());
-        ASSERT_FALSE(after.count(bulletins ? "c/vornwin/download/Out/15SEP98.d"
-                                           : "c/vornwin/download/Out/17SEP98.d"));  // merged
+        ASSERT_EQ(t.messages.shown.size(), cancel ? 1u : 0u);
+        ASSERT_EQ(after.count(bulletins ? "c/vornwin/download/Out/15SEP98.d"
+                                        : "c/vornwin/download/Out/17SEP98.d"),
+                  cancel ? 1u : 0u);  // merged
+        if (GetParam().older != Older::None) {
+            const std::string& merged = after.at("c/vornwin/download/Out/15SEP98.dX");
+            ASSERT_EQ(merged, cancel ? kOlderDay : before.at("c/vornwin/download/Out/15SEP98.d"));
+            ASSERT_FALSE(after.count("c/vornwin/download/Out/15SEP98.dX.old"));
+        }
         if (bulletins) {
             ASSERT_EQ(
                 after.at(service == 3 ? "c/wm/equities/Adjust.Lst" : "c/vornwin/data/Adjust.Lst"),
@@ -340,8 +371,8 @@ struct UpdateSweepTest : ::testing::TestWithParam<Scenario> {
 
     // The next start of the program clears the temporaries a killed rewrite
     // left, and the update runs again: it ends in the uninterrupted update's
-    // tree without asking anything. A day whose prices were done before
-    // change k is not merged again.
+    // tree without asking anything (a cancelled day asks again). A day whose
+    // prices were done before change k is not merged again.
     void RunAgainEndsAsUninterrupted(int k) {
         for (const std::string f :
              {"C:\\vornwin\\data\\", kDl, "C:\\wm\\equities\\", "C:\\wm\\options\\"})
@@ -352,7 +383,8 @@ struct UpdateSweepTest : ::testing::TestWithParam<Scenario> {
         UpdateAll(ctx, status);
         EXPECT_EQ(status.stages.empty() ? "" : status.stages.back(), "FINISHED");
         EXPECT_EQ(test::FolderDifferences(after, test::FolderContents(t.root())), "");
-        EXPECT_TRUE(t.messages.shown.empty()) << t.messages.shown.front().text;
+        EXPECT_EQ(t.messages.shown.size(), cancel ? 1u : 0u)
+            << ::testing::PrintToString(t.messages.Texts());
         if (bulletins && pricesDoneBefore[std::size_t(k - 1)]) {
             for (const auto& s : status.steps) EXPECT_NE(s, " Data OK - updating");
         }
@@ -415,10 +447,17 @@ TEST_P(UpdateSweepTest, AnUpdateEndedAtAnyChangeIsFinishedByTheNext) {
 
 INSTANTIATE_TEST_SUITE_P(Services, UpdateSweepTest,
                          ::testing::Values(Scenario{1, false}, Scenario{3, false},
-                                           Scenario{1, true}, Scenario{3, true}),
+                                           Scenario{1, true}, Scenario{3, true},
+                                           Scenario{1, false, Older::Replaced},
+                                           Scenario{1, true, Older::Replaced},
+                                           Scenario{1, true, Older::KeptByCancel}),
                          [](const auto& info) {
+                             const Older older = info.param.older;
                              return "Service" + std::to_string(info.param.service) +
-                                    (info.param.bulletins ? "Bulletins" : "");
+                                    (info.param.bulletins ? "Bulletins" : "") +
+                                    (older == Older::None       ? ""
+                                     : older == Older::Replaced ? "OlderDayFile"
+                                                                : "CancelledBesideOlderDayFile");
                          });
 
 }  // namespace
