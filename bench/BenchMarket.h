@@ -4,10 +4,16 @@
 // the temporary folder and removed when the run ends, so that runs at once
 // neither share nor spoil each other's files. The folder is mapped as drive
 // "S:".
+//
+// A market that a benchmark rewrites is settled before anything is timed:
+// its writes are on the disk, so that the flushed rewrites timed do not wait
+// behind the write-back of the market just made.
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -52,6 +58,15 @@ public:
     RunFolder& operator=(const RunFolder&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
+    // Waits until every write to the folder's file system is on the disk
+    // (syncfs; sync where that fails): for a benchmark that times flushed
+    // rewrites, after its set-up.
+    void Settle() const {
+        const int fd = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0 || ::syncfs(fd) != 0) ::sync();
+        if (fd >= 0) ::close(fd);
+    }
+
 private:
     std::filesystem::path path_;
 };
@@ -72,10 +87,16 @@ inline void WarmUp(const vorn::FileSystem& fs, const std::vector<std::string>& p
     for (const std::string& path : paths) fs.ReadAllInto(path, bytes);
 }
 
+// What a benchmark does with the files of its market.
+enum class MarketUse {
+    Read,
+    Rewrite,  // times writes that wait for the disk: the market is settled
+};
+
 // `prefix` names the folder. A benchmark that needs another size of market
 // gives it.
-inline BenchMarket MakeBenchMarket(const std::string& prefix, int securities = kSecurities,
-                                   int days = kDays) {
+inline BenchMarket MakeBenchMarket(const std::string& prefix, MarketUse use,
+                                   int securities = kSecurities, int days = kDays) {
     BenchMarket m;
     m.folder = std::make_unique<RunFolder>(prefix + "-" + std::to_string(securities) + "x" +
                                            std::to_string(days));
@@ -94,13 +115,14 @@ inline BenchMarket MakeBenchMarket(const std::string& prefix, int securities = k
     }
     m.records = m.bytes / vorn::kPriceRecordLength;
     WarmUp(*m.fs, m.paths);
+    if (use == MarketUse::Rewrite) m.folder->Settle();
     return m;
 }
 
 // The sample market the reading benchmarks of one run share
 // ("vorn-bench-market"), made on first use.
 inline const BenchMarket& SharedMarket() {
-    static const BenchMarket market = MakeBenchMarket("vorn-bench-market");
+    static const BenchMarket market = MakeBenchMarket("vorn-bench-market", MarketUse::Read);
     return market;
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 const bench::BenchMarket& Market(int days) {
     // The smallest sample market; one security of it is adjusted.
-    static const bench::BenchMarket m5000 = bench::MakeBenchMarket("bench-adjust", 8, 5000);
-    static const bench::BenchMarket m32767 = bench::MakeBenchMarket("bench-adjust", 8, 32767);
+    static const bench::BenchMarket m5000 = bench::MakeBenchMarket("bench-adjust", bench::MarketUse::Rewrite, 8, 5000);
+    static const bench::BenchMarket m32767 = bench::MakeBenchMarket("bench-adjust", bench::MarketUse::Rewrite, 8, 32767);
     return days == 5000 ? m5000 : m32767;
 }
 

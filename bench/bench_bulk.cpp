@@ -28,7 +28,7 @@ using bench::BenchMarket;
 constexpr int kRows = 200;
 
 struct BulkBench {
-    BenchMarket market = bench::MakeBenchMarket("vorn-bench-bulk");
+    BenchMarket market = bench::MakeBenchMarket("vorn-bench-bulk", bench::MarketUse::Rewrite);
     std::vector<std::size_t> chosen;     // indices into market.paths
     std::vector<std::string> originals;  // their bytes before any run
     std::string list;                    // "Adjust.Lst" of the 200 rows

@@ -22,7 +22,7 @@ using namespace vorn;
 const std::string& DayBulletin() {
     static const std::string bytes = [] {
         static const bench::BenchMarket m =
-            bench::MakeBenchMarket("vorn-bench-lists", bench::kSecurities, 2);
+            bench::MakeBenchMarket("vorn-bench-lists", bench::MarketUse::Read, bench::kSecurities, 2);
         std::string out;
         for (const std::string& path : m.paths) {
             std::string code = WinFileNameOf(path);

@@ -20,7 +20,7 @@ using bench::BenchMarket;
 // Only the name file counts here: two days of prices are enough.
 const BenchMarket& Market() {
     static const BenchMarket market =
-        bench::MakeBenchMarket("vorn-bench-lists", bench::kSecurities, 2);
+        bench::MakeBenchMarket("vorn-bench-lists", bench::MarketUse::Rewrite, bench::kSecurities, 2);
     return market;
 }
 

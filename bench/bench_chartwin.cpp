@@ -65,7 +65,8 @@ public:
 
 struct Bench {
     bench::BenchMarket market =
-        bench::MakeBenchMarket("vorn-bench-chartwin", bench::kSecurities, kDays);
+        bench::MakeBenchMarket("vorn-bench-chartwin", bench::MarketUse::Read, bench::kSecurities,
+                               kDays);
     bench::NullMessages messages;
     bench::NullBusy busy;
     bench::NullHost host;

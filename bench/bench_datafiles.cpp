@@ -128,6 +128,8 @@ void BM_RewritePriceFiles(benchmark::State& state) {
         bytes += static_cast<std::int64_t>(contents.back().size());
         fs.WriteAllAtomic(paths.back(), contents.back());
     }
+    // The shared market's writes too: they weigh on the flushes timed.
+    folder.Settle();
     const auto mode = state.range(0);
     for (auto _ : state) {
         if (mode == 1) {

@@ -26,7 +26,7 @@ using bench::BenchMarket;
 using bench::Finish;
 
 const BenchMarket& Market() {
-    static const BenchMarket market = bench::MakeBenchMarket("vorn-bench-datatools");
+    static const BenchMarket market = bench::MakeBenchMarket("vorn-bench-datatools", bench::MarketUse::Rewrite);
     return market;
 }
 

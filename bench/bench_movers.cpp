@@ -22,7 +22,7 @@ using bench::BenchMarket;
 using bench::Finish;
 
 const BenchMarket& Market() {
-    static const BenchMarket market = bench::MakeBenchMarket("vorn-bench-movers");
+    static const BenchMarket market = bench::MakeBenchMarket("vorn-bench-movers", bench::MarketUse::Read);
     return market;
 }
 

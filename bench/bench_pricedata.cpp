@@ -27,7 +27,7 @@ struct Series {
 Series& TheSeries() {
     static Series s;
     static const bool wired = [] {
-        s.market = bench::MakeBenchMarket("vorn-bench-adseries", 8, 32767);
+        s.market = bench::MakeBenchMarket("vorn-bench-adseries", bench::MarketUse::Rewrite, 8, 32767);
         s.ctx.sys.fs = s.market.fs.get();
         s.ctx.sys.messages = &s.messages;
         s.ctx.sys.busy = &s.busy;

@@ -44,7 +44,7 @@ using bench::BenchMarket;
 constexpr int kInsertLines = 200;
 
 struct UpdateBench {
-    BenchMarket market = bench::MakeBenchMarket("vorn-bench-update");
+    BenchMarket market = bench::MakeBenchMarket("vorn-bench-update", bench::MarketUse::Rewrite);
     std::vector<std::string> codes;  // every code of the name file
     bench::MarketContext mc{market};
     vorn::Context& ctx = mc.ctx;
