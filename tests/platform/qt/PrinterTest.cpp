@@ -80,7 +80,7 @@ TEST(QtPrinter, KillDocLeavesNoFile) {
 // reused. Widths and heights in twips stay close across resolutions.
 TEST(QtPrinter, TextMetricsFollowTheResolution) {
     QTemporaryDir dir;
-    for (const FontSpec font :
+    for (const FontSpec& font :
          {FontSpec{"", 8.25, false, false}, FontSpec{"DejaVu Sans", 10, true, false}}) {
         SCOPED_TRACE(font.name);
         auto changed = QtPrinter::ToPdf(dir.filePath(QStringLiteral("changed.pdf")));
