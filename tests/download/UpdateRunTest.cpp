@@ -35,6 +35,7 @@ struct UpdateRunTest : ::testing::Test {
     UpdateRequest request;
     UpdateTally tally;
     const std::string dl = "C:\\vornwin\\download\\Out\\";
+    const std::string in = "C:\\vornwin\\download\\In\\";
     const std::string data = "C:\\vornwin\\data\\";
     UpdateRunTest() {
         t.UseDefaultFolders();
@@ -44,6 +45,16 @@ struct UpdateRunTest : ::testing::Test {
     }
     void Day(const std::string& text, const std::string& name = "15SEP98.d") {
         t.WriteFile(dl + name, text);
+    }
+    // The own service with its bulletin folders; BHP stored up to the day,
+    // and a bulletin of the day.
+    void OwnServiceDayStoredWithABulletin() {
+        ctx.shell.DataService = 1;
+        ctx.shell.DownloadInFolder = in;
+        ctx.shell.DownloadOutFolder = dl;
+        t.WriteFile(data + "Names.dat", test::NameFileBytes({"BHP"}));
+        t.WriteFile(data + "BHP.WDT", test::PriceDay("19980915", 1, 1, 1, 7, 10));
+        t.WriteFile(in + "15SEP98.Asx.Btn", "BI,BHP,ASX.STK,,N,15SEP98,1,4\r\n");
     }
     UpdateRunResult Run() { return UpdateWholeMarket(ctx, status, request, tally, 2026); }
     std::string Prices(const std::string& code) { return t.ReadFile(data + code + ".WDT"); }
@@ -267,16 +278,10 @@ TEST_F(UpdateRunTest, ACancelledDayKeepsTheOlderDayFileOfItsMergedName) {
     // The own service's day merged once before, downloaded again with a
     // bulletin not yet taken: Cancel at the question abandons the day, the
     // bulletin is taken all the same, and the older merged file stays.
-    ctx.shell.DataService = 1;
-    const std::string in = "C:\\vornwin\\download\\In\\";
-    ctx.shell.DownloadInFolder = in;
-    ctx.shell.DownloadOutFolder = dl;
-    t.WriteFile(data + "Names.dat", test::NameFileBytes({"BHP"}));
-    t.WriteFile(data + "BHP.WDT", test::PriceDay("19980915", 1, 1, 1, 7, 10));
+    OwnServiceDayStoredWithABulletin();
     const std::string older = "BHP,19980915,1,1,1,7,10,0\r\nNAB,19980915,1,1,1,1,1,0\r\n";
     t.WriteFile(dl + "15SEP98.dX", older);
     Day("BHP,19980915,1,1,1,8,10,0\r\nNAB,19980915,1,1,1,1,1,0\r\n");
-    t.WriteFile(in + "15SEP98.Asx.Btn", "BI,BHP,ASX.STK,,N,15SEP98,1,4\r\n");
     t.messages.Answer(mb::Cancel);
     const UpdateRunResult r = Run();
     EXPECT_EQ(r.lastMode, MergeMode::Abandoned);
@@ -308,7 +313,6 @@ TEST_F(UpdateRunTest, AbandonedFileKeepsItsNameAndEntry) {
 TEST_F(UpdateRunTest, OwnServiceMergesEveryLineAndTakesTheBulletinsAndDetails) {
     ctx.shell.DataService = 1;
     ctx.shell.UpdateAll = false;  // not for the own service
-    const std::string in = "C:\\vornwin\\download\\In\\";
     const std::string sys = "C:\\vornwin\\download\\System\\";
     ctx.shell.DownloadInFolder = in;
     ctx.shell.DownloadOutFolder = dl;
@@ -480,15 +484,9 @@ TEST_F(UpdateRunTest, AFailedPriceFileIsNamedAndTheRestMerged) {
 }
 
 TEST_F(UpdateRunTest, AFailedBulletinLeavesTheDayUnfinishedForItsBulletinsAlone) {
-    ctx.shell.DataService = 1;
-    const std::string in = "C:\\vornwin\\download\\In\\";
-    ctx.shell.DownloadInFolder = in;
-    ctx.shell.DownloadOutFolder = dl;
-    t.WriteFile(data + "Names.dat", test::NameFileBytes({"BHP"}));
-    t.WriteFile(data + "BHP.WDT", test::PriceDay("19980915", 1, 1, 1, 7, 10));
+    OwnServiceDayStoredWithABulletin();
     const std::string day = "BHP,19980915,1,1,1,8,10,0\r\nNEW,19980915,1,1,1,1,1,0\r\n";
     Day(day);
-    t.WriteFile(in + "15SEP98.Asx.Btn", "BI,BHP,ASX.STK,,N,15SEP98,1,4\r\n");
     t.WriteFile(in + "15SEP98.Btn", "DC,OLD,SUM,,N,\r\n");
     // A folder in the place of the second bulletin's copy: its items go in,
     // its copy fails.
