@@ -1,15 +1,20 @@
 #include "platform/qt/Grid.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QMetaProperty>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTimer>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numeric>
 #include <set>
 
 #include "platform/Errors.h"
@@ -42,6 +47,23 @@ double LeadingNumber(const std::string& s) {
     double v = 0;
     if (std::from_chars(b, e, v).ec != std::errc()) return 0;
     return v;
+}
+
+// The width of a cell's text as the style lays it out to draw it (which may
+// differ from the font's advances by a pixel): its widest line.
+double LaidOutWidth(const QString& text, const QFont& font) {
+    QTextLayout layout(QString(text).replace(QChar('\n'), QChar::LineSeparator), font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double width = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(1e6);
+        width = std::max(width, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return width;
 }
 
 }  // namespace
@@ -83,8 +105,13 @@ private:
     Grid* grid_;
 };
 
-Grid::Grid(QWidget* parent) : QTableWidget(parent), delegate_(new GridDelegate(this)) {
+Grid::Grid(QWidget* parent)
+    : QTableWidget(parent), delegate_(new GridDelegate(this)), fitTimer_(new QTimer(this)) {
     setItemDelegate(delegate_);
+    fitTimer_->setSingleShot(true);
+    fitTimer_->setInterval(0);
+    connect(fitTimer_, &QTimer::timeout, this, [this] { FitTexts(); });
+    horizontalHeader()->installEventFilter(this);
     setSortingEnabled(false);
     setWordWrap(false);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -95,15 +122,40 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent), delegate_(new GridDelegate(t
                 if (applying_) return;
                 // Hiding a column sizes it to 0 (a drag stops at the header's
                 // smallest size): it keeps its width for when it is shown again.
-                if (logical >= 0 && static_cast<size_t>(logical) < widths_.size() && newSize != 0)
+                if (logical >= 0 && static_cast<size_t>(logical) < widths_.size() && newSize != 0) {
                     widths_[static_cast<size_t>(logical)] = PixelsToTwipsX(newSize) * 100.0 / zoom_;
+                    // Narrower than its texts need, it stays as wide as they are.
+                    if (logical != stretch_ - 1 && newSize < ShownWidth(logical)) {
+                        const RaisedFlag applying(applying_);
+                        setColumnWidth(logical, ShownWidth(logical));
+                    }
+                }
                 ApplyStretch();
             });
+    // A text or font of a cell, a heading, or rows gone: the widths the
+    // texts need are taken again.
+    connect(model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole) ||
+                    roles.contains(Qt::EditRole) || roles.contains(Qt::FontRole))
+                    TextsChanged(from.column(), to.column());
+            });
+    connect(model(), &QAbstractItemModel::headerDataChanged, this,
+            [this](Qt::Orientation o, int first, int last) {
+                if (o == Qt::Horizontal) TextsChanged(first, last);
+            });
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { TextsChanged(-1, -1); });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] { TextsChanged(-1, -1); });
     connect(model(), &QAbstractItemModel::columnsInserted, this,
             [this](const QModelIndex&, int first, int last) {
                 const size_t f = std::min(static_cast<size_t>(first), widths_.size());
                 widths_.insert(widths_.begin() + static_cast<std::ptrdiff_t>(f),
                                static_cast<size_t>(last - first + 1), defaultWidth_);
+                const size_t t = std::min(static_cast<size_t>(first), textWidths_.size());
+                textWidths_.insert(textWidths_.begin() + static_cast<std::ptrdiff_t>(t),
+                                   static_cast<size_t>(last - first + 1), 0);
+                textsChanged_.resize(textWidths_.size());
+                TextsChanged(first, last);
                 ApplyWidths();
             });
     connect(model(), &QAbstractItemModel::columnsRemoved, this,
@@ -112,7 +164,18 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent), delegate_(new GridDelegate(t
                 const size_t l = std::min(static_cast<size_t>(last) + 1, widths_.size());
                 widths_.erase(widths_.begin() + static_cast<std::ptrdiff_t>(f),
                               widths_.begin() + static_cast<std::ptrdiff_t>(l));
+                const size_t tf = std::min(static_cast<size_t>(first), textWidths_.size());
+                const size_t tl = std::min(static_cast<size_t>(last) + 1, textWidths_.size());
+                textWidths_.erase(textWidths_.begin() + static_cast<std::ptrdiff_t>(tf),
+                                  textWidths_.begin() + static_cast<std::ptrdiff_t>(tl));
+                textsChanged_.resize(textWidths_.size());
             });
+}
+
+Grid::~Grid() {
+    // The table empties its model as it goes, after the grid is gone.
+    model()->disconnect(this);
+    horizontalHeader()->removeEventFilter(this);
 }
 
 void Grid::Check(int row, int col) const {
@@ -193,13 +256,81 @@ void Grid::SetDefaultColWidthTwips(double twips) {
     ApplyWidths();
 }
 
+int Grid::ShownWidth(int c) const {
+    const auto i = static_cast<size_t>(c);
+    const int own = i < widths_.size() ? std::max(0, TwipsToPixelsX(widths_[i] * zoom_ / 100.0)) : 0;
+    return i < textWidths_.size() ? std::max(own, textWidths_[i]) : own;
+}
+
 void Grid::ApplyWidths() {
     applying_ = true;
     for (size_t c = 0; c < widths_.size(); ++c)
-        setColumnWidth(static_cast<int>(c),
-                       std::max(0, TwipsToPixelsX(widths_[c] * zoom_ / 100.0)));
+        setColumnWidth(static_cast<int>(c), ShownWidth(static_cast<int>(c)));
     applying_ = false;
     ApplyStretch();
+}
+
+void Grid::TextsChanged(int first, int last) {
+    textsChanged_.resize(textWidths_.size());
+    if (first < 0) {
+        first = 0;
+        last = static_cast<int>(textsChanged_.size()) - 1;
+    }
+    for (int c = std::max(first, 0); c <= last && static_cast<size_t>(c) < textsChanged_.size();
+         ++c)
+        textsChanged_[static_cast<size_t>(c)] = true;
+    if (!fitTimer_->isActive()) fitTimer_->start();
+}
+
+void Grid::FitTexts() {
+    std::vector<int> rows(static_cast<size_t>(rowCount()));
+    std::iota(rows.begin(), rows.end(), 1);
+    // A cell's text has the style's margin on either side and the grid line.
+    const int cellPad =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) +
+        (showGrid() ? 1 : 0);
+    const int headingPad = HeadingPad();
+    bool changed = false;
+    for (size_t c = 0; c < textWidths_.size() && c < textsChanged_.size(); ++c) {
+        if (!textsChanged_[c]) continue;
+        textsChanged_[c] = false;
+        const int col = static_cast<int>(c);
+        // The active column's heading shows in bold.
+        QFont bold = horizontalHeader()->font();
+        if (const QTableWidgetItem* h = horizontalHeaderItem(col))
+            if (const QVariant f = h->data(Qt::FontRole); f.isValid()) bold = f.value<QFont>();
+        bold.setBold(true);
+        const int w = static_cast<int>(std::ceil(WidthForTexts(
+            col + 1, 0, rows, headingLines_ > 0,
+            [&](const std::string& piece) {
+                return std::ceil(QFontMetricsF(bold).horizontalAdvance(ToQString(piece))) +
+                       headingPad;
+            },
+            [&](int row) -> double {
+                const QTableWidgetItem* it = item(row - 1, col);
+                if (!it) return 0;
+                const QString text = it->text();
+                if (text.isEmpty()) return 0;
+                const QVariant f = it->data(Qt::FontRole);
+                return std::ceil(LaidOutWidth(text, f.isValid() ? f.value<QFont>() : font())) +
+                       cellPad;
+            })));
+        if (w != textWidths_[c]) {
+            textWidths_[c] = w;
+            changed = true;
+        }
+    }
+    if (changed) ApplyWidths();
+}
+
+void Grid::changeEvent(QEvent* e) {
+    QTableWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange) TextsChanged(-1, -1);
+}
+
+bool Grid::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == horizontalHeader() && e->type() == QEvent::FontChange) TextsChanged(-1, -1);
+    return QTableWidget::eventFilter(watched, e);
 }
 
 void Grid::SetStretchColumn(int col) {
@@ -211,8 +342,7 @@ void Grid::ApplyStretch() {
     const int s = stretch_ - 1;
     if (s >= 0 && s < columnCount() && static_cast<size_t>(s) < widths_.size() &&
         !isColumnHidden(s)) {
-        const int own =
-            std::max(0, TwipsToPixelsX(widths_[static_cast<size_t>(s)] * zoom_ / 100.0));
+        const int own = ShownWidth(s);
         int others = 0;
         for (int c = 0; c < columnCount(); ++c)
             if (c != s && !isColumnHidden(c)) others += columnWidth(c);
@@ -232,7 +362,13 @@ void Grid::resizeEvent(QResizeEvent* e) {
 void Grid::WrapHeadings(int lines) {
     headingLines_ = lines;
     horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    TextsChanged(-1, -1);  // a wrapping heading needs only its widest word's width
     FitHeadingHeight();
+}
+
+int Grid::HeadingPad() const {
+    const QHeaderView* header = horizontalHeader();
+    return 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
 }
 
 void Grid::FitHeadingHeight() {
@@ -241,8 +377,7 @@ void Grid::FitHeadingHeight() {
     QFont bold = header->font();
     bold.setBold(true);
     const QFontMetrics fm(bold);
-    // The style's margin on either side of a heading's text, and its lines.
-    const int pad = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+    const int pad = HeadingPad();
     int text = 0;
     for (int c = 0; c < columnCount(); ++c) {
         const QTableWidgetItem* it = horizontalHeaderItem(c);
@@ -408,7 +543,34 @@ std::vector<std::string> HeadingLines(std::string_view s) {
     return lines;
 }
 
+// The words of a heading, where it wraps: split at blanks and line ends.
+std::vector<std::string> HeadingWords(std::string_view s) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char ch : s) {
+        if (ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word += ch;
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
 }  // namespace
+
+double Grid::WidthForTexts(int col, double own, const std::vector<int>& rows, bool headingWords,
+                           const std::function<double(const std::string&)>& heading,
+                           const std::function<double(int row)>& cell) const {
+    double w = own;
+    const std::string head = Text(0, col);
+    for (const std::string& piece : headingWords ? HeadingWords(head) : HeadingLines(head))
+        w = std::max(w, heading(piece));
+    for (int r : rows) w = std::max(w, cell(r));
+    return w;
+}
 
 void Grid::SetEditResult(const std::string& text) {
     if (inEndEdit_) editResult_ = ToQString(text);
@@ -455,16 +617,19 @@ void Grid::Print(IPrinter& p, bool selectedOnly, const GridMargins& m,
         FontSpec small = font;
         small.size = (font.size > 0 ? font.size : 8.25) * scale;
         p.SetFont(small);
+        FontSpec b = small;
+        b.bold = true;
         double total = 0;
         for (std::size_t i = 0; i < cols.size(); ++i) {
-            double w = ColWidthTwips(cols[i]);
-            for (int r : rows) w = std::max(w, p.TextWidth(Text(r, cols[i])) + 2 * pad);
-            FontSpec b = small;
-            b.bold = true;
-            p.SetFont(b);
-            for (const std::string& l : headings[i]) w = std::max(w, p.TextWidth(l) + 2 * pad);
-            p.SetFont(small);
-            widths[i] = std::ceil(w);
+            widths[i] = std::ceil(WidthForTexts(
+                cols[i], ColWidthTwips(cols[i]), rows, false,
+                [&](const std::string& line) {
+                    p.SetFont(b);
+                    const double w = p.TextWidth(line) + 2 * pad;
+                    p.SetFont(small);
+                    return w;
+                },
+                [&](int r) { return p.TextWidth(Text(r, cols[i])) + 2 * pad; }));
             total += widths[i];
         }
         return total;

@@ -13,6 +13,7 @@
 #include "platform/Picture.h"
 
 class QPrinter;
+class QTimer;
 
 namespace vorn {
 
@@ -27,6 +28,7 @@ class Grid : public QTableWidget {
     Q_OBJECT
 public:
     explicit Grid(QWidget* parent = nullptr);
+    ~Grid() override;
 
     // Cell text; row 0 / column 0 are the headings. Reading outside the grid
     // gives ""; writing outside it throws VbError 5.
@@ -42,6 +44,9 @@ public:
     // Deletes whole rows first..last; the rows below move up.
     void DeleteRows(int first, int last);
 
+    // A column's own width: as set, or as the user dragged it. It is shown
+    // wider where its heading or its widest text needs more in the fonts
+    // shown (once the events in hand are done), and printed so too.
     double ColWidthTwips(int col) const;
     void SetColWidthTwips(int col, double twips);
     // The width of columns added later (and of every present column).
@@ -114,10 +119,31 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     friend class GridDelegate;
     bool EndEdit(int row, int col, const QString& text);
+    // The width column `col` takes for its heading and its texts to show
+    // whole: `own`, or where wider the widest heading piece by `heading` and
+    // the widest text of `rows` by `cell` (each measure with its margins).
+    // The pieces of a heading are its lines, or its words where it wraps.
+    // The one measure of the grid on the screen and as printed.
+    double WidthForTexts(int col, double own, const std::vector<int>& rows, bool headingWords,
+                         const std::function<double(const std::string&)>& heading,
+                         const std::function<double(int row)>& cell) const;
+    // Notes that the texts or fonts of columns first..last (0-based, -1 for
+    // all) changed; their text widths are taken again once the events in
+    // hand are done.
+    void TextsChanged(int first, int last);
+    // Takes the text widths of the columns noted and shows the widths anew.
+    void FitTexts();
+    // The width column c (0-based) is shown at, in pixels: its own at the
+    // display scale, or its texts' where wider.
+    int ShownWidth(int c) const;
+    // The style's room around a heading's text, both sides and its lines.
+    int HeadingPad() const;
     void ApplyWidths();
     // Gives the stretch column its own width and the width left empty.
     void ApplyStretch();
@@ -126,6 +152,9 @@ private:
 
     GridDelegate* delegate_;
     std::vector<double> widths_;  // twips at 100 %, per column
+    std::vector<int> textWidths_;  // pixels the heading and texts need, per column
+    std::vector<bool> textsChanged_;  // per column, until FitTexts
+    QTimer* fitTimer_;
     double defaultWidth_ = 900;
     double zoom_ = 100;
     int stretch_ = 0;  // SetStretchColumn, 1-based
