@@ -15,6 +15,8 @@
 #include <charconv>
 #include <cmath>
 #include <numeric>
+#include <memory>
+#include <string_view>
 #include <set>
 
 #include "platform/Errors.h"
@@ -67,6 +69,60 @@ double LaidOutWidth(const QString& text, const QFont& font) {
 }
 
 }  // namespace
+
+// The widths of texts in one font, in whole pixels, as the style lays them
+// out. Where the font sets its digits alike (one width, kerned alike beside
+// each other and the signs of numbers), numbers of one pattern of digits and
+// signs are as wide as each other: such a pattern is laid out once.
+class GridTextWidths {
+public:
+    explicit GridTextWidths(const QFont& font) : font_(font), digitsAlike_(DigitsAlike(font)) {}
+    const QFont& Font() const { return font_; }
+
+    int Of(const QString& text) {
+        if (!digitsAlike_ || !IsNumber(text)) return Whole(text);
+        QString pattern = text;
+        for (QChar& ch : pattern)
+            if (ch >= QChar('1') && ch <= QChar('9')) ch = QChar('0');
+        for (const auto& [p, w] : patterns_)
+            if (p == pattern) return w;
+        patterns_.emplace_back(pattern, Whole(pattern));
+        return patterns_.back().second;
+    }
+
+private:
+    static constexpr char16_t kSigns[] = u".,-+/:% $()";
+
+    int Whole(const QString& text) const {
+        return static_cast<int>(std::ceil(LaidOutWidth(text, font_)));
+    }
+    static bool IsNumber(const QString& text) {
+        for (QChar ch : text)
+            if (!(ch >= QChar('0') && ch <= QChar('9')) && std::u16string_view(kSigns).find(ch.unicode()) == std::u16string_view::npos)
+                return false;
+        return true;
+    }
+    static bool DigitsAlike(const QFont& font) {
+        // Each digit at both ends and on either side of every sign.
+        auto sample = [](QChar d) {
+            QString s(d);
+            for (char16_t sign : std::u16string_view(kSigns)) s += QChar(sign) + QString(d);
+            return s;
+        };
+        const double zero = LaidOutWidth(sample(QChar('0')), font);
+        for (char d = '1'; d <= '9'; ++d)
+            if (LaidOutWidth(sample(QChar(d)), font) != zero) return false;
+        // Every digit beside every other.
+        QString pairs;
+        for (char a = '0'; a <= '9'; ++a)
+            for (char b = '0'; b <= '9'; ++b) pairs += QString(QChar(a)) + QChar(b);
+        return LaidOutWidth(pairs, font) == LaidOutWidth(QString(pairs.size(), QChar('0')), font);
+    }
+
+    QFont font_;
+    bool digitsAlike_;
+    std::vector<std::pair<QString, int>> patterns_;  // few: a column's numbers share a form
+};
 
 // Passes the end of every in-cell edit to the grid, which may refuse it, and
 // puts a refused edit's typed text back into the reopened editor.
@@ -132,30 +188,59 @@ Grid::Grid(QWidget* parent)
                 }
                 ApplyStretch();
             });
-    // A text or font of a cell, a heading, or rows gone: the widths the
-    // texts need are taken again.
+    // The widths the texts need follow their changes: the rows changed, or
+    // the whole column when rows went or the heading or a font changed.
     connect(model(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
-                if (roles.isEmpty() || roles.contains(Qt::DisplayRole) ||
-                    roles.contains(Qt::EditRole) || roles.contains(Qt::FontRole))
-                    TextsChanged(from.column(), to.column());
+                if (sorting_ || !(roles.isEmpty() || roles.contains(Qt::DisplayRole) ||
+                                  roles.contains(Qt::EditRole) || roles.contains(Qt::FontRole)))
+                    return;
+                for (int c = from.column(); c <= to.column(); ++c)
+                    TextsChanged(c, from.row(), to.row());
             });
     connect(model(), &QAbstractItemModel::headerDataChanged, this,
             [this](Qt::Orientation o, int first, int last) {
-                if (o == Qt::Horizontal) TextsChanged(first, last);
+                if (o != Qt::Horizontal) return;
+                for (int c = first; c <= last; ++c) TextsChanged(c);
             });
-    connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { TextsChanged(-1, -1); });
-    connect(model(), &QAbstractItemModel::modelReset, this, [this] { TextsChanged(-1, -1); });
+    // Rows added or gone: the widths kept by row move with them.
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                const int n = last - first + 1;
+                for (ColumnTexts& t : texts_) {
+                    if (static_cast<size_t>(first) <= t.widths.size())
+                        t.widths.insert(t.widths.begin() + first, static_cast<size_t>(n), 0);
+                    for (int& r : t.rows)
+                        if (r >= first) r += n;
+                }
+            });
+    connect(model(), &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int last) {
+                const int n = last - first + 1;
+                for (int c = 0; c < static_cast<int>(texts_.size()); ++c) {
+                    ColumnTexts& t = texts_[static_cast<size_t>(c)];
+                    const size_t from = std::min(static_cast<size_t>(first), t.widths.size());
+                    const size_t to = std::min(static_cast<size_t>(last) + 1, t.widths.size());
+                    t.widths.erase(t.widths.begin() + static_cast<std::ptrdiff_t>(from),
+                                   t.widths.begin() + static_cast<std::ptrdiff_t>(to));
+                    std::vector<int> kept;
+                    for (int r : t.rows)
+                        if (r < first || r > last) kept.push_back(r > last ? r - n : r);
+                    t.rows = std::move(kept);
+                    t.rescan = true;  // the widest text may be gone
+                    if (!fitTimer_->isActive()) fitTimer_->start();
+                }
+            });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] { AllTextsChanged(); });
     connect(model(), &QAbstractItemModel::columnsInserted, this,
             [this](const QModelIndex&, int first, int last) {
                 const size_t f = std::min(static_cast<size_t>(first), widths_.size());
                 widths_.insert(widths_.begin() + static_cast<std::ptrdiff_t>(f),
                                static_cast<size_t>(last - first + 1), defaultWidth_);
-                const size_t t = std::min(static_cast<size_t>(first), textWidths_.size());
-                textWidths_.insert(textWidths_.begin() + static_cast<std::ptrdiff_t>(t),
-                                   static_cast<size_t>(last - first + 1), 0);
-                textsChanged_.resize(textWidths_.size());
-                TextsChanged(first, last);
+                const size_t t = std::min(static_cast<size_t>(first), texts_.size());
+                texts_.insert(texts_.begin() + static_cast<std::ptrdiff_t>(t),
+                              static_cast<size_t>(last - first + 1), ColumnTexts{});
+                for (int c = first; c <= last; ++c) TextsChanged(c);
                 ApplyWidths();
             });
     connect(model(), &QAbstractItemModel::columnsRemoved, this,
@@ -164,11 +249,10 @@ Grid::Grid(QWidget* parent)
                 const size_t l = std::min(static_cast<size_t>(last) + 1, widths_.size());
                 widths_.erase(widths_.begin() + static_cast<std::ptrdiff_t>(f),
                               widths_.begin() + static_cast<std::ptrdiff_t>(l));
-                const size_t tf = std::min(static_cast<size_t>(first), textWidths_.size());
-                const size_t tl = std::min(static_cast<size_t>(last) + 1, textWidths_.size());
-                textWidths_.erase(textWidths_.begin() + static_cast<std::ptrdiff_t>(tf),
-                                  textWidths_.begin() + static_cast<std::ptrdiff_t>(tl));
-                textsChanged_.resize(textWidths_.size());
+                const size_t tf = std::min(static_cast<size_t>(first), texts_.size());
+                const size_t tl = std::min(static_cast<size_t>(last) + 1, texts_.size());
+                texts_.erase(texts_.begin() + static_cast<std::ptrdiff_t>(tf),
+                             texts_.begin() + static_cast<std::ptrdiff_t>(tl));
             });
 }
 
@@ -259,7 +343,8 @@ void Grid::SetDefaultColWidthTwips(double twips) {
 int Grid::ShownWidth(int c) const {
     const auto i = static_cast<size_t>(c);
     const int own = i < widths_.size() ? std::max(0, TwipsToPixelsX(widths_[i] * zoom_ / 100.0)) : 0;
-    return i < textWidths_.size() ? std::max(own, textWidths_[i]) : own;
+    if (i >= texts_.size()) return own;
+    return std::max({own, texts_[i].heading, texts_[i].cells});
 }
 
 void Grid::ApplyWidths() {
@@ -270,66 +355,105 @@ void Grid::ApplyWidths() {
     ApplyStretch();
 }
 
-void Grid::TextsChanged(int first, int last) {
-    textsChanged_.resize(textWidths_.size());
-    if (first < 0) {
-        first = 0;
-        last = static_cast<int>(textsChanged_.size()) - 1;
+void Grid::TextsChanged(int col, int firstRow, int lastRow) {
+    if (col < 0 || static_cast<size_t>(col) >= texts_.size()) return;
+    ColumnTexts& t = texts_[static_cast<size_t>(col)];
+    // Beyond a few rows, measuring the column again costs little more.
+    constexpr int kFewRows = 64;
+    if (firstRow < 0 || lastRow - firstRow + 1 + static_cast<int>(t.rows.size()) > kFewRows) {
+        t.all = true;
+        t.rows.clear();
+    } else if (!t.all) {
+        for (int r = firstRow; r <= lastRow; ++r) t.rows.push_back(r);
     }
-    for (int c = std::max(first, 0); c <= last && static_cast<size_t>(c) < textsChanged_.size();
-         ++c)
-        textsChanged_[static_cast<size_t>(c)] = true;
     if (!fitTimer_->isActive()) fitTimer_->start();
 }
 
+void Grid::AllTextsChanged() {
+    for (int c = 0; c < static_cast<int>(texts_.size()); ++c) TextsChanged(c);
+}
+
+GridTextWidths& Grid::MeasureIn(const QFont& font) {
+    for (auto& m : measures_)
+        if (m->Font() == font) return *m;
+    // A grid shows few fonts; one changed often leaves others unused.
+    if (measures_.size() >= 8) measures_.clear();
+    measures_.push_back(std::make_unique<GridTextWidths>(font));
+    return *measures_.back();
+}
+
 void Grid::FitTexts() {
-    std::vector<int> rows(static_cast<size_t>(rowCount()));
-    std::iota(rows.begin(), rows.end(), 1);
     // A cell's text has the style's margin on either side and the grid line.
     const int cellPad =
         2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) +
         (showGrid() ? 1 : 0);
     const int headingPad = HeadingPad();
+    GridTextWidths* widths = nullptr;
+    auto cellWidth = [&](int row, int col) {
+        const QTableWidgetItem* it = item(row, col);
+        if (!it) return 0;
+        const QString text = it->text();
+        if (text.isEmpty()) return 0;
+        const QVariant f = it->data(Qt::FontRole);
+        const QFont shown = f.isValid() ? f.value<QFont>() : font();
+        if (!widths || !(widths->Font() == shown)) widths = &MeasureIn(shown);
+        return widths->Of(text) + cellPad;
+    };
     bool changed = false;
-    for (size_t c = 0; c < textWidths_.size() && c < textsChanged_.size(); ++c) {
-        if (!textsChanged_[c]) continue;
-        textsChanged_[c] = false;
-        const int col = static_cast<int>(c);
-        // The active column's heading shows in bold.
-        QFont bold = horizontalHeader()->font();
-        if (const QTableWidgetItem* h = horizontalHeaderItem(col))
-            if (const QVariant f = h->data(Qt::FontRole); f.isValid()) bold = f.value<QFont>();
-        bold.setBold(true);
-        const int w = static_cast<int>(std::ceil(WidthForTexts(
-            col + 1, 0, rows, headingLines_ > 0,
-            [&](const std::string& piece) {
-                return std::ceil(QFontMetricsF(bold).horizontalAdvance(ToQString(piece))) +
-                       headingPad;
-            },
-            [&](int row) -> double {
-                const QTableWidgetItem* it = item(row - 1, col);
-                if (!it) return 0;
-                const QString text = it->text();
-                if (text.isEmpty()) return 0;
-                const QVariant f = it->data(Qt::FontRole);
-                return std::ceil(LaidOutWidth(text, f.isValid() ? f.value<QFont>() : font())) +
-                       cellPad;
-            })));
-        if (w != textWidths_[c]) {
-            textWidths_[c] = w;
-            changed = true;
+    for (int col = 0; col < static_cast<int>(texts_.size()); ++col) {
+        ColumnTexts& t = texts_[static_cast<size_t>(col)];
+        const int before = std::max(t.heading, t.cells);
+        if (t.widths.size() != static_cast<size_t>(rowCount())) t.all = true;
+        if (t.all) {
+            // The active column's heading shows in bold.
+            QFont bold = horizontalHeader()->font();
+            if (const QTableWidgetItem* h = horizontalHeaderItem(col))
+                if (const QVariant f = h->data(Qt::FontRole); f.isValid()) bold = f.value<QFont>();
+            bold.setBold(true);
+            const QFontMetricsF headingMetrics(bold);
+            std::vector<int> rows(static_cast<size_t>(rowCount()));
+            std::iota(rows.begin(), rows.end(), 1);
+            t.widths.assign(rows.size(), 0);
+            t.heading = 0;
+            WidthForTexts(
+                col + 1, 0, rows, headingLines_ > 0,
+                [&](const std::string& piece) {
+                    const int w = static_cast<int>(
+                        std::ceil(headingMetrics.horizontalAdvance(ToQString(piece))) + headingPad);
+                    t.heading = std::max(t.heading, w);
+                    return w;
+                },
+                [&](int row) { return t.widths[static_cast<size_t>(row - 1)] = cellWidth(row - 1, col); });
+            t.rescan = true;
+        } else {
+            for (int r : t.rows) {
+                if (static_cast<size_t>(r) >= t.widths.size()) continue;
+                int& kept = t.widths[static_cast<size_t>(r)];
+                const int w = cellWidth(r, col);
+                // The widest text narrower: another may be the widest now.
+                if (w < kept && kept >= t.cells) t.rescan = true;
+                kept = w;
+                t.cells = std::max(t.cells, w);
+            }
         }
+        t.all = false;
+        t.rows.clear();
+        if (t.rescan) {
+            t.cells = t.widths.empty() ? 0 : *std::max_element(t.widths.begin(), t.widths.end());
+            t.rescan = false;
+        }
+        changed = changed || std::max(t.heading, t.cells) != before;
     }
     if (changed) ApplyWidths();
 }
 
 void Grid::changeEvent(QEvent* e) {
     QTableWidget::changeEvent(e);
-    if (e->type() == QEvent::FontChange) TextsChanged(-1, -1);
+    if (e->type() == QEvent::FontChange) AllTextsChanged();
 }
 
 bool Grid::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == horizontalHeader() && e->type() == QEvent::FontChange) TextsChanged(-1, -1);
+    if (watched == horizontalHeader() && e->type() == QEvent::FontChange) AllTextsChanged();
     return QTableWidget::eventFilter(watched, e);
 }
 
@@ -362,7 +486,7 @@ void Grid::resizeEvent(QResizeEvent* e) {
 void Grid::WrapHeadings(int lines) {
     headingLines_ = lines;
     horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    TextsChanged(-1, -1);  // a wrapping heading needs only its widest word's width
+    AllTextsChanged();  // a wrapping heading needs only its widest word's width
     FitHeadingHeight();
 }
 
@@ -461,14 +585,18 @@ void Grid::SelectRange(int top, int left, int bottom, int right) {
 void Grid::Sort(int col, bool ascending, SortAs as) {
     if (col < 1 || col > columnCount()) throw VbError(err::InvalidProcedureCall);
     const int n = rowCount(), m = columnCount();
+    // The texts change places only: their widths move with them.
+    const RaisedFlag sorting(sorting_);
     struct Row {
         std::vector<QTableWidgetItem*> items;
         std::string text;
         double number = 0;
+        int from = 0;
     };
     std::vector<Row> rows(static_cast<size_t>(n));
     for (int r = 0; r < n; ++r) {
         Row& row = rows[static_cast<size_t>(r)];
+        row.from = r;
         row.text = Text(r + 1, col);
         if (as == SortAs::Number) row.number = LeadingNumber(row.text);
         for (int c = 0; c < m; ++c) row.items.push_back(takeItem(r, c));
@@ -486,6 +614,17 @@ void Grid::Sort(int col, bool ascending, SortAs as) {
             QTableWidgetItem* it = rows[static_cast<size_t>(r)].items[static_cast<size_t>(c)];
             if (it) setItem(r, c, it);
         }
+    for (int c = 0; c < static_cast<int>(texts_.size()); ++c) {
+        ColumnTexts& t = texts_[static_cast<size_t>(c)];
+        if (!t.rows.empty() || t.widths.size() != rows.size()) {
+            TextsChanged(c);
+            continue;
+        }
+        std::vector<int> moved(rows.size());
+        for (size_t r = 0; r < rows.size(); ++r)
+            moved[r] = t.widths[static_cast<size_t>(rows[r].from)];
+        t.widths = std::move(moved);
+    }
 }
 
 void Grid::StartEdit() {

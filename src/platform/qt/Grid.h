@@ -6,6 +6,7 @@
 
 #include <QTableWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ class QTimer;
 namespace vorn {
 
 class GridDelegate;
+class GridTextWidths;
 
 // Page margins of a printed grid, in twips.
 struct GridMargins {
@@ -133,12 +135,15 @@ private:
     double WidthForTexts(int col, double own, const std::vector<int>& rows, bool headingWords,
                          const std::function<double(const std::string&)>& heading,
                          const std::function<double(int row)>& cell) const;
-    // Notes that the texts or fonts of columns first..last (0-based, -1 for
-    // all) changed; their text widths are taken again once the events in
-    // hand are done.
-    void TextsChanged(int first, int last);
-    // Takes the text widths of the columns noted and shows the widths anew.
+    // Notes that the texts of rows firstRow..lastRow of column col (0-based)
+    // changed, or with no rows its heading, its fonts or which texts it
+    // holds; their widths are taken again once the events in hand are done.
+    void TextsChanged(int col, int firstRow = -1, int lastRow = -1);
+    void AllTextsChanged();
+    // Takes the widths of the texts noted and shows the columns anew.
     void FitTexts();
+    // The widths of texts in `font`, kept for the fonts the grid shows.
+    GridTextWidths& MeasureIn(const QFont& font);
     // The width column c (0-based) is shown at, in pixels: its own at the
     // display scale, or its texts' where wider.
     int ShownWidth(int c) const;
@@ -152,8 +157,18 @@ private:
 
     GridDelegate* delegate_;
     std::vector<double> widths_;  // twips at 100 %, per column
-    std::vector<int> textWidths_;  // pixels the heading and texts need, per column
-    std::vector<bool> textsChanged_;  // per column, until FitTexts
+    // What a column's heading and texts need on the screen, in pixels, and
+    // what changed since they were measured.
+    struct ColumnTexts {
+        int heading = 0, cells = 0;  // cells: the widest of `widths`
+        std::vector<int> widths;     // each row's text
+        bool all = true;             // the whole column to be measured
+        std::vector<int> rows;       // else these rows (0-based)
+        bool rescan = false;         // the widest of `widths` to be found again
+    };
+    std::vector<ColumnTexts> texts_;
+    bool sorting_ = false;  // rows only change places
+    std::vector<std::unique_ptr<GridTextWidths>> measures_;
     QTimer* fitTimer_;
     double defaultWidth_ = 900;
     double zoom_ = 100;

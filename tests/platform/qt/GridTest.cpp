@@ -201,5 +201,61 @@ TEST(Grid, ColumnsShowTheirHeadingsAndTextsWhole) {
     EXPECT_LT(g.columnWidth(1), QFontMetrics(bold).horizontalAdvance(QStringLiteral("Williams %R")));
 }
 
+// The widths follow every kind of change of the texts as a grid measured
+// afresh shows them: cells written wider or narrower, rows added, deleted and
+// sorted, and the grid emptied.
+TEST(Grid, ColumnWidthsFollowEachChangeOfTheTexts) {
+    auto start = [](Grid& g, int rows) {
+        g.SetCols(2);
+        g.SetRows(rows);
+        g.SetGridFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+        g.SetDefaultColWidthTwips(150);
+    };
+    auto widths = [](const Grid& g) {
+        QApplication::processEvents();
+        return std::vector<int>{g.columnWidth(0), g.columnWidth(1)};
+    };
+    Grid g;
+    start(g, 200);
+    for (int r = 1; r <= 200; ++r) {
+        g.SetText(r, 1, std::to_string(r));
+        g.SetText(r, 2, std::string(static_cast<size_t>(1 + r % 7), 'W'));
+    }
+    // A grid of the same texts, all written at once.
+    auto afresh = [&] {
+        Grid h;
+        start(h, g.Rows());
+        for (int r = 1; r <= g.Rows(); ++r)
+            for (int c = 1; c <= 2; ++c) h.SetText(r, c, g.Text(r, c));
+        return widths(h);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"a cell written wider", [&] { g.SetText(150, 2, std::string(12, 'W')); }},
+        {"rows added above the widest", [&] { g.insertRow(0); }},
+        {"the widest, a row lower now, written narrower", [&] { g.SetText(151, 2, "W"); }},
+        {"a cell of a new row written wider", [&] { g.SetText(1, 1, "123456789"); }},
+        {"rows deleted below the widest", [&] { g.DeleteRows(100, 120); }},
+        {"the widest row deleted", [&] { g.DeleteRows(1, 1); }},
+        {"a cell written wider again", [&] { g.SetText(40, 1, "1234567"); }},
+        {"sorted", [&] { g.Sort(1, true, Grid::SortAs::Number); }},
+        {"the widest written narrower after the sort", [&] {
+             for (int r = 1; r <= g.Rows(); ++r)
+                 if (g.Text(r, 1) == "1234567") g.SetText(r, 1, "1");
+         }},
+        {"a range cleared", [&] { g.ClearRange(1, 2, g.Rows(), 2); }},
+        {"emptied", [&] { g.SetRows(0); }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        EXPECT_EQ(widths(g), afresh());
+        EXPECT_TRUE(test::TextsWhole(g));
+    }
+}
+
 }  // namespace
 }  // namespace vorn
