@@ -127,6 +127,7 @@ public:
     RowOutcome Apply(const MaintenanceItem& row, bool resume, std::function<void()> start) {
         resume_ = resume;
         begun_ = resume;
+        renamed_ = namesWritten_ = false;
         start_ = std::move(start);
         folder_ = FolderOf(row);
         if (folder_.empty()) return Skip("no folder set for this market");
@@ -136,7 +137,9 @@ public:
             // The name file of a folder with code changes or removals is
             // rebuilt; the marker says so until it is, whatever the row does.
             if (!probing_) OweRebuild(Names());
-            return act == "NC" ? CodeChange(row) : Removal(row);
+            const RowOutcome outcome = act == "NC" ? CodeChange(row) : Removal(row);
+            if (!probing_) OnTheDisk();
+            return outcome;
         }
         if (act == "BI" || act == "SP" || act == "DI") return PriceEvent(row, act);
         if (act == "PC") return PriceCorrections(row);
@@ -216,6 +219,7 @@ private:
     void WriteName(FolderNames& f, std::int32_t n) {
         ChangingFile(f.path, "written",
                      [&] { WriteRecordBytes(fs_, f.path, kNameRecordLength, n, f.Record(n)); });
+        namesWritten_ = true;
     }
     void SetFlag(FolderNames& f, std::int32_t n, std::int16_t flag) {
         rec::PutI16(f.Record(n), namefield::Flag, flag);
@@ -229,6 +233,20 @@ private:
 
     void Rename(const std::string& from, const std::string& to) {
         ChangingFile(from, "renamed to " + to, [&] { fs_.Rename(from, to); });
+        renamed_ = true;
+    }
+
+    // The row's renames and name-file writes (and, for a row met again, what
+    // the run cut short made) reach the disk before the list records the row
+    // done: the list's own rewrite is not ordered after them otherwise.
+    void OnTheDisk() {
+        if (namesWritten_ || resume_) {
+            const FolderNames& f = Names();
+            if (fs_.FileExists(f.path))
+                ChangingFile(f.path, "written", [&] { fs_.Flush(f.path); });
+        }
+        if (renamed_ || resume_) ChangingFile(folder_, "flushed to the disk", [&] { fs_.Flush(folder_); });
+        renamed_ = namesWritten_ = false;
     }
 
     // A code that can name a price file of the folder: "" otherwise.
@@ -258,10 +276,14 @@ private:
         std::string last, next;
     };
     SetAside OldNames(const std::string& code) const {
-        const std::string base = folder_ + SubstituteReservedCode(code) + ".OLD";
-        SetAside names{{}, base};
-        for (int k = 1; fs_.FileExists(names.next); ++k)
-            names.last = std::exchange(names.next, base + std::to_string(k));
+        return NumberedNames(folder_ + SubstituteReservedCode(code) + ".OLD", 0);
+    }
+    // `base` followed by `first`, `first` + 1 ... (0 standing for no number).
+    SetAside NumberedNames(const std::string& base, int first) const {
+        auto name = [&](int k) { return k == 0 ? base : base + std::to_string(k); };
+        SetAside names{{}, name(first)};
+        for (int k = first + 1; fs_.FileExists(names.next); ++k)
+            names.last = std::exchange(names.next, name(k));
         return names;
     }
     std::string OldName(const std::string& code) const { return OldNames(code).next; }
@@ -307,6 +329,12 @@ private:
     // merged file takes the new code's name in one rename, so that the new
     // code's file holds its old or its merged history at every moment.
     // Without one the old file is renamed.
+    //
+    // A merge file is the row's own only when the row made it: one left by
+    // an earlier change into the code, abandoned, is set aside before the
+    // row begins. Met again, the merged file takes the new code's name only
+    // while that file is still the one it was made from: a day an update
+    // added to it since is merged again with the rest.
     RowOutcome CodeChange(const MaintenanceItem& row) {
         const std::string from = UCase(Trim(row.Field(kFieldCode)));
         const std::string to = UCase(Trim(row.Field(kFieldTerm7)));
@@ -337,6 +365,13 @@ private:
             if (fromRec != 0) SetFlag(f, fromRec, kRemoveFlag);
             return Applied();
         }
+        if (!resume_ && fs_.FileExists(merging)) {
+            // Not this row's: set aside, on the disk, before the list says
+            // the row has begun (so the row records its own start).
+            if (probing_) throw Probe{false};
+            Rename(merging, NumberedNames(merging, 1).next);
+            OnTheDisk();
+        }
         Started();
         // The entry: done when it has left the old code or is flagged.
         if (fromRec != 0 && !(resume_ && FlagOf(f.Record(fromRec)) == kRemoveFlag)) {
@@ -348,23 +383,41 @@ private:
                 SetCode(f, fromRec, to);  // so that the moved history is reached
             }
         }
-        if (fromThere && fs_.FileExists(toPath)) {
-            const std::string bytes = MergeAtDate(ReadFileOrEmpty(fs_, fromPath, kPriceRecordLength),
-                                                  ReadFileOrEmpty(fs_, toPath, kPriceRecordLength),
-                                                  Val(*date));
-            // Met again: the merged file written, and perhaps the copy made.
-            const bool written =
-                resume_ && fs_.FileExists(merging) && fs_.ReadAll(merging) == bytes;
-            if (!written) ChangingFile(merging, "written", [&] { fs_.WriteAllAtomic(merging, bytes); });
-            const SetAside kept = OldNames(to);
-            if (!written || kept.last.empty() || fs_.ReadAll(kept.last) != fs_.ReadAll(toPath))
-                ChangingFile(kept.next, "written", [&] { fs_.Copy(toPath, kept.next); });
-            Rename(fromPath, OldName(from));
+        const double cut = Val(*date);
+        auto read = [&](const std::string& path) { return ReadFileOrEmpty(fs_, path, kPriceRecordLength); };
+        const SetAside kept = OldNames(to);
+        // Met again with the merged file there: how far the row got. The
+        // copy of the new code's file is the row's when the merged file is
+        // the merge of it (with the old file, or with the old file's
+        // set-aside copy once that is made).
+        std::string source = fromThere ? fromPath : std::string();
+        bool copied = false, setAside = false;
+        std::optional<std::string> made;
+        if (resume_ && fs_.FileExists(merging)) {
+            made = fs_.ReadAll(merging);
+            auto madeFrom = [&](const std::string& old) {
+                return !old.empty() && !kept.last.empty() &&
+                       *made == MergeAtDate(read(old), read(kept.last), cut);
+            };
+            const std::string fromKept = OldNames(from).last;
+            if (fromThere && madeFrom(fromPath)) {
+                copied = true;
+            } else if (madeFrom(fromKept)) {
+                // An old code's file there now is one an update made since.
+                copied = setAside = true;
+                source = fromKept;
+            }
+        }
+        if (!source.empty() && fs_.FileExists(toPath)) {
+            // From the files as they are now: an update may have added to
+            // the new code's file since the merged file was made.
+            const std::string bytes = MergeAtDate(read(source), read(toPath), cut);
+            if (made != bytes) ChangingFile(merging, "written", [&] { fs_.WriteAllAtomic(merging, bytes); });
+            if (!copied) ChangingFile(kept.next, "written", [&] { fs_.Copy(toPath, kept.next); });
+            if (!setAside) Rename(fromPath, OldName(from));
             Rename(merging, toPath);
         } else if (fromThere) {
             Rename(fromPath, toPath);
-        } else if (resume_ && fs_.FileExists(merging)) {
-            Rename(merging, toPath);  // both files were set aside already
         }
         Status(message);
         return Applied();
@@ -478,6 +531,10 @@ private:
     bool resume_ = false;
     bool begun_ = false;
     bool probing_ = false;
+    // Changes of the row not yet flushed: a rename in its folder, a write of
+    // its name file.
+    bool renamed_ = false;
+    bool namesWritten_ = false;
     std::function<void()> start_;
     std::map<std::string, FolderNames> folders_;
 };

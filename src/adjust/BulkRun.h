@@ -12,7 +12,14 @@
 // - a row whose work takes more than one change (a price event, a code
 //   change) is recorded as "unfinished" in field 10 before its first change;
 //   met again, it finishes what it finds undone (a rescaled price file is not
-//   rescaled again, a merge already made is not made again);
+//   rescaled again, a merge already made is not made again, unless the new
+//   code's file has changed since, when an update came between: then it is
+//   made again from the files as they are);
+// - a merge file ("<new>.MRG") that a code change did not make itself, left
+//   by an earlier, abandoned change into the code, is set aside under the
+//   first free "<new>.MRG1", "<new>.MRG2" ... before the row begins;
+// - the renames and name-file writes of a code change or a removal are
+//   flushed to the disk before the list records the row done;
 // - a row whose file could not be written stays Y, "unfinished:" and the
 //   file in field 10 ("not begun:" when it failed before its first change
 //   of several), and is taken again by the next run;
@@ -99,9 +106,10 @@ BulkRunResult ApplyMaintenanceRows(Context& ctx, std::vector<MaintenanceItem>& r
 // Writes the rows (the placeholder row left out) as the list at `listPath`
 // after a row was marked or started: the new content is flushed before it
 // replaces the old in one rename, the rename left to the disk (the price
-// file rewritten next flushes the folder). A crash leaves the list as it
-// was after this or an earlier row, whole; a row met again finds its work
-// done (its mark on the event record, its file renamed, its entry changed).
+// file rewritten next flushes the folder; a row's own changes were flushed
+// before). A crash leaves the list as it was after this or an earlier row,
+// whole; a row met again finds its work done (its mark on the event record,
+// its file renamed, its entry changed).
 // A failure throws FileError naming the list.
 void RecordMarkedRows(const FileSystem& fs, const std::string& listPath,
                       const std::vector<MaintenanceItem>& rows);

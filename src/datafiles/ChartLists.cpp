@@ -86,7 +86,9 @@ void RenumberList(Context& ctx, const std::string& folder, int list, const CodeI
         e.NameRecNo = found->second;
         kept.push_back(e);
     }
-    if (kept.empty()) return;
+    // A user list none of whose codes is left stays as it is; list Z is
+    // emptied, so that none of its entries opens another security.
+    if (kept.empty() && list != kScanListIndex) return;
 
     // The renumbered list replaces the old one in one step; a failure leaves
     // the old list, is named at the end and the run goes on.
@@ -159,7 +161,9 @@ bool CheckSubLists(Context& ctx, const std::string& folder) {
     ctx.shell.CancelRequested = false;
     std::vector<std::string> refused;
     RenumberList(ctx, folder, 0, codes, refused);
-    for (int list = 1; list < kUserListCount; ++list) {
+    // List Z (the scan results) points at name records as well: it follows
+    // the user lists.
+    for (int list = 1; list < kChartListCount; ++list) {
         if (ctx.shell.CancelRequested) break;
         RenumberList(ctx, folder, list, codes, refused);
         ctx.host().DoEvents();
@@ -174,31 +178,6 @@ bool CheckSubLists(Context& ctx, const std::string& folder) {
 std::string ChartListRefusal(const std::string& path, const VbError& e) {
     if (e.number() == err::Overflow) return path + " holds more than 32,767 entries";
     return path + " cannot be read (" + ErrorDescription(e.number()) + ")";
-}
-
-void RenumberScanList(Context& ctx) {
-    const std::string path = ChartListPath(ctx, kScanListIndex);
-    if (!ctx.fs().FileExists(path)) return;
-    const std::string nameBytes =
-        ReadFileOrEmpty(ctx.fs(), NameFilePath(ctx.shell.ChtData), kNameRecordLength);
-    const std::int16_t nameCount = CheckRecordCount(nameBytes.size() / kNameRecordLength);
-    const CodeIndex codes = IndexNameCodes(nameBytes, nameCount);
-
-    std::vector<ChartListRecord> entries;
-    std::vector<std::string> refused;
-    if (!ReadListOrRefuse(ctx.fs(), path, entries, refused)) {
-        ReportRefusedLists(ctx.messages(), refused);
-        return;
-    }
-    std::vector<ChartListRecord> kept;
-    kept.reserve(entries.size());
-    for (ChartListRecord& e : entries) {
-        auto found = codes.find(std::string_view(e.Code));
-        if (found == codes.end()) continue;
-        e.NameRecNo = found->second;
-        kept.push_back(e);
-    }
-    WriteChartList(ctx.fs(), path, kept);
 }
 
 }  // namespace vorn

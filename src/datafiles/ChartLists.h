@@ -2,8 +2,8 @@
 // The chart lists: user lists A to H, J and K (there is no list I) and the
 // scan-results list Z, each a file of 8-byte ChartListRecord entries in the
 // chart data folder. An entry keeps its code with the number of that code's
-// record in "Names.dat"; CheckSubLists renumbers the user lists after the name
-// file has been rewritten.
+// record in "Names.dat"; CheckSubLists renumbers them after the name file has
+// been rewritten.
 
 #include <cstdint>
 #include <string>
@@ -53,12 +53,13 @@ inline void WriteChartList(const FileSystem& fs, const std::string& path,
 // "<path> cannot be read (<the error's description>)".
 std::string ChartListRefusal(const std::string& path, const VbError& e);
 
-// Renumbers lists A to K against the current name file of ChtData: every
-// entry takes the number of the first name record whose six-character code
-// equals the entry's exactly; entries whose code is gone are dropped; the
-// order is kept. A list none of whose codes is found, an empty list and a
-// missing list are left as they are; list Z is not touched. Nothing happens
-// when the name file holds fewer than 2 records. Progress shows in the task
+// Renumbers lists A to K, then list Z, against the current name file of
+// ChtData: every entry takes the number of the first name record whose
+// six-character code equals the entry's exactly; entries whose code is gone
+// are dropped; the order is kept. An empty list and a missing list are left
+// as they are, and so is a user list none of whose codes is found; list Z is
+// then written empty. Nothing happens when the name file holds fewer than 2
+// records. Progress shows in the task
 // box; a Cancel noticed between two lists skips the rest. Each list is
 // replaced in one step, so a failed write leaves it whole; the run goes on
 // with the next list. A list that cannot be read (more entries than a 16-bit
@@ -69,11 +70,5 @@ bool CheckSubLists(Context& ctx);
 // The same for the lists and the name file of another data folder (ending in
 // ""), such as a whole-market folder whose name file a bulk run rebuilt.
 bool CheckSubLists(Context& ctx, const std::string& folder);
-
-// Renumbers list Z against the current name file of ChtData the same way,
-// but writes it also when none of its codes is left (an empty list), so that
-// it never points at the records of other securities. A list Z that cannot
-// be read is left as it is and named as CheckSubLists names a list.
-void RenumberScanList(Context& ctx);
 
 }  // namespace vorn

@@ -283,7 +283,6 @@ RemovalResult RemoveListedSecurities(Context& ctx, IDataStatView& view) {
 
     // The lists point at name records by number: renumber them all.
     CheckSubLists(ctx);
-    RenumberScanList(ctx);
     return RemovalResult::Done;
 }
 

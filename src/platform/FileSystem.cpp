@@ -292,6 +292,14 @@ void FileSystem::WriteAllAtomicUnflushed(const std::string& winPath,
     ReplaceFile(Resolve(winPath), bytes, false);
 }
 
+void FileSystem::Flush(const std::string& winPath) const {
+    const fs::path p = Resolve(winPath);
+    if (IsFolder(p))
+        SyncFolder(p);
+    else
+        SyncFile(OpenFile(p, O_RDONLY));
+}
+
 void FileSystem::Remove(const std::string& winPath) const {
     fs::path p = Resolve(winPath);
     if (IsFolder(p)) throw VbError(err::PathFileAccessError);

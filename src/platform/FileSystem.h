@@ -84,6 +84,12 @@ public:
     // before the (equally unflushed) work it guards.
     void WriteAllAtomicUnflushed(const std::string& winPath, std::string_view bytes) const;
 
+    // Flushes to the disk what was written to a file (records written in
+    // place), or a folder's entries (files made, renamed or removed in it),
+    // for a run that records a step as done only once the step is on the
+    // disk. 53 when missing.
+    void Flush(const std::string& winPath) const;
+
     void Remove(const std::string& winPath) const;                    // 53 when missing
     // Renames, replacing an existing target atomically (never delete-then-rename).
     void Rename(const std::string& from, const std::string& to) const;

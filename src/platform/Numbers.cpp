@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -76,30 +77,60 @@ std::string NonFinite(double v) {
 
 // The general numeric text form with `sig` significant digits and no sign
 // position: positional for 1E-04 <= |v| < 10^sig (after rounding), otherwise
-// the exponent form "d.dddE+XX".
+// the exponent form "d.dddE+XX". Built in a buffer: the drawing record
+// writes a few of these for every line of a chart.
 std::string GeneralForm(double v, int sig) {
     if (!std::isfinite(v)) return NonFinite(v);
     if (v == 0) return "0";
-    Decimal d = DigitsOf(v, sig);
-    std::string out = v < 0 ? "-" : "";
-    int x = d.exp - 1;  // exponent of the first digit
+    char out[48];
+    char* o = out;
+    if (v < 0) *o++ = '-';
+    const double a = std::fabs(v);
+    // A whole number of at most `sig` digits is its digits.
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (sig >= 0 && sig <= 15 && a < kPowers[sig] && a == std::floor(a)) {
+        o = std::to_chars(o, out + sizeof out, static_cast<std::int64_t>(a)).ptr;
+        return std::string(out, o);
+    }
+    // |v| rounded to `sig` significant digits: "d.ddddde+XX".
+    char sci[48];
+    const auto r = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific, sig - 1);
+    char digits[40];
+    int n = 0;
+    const char* p = sci;
+    for (; p < r.ptr && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9') digits[n++] = *p;
+    int x = 0;  // exponent of the first digit
+    if (p < r.ptr) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), r.ptr, x);
+    while (n > 1 && digits[n - 1] == '0') --n;
+    const auto put = [&o](const char* from, int count) {
+        for (int i = 0; i < count; ++i) *o++ = from[i];
+    };
     if (x < -4 || x >= sig) {
-        out += d.digits[0];
-        if (d.digits.size() > 1) out += "." + d.digits.substr(1);
-        out += x < 0 ? "E-" : "E+";
-        int ax = x < 0 ? -x : x;
-        if (ax < 10) out += '0';
-        out += std::to_string(ax);
-        return out;
-    }
-    if (d.exp <= 0) {
-        out += "." + std::string(-d.exp, '0') + d.digits;
-    } else if (static_cast<int>(d.digits.size()) <= d.exp) {
-        out += d.digits + std::string(d.exp - d.digits.size(), '0');
+        *o++ = digits[0];
+        if (n > 1) {
+            *o++ = '.';
+            put(digits + 1, n - 1);
+        }
+        *o++ = 'E';
+        *o++ = x < 0 ? '-' : '+';
+        const int ax = x < 0 ? -x : x;
+        if (ax < 10) *o++ = '0';
+        o = std::to_chars(o, out + sizeof out, ax).ptr;
+    } else if (x < 0) {
+        *o++ = '.';
+        for (int i = x + 1; i < 0; ++i) *o++ = '0';
+        put(digits, n);
+    } else if (n <= x + 1) {
+        put(digits, n);
+        for (int i = n; i <= x; ++i) *o++ = '0';
     } else {
-        out += d.digits.substr(0, d.exp) + "." + d.digits.substr(d.exp);
+        put(digits, x + 1);
+        *o++ = '.';
+        put(digits + x + 1, n - x - 1);
     }
-    return out;
+    return std::string(out, o);
 }
 
 bool IsBlank(char c) {

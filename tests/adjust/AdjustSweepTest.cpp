@@ -3,7 +3,9 @@
 // and the same command run again ends as one uninterrupted run.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,11 @@
 #include "adjust/CodeChange.h"
 #include "adjust/ManualAdjust.h"
 #include "datafiles/Records.h"
+#include "download/UpdateRun.h"
+#include "download/UpdateStatus.h"
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
+#include "support/FileChangeFaults.h"
 #include "support/RecordBytes.h"
 #include "support/TestContext.h"
 #include "support/WriterSweep.h"
@@ -90,9 +95,12 @@ struct BulkSweep : AdjustSweep, ::testing::WithParamInterface<int> {
                     data + "\r\n" + idx +
                         "\r\nC:\\wm\\sfe\\\r\nC:\\wm\\ovs\\\r\nC:\\wm\\opt\\\r\n 0\r\nC:\\wm\\asx\\\r\n");
     }
-    // Sweeps MAKE ADJUSTMENTS over the list of these lines.
-    void Sweep(const std::string& name, const std::string& list,
-               std::function<std::string(const std::map<std::string, std::string>&)> always = {}) {
+    using Check = std::function<std::string(const std::map<std::string, std::string>&)>;
+
+    // Sweeps MAKE ADJUSTMENTS over the list of these lines; `between`, when
+    // given, runs between each fault and the run again.
+    void Sweep(const std::string& name, const std::string& list, Check always = {},
+               std::function<void()> between = {}) {
         t.WriteFile(data + "Adjust.Lst", list);
         auto w = Writer(name, [this] {
             AdjListFile file(AdjustListPath(data));
@@ -101,6 +109,7 @@ struct BulkSweep : AdjustSweep, ::testing::WithParamInterface<int> {
         });
         w.successes = {"Adjustments completed"};
         w.always = std::move(always);
+        w.between = std::move(between);
         w.slice = GetParam();
         w.slices = 3;
         // The list recording a failure: its rows whole, flag and reason aside.
@@ -133,6 +142,28 @@ struct BulkSweep : AdjustSweep, ::testing::WithParamInterface<int> {
             return {};
         };
     }
+
+    // A check for every point of a sweep: every price record the folder
+    // holds now (in price files, set-aside and merge files) is in one of
+    // those files.
+    Check EveryRecordKept() {
+        auto records = [](const std::map<std::string, std::string>& folder) {
+            std::set<std::string> out;
+            for (const auto& [rel, bytes] : folder) {
+                const std::string ext = UCase(std::filesystem::path(rel).extension().string());
+                if (ext != ".WDT" && ext.rfind(".OLD", 0) != 0 && ext.rfind(".MRG", 0) != 0) continue;
+                for (std::size_t i = 0; i + 50 <= bytes.size(); i += 50) out.insert(bytes.substr(i, 50));
+            }
+            return out;
+        };
+        return [start = records(test::FolderContents(t.root())),
+                records](const std::map<std::string, std::string>& folder) -> std::string {
+            const std::set<std::string> now = records(folder);
+            for (const std::string& r : start)
+                if (!now.count(r)) return "  the record of " + r.substr(0, 8) + " is in no file\n";
+            return {};
+        };
+    }
 };
 
 TEST_P(BulkSweep, PriceAndNameEvents) {
@@ -161,6 +192,7 @@ TEST_P(BulkSweep, CodeChangesAndRemovalsOverTwoFolders) {
     t.WriteFile(data + "OLD.WDT", March(1, 4, 1));
     t.WriteFile(data + "NEW.WDT", March(3, 5, 3));
     t.WriteFile(data + "SubListA.Dat", test::ChartListBytes({{1, "ABC"}, {3, "NEW"}}));
+    t.WriteFile(data + "SubListZ.Dat", test::ChartListBytes({{3, "NEW"}, {2, "OLD"}, {1, "ABC"}}));
     t.WriteFile(idx + "Names.dat", test::NameFileBytes({"XAO", "XJO", "REN"}));
     t.WriteFile(idx + "REN.WDT", March(1, 5, 4));
     t.WriteFile(idx + "XJO.WDT", March(1, 5, 4));
@@ -178,6 +210,7 @@ TEST_P(BulkSweep, CodeChangesAndRemovalsOverTwoFolders) {
     EXPECT_FALSE(t.Exists(data + "OLD.OLD1"));
     EXPECT_EQ(t.ReadFile(data + "Names.dat"), test::NameFileBytes({"ABC", "NEW"}));
     EXPECT_EQ(t.ReadFile(data + "SubListA.Dat"), test::ChartListBytes({{1, "ABC"}, {2, "NEW"}}));
+    EXPECT_EQ(t.ReadFile(data + "SubListZ.Dat"), test::ChartListBytes({{2, "NEW"}, {1, "ABC"}}));
     EXPECT_EQ(t.ReadFile(idx + "RNW.WDT"), March(1, 5, 4));
     EXPECT_EQ(t.ReadFile(idx + "XJO.OLD"), March(1, 5, 4));
     EXPECT_EQ(t.ReadFile(idx + "Names.dat"), test::NameFileBytes({"XAO", "RNW"}));
@@ -228,6 +261,67 @@ TEST_P(BulkSweep, CodeChangeIntoACodeWithoutAnEntryThenItsName) {
     ASSERT_EQ(bak.size(), 5u * 96);
     EXPECT_EQ(bak.substr(0, 4 * 96), expected);
     EXPECT_EQ(bak.substr(4 * 96, 2), std::string("\x09\x00", 2));  // FFF, flagged for removal
+}
+
+// Merge files left by earlier, abandoned changes into the new codes: the
+// rows' own histories end in the new codes' files (by a rename in the data
+// folder, by a merge in the indices'), the merge files left are kept aside.
+TEST_P(BulkSweep, CodeChangesBesideMergeFilesLeftBefore) {
+    t.WriteFile(data + "Names.dat", test::NameFileBytes({"BBB", "CCC"}));
+    t.WriteFile(data + "BBB.WDT", March(1, 10, 1));
+    t.WriteFile(data + "AAA.MRG", March(1, 5, 7));
+    t.WriteFile(idx + "Names.dat", test::NameFileBytes({"REN", "RNW", "XAO"}));
+    t.WriteFile(idx + "REN.WDT", March(1, 6, 4));
+    t.WriteFile(idx + "RNW.WDT", March(5, 9, 5));
+    t.WriteFile(idx + "RNW.MRG", March(1, 3, 9));
+    Sweep("bulk run of code changes beside merge files left before",
+          "NC,BBB,SUM,,Y,08MAR04,AAA,,,\r\n"
+          "NC,REN,IDX,,Y,05MAR04,RNW,,,\r\n",
+          EveryRecordKept());
+    EXPECT_EQ(t.ReadFile(data + "Adjust.Lst"), "");
+    EXPECT_EQ(t.ReadFile(data + "AAA.WDT"), March(1, 10, 1));
+    EXPECT_EQ(t.ReadFile(data + "AAA.MRG1"), March(1, 5, 7));
+    EXPECT_FALSE(t.Exists(data + "AAA.MRG"));
+    EXPECT_FALSE(t.Exists(data + "BBB.WDT"));
+    EXPECT_EQ(t.ReadFile(data + "Names.dat"), test::NameFileBytes({"AAA", "CCC"}));
+    EXPECT_EQ(t.ReadFile(idx + "RNW.WDT"), March(1, 4, 4) + March(5, 9, 5));
+    EXPECT_EQ(t.ReadFile(idx + "RNW.MRG1"), March(1, 3, 9));
+    EXPECT_EQ(t.ReadFile(idx + "REN.OLD"), March(1, 6, 4));
+    EXPECT_EQ(t.ReadFile(idx + "RNW.OLD"), March(5, 9, 5));
+    EXPECT_FALSE(t.Exists(idx + "RNW.MRG"));
+    EXPECT_EQ(t.ReadFile(idx + "Names.dat"), test::NameFileBytes({"RNW", "XAO"}));
+}
+
+// The next day's update between a fault at each change and the run again
+// (the own service, one folder): the day it adds to the new code's file is
+// merged with the rest when the merged file was made before it, and the
+// folder ends as an uninterrupted run with the update after it or before it.
+TEST_P(BulkSweep, CodeChangeWithTheNextDaysUpdateBetween) {
+    ctx.shell.DataService = 1;
+    const std::string dl = "C:\\vornwin\\download\\Out\\";
+    ctx.shell.DownloadOutFolder = dl;
+    t.WriteFile(data + "Names.dat", test::NameFileBytes({"AAA", "BBB", "CCC"}));
+    t.WriteFile(data + "BBB.WDT", March(1, 10, 1));
+    t.WriteFile(data + "AAA.WDT", March(8, 12, 3));
+    t.WriteFile(data + "AAA.MRG", March(1, 5, 7));
+    t.WriteFile(data + "SubListZ.Dat", test::ChartListBytes({{3, "CCC"}, {2, "BBB"}, {1, "AAA"}}));
+    t.WriteFile(dl + "15MAR04.d", "AAA,20040315,3.5,3.5,3.5,3.5,5000,0\r\n");
+    auto update = [this, dl] {
+        NoUpdateStatus quiet;
+        UpdateTally tally;
+        UpdateWholeMarket(ctx, quiet, UpdateRequest{dl + "15MAR04.d", "15/3/04", false}, tally, 2004);
+    };
+    Sweep("bulk run of a code change with the next day's update between",
+          "NC,BBB,SUM,,Y,08MAR04,AAA,,,\r\n", EveryRecordKept(), update);
+    const std::string merged = March(1, 7, 1) + March(8, 12, 3);
+    EXPECT_EQ(t.ReadFile(data + "AAA.WDT"), merged);
+    EXPECT_EQ(t.ReadFile(data + "AAA.MRG1"), March(1, 5, 7));
+    EXPECT_EQ(t.ReadFile(data + "SubListZ.Dat"), test::ChartListBytes({{2, "CCC"}, {1, "AAA"}}));
+    update();
+    const std::string now = t.ReadFile(data + "AAA.WDT");
+    ASSERT_EQ(now.size(), merged.size() + 50);
+    EXPECT_EQ(now.substr(0, merged.size()), merged);
+    EXPECT_EQ(now.substr(merged.size(), 8), "20040315");
 }
 
 INSTANTIATE_TEST_SUITE_P(ThirdsOfTheChanges, BulkSweep, ::testing::Values(0, 1, 2));

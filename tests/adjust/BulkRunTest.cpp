@@ -510,6 +510,88 @@ TEST_F(BulkRunTest, RowsOfASecurityWaitForItsUnfinishedRow) {
     EXPECT_EQ(ListText(), "DI,DDD,SUM,,N,06MAR04,,,10,no price file,\r\n");
 }
 
+// Every change of the disk, in order, while it lives.
+class ChangeLog {
+public:
+    struct Change {
+        FileChange what;
+        std::filesystem::path path;
+    };
+    ChangeLog() {
+        Log().clear();
+        previous_ = SetFileChangeWatcher(&Watch);
+    }
+    ~ChangeLog() { SetFileChangeWatcher(previous_); }
+    ChangeLog(const ChangeLog&) = delete;
+    ChangeLog& operator=(const ChangeLog&) = delete;
+    const std::vector<Change>& changes() const { return Log(); }
+
+private:
+    static std::vector<Change>& Log() {
+        static std::vector<Change> log;
+        return log;
+    }
+    static void Watch(FileChange what, const std::filesystem::path& path) {
+        Log().push_back({what, path});
+    }
+    FileChangeWatcher previous_;
+};
+
+// A code change and a removal: each rename in the data folder and each write
+// of the name file is flushed before the list's next rewrite (the one that
+// records the row done) takes its place.
+TEST_F(BulkRunTest, RenamesAndNameWritesReachTheDiskBeforeTheListSaysDone) {
+    t.WriteFile(data + "Names.dat", test::NameFileBytes({"AAA", "BBB", "DDD", "EEE"}));
+    t.WriteFile(data + "BBB.WDT", March(1, 10, 1));
+    t.WriteFile(data + "AAA.WDT", March(8, 12, 3));
+    t.WriteFile(data + "DDD.WDT", March(1, 10, 2));
+    List({"NC,BBB,SUM,,Y,08MAR04,AAA,,,", "DC,DDD,SUM,,Y,08MAR04,,,,"});
+    std::vector<ChangeLog::Change> log;
+    {
+        ChangeLog watch;
+        EXPECT_EQ(Run().applied, 2);
+        log = watch.changes();
+    }
+    const std::filesystem::path folder = (t.Host(data) / "").lexically_normal();
+    auto inFolder = [&](const std::filesystem::path& p) { return (p.parent_path() / "").lexically_normal() == folder; };
+    auto isFolder = [&](const std::filesystem::path& p) { return (p / "").lexically_normal() == folder; };
+    int renames = 0, writes = 0;
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        const ChangeLog::Change& c = log[i];
+        const std::string name = c.path.filename().string();
+        const bool renamed = c.what == FileChange::Rename && inFolder(c.path) && name != "Adjust.Lst";
+        const bool written = c.what == FileChange::Write && name == "Names.dat";
+        if (!renamed && !written) continue;
+        renames += renamed;
+        writes += written;
+        bool flushed = false;
+        for (std::size_t j = i + 1; j < log.size(); ++j) {
+            const ChangeLog::Change& next = log[j];
+            if (next.what == FileChange::Rename && next.path.filename() == "Adjust.Lst") break;
+            if (next.what == FileChange::Flush &&
+                (renamed ? isFolder(next.path) : next.path.filename() == "Names.dat"))
+                flushed = true;
+        }
+        EXPECT_TRUE(flushed) << (renamed ? "the rename onto " : "the write of ") << name
+                             << " is not flushed before the list's next rewrite";
+    }
+    // The old files set aside, the merged file put in place, the two flags.
+    EXPECT_GE(renames, 3);
+    EXPECT_EQ(writes, 2);
+}
+
+// After a removal the scan results open the securities they name, as the
+// user lists do (the entries after the removed one moved up by one).
+TEST_F(BulkRunTest, ListZFollowsTheNameFileAfterARemoval) {
+    t.WriteFile(data + "Names.dat", test::NameFileBytes({"ABC", "ZHU", "ZOP", "ZWF", "ZXC", "ZYI"}));
+    t.WriteFile(data + "ZHU.WDT", March(1, 10, 1));
+    t.WriteFile(data + "SubListZ.Dat", test::ChartListBytes({{5, "ZXC"}, {2, "ZHU"}, {3, "ZOP"}}));
+    List({"DC,ZHU,SUM,,Y,08MAR04,,,,"});
+    EXPECT_EQ(Run().applied, 1);
+    EXPECT_EQ(t.ReadFile(data + "Names.dat"), test::NameFileBytes({"ABC", "ZOP", "ZWF", "ZXC", "ZYI"}));
+    EXPECT_EQ(t.ReadFile(data + "SubListZ.Dat"), test::ChartListBytes({{4, "ZXC"}, {2, "ZOP"}}));
+}
+
 TEST_F(BulkRunTest, ARowThatFailedBeforeItBeganStartsAfresh) {
     // A change of a code the name file does not hold moves nothing, but owes
     // the folder a rebuild, whose mark cannot be written the first time.

@@ -88,7 +88,8 @@ TEST_F(ChartListsTest, CheckSubListsRenumbersAgainstTheRewrittenNameFile) {
     tc.WriteFile(List('C'), ListBytes({{1, "QBE"}, {2, "XYZ"}}));  // all gone
     tc.WriteFile(List('D'), "");
     tc.WriteFile(List('K'), ListBytes({{1, "ANZ"}}) + "abc");  // 11 bytes: one entry
-    tc.WriteFile(List('Z'), ListBytes({{7, "QBE"}}));
+    // The scan results in the order they were found.
+    tc.WriteFile(List('Z'), ListBytes({{7, "WBC"}, {3, "QBE"}, {9, "AMP"}, {2, "NAB"}}));
     const std::string listC = tc.ReadFile(List('C'));
 
     CheckSubLists(tc.ctx);
@@ -99,13 +100,24 @@ TEST_F(ChartListsTest, CheckSubListsRenumbersAgainstTheRewrittenNameFile) {
     EXPECT_EQ(tc.ReadFile(List('D')), "");
     EXPECT_FALSE(tc.Exists(List('E')));
     EXPECT_EQ(tc.ReadFile(List('K')), ListBytes({{2, "ANZ"}}));
-    EXPECT_EQ(tc.ReadFile(List('Z')), ListBytes({{7, "QBE"}}));
+    EXPECT_EQ(tc.ReadFile(List('Z')), ListBytes({{6, "WBC"}, {1, "AMP"}, {4, "NAB"}}));
 
     EXPECT_EQ(tc.ctx.data.NameCount, 6);
     EXPECT_EQ(tc.taskBox.caption, "Checking SubLists");
     EXPECT_EQ(tc.taskBox.labels[1], "COMPLETED");
     EXPECT_FALSE(tc.taskBox.shown);
     EXPECT_TRUE(tc.messages.shown.empty());
+}
+
+// List Z has no owner to keep a list of gone codes for: it is emptied rather
+// than left pointing at the records of other securities.
+TEST_F(ChartListsTest, ListZOfGoneCodesIsEmptiedWhereAUserListStays) {
+    WriteNames({"AMP", "BHP"});
+    tc.WriteFile(List('A'), ListBytes({{3, "QBE"}}));
+    tc.WriteFile(List('Z'), ListBytes({{3, "QBE"}, {1, "XYZ"}}));
+    EXPECT_TRUE(CheckSubLists(tc.ctx));
+    EXPECT_EQ(tc.ReadFile(List('A')), ListBytes({{3, "QBE"}}));
+    EXPECT_EQ(tc.ReadFile(List('Z')), "");
 }
 
 TEST_F(ChartListsTest, ProgressFollowsTheEntriesOfLongerLists) {
@@ -127,7 +139,7 @@ TEST_F(ChartListsTest, ProgressFollowsTheEntriesOfLongerLists) {
 
 TEST_F(ChartListsTest, CancelTakesEffectBetweenLists) {
     WriteNames({"AMP", "BHP"});
-    for (char l : std::string("ABCDEFGHJK")) tc.WriteFile(List(l), ListBytes({{9, "BHP"}}));
+    for (char l : std::string("ABCDEFGHJKZ")) tc.WriteFile(List(l), ListBytes({{9, "BHP"}}));
     // Cancel is pressed while list C is being renumbered; the press is seen
     // when events run after C.
     bool pressed = false;
@@ -140,7 +152,7 @@ TEST_F(ChartListsTest, CancelTakesEffectBetweenLists) {
     tc.ctx.shell.CancelRequested = true;  // a press left from before is cleared
     CheckSubLists(tc.ctx);
     for (char l : std::string("ABC")) EXPECT_EQ(tc.ReadFile(List(l)), ListBytes({{2, "BHP"}})) << l;
-    for (char l : std::string("DEFGHJK"))
+    for (char l : std::string("DEFGHJKZ"))
         EXPECT_EQ(tc.ReadFile(List(l)), ListBytes({{9, "BHP"}})) << l;
     EXPECT_FALSE(tc.taskBox.shown);
 }

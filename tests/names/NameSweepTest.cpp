@@ -63,6 +63,7 @@ TEST_F(NameSweep, GridSortAndSave) {
                                                             Rec("DDD", 4), Rec("BBB", 2)});
     std::remove(t.Host(data + "names.bak").c_str());
     t.WriteFile(data + "SubListA.Dat", test::ChartListBytes({{1, "CCC   "}, {4, "BBB   "}}));
+    t.WriteFile(data + "SubListZ.Dat", test::ChartListBytes({{4, "BBB   "}, {1, "CCC   "}}));
     const std::string before = t.ReadFile(path);
     test::MemoryNameGrid grid;
     NameFormState state;
@@ -93,6 +94,9 @@ TEST_F(NameSweep, GridSortAndSave) {
     EXPECT_EQ(Trim(ReadNameFile(ctx.fs(), path)[1].Name), "BBB RENAMED");
     EXPECT_EQ(t.ReadFile(data + "SubListA.Dat"),
               test::ChartListBytes({{3, "CCC   "}, {2, "BBB   "}}));
+    // The scan results follow in their own order.
+    EXPECT_EQ(t.ReadFile(data + "SubListZ.Dat"),
+              test::ChartListBytes({{2, "BBB   "}, {3, "CCC   "}}));
 }
 
 TEST_F(NameSweep, CheckAgainstThePriceFiles) {

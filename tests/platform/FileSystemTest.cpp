@@ -253,6 +253,17 @@ TEST(FileSystem, RewritesOfARunAreFlushedTogether) {
     EXPECT_EQ(flushes.count(), 4);  // the file and its folder
 }
 
+TEST(FileSystem, FlushTakesAFileOrAFolderToTheDisk) {
+    test::TestContext tc;
+    tc.WriteFile("C:\\d\\A.WDT", "a");
+    const FileSystem& f = tc.ctx.fs();
+    test::FlushCounter flushes;
+    f.Flush("C:\\d\\a.wdt");  // regardless of case
+    f.Flush("C:\\d\\");
+    EXPECT_EQ(flushes.count(), 2);
+    EXPECT_EQ(test::ErrorOf([&] { f.Flush("C:\\d\\B.WDT"); }), err::FileNotFound);
+}
+
 TEST(FileSystem, LongFileRefusedBeforeItIsRead) {
     test::TestContext tc;
     tc.WriteFile("C:\\d\\Names.dat", std::string(97, 'n'));

@@ -55,7 +55,7 @@ std::string FileNameOf(const std::string& rel) {
 int RecordLengthOf(const std::string& rel) {
     const std::string name = Lower(FileNameOf(rel));
     const std::string ext = fs::path(name).extension().string();
-    if (ext == ".wdt" || ext.rfind(".old", 0) == 0 || ext == ".mrg") return 50;
+    if (ext == ".wdt" || ext.rfind(".old", 0) == 0 || ext.rfind(".mrg", 0) == 0) return 50;
     if (name == "names.dat" || name == "names.bak" || name.rfind("temp.wk", 0) == 0 ||
         name == "tempname.dat")
         return 96;
@@ -192,13 +192,41 @@ int SweepWriter(const SweptWriter& w) {
     EXPECT_GT(changes, 0) << w.name;
     const WholeCheck whole(watched, w);
 
+    // What a run again may end in: the uninterrupted run's folder, or with
+    // the work between, that work done after the run or before it.
+    std::vector<Contents> ends{after};
+    if (w.between) {
+        fresh(after);
+        w.between();
+        ends = {FolderContents(w.root)};
+        fresh(start);
+        w.between();
+        if (w.reset) w.reset();
+        w.run();
+        ends.push_back(FolderContents(w.root));
+    }
+    if (w.always)
+        for (const Contents& end : ends)
+            if (const std::string t = w.always(end); !t.empty())
+                ADD_FAILURE() << w.name << ", the uninterrupted run:\n" << t;
+    // The run again after the work between: "" when it ends in one of the
+    // ends and all holds that must, else what differs from the first end.
+    auto runAgain = [&](const std::function<void()>& again) -> std::string {
+        if (w.between) w.between();
+        again();
+        const Contents now = FolderContents(w.root);
+        if (std::find(ends.begin(), ends.end(), now) == ends.end())
+            return FolderDifferences(ends[0], now);
+        return w.always ? w.always(now) : std::string();
+    };
+
     int failures = 0;
     auto fault = [&](int k, const char* how, const std::string& what) {
         ADD_FAILURE() << w.name << ", change " << k << " of " << changes << " " << how << ":\n"
                       << what;
         return ++failures < 6;
     };
-    auto again = [&] {
+    const std::function<void()> again = [&] {
         if (w.again) {
             w.again();
         } else {
@@ -244,8 +272,7 @@ int SweepWriter(const SweptWriter& w) {
         for (const std::string& s : texts)
             for (const std::string& ok : w.successes)
                 if (s.rfind(ok, 0) == 0 && !fault(k, "failing", "  success shown: " + s)) return changes;
-        again();
-        if (const std::string d = FolderDifferences(after, FolderContents(w.root)); !d.empty())
+        if (const std::string d = runAgain(again); !d.empty())
             if (!fault(k, "failing, then run again", d)) break;
 
         // The process dies just before the k-th change: what it leaves is
@@ -266,8 +293,7 @@ int SweepWriter(const SweptWriter& w) {
             if (!d.empty() && !fault(k, "killed (not as the run before the change left it)", d)) break;
         }
         fresh(WithoutTemporaries(killed));  // as the program's start leaves it
-        w.run();
-        if (const std::string d = FolderDifferences(after, FolderContents(w.root)); !d.empty())
+        if (const std::string d = runAgain(w.run); !d.empty())
             if (!fault(k, "killed, then run again", d)) break;
     }
     fresh(start);

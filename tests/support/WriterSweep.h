@@ -7,7 +7,9 @@
 //       point, or made of whole records (lines) that some version held;
 //   (b) a failure was reported naming its file, and no success was shown;
 //   (c) the same command run again, with nothing failing, leaves the folder
-//       byte for byte as the uninterrupted run did;
+//       byte for byte as the uninterrupted run did (with work of another
+//       command between, `between`: as the uninterrupted run did with that
+//       work after it, or before it);
 //   (d) what the writer says must always hold does (`always`).
 // Failures are reported through gtest, naming the writer, k and the fault.
 
@@ -32,6 +34,9 @@ struct SweptWriter {
     // The same command again after a failure, the test's memory as the
     // failed attempt left it (the user clicks again); empty: reset, run.
     std::function<void()> again;
+    // Work of another command between a fault and the run again (the next
+    // day's update); may be empty.
+    std::function<void()> between;
     // What the user was told since the last reset (message boxes, status
     // lines, notices).
     std::function<std::vector<std::string>()> told;
@@ -41,8 +46,9 @@ struct SweptWriter {
     // whole (a list whose rows record a failure); may be empty.
     std::function<bool(const std::string& rel, const std::string& bytes)> wholeAnyway;
     // What must hold at every moment of the run, checked in the folder as a
-    // failure leaves it and as a process killed before each change leaves
-    // it: a text naming what does not hold, "" when all does; may be empty.
+    // failure leaves it, as a process killed before each change leaves it
+    // and as the run again leaves it: a text naming what does not hold, ""
+    // when all does; may be empty.
     std::function<std::string(const std::map<std::string, std::string>& folder)> always;
     // The changes this sweep takes: the slice `slice` (from 0) of `slices`
     // equal runs of k, so that a long sweep runs as several tests.

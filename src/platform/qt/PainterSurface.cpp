@@ -145,24 +145,48 @@ int ChartDefaultStretch(const QFont& font, const QPaintDevice& device) {
     return stretch;
 }
 
-}  // namespace
-
-template <class S>
-QFont PainterSurface<S>::QtFont() const {
-    QFont f = QApplication::font();
-    const bool chartDefault = font_.name.empty() || font_.name == kDefaultFontName;
+// The QFont of a font setting on a device, built on the application font.
+QFont FontOf(const FontSpec& spec, const QFont& app, const QPaintDevice& device) {
+    QFont f = app;
+    const bool chartDefault = spec.name.empty() || spec.name == kDefaultFontName;
     if (chartDefault)
         f.setFamilies(ChartDefaultFamilies());
     else
-        f.setFamily(ToQString(font_.name));
-    f.setPointSizeF(font_.size > 0 ? font_.size : 8.25);
-    f.setBold(font_.bold);
-    f.setItalic(font_.italic);
+        f.setFamily(ToQString(spec.name));
+    f.setPointSizeF(spec.size > 0 ? spec.size : 8.25);
+    f.setBold(spec.bold);
+    f.setItalic(spec.italic);
     f.setUnderline(false);
-    if (chartDefault) {
-        f.setStretch(ChartDefaultStretch(f, MetricDevice()));
-    }
+    if (chartDefault) f.setStretch(ChartDefaultStretch(f, device));
     return f;
+}
+
+// Settings a surface keeps resolved; the least recently added goes first.
+constexpr size_t kResolvedFonts = 16;
+
+}  // namespace
+
+template <class S>
+auto PainterSurface<S>::Resolved() const -> const ResolvedFont& {
+    const QPaintDevice& device = MetricDevice();
+    const int dpiX = device.logicalDpiX(), dpiY = device.logicalDpiY();
+    const QFont app = QApplication::font();
+    if (app != appFont_) {
+        fonts_.clear();
+        appFont_ = app;
+    }
+    for (const ResolvedFont& r : fonts_)
+        if (r.dpiX == dpiX && r.dpiY == dpiY && r.spec == font_) return r;
+    if (fonts_.size() >= kResolvedFonts) fonts_.erase(fonts_.begin());
+    QFont f = FontOf(font_, app, device);
+    QFontMetricsF metrics(f, &device);
+    fonts_.push_back({font_, dpiX, dpiY, std::move(f), std::move(metrics)});
+    return fonts_.back();
+}
+
+template <class S>
+QFont PainterSurface<S>::QtFont() const {
+    return Resolved().font;
 }
 
 template <class S>
@@ -190,15 +214,15 @@ void PainterSurface<S>::SetBackColour(Colour c) {
 
 template <class S>
 void PainterSurface<S>::Print(const std::string& text) {
-    const QFont font = QtFont();
-    const QFontMetricsF fm(font, &MetricDevice());
+    const ResolvedFont& font = Resolved();
+    const QFontMetricsF& fm = font.metrics;
     double px = 0, py = 0;
     const bool drawable = Whole(ToPixelX(curX_), px) && Whole(ToPixelY(curY_), py);
     const auto lines = LinesOf(text);
     if (drawable) {
         QPainter& p = Painter();
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p.setFont(font);
+        p.setFont(font.font);
         p.setPen(ToQColor(fore_));
         double y = py;
         for (const QString& l : lines) {
@@ -214,7 +238,7 @@ void PainterSurface<S>::Print(const std::string& text) {
 
 template <class S>
 double PainterSurface<S>::TextWidth(const std::string& text) const {
-    const QFontMetricsF fm(QtFont(), &MetricDevice());
+    const QFontMetricsF& fm = Resolved().metrics;
     double w = 0;
     for (const QString& l : LinesOf(text)) w = std::max(w, fm.horizontalAdvance(l));
     const int pw = this->PixelWidth();
@@ -223,7 +247,7 @@ double PainterSurface<S>::TextWidth(const std::string& text) const {
 
 template <class S>
 double PainterSurface<S>::TextHeight(const std::string& text) const {
-    const QFontMetricsF fm(QtFont(), &MetricDevice());
+    const QFontMetricsF& fm = Resolved().metrics;
     const double h = fm.lineSpacing() * static_cast<double>(LinesOf(text).size());
     const int ph = this->PixelHeight();
     return h * std::fabs(ScaleHeight()) / (ph > 0 ? ph : 1);
@@ -231,7 +255,7 @@ double PainterSurface<S>::TextHeight(const std::string& text) const {
 
 template <class S>
 TextRows PainterSurface<S>::TextInkRows(const std::string& text) const {
-    const QFontMetricsF fm(QtFont(), &MetricDevice());
+    const QFontMetricsF& fm = Resolved().metrics;
     std::optional<QRectF> ink;
     double lineTop = 0;
     for (const QString& l : LinesOf(text)) {

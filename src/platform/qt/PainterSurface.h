@@ -9,7 +9,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QStringList>
+#include <vector>
 
 #include "platform/Picture.h"
 
@@ -99,6 +101,20 @@ protected:
     void HomePosition() { curX_ = curY_ = 0; }
 
 private:
+    // A font setting resolved once for a device resolution: the QFont and
+    // its metrics on the device. Resolving the chart default loads the font
+    // from the font database, which costs more than drawing the text.
+    struct ResolvedFont {
+        FontSpec spec;
+        int dpiX, dpiY;
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    // The current font on the metric device as it is now (the device may
+    // have changed resolution since the last call). The reference holds
+    // until the next call.
+    const ResolvedFont& Resolved() const;
+
     void FillBack();
     void Stroke(double x1, double y1, double x2, double y2, Colour c, bool box);
     void Fill(double x1, double y1, double x2, double y2, Colour c, DrawMode mode);
@@ -112,6 +128,9 @@ private:
     DrawMode mode_ = DrawMode::Copy;
     FontSpec font_{kDefaultFontName, 8.25, false, false};
     double curX_ = 0, curY_ = 0;
+    // The fonts resolved so far, and the application font they were built on.
+    mutable std::vector<ResolvedFont> fonts_;
+    mutable QFont appFont_;
 };
 
 extern template class PainterSurface<IPicture>;

@@ -75,6 +75,30 @@ TEST(QtPrinter, KillDocLeavesNoFile) {
     EXPECT_FALSE(QFile::exists(file));
 }
 
+// A printer set to another resolution after measuring measures as one set to
+// it from the start: the fonts it resolved at the old resolution are not
+// reused. Widths and heights in twips stay close across resolutions.
+TEST(QtPrinter, TextMetricsFollowTheResolution) {
+    QTemporaryDir dir;
+    for (const FontSpec& font :
+         {FontSpec{"", 8.25, false, false}, FontSpec{"DejaVu Sans", 10, true, false}}) {
+        SCOPED_TRACE(font.name);
+        auto changed = QtPrinter::ToPdf(dir.filePath(QStringLiteral("changed.pdf")));
+        changed->SetFont(font);
+        const double width600 = changed->TextWidth("0123456789"),
+                     height600 = changed->TextHeight("0123456789");
+        changed->Device().setResolution(300);
+        auto fresh = QtPrinter::ToPdf(dir.filePath(QStringLiteral("fresh.pdf")));
+        fresh->Device().setResolution(300);
+        fresh->SetFont(font);
+        EXPECT_EQ(changed->TextWidth("0123456789"), fresh->TextWidth("0123456789"));
+        EXPECT_EQ(changed->TextHeight("0123456789"), fresh->TextHeight("0123456789"));
+        EXPECT_EQ(changed->QtFont(), fresh->QtFont());
+        EXPECT_NEAR(fresh->TextWidth("0123456789"), width600, width600 / 10);
+        EXPECT_NEAR(fresh->TextHeight("0123456789"), height600, height600 / 10);
+    }
+}
+
 TEST(Grid, PrintsAcrossPages) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("grid.pdf"));
