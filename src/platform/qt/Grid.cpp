@@ -666,36 +666,28 @@ bool Grid::EndEdit(int row, int col, const QString& text) {
 
 namespace {
 
-// The lines of a heading: split at its line ends, empty lines dropped.
-std::vector<std::string> HeadingLines(std::string_view s) {
-    std::vector<std::string> lines;
-    std::string line;
+// The non-empty pieces of a text between the characters of `breaks`.
+std::vector<std::string> SplitAt(std::string_view s, std::string_view breaks) {
+    std::vector<std::string> pieces;
+    std::string piece;
     for (char ch : s) {
-        if (ch == '\r' || ch == '\n') {
-            if (!line.empty()) lines.push_back(line);
-            line.clear();
+        if (breaks.find(ch) != std::string_view::npos) {
+            if (!piece.empty()) pieces.push_back(piece);
+            piece.clear();
         } else {
-            line += ch;
+            piece += ch;
         }
     }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
+    if (!piece.empty()) pieces.push_back(piece);
+    return pieces;
 }
 
-// The words of a heading, where it wraps: split at blanks and line ends.
+// The lines of a heading (empty lines dropped), or its words where it wraps.
+std::vector<std::string> HeadingLines(std::string_view s) {
+    return SplitAt(s, "\r\n");
+}
 std::vector<std::string> HeadingWords(std::string_view s) {
-    std::vector<std::string> words;
-    std::string word;
-    for (char ch : s) {
-        if (ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n') {
-            if (!word.empty()) words.push_back(word);
-            word.clear();
-        } else {
-            word += ch;
-        }
-    }
-    if (!word.empty()) words.push_back(word);
-    return words;
+    return SplitAt(s, " \t\r\n");
 }
 
 }  // namespace

@@ -126,15 +126,20 @@ void ExpectWholeAndApart(const ChartTexts& t, const QRectF& area, double frame) 
     }
 }
 
+// The share XYZ on arithmetic price and volume scales.
+void ChartOfAShare(test::TestContext& t) {
+    t.UseDefaultFolders();
+    NameRecord& n = t.ctx.data.NameRec;
+    n.Code = "XYZ   ";
+    n.RecType = 4;
+    t.ctx.chartsettings.BCCalTp = "False";
+    t.ctx.chartsettings.VCalTp = "False";
+}
+
 TEST(ChartLabels, PriceAndDateLabelsStandWholeAndApartInEveryFontSize) {
     test::TestContext t;
     Context& ctx = t.ctx;
-    t.UseDefaultFolders();
-    NameRecord& n = ctx.data.NameRec;
-    n.Code = "XYZ   ";
-    n.RecType = 4;
-    ctx.chartsettings.BCCalTp = "False";
-    ctx.chartsettings.VCalTp = "False";
+    ChartOfAShare(t);
     ctx.chartwin.Spacing = 2;
     // A share between 150 and 250 over ten years: labels as wide as "250.00".
     std::string bytes;
@@ -255,15 +260,10 @@ TEST(ChartLabels, ALabelAboveASplitScreensTopLeavesTheOthersInTheChartFont) {
         SCOPED_TRACE(k.name);
         test::TestContext t;
         Context& ctx = t.ctx;
-        t.UseDefaultFolders();
-        NameRecord& n = ctx.data.NameRec;
-        n.Code = "XYZ   ";
-        n.RecType = 4;
-        n.Base = k.base;
-        n.Top = k.top;
+        ChartOfAShare(t);
+        ctx.data.NameRec.Base = k.base;
+        ctx.data.NameRec.Top = k.top;
         ctx.chartsettings.ScMethod = "False";
-        ctx.chartsettings.BCCalTp = "False";
-        ctx.chartsettings.VCalTp = "False";
         ctx.chartsettings.CFont = k.font;
         ctx.chartsettings.CFontSize = k.size;
         ctx.chartwin.ChartType = k.type;
