@@ -19,7 +19,10 @@ PriceLabelLayout LayOutPriceLabels(IPicture& pic, const FontSpec& chartFont, dou
     const double edge = pic.ScaleLeft(), top = pic.ScaleTop();
     const double floor = std::min(4.0, chartFont.size);
     std::vector<TextBox> boxes(steps.size());
-    auto inside = [&](const TextBox& b) { return b.left >= edge && b.top >= top; };
+    // A smaller font brings no label down from above the top edge: such a
+    // label is left out on its own, and only the left edge and the labels
+    // next to each other decide the font.
+    auto belowTop = [&](const TextBox& b) { return b.top >= top; };
     FontSpec font = chartFont;
     for (;; font.size -= 0.5) {
         const bool last = font.size - 0.5 < floor;
@@ -31,7 +34,8 @@ PriceLabelLayout LayOutPriceLabels(IPicture& pic, const FontSpec& chartFont, dou
             const double measured = pic.TextWidth(steps[i].text);
             const double w = widths == LabelWidth::Whole ? CLng(measured) : measured;
             boxes[i] = InkBox(pic, steps[i].text, right - w, steps[i].y - 6, w);
-            if (!inside(boxes[i]) || (below && boxes[i].Overlaps(*below))) fits = false;
+            if (!belowTop(boxes[i])) continue;
+            if (boxes[i].left < edge || (below && boxes[i].Overlaps(*below))) fits = false;
             below = &boxes[i];
         }
         if (fits || last) break;
@@ -45,7 +49,7 @@ PriceLabelLayout LayOutPriceLabels(IPicture& pic, const FontSpec& chartFont, dou
         if (!steps[i].labelled) continue;
         const TextBox& b = boxes[i];
         out.left[i] = b.left;
-        bool shown = inside(b) && !(below && b.Overlaps(*below));
+        bool shown = b.left >= edge && belowTop(b) && !(below && b.Overlaps(*below));
         for (const TextBox& o : others) shown = shown && !b.Overlaps(o);
         out.shown[i] = shown;
         if (shown) below = &b;

@@ -50,10 +50,11 @@ struct PriceLabelLayout {
 };
 
 // Fits the price labels, right-aligned at `right`, into the room left of the
-// frame: while a label would reach past the picture's left or top edge or run
-// into the label next to it, the labels get a smaller font (half a point at a
-// time, down to 4 points); a label that still does not fit then, or that runs
-// into one of the other texts printed there (`others`), is left out. Labels
+// frame: while a label would reach past the picture's left edge or run into
+// the label next to it, the labels get a smaller font (half a point at a
+// time, down to 4 points); a label that still does not fit then, that stands
+// above the picture's top edge, or that runs into one of the other texts
+// printed there (`others`), is left out. Labels
 // that fit as they are stay in `chartFont`, the font the picture holds, which
 // it keeps.
 PriceLabelLayout LayOutPriceLabels(IPicture& pic, const FontSpec& chartFont, double right,

@@ -1,15 +1,22 @@
 #include "platform/qt/Grid.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QMetaProperty>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTimer>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numeric>
+#include <memory>
+#include <string_view>
 #include <set>
 
 #include "platform/Errors.h"
@@ -44,7 +51,78 @@ double LeadingNumber(const std::string& s) {
     return v;
 }
 
+// The width of a cell's text as the style lays it out to draw it (which may
+// differ from the font's advances by a pixel): its widest line.
+double LaidOutWidth(const QString& text, const QFont& font) {
+    QTextLayout layout(QString(text).replace(QChar('\n'), QChar::LineSeparator), font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double width = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(1e6);
+        width = std::max(width, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return width;
+}
+
 }  // namespace
+
+// The widths of texts in one font, in whole pixels, as the style lays them
+// out. Where the font sets its digits alike (one width, kerned alike beside
+// each other and the signs of numbers), numbers of one pattern of digits and
+// signs are as wide as each other: such a pattern is laid out once.
+class GridTextWidths {
+public:
+    explicit GridTextWidths(const QFont& font) : font_(font), digitsAlike_(DigitsAlike(font)) {}
+    const QFont& Font() const { return font_; }
+
+    int Of(const QString& text) {
+        if (!digitsAlike_ || !IsNumber(text)) return Whole(text);
+        QString pattern = text;
+        for (QChar& ch : pattern)
+            if (ch >= QChar('1') && ch <= QChar('9')) ch = QChar('0');
+        for (const auto& [p, w] : patterns_)
+            if (p == pattern) return w;
+        patterns_.emplace_back(pattern, Whole(pattern));
+        return patterns_.back().second;
+    }
+
+private:
+    static constexpr char16_t kSigns[] = u".,-+/:% $()";
+
+    int Whole(const QString& text) const {
+        return static_cast<int>(std::ceil(LaidOutWidth(text, font_)));
+    }
+    static bool IsNumber(const QString& text) {
+        for (QChar ch : text)
+            if (!(ch >= QChar('0') && ch <= QChar('9')) && std::u16string_view(kSigns).find(ch.unicode()) == std::u16string_view::npos)
+                return false;
+        return true;
+    }
+    static bool DigitsAlike(const QFont& font) {
+        // Each digit at both ends and on either side of every sign.
+        auto sample = [](QChar d) {
+            QString s(d);
+            for (char16_t sign : std::u16string_view(kSigns)) s += QChar(sign) + QString(d);
+            return s;
+        };
+        const double zero = LaidOutWidth(sample(QChar('0')), font);
+        for (char d = '1'; d <= '9'; ++d)
+            if (LaidOutWidth(sample(QChar(d)), font) != zero) return false;
+        // Every digit beside every other.
+        QString pairs;
+        for (char a = '0'; a <= '9'; ++a)
+            for (char b = '0'; b <= '9'; ++b) pairs += QString(QChar(a)) + QChar(b);
+        return LaidOutWidth(pairs, font) == LaidOutWidth(QString(pairs.size(), QChar('0')), font);
+    }
+
+    QFont font_;
+    bool digitsAlike_;
+    std::vector<std::pair<QString, int>> patterns_;  // few: a column's numbers share a form
+};
 
 // Passes the end of every in-cell edit to the grid, which may refuse it, and
 // puts a refused edit's typed text back into the reopened editor.
@@ -83,8 +161,13 @@ private:
     Grid* grid_;
 };
 
-Grid::Grid(QWidget* parent) : QTableWidget(parent), delegate_(new GridDelegate(this)) {
+Grid::Grid(QWidget* parent)
+    : QTableWidget(parent), delegate_(new GridDelegate(this)), fitTimer_(new QTimer(this)) {
     setItemDelegate(delegate_);
+    fitTimer_->setSingleShot(true);
+    fitTimer_->setInterval(0);
+    connect(fitTimer_, &QTimer::timeout, this, [this] { FitTexts(); });
+    horizontalHeader()->installEventFilter(this);
     setSortingEnabled(false);
     setWordWrap(false);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -95,15 +178,69 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent), delegate_(new GridDelegate(t
                 if (applying_) return;
                 // Hiding a column sizes it to 0 (a drag stops at the header's
                 // smallest size): it keeps its width for when it is shown again.
-                if (logical >= 0 && static_cast<size_t>(logical) < widths_.size() && newSize != 0)
+                if (logical >= 0 && static_cast<size_t>(logical) < widths_.size() && newSize != 0) {
                     widths_[static_cast<size_t>(logical)] = PixelsToTwipsX(newSize) * 100.0 / zoom_;
+                    // Narrower than its texts need, it stays as wide as they are.
+                    if (logical != stretch_ - 1 && newSize < ShownWidth(logical)) {
+                        const RaisedFlag applying(applying_);
+                        setColumnWidth(logical, ShownWidth(logical));
+                    }
+                }
                 ApplyStretch();
             });
+    // The widths the texts need follow their changes: the rows changed, or
+    // the whole column when rows went or the heading or a font changed.
+    connect(model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                if (sorting_ || !(roles.isEmpty() || roles.contains(Qt::DisplayRole) ||
+                                  roles.contains(Qt::EditRole) || roles.contains(Qt::FontRole)))
+                    return;
+                for (int c = from.column(); c <= to.column(); ++c)
+                    TextsChanged(c, from.row(), to.row());
+            });
+    connect(model(), &QAbstractItemModel::headerDataChanged, this,
+            [this](Qt::Orientation o, int first, int last) {
+                if (o != Qt::Horizontal) return;
+                for (int c = first; c <= last; ++c) TextsChanged(c);
+            });
+    // Rows added or gone: the widths kept by row move with them.
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                const int n = last - first + 1;
+                for (ColumnTexts& t : texts_) {
+                    if (static_cast<size_t>(first) <= t.widths.size())
+                        t.widths.insert(t.widths.begin() + first, static_cast<size_t>(n), 0);
+                    for (int& r : t.rows)
+                        if (r >= first) r += n;
+                }
+            });
+    connect(model(), &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int last) {
+                const int n = last - first + 1;
+                for (int c = 0; c < static_cast<int>(texts_.size()); ++c) {
+                    ColumnTexts& t = texts_[static_cast<size_t>(c)];
+                    const size_t from = std::min(static_cast<size_t>(first), t.widths.size());
+                    const size_t to = std::min(static_cast<size_t>(last) + 1, t.widths.size());
+                    t.widths.erase(t.widths.begin() + static_cast<std::ptrdiff_t>(from),
+                                   t.widths.begin() + static_cast<std::ptrdiff_t>(to));
+                    std::vector<int> kept;
+                    for (int r : t.rows)
+                        if (r < first || r > last) kept.push_back(r > last ? r - n : r);
+                    t.rows = std::move(kept);
+                    t.rescan = true;  // the widest text may be gone
+                    if (!fitTimer_->isActive()) fitTimer_->start();
+                }
+            });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] { AllTextsChanged(); });
     connect(model(), &QAbstractItemModel::columnsInserted, this,
             [this](const QModelIndex&, int first, int last) {
                 const size_t f = std::min(static_cast<size_t>(first), widths_.size());
                 widths_.insert(widths_.begin() + static_cast<std::ptrdiff_t>(f),
                                static_cast<size_t>(last - first + 1), defaultWidth_);
+                const size_t t = std::min(static_cast<size_t>(first), texts_.size());
+                texts_.insert(texts_.begin() + static_cast<std::ptrdiff_t>(t),
+                              static_cast<size_t>(last - first + 1), ColumnTexts{});
+                for (int c = first; c <= last; ++c) TextsChanged(c);
                 ApplyWidths();
             });
     connect(model(), &QAbstractItemModel::columnsRemoved, this,
@@ -112,7 +249,17 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent), delegate_(new GridDelegate(t
                 const size_t l = std::min(static_cast<size_t>(last) + 1, widths_.size());
                 widths_.erase(widths_.begin() + static_cast<std::ptrdiff_t>(f),
                               widths_.begin() + static_cast<std::ptrdiff_t>(l));
+                const size_t tf = std::min(static_cast<size_t>(first), texts_.size());
+                const size_t tl = std::min(static_cast<size_t>(last) + 1, texts_.size());
+                texts_.erase(texts_.begin() + static_cast<std::ptrdiff_t>(tf),
+                             texts_.begin() + static_cast<std::ptrdiff_t>(tl));
             });
+}
+
+Grid::~Grid() {
+    // The table empties its model as it goes, after the grid is gone.
+    model()->disconnect(this);
+    horizontalHeader()->removeEventFilter(this);
 }
 
 void Grid::Check(int row, int col) const {
@@ -193,13 +340,121 @@ void Grid::SetDefaultColWidthTwips(double twips) {
     ApplyWidths();
 }
 
+int Grid::ShownWidth(int c) const {
+    const auto i = static_cast<size_t>(c);
+    const int own = i < widths_.size() ? std::max(0, TwipsToPixelsX(widths_[i] * zoom_ / 100.0)) : 0;
+    if (i >= texts_.size()) return own;
+    return std::max({own, texts_[i].heading, texts_[i].cells});
+}
+
 void Grid::ApplyWidths() {
     applying_ = true;
     for (size_t c = 0; c < widths_.size(); ++c)
-        setColumnWidth(static_cast<int>(c),
-                       std::max(0, TwipsToPixelsX(widths_[c] * zoom_ / 100.0)));
+        setColumnWidth(static_cast<int>(c), ShownWidth(static_cast<int>(c)));
     applying_ = false;
     ApplyStretch();
+}
+
+void Grid::TextsChanged(int col, int firstRow, int lastRow) {
+    if (col < 0 || static_cast<size_t>(col) >= texts_.size()) return;
+    ColumnTexts& t = texts_[static_cast<size_t>(col)];
+    // Beyond a few rows, measuring the column again costs little more.
+    constexpr int kFewRows = 64;
+    if (firstRow < 0 || lastRow - firstRow + 1 + static_cast<int>(t.rows.size()) > kFewRows) {
+        t.all = true;
+        t.rows.clear();
+    } else if (!t.all) {
+        for (int r = firstRow; r <= lastRow; ++r) t.rows.push_back(r);
+    }
+    if (!fitTimer_->isActive()) fitTimer_->start();
+}
+
+void Grid::AllTextsChanged() {
+    for (int c = 0; c < static_cast<int>(texts_.size()); ++c) TextsChanged(c);
+}
+
+GridTextWidths& Grid::MeasureIn(const QFont& font) {
+    for (auto& m : measures_)
+        if (m->Font() == font) return *m;
+    // A grid shows few fonts; one changed often leaves others unused.
+    if (measures_.size() >= 8) measures_.clear();
+    measures_.push_back(std::make_unique<GridTextWidths>(font));
+    return *measures_.back();
+}
+
+void Grid::FitTexts() {
+    // A cell's text has the style's margin on either side and the grid line.
+    const int cellPad =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) +
+        (showGrid() ? 1 : 0);
+    const int headingPad = HeadingPad();
+    GridTextWidths* widths = nullptr;
+    auto cellWidth = [&](int row, int col) {
+        const QTableWidgetItem* it = item(row, col);
+        if (!it) return 0;
+        const QString text = it->text();
+        if (text.isEmpty()) return 0;
+        const QVariant f = it->data(Qt::FontRole);
+        const QFont shown = f.isValid() ? f.value<QFont>() : font();
+        if (!widths || !(widths->Font() == shown)) widths = &MeasureIn(shown);
+        return widths->Of(text) + cellPad;
+    };
+    bool changed = false;
+    for (int col = 0; col < static_cast<int>(texts_.size()); ++col) {
+        ColumnTexts& t = texts_[static_cast<size_t>(col)];
+        const int before = std::max(t.heading, t.cells);
+        if (t.widths.size() != static_cast<size_t>(rowCount())) t.all = true;
+        if (t.all) {
+            // The active column's heading shows in bold.
+            QFont bold = horizontalHeader()->font();
+            if (const QTableWidgetItem* h = horizontalHeaderItem(col))
+                if (const QVariant f = h->data(Qt::FontRole); f.isValid()) bold = f.value<QFont>();
+            bold.setBold(true);
+            const QFontMetricsF headingMetrics(bold);
+            std::vector<int> rows(static_cast<size_t>(rowCount()));
+            std::iota(rows.begin(), rows.end(), 1);
+            t.widths.assign(rows.size(), 0);
+            t.heading = 0;
+            WidthForTexts(
+                col + 1, 0, rows, headingLines_ > 0,
+                [&](const std::string& piece) {
+                    const int w = static_cast<int>(
+                        std::ceil(headingMetrics.horizontalAdvance(ToQString(piece))) + headingPad);
+                    t.heading = std::max(t.heading, w);
+                    return w;
+                },
+                [&](int row) { return t.widths[static_cast<size_t>(row - 1)] = cellWidth(row - 1, col); });
+            t.rescan = true;
+        } else {
+            for (int r : t.rows) {
+                if (static_cast<size_t>(r) >= t.widths.size()) continue;
+                int& kept = t.widths[static_cast<size_t>(r)];
+                const int w = cellWidth(r, col);
+                // The widest text narrower: another may be the widest now.
+                if (w < kept && kept >= t.cells) t.rescan = true;
+                kept = w;
+                t.cells = std::max(t.cells, w);
+            }
+        }
+        t.all = false;
+        t.rows.clear();
+        if (t.rescan) {
+            t.cells = t.widths.empty() ? 0 : *std::max_element(t.widths.begin(), t.widths.end());
+            t.rescan = false;
+        }
+        changed = changed || std::max(t.heading, t.cells) != before;
+    }
+    if (changed) ApplyWidths();
+}
+
+void Grid::changeEvent(QEvent* e) {
+    QTableWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange) AllTextsChanged();
+}
+
+bool Grid::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == horizontalHeader() && e->type() == QEvent::FontChange) AllTextsChanged();
+    return QTableWidget::eventFilter(watched, e);
 }
 
 void Grid::SetStretchColumn(int col) {
@@ -211,8 +466,7 @@ void Grid::ApplyStretch() {
     const int s = stretch_ - 1;
     if (s >= 0 && s < columnCount() && static_cast<size_t>(s) < widths_.size() &&
         !isColumnHidden(s)) {
-        const int own =
-            std::max(0, TwipsToPixelsX(widths_[static_cast<size_t>(s)] * zoom_ / 100.0));
+        const int own = ShownWidth(s);
         int others = 0;
         for (int c = 0; c < columnCount(); ++c)
             if (c != s && !isColumnHidden(c)) others += columnWidth(c);
@@ -232,7 +486,13 @@ void Grid::resizeEvent(QResizeEvent* e) {
 void Grid::WrapHeadings(int lines) {
     headingLines_ = lines;
     horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    AllTextsChanged();  // a wrapping heading needs only its widest word's width
     FitHeadingHeight();
+}
+
+int Grid::HeadingPad() const {
+    const QHeaderView* header = horizontalHeader();
+    return 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
 }
 
 void Grid::FitHeadingHeight() {
@@ -241,8 +501,7 @@ void Grid::FitHeadingHeight() {
     QFont bold = header->font();
     bold.setBold(true);
     const QFontMetrics fm(bold);
-    // The style's margin on either side of a heading's text, and its lines.
-    const int pad = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+    const int pad = HeadingPad();
     int text = 0;
     for (int c = 0; c < columnCount(); ++c) {
         const QTableWidgetItem* it = horizontalHeaderItem(c);
@@ -326,14 +585,18 @@ void Grid::SelectRange(int top, int left, int bottom, int right) {
 void Grid::Sort(int col, bool ascending, SortAs as) {
     if (col < 1 || col > columnCount()) throw VbError(err::InvalidProcedureCall);
     const int n = rowCount(), m = columnCount();
+    // The texts change places only: their widths move with them.
+    const RaisedFlag sorting(sorting_);
     struct Row {
         std::vector<QTableWidgetItem*> items;
         std::string text;
         double number = 0;
+        int from = 0;
     };
     std::vector<Row> rows(static_cast<size_t>(n));
     for (int r = 0; r < n; ++r) {
         Row& row = rows[static_cast<size_t>(r)];
+        row.from = r;
         row.text = Text(r + 1, col);
         if (as == SortAs::Number) row.number = LeadingNumber(row.text);
         for (int c = 0; c < m; ++c) row.items.push_back(takeItem(r, c));
@@ -351,6 +614,17 @@ void Grid::Sort(int col, bool ascending, SortAs as) {
             QTableWidgetItem* it = rows[static_cast<size_t>(r)].items[static_cast<size_t>(c)];
             if (it) setItem(r, c, it);
         }
+    for (int c = 0; c < static_cast<int>(texts_.size()); ++c) {
+        ColumnTexts& t = texts_[static_cast<size_t>(c)];
+        if (!t.rows.empty() || t.widths.size() != rows.size()) {
+            TextsChanged(c);
+            continue;
+        }
+        std::vector<int> moved(rows.size());
+        for (size_t r = 0; r < rows.size(); ++r)
+            moved[r] = t.widths[static_cast<size_t>(rows[r].from)];
+        t.widths = std::move(moved);
+    }
 }
 
 void Grid::StartEdit() {
@@ -392,23 +666,42 @@ bool Grid::EndEdit(int row, int col, const QString& text) {
 
 namespace {
 
-// The lines of a heading: split at its line ends, empty lines dropped.
-std::vector<std::string> HeadingLines(std::string_view s) {
-    std::vector<std::string> lines;
-    std::string line;
+// The non-empty pieces of a text between the characters of `breaks`.
+std::vector<std::string> SplitAt(std::string_view s, std::string_view breaks) {
+    std::vector<std::string> pieces;
+    std::string piece;
     for (char ch : s) {
-        if (ch == '\r' || ch == '\n') {
-            if (!line.empty()) lines.push_back(line);
-            line.clear();
+        if (breaks.find(ch) != std::string_view::npos) {
+            if (!piece.empty()) pieces.push_back(piece);
+            piece.clear();
         } else {
-            line += ch;
+            piece += ch;
         }
     }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
+    if (!piece.empty()) pieces.push_back(piece);
+    return pieces;
+}
+
+// The lines of a heading (empty lines dropped), or its words where it wraps.
+std::vector<std::string> HeadingLines(std::string_view s) {
+    return SplitAt(s, "\r\n");
+}
+std::vector<std::string> HeadingWords(std::string_view s) {
+    return SplitAt(s, " \t\r\n");
 }
 
 }  // namespace
+
+double Grid::WidthForTexts(int col, double own, const std::vector<int>& rows, bool headingWords,
+                           const std::function<double(const std::string&)>& heading,
+                           const std::function<double(int row)>& cell) const {
+    double w = own;
+    const std::string head = Text(0, col);
+    for (const std::string& piece : headingWords ? HeadingWords(head) : HeadingLines(head))
+        w = std::max(w, heading(piece));
+    for (int r : rows) w = std::max(w, cell(r));
+    return w;
+}
 
 void Grid::SetEditResult(const std::string& text) {
     if (inEndEdit_) editResult_ = ToQString(text);
@@ -455,16 +748,19 @@ void Grid::Print(IPrinter& p, bool selectedOnly, const GridMargins& m,
         FontSpec small = font;
         small.size = (font.size > 0 ? font.size : 8.25) * scale;
         p.SetFont(small);
+        FontSpec b = small;
+        b.bold = true;
         double total = 0;
         for (std::size_t i = 0; i < cols.size(); ++i) {
-            double w = ColWidthTwips(cols[i]);
-            for (int r : rows) w = std::max(w, p.TextWidth(Text(r, cols[i])) + 2 * pad);
-            FontSpec b = small;
-            b.bold = true;
-            p.SetFont(b);
-            for (const std::string& l : headings[i]) w = std::max(w, p.TextWidth(l) + 2 * pad);
-            p.SetFont(small);
-            widths[i] = std::ceil(w);
+            widths[i] = std::ceil(WidthForTexts(
+                cols[i], ColWidthTwips(cols[i]), rows, false,
+                [&](const std::string& line) {
+                    p.SetFont(b);
+                    const double w = p.TextWidth(line) + 2 * pad;
+                    p.SetFont(small);
+                    return w;
+                },
+                [&](int r) { return p.TextWidth(Text(r, cols[i])) + 2 * pad; }));
             total += widths[i];
         }
         return total;

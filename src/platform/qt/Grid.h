@@ -6,6 +6,7 @@
 
 #include <QTableWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,10 +14,12 @@
 #include "platform/Picture.h"
 
 class QPrinter;
+class QTimer;
 
 namespace vorn {
 
 class GridDelegate;
+class GridTextWidths;
 
 // Page margins of a printed grid, in twips.
 struct GridMargins {
@@ -27,6 +30,7 @@ class Grid : public QTableWidget {
     Q_OBJECT
 public:
     explicit Grid(QWidget* parent = nullptr);
+    ~Grid() override;
 
     // Cell text; row 0 / column 0 are the headings. Reading outside the grid
     // gives ""; writing outside it throws VbError 5.
@@ -42,6 +46,9 @@ public:
     // Deletes whole rows first..last; the rows below move up.
     void DeleteRows(int first, int last);
 
+    // A column's own width: as set, or as the user dragged it. It is shown
+    // wider where its heading or its widest text needs more in the fonts
+    // shown (once the events in hand are done), and printed so too.
     double ColWidthTwips(int col) const;
     void SetColWidthTwips(int col, double twips);
     // The width of columns added later (and of every present column).
@@ -114,10 +121,34 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     friend class GridDelegate;
     bool EndEdit(int row, int col, const QString& text);
+    // The width column `col` takes for its heading and its texts to show
+    // whole: `own`, or where wider the widest heading piece by `heading` and
+    // the widest text of `rows` by `cell` (each measure with its margins).
+    // The pieces of a heading are its lines, or its words where it wraps.
+    // The one measure of the grid on the screen and as printed.
+    double WidthForTexts(int col, double own, const std::vector<int>& rows, bool headingWords,
+                         const std::function<double(const std::string&)>& heading,
+                         const std::function<double(int row)>& cell) const;
+    // Notes that the texts of rows firstRow..lastRow of column col (0-based)
+    // changed, or with no rows its heading, its fonts or which texts it
+    // holds; their widths are taken again once the events in hand are done.
+    void TextsChanged(int col, int firstRow = -1, int lastRow = -1);
+    void AllTextsChanged();
+    // Takes the widths of the texts noted and shows the columns anew.
+    void FitTexts();
+    // The widths of texts in `font`, kept for the fonts the grid shows.
+    GridTextWidths& MeasureIn(const QFont& font);
+    // The width column c (0-based) is shown at, in pixels: its own at the
+    // display scale, or its texts' where wider.
+    int ShownWidth(int c) const;
+    // The style's room around a heading's text, both sides and its lines.
+    int HeadingPad() const;
     void ApplyWidths();
     // Gives the stretch column its own width and the width left empty.
     void ApplyStretch();
@@ -126,6 +157,19 @@ private:
 
     GridDelegate* delegate_;
     std::vector<double> widths_;  // twips at 100 %, per column
+    // What a column's heading and texts need on the screen, in pixels, and
+    // what changed since they were measured.
+    struct ColumnTexts {
+        int heading = 0, cells = 0;  // cells: the widest of `widths`
+        std::vector<int> widths;     // each row's text
+        bool all = true;             // the whole column to be measured
+        std::vector<int> rows;       // else these rows (0-based)
+        bool rescan = false;         // the widest of `widths` to be found again
+    };
+    std::vector<ColumnTexts> texts_;
+    bool sorting_ = false;  // rows only change places
+    std::vector<std::unique_ptr<GridTextWidths>> measures_;
+    QTimer* fitTimer_;
     double defaultWidth_ = 900;
     double zoom_ = 100;
     int stretch_ = 0;  // SetStretchColumn, 1-based

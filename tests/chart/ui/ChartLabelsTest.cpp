@@ -126,15 +126,20 @@ void ExpectWholeAndApart(const ChartTexts& t, const QRectF& area, double frame) 
     }
 }
 
+// The share XYZ on arithmetic price and volume scales.
+void ChartOfAShare(test::TestContext& t) {
+    t.UseDefaultFolders();
+    NameRecord& n = t.ctx.data.NameRec;
+    n.Code = "XYZ   ";
+    n.RecType = 4;
+    t.ctx.chartsettings.BCCalTp = "False";
+    t.ctx.chartsettings.VCalTp = "False";
+}
+
 TEST(ChartLabels, PriceAndDateLabelsStandWholeAndApartInEveryFontSize) {
     test::TestContext t;
     Context& ctx = t.ctx;
-    t.UseDefaultFolders();
-    NameRecord& n = ctx.data.NameRec;
-    n.Code = "XYZ   ";
-    n.RecType = 4;
-    ctx.chartsettings.BCCalTp = "False";
-    ctx.chartsettings.VCalTp = "False";
+    ChartOfAShare(t);
     ctx.chartwin.Spacing = 2;
     // A share between 150 and 250 over ten years: labels as wide as "250.00".
     std::string bytes;
@@ -221,6 +226,76 @@ TEST(ChartLabels, PriceAndDateLabelsStandWholeAndApartInEveryFontSize) {
                         EXPECT_EQ(printed.prices.size(), shown.prices.size());
                         EXPECT_EQ(printed.dates.size(), shown.dates.size());
                     }
+}
+
+// The upper half of a split screen starts its price area 2 units below the
+// picture's top, so that its top label may stand above the picture. That
+// label is left out alone: the others keep the chart font, standing whole
+// and apart as they do.
+TEST(ChartLabels, ALabelAboveASplitScreensTopLeavesTheOthersInTheChartFont) {
+    struct Case {
+        const char* name;
+        ChartKind type;
+        int width, height;
+        const char* size;  // the chart font's
+        float base, top;   // the scale, from the name record
+        const char* font;
+        std::size_t labels;  // shown, the top one left out where it stands above
+        const char* highest;
+    };
+    const char* const wide = "DejaVu Sans";
+    const char* const narrow = "Nimbus Sans Narrow";
+    // The lowest bar label meets the volume scale's top value and is left out.
+    const Case cases[] = {
+        {"candlesticks, labels 16 apart, the top one above", ChartKind::Candlestick, 1024, 700,
+         "8", 0.48f, 0.84f, wide, 12, ".80"},
+        {"bars, labels 10 apart, the top one above", ChartKind::Bar, 400, 300, "10", 1.70f, 2.30f,
+         wide, 11, "2.25"},
+        {"candlesticks in a narrow font: the top one inside", ChartKind::Candlestick, 1024, 700,
+         "8", 0.48f, 0.84f, narrow, 13, ".84"},
+        {"bars in a narrow font: the top one inside", ChartKind::Bar, 400, 300, "10", 1.70f, 2.30f,
+         narrow, 12, "2.30"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        test::TestContext t;
+        Context& ctx = t.ctx;
+        ChartOfAShare(t);
+        ctx.data.NameRec.Base = k.base;
+        ctx.data.NameRec.Top = k.top;
+        ctx.chartsettings.ScMethod = "False";
+        ctx.chartsettings.CFont = k.font;
+        ctx.chartsettings.CFontSize = k.size;
+        ctx.chartwin.ChartType = k.type;
+        ctx.chartwin.Spacing = 3;
+        ctx.chartwin.SplitScreen = true;
+        ctx.chartwin.SplitHalf = 1;
+        std::string bytes;
+        const auto days = test::Weekdays("20231215", 100);
+        for (int i = 0; i < 100; ++i) {
+            const float c = k.base + 0.01f + (k.top - k.base - 0.02f) * static_cast<float>(i) / 99;
+            bytes += test::PriceDay(days[static_cast<size_t>(i)], c, c, c, c, 1000 + 37 * (i % 50));
+        }
+        t.WriteFile(ctx.shell.ChtData + "XYZ.WDT", bytes);
+
+        InkNoting<QtPicture> screen(k.width, k.height);
+        PictureView view(screen);
+        DrawMainChart(ctx, ctx.chart, view);
+        ASSERT_TRUE(t.messages.shown.empty());
+        const ChartState& c = ctx.chart;
+        ASSERT_EQ(c.PriceTop, 2);
+        const ChartTexts shown = Classify(screen.texts, c, 1);
+        // (The volume scale's own texts crowd this small a half; the price
+        // labels stand clear of them.)
+        ExpectWholeAndApart({shown.prices, {}, {}}, QRectF(0, 0, k.width, k.height), c.ChartLeft);
+        for (const Inked& label : shown.prices)
+            for (const Inked& volume : shown.volumes)
+                EXPECT_FALSE(label.ink.intersects(volume.ink)) << label.text << " on " << volume.text;
+        ASSERT_EQ(shown.prices.size(), k.labels);
+        for (const Inked& label : shown.prices)
+            EXPECT_EQ(label.size, std::stod(k.size)) << label.text;
+        EXPECT_EQ(shown.prices.back().text, k.highest);
+    }
 }
 
 }  // namespace

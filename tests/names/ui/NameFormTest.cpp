@@ -103,9 +103,11 @@ TEST_F(NameFormFixture, TheActiveHeadingFitsItsRowAtAnyWidth) {
     // A wide column beside it leaves the names no spare width to take.
     g.setColumnWidth(namecol::Details - 1, 2000);
     int mostLines = 0;
-    for (int width : {400, 150, 90, 60}) {
-        g.setColumnWidth(namecol::Name - 1, width);
+    for (int asked : {400, 150, 90, 60}) {
+        g.setColumnWidth(namecol::Name - 1, asked);
         QApplication::processEvents();
+        // No narrower than the heading's widest word.
+        const int width = g.columnWidth(namecol::Name - 1);
         const QString heading = g.horizontalHeaderItem(namecol::Name - 1)->text();
         const QRect text = fm.boundingRect(QRect(0, 0, width - pad, 1000),
                                            Qt::AlignCenter | Qt::TextWordWrap, heading);

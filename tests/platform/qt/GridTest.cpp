@@ -1,11 +1,16 @@
-// The grid control: 1-based cells, edits that can be refused, sorting.
+// The grid control: 1-based cells, edits that can be refused, sorting,
+// columns that show their texts whole.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <functional>
 
 #include "platform/Errors.h"
 #include "platform/qt/Grid.h"
+#include "platform/qt/QtConvert.h"
+#include "support/qt/GridChecks.h"
 #include "support/qt/GridEdit.h"
 
 namespace vorn {
@@ -126,6 +131,130 @@ TEST(Grid, SortsRowsByAColumn) {
     g.Sort(2, false, Grid::SortAs::Number);
     EXPECT_EQ(g.Text(1, 2), "100");
     EXPECT_EQ(g.Text(5, 2), "-2.5");
+}
+
+// Columns narrower than their texts in the font shown are shown as wide as
+// the texts, whatever font the grid, a cell or the headings take; the widths
+// set or dragged stay the user's own.
+TEST(Grid, ColumnsShowTheirHeadingsAndTextsWhole) {
+    Grid g;
+    g.setObjectName(QStringLiteral("grid"));
+    g.resize(900, 300);
+    g.SetCols(3);
+    g.SetRows(2);
+    g.SetGridFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+    const char* const headings[] = {"Code", "Williams %R", "Momentum"};
+    const char* const texts[] = {"DCRWL", "Cut OB UP", "OB"};
+    for (int c = 1; c <= 3; ++c) {
+        g.SetColWidthTwips(c, 300);
+        g.SetText(0, c, headings[c - 1]);
+        g.SetText(1, c, texts[c - 1]);
+    }
+    g.SetText(2, 1, "A");
+    EXPECT_TRUE(test::TextsWhole(g));
+    auto ownWidths = [&g] {
+        return std::vector<double>{g.ColWidthTwips(1), g.ColWidthTwips(2), g.ColWidthTwips(3)};
+    };
+    EXPECT_EQ(ownWidths(), (std::vector<double>{300, 300, 300}));
+
+    // A column's own width wider than its texts is shown as it is.
+    g.SetColWidthTwips(3, 3000);
+    QApplication::processEvents();
+    EXPECT_EQ(g.columnWidth(2), TwipsToPixelsX(3000));
+
+    int narrow = 0;  // the narrowest the header lets a drag make a column
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"a cell in a larger font of its own",
+         [&] { g.item(0, 0)->setFont(QFont(QStringLiteral("DejaVu Sans"), 20)); }},
+        {"headings in a larger font",
+         [&] { g.horizontalHeader()->setFont(QFont(QStringLiteral("DejaVu Sans"), 16)); }},
+        {"a column dragged narrower than its texts",
+         [&] {
+             narrow = g.horizontalHeader()->minimumSectionSize();
+             g.horizontalHeader()->resizeSection(1, narrow);
+         }},
+        {"a larger display scale", [&] { g.SetZoom(150); }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        EXPECT_TRUE(test::TextsWhole(g));
+    }
+    // The drag set the column's own width; the others kept theirs.
+    EXPECT_EQ(ownWidths(), (std::vector<double>{300, PixelsToTwipsX(narrow), 3000}));
+
+    // Without its widest text the column needs less.
+    const int wide = g.columnWidth(0);
+    g.DeleteRows(1, 1);
+    EXPECT_TRUE(test::TextsWhole(g));
+    EXPECT_LT(g.columnWidth(0), wide);
+
+    // A heading that wraps needs only its widest word's width.
+    g.WrapHeadings(2);
+    EXPECT_TRUE(test::TextsWhole(g));
+    QFont bold = g.horizontalHeader()->font();
+    bold.setBold(true);
+    EXPECT_LT(g.columnWidth(1), QFontMetrics(bold).horizontalAdvance(QStringLiteral("Williams %R")));
+}
+
+// The widths follow every kind of change of the texts as a grid measured
+// afresh shows them: cells written wider or narrower, rows added, deleted and
+// sorted, and the grid emptied.
+TEST(Grid, ColumnWidthsFollowEachChangeOfTheTexts) {
+    auto start = [](Grid& g, int rows) {
+        g.SetCols(2);
+        g.SetRows(rows);
+        g.SetGridFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+        g.SetDefaultColWidthTwips(150);
+    };
+    auto widths = [](const Grid& g) {
+        QApplication::processEvents();
+        return std::vector<int>{g.columnWidth(0), g.columnWidth(1)};
+    };
+    Grid g;
+    start(g, 200);
+    for (int r = 1; r <= 200; ++r) {
+        g.SetText(r, 1, std::to_string(r));
+        g.SetText(r, 2, std::string(static_cast<size_t>(1 + r % 7), 'W'));
+    }
+    // A grid of the same texts, all written at once.
+    auto afresh = [&] {
+        Grid h;
+        start(h, g.Rows());
+        for (int r = 1; r <= g.Rows(); ++r)
+            for (int c = 1; c <= 2; ++c) h.SetText(r, c, g.Text(r, c));
+        return widths(h);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"a cell written wider", [&] { g.SetText(150, 2, std::string(12, 'W')); }},
+        {"rows added above the widest", [&] { g.insertRow(0); }},
+        {"the widest, a row lower now, written narrower", [&] { g.SetText(151, 2, "W"); }},
+        {"a cell of a new row written wider", [&] { g.SetText(1, 1, "123456789"); }},
+        {"rows deleted below the widest", [&] { g.DeleteRows(100, 120); }},
+        {"the widest row deleted", [&] { g.DeleteRows(1, 1); }},
+        {"a cell written wider again", [&] { g.SetText(40, 1, "1234567"); }},
+        {"sorted", [&] { g.Sort(1, true, Grid::SortAs::Number); }},
+        {"the widest written narrower after the sort", [&] {
+             for (int r = 1; r <= g.Rows(); ++r)
+                 if (g.Text(r, 1) == "1234567") g.SetText(r, 1, "1");
+         }},
+        {"a range cleared", [&] { g.ClearRange(1, 2, g.Rows(), 2); }},
+        {"emptied", [&] { g.SetRows(0); }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        EXPECT_EQ(widths(g), afresh());
+        EXPECT_TRUE(test::TextsWhole(g));
+    }
 }
 
 }  // namespace

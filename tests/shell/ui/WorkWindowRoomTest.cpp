@@ -32,6 +32,8 @@
 #include "platform/Numbers.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtPicture.h"
+#include "names/ui/NameForm.h"
+#include "scans/ui/Statistics.h"
 #include "scans/ui/chtScan1.h"
 #include "settings/Settings.h"
 #include "shell/MainForm.h"
@@ -40,6 +42,7 @@
 #include "shell/ui/TaskBox.h"
 #include "support/DemoChartFolder.h"
 #include "support/TestContext.h"
+#include "support/qt/GridChecks.h"
 #include "support/qt/WindowChecks.h"
 
 namespace vorn {
@@ -246,6 +249,49 @@ TEST_F(WorkWindowsOnEachScreen, TheMaintenanceListFillsTheChildArea) {
         }
         EXPECT_EQ(inView, std::min(32, viewHeight / list->SS1->rowHeight(0)));
         EXPECT_GT(inView, 15);
+        t.messages.Answer(mb::No);  // not processed now
+        list->close();
+        Settle();
+    }
+}
+
+// At a 12 point chart font in a wide font the grids that show it hold
+// their headings and texts whole, whatever widths they keep.
+TEST_F(WorkWindowsOnEachScreen, GridsHoldTheirTextsWholeAtALargeChartFont) {
+    std::string items;
+    for (int i = 1; i <= 5; ++i)
+        items += "BI,DCRWL" + std::to_string(i) + ",ASX.STK,,N,05MAR04,1,2,,,\r\n";
+    t.WriteFile(ctx.shell.ChtData + "Adjust.Lst", items);
+    for (const char* maximised : {"False", "True"}) {
+        SCOPED_TRACE(std::string("maximised ") + maximised);
+        SaveSetting(ctx, "Maximised", maximised);
+        StartAgain();
+        ctx.chartsettings.CFont = "DejaVu Sans";
+        ctx.chartsettings.CFontSize = "12";
+
+        auto* scan = qobject_cast<chtScan1*>(Open("mnuChartScan", "chtScan1"));
+        ASSERT_NE(scan, nullptr);
+        scan->Check7->setChecked(false);
+        scan->Check1->setChecked(false);
+        for (QCheckBox* b : {scan->Check2, scan->Check3, scan->Check5, scan->Check6, scan->Check13,
+                             scan->Check9, scan->Check12, scan->Check10, scan->Check11})
+            b->setChecked(true);
+        scan->Command1->click();
+        Settle();
+        EXPECT_GT(scan->SS1->Rows(), 1);
+        EXPECT_TRUE(test::TextsWhole(*scan->SS1));
+        scan->close();
+        Settle();
+
+        auto* names = qobject_cast<NameForm*>(Open("mnuViewNames", "NameForm"));
+        ASSERT_NE(names, nullptr);
+        EXPECT_TRUE(test::TextsWhole(*names->SS1));
+        names->close();
+        Settle();
+
+        auto* list = qobject_cast<AdjList*>(Open("mnuAdjExBtn", "AdjList"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(test::TextsWhole(*list->SS1));
         t.messages.Answer(mb::No);  // not processed now
         list->close();
         Settle();
