@@ -38,6 +38,10 @@ struct BulkBench {
     BulkBench() {
         ctx.shell.System = "S:\\";
         ctx.shell.ChtMiscFolder = "S:\\misc\\";
+        // The notes folder exists, as in every program folder: a missing one
+        // would have each row look for it, regardless of case, in a listing
+        // of the 2,000 price files around it.
+        market.fs->MakeFolder("S:\\misc");
         ctx.shell.DataService = 1;
         const std::size_t step = market.paths.size() / kRows;
         for (std::size_t i = 0; chosen.size() < kRows && i < market.paths.size(); i += step) {
