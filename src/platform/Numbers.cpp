@@ -93,17 +93,11 @@ std::string GeneralForm(double v, int sig) {
         o = std::to_chars(o, out + sizeof out, static_cast<std::int64_t>(a)).ptr;
         return std::string(out, o);
     }
-    // |v| rounded to `sig` significant digits: "d.ddddde+XX".
-    char sci[48];
-    const auto r = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific, sig - 1);
-    char digits[40];
-    int n = 0;
-    const char* p = sci;
-    for (; p < r.ptr && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') digits[n++] = *p;
-    int x = 0;  // exponent of the first digit
-    if (p < r.ptr) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), r.ptr, x);
-    while (n > 1 && digits[n - 1] == '0') --n;
+    // Up to 15 digits: the digits' text stays in the string's own buffer.
+    const Decimal d = DigitsOf(a, sig);
+    const char* digits = d.digits.data();
+    const int n = static_cast<int>(d.digits.size());
+    const int x = d.exp - 1;  // exponent of the first digit
     const auto put = [&o](const char* from, int count) {
         for (int i = 0; i < count; ++i) *o++ = from[i];
     };
