@@ -127,12 +127,16 @@ public:
     RowOutcome Apply(const MaintenanceItem& row, bool resume, std::function<void()> start) {
         resume_ = resume;
         begun_ = resume;
-        renamed_ = namesWritten_ = false;
+        folderChanged_ = namesWritten_ = false;
         start_ = std::move(start);
         folder_ = FolderOf(row);
         if (folder_.empty()) return Skip("no folder set for this market");
         const std::string act = row.Act();
-        if (act == "NI" || act == "NL") return NameEvent(row);
+        if (act == "NI" || act == "NL") {
+            const RowOutcome outcome = NameEvent(row);
+            if (!probing_) OnTheDisk();
+            return outcome;
+        }
         if (act == "NC" || act == "DC") {
             // The name file of a folder with code changes or removals is
             // rebuilt; the marker says so until it is, whatever the row does.
@@ -233,7 +237,7 @@ private:
 
     void Rename(const std::string& from, const std::string& to) {
         ChangingFile(from, "renamed to " + to, [&] { fs_.Rename(from, to); });
-        renamed_ = true;
+        folderChanged_ = true;
     }
 
     // The row's renames and name-file writes (and, for a row met again, what
@@ -245,8 +249,8 @@ private:
             if (fs_.FileExists(f.path))
                 ChangingFile(f.path, "written", [&] { fs_.Flush(f.path); });
         }
-        if (renamed_ || resume_) ChangingFile(folder_, "flushed to the disk", [&] { fs_.Flush(folder_); });
-        renamed_ = namesWritten_ = false;
+        if (folderChanged_ || resume_) ChangingFile(folder_, "flushed to the disk", [&] { fs_.Flush(folder_); });
+        folderChanged_ = namesWritten_ = false;
     }
 
     // A code that can name a price file of the folder: "" otherwise.
@@ -313,8 +317,11 @@ private:
         const std::int32_t n = CheckRecordCount(std::int64_t{f.Count()} + 1);
         std::string rec(kNameRecordLength, ' ');
         EncodeNameRecord(r, rec.data());
+        // A name file made by this write is a new entry of the folder.
+        if (!fs_.FileExists(f.path)) folderChanged_ = true;
         ChangingFile(f.path, "written",
                      [&] { WriteRecordBytes(fs_, f.path, kNameRecordLength, n, rec.data()); });
+        namesWritten_ = true;
         f.bytes += rec;
         f.codes.Add(code, n);
         Status(message);
@@ -531,9 +538,9 @@ private:
     bool resume_ = false;
     bool begun_ = false;
     bool probing_ = false;
-    // Changes of the row not yet flushed: a rename in its folder, a write of
-    // its name file.
-    bool renamed_ = false;
+    // Changes of the row not yet flushed: a rename or a new file in its
+    // folder, a write of its name file.
+    bool folderChanged_ = false;
     bool namesWritten_ = false;
     std::function<void()> start_;
     std::map<std::string, FolderNames> folders_;

@@ -537,19 +537,23 @@ private:
     FileChangeWatcher previous_;
 };
 
-// A code change and a removal: each rename in the data folder and each write
-// of the name file is flushed before the list's next rewrite (the one that
-// records the row done) takes its place.
+// New names, a code change and a removal: each rename in the data folder and
+// each write of the name file is flushed before the list's next rewrite (the
+// one that records the row done) takes its place.
 TEST_F(BulkRunTest, RenamesAndNameWritesReachTheDiskBeforeTheListSaysDone) {
-    t.WriteFile(data + "Names.dat", test::NameFileBytes({"AAA", "BBB", "DDD", "EEE"}));
+    t.WriteFile(data + "Names.dat", test::NameFileBytes({"AAA", "BBB", "DDD", "EEE", "XYZ"}));
     t.WriteFile(data + "BBB.WDT", March(1, 10, 1));
     t.WriteFile(data + "AAA.WDT", March(8, 12, 3));
     t.WriteFile(data + "DDD.WDT", March(1, 10, 2));
-    List({"NC,BBB,SUM,,Y,08MAR04,AAA,,,", "DC,DDD,SUM,,Y,08MAR04,,,,"});
+    t.WriteFile(data + "XYZ.WDT", March(1, 4, 1));
+    t.WriteFile(data + "NEW.WDT", March(1, 4, 2));
+    // A new name in place and a new entry at the end, then a code change and a removal.
+    List({"NI,XYZ,SUM,,Y,Xyz Gold Changed,123", "NL,NEW,SUM,,Y,New Listing Ltd,456",
+          "NC,BBB,SUM,,Y,08MAR04,AAA,,,", "DC,DDD,SUM,,Y,08MAR04,,,,"});
     std::vector<ChangeLog::Change> log;
     {
         ChangeLog watch;
-        EXPECT_EQ(Run().applied, 2);
+        EXPECT_EQ(Run().applied, 4);
         log = watch.changes();
     }
     const std::filesystem::path folder = (t.Host(data) / "").lexically_normal();
@@ -575,9 +579,31 @@ TEST_F(BulkRunTest, RenamesAndNameWritesReachTheDiskBeforeTheListSaysDone) {
         EXPECT_TRUE(flushed) << (renamed ? "the rename onto " : "the write of ") << name
                              << " is not flushed before the list's next rewrite";
     }
-    // The old files set aside, the merged file put in place, the two flags.
+    // The old files set aside, the merged file put in place; the two names
+    // and the two flags.
     EXPECT_GE(renames, 3);
-    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(writes, 4);
+
+    // A name file the row makes is a new entry of the folder: the folder is
+    // flushed too.
+    std::filesystem::remove(t.Host(data + "Names.dat"));
+    List({"NL,NEW,SUM,,Y,New Listing Ltd,456"});
+    {
+        ChangeLog watch;
+        EXPECT_EQ(Run().applied, 1);
+        log = watch.changes();
+    }
+    auto next = [&](auto from, FileChange what, const char* name) {
+        return std::find_if(from, log.end(), [&](const ChangeLog::Change& c) {
+            return c.what == what && c.path.filename() == name;
+        });
+    };
+    const auto made = next(log.begin(), FileChange::Write, "Names.dat");
+    const auto listed = next(made, FileChange::Rename, "Adjust.Lst");
+    ASSERT_NE(listed, log.end());
+    EXPECT_TRUE(std::any_of(made, listed, [&](const ChangeLog::Change& c) {
+        return c.what == FileChange::Flush && isFolder(c.path);
+    })) << "the folder is not flushed after the name file was made";
 }
 
 // After a removal the scan results open the securities they name, as the
