@@ -22,28 +22,56 @@ namespace {
 // need the room, and the values right-aligned 5 units left of the frame.
 struct VolumeScaleLayout {
     static constexpr int kLevels = 4;
-    double valueSize = 0;      // the values' font size
-    bool shown[kLevels] = {};  // values that are printed
+    double captionSize = 0;       // the captions' font size
+    bool captionsShown = false;   // false: they are left out together
+    double valueSize = 0;         // the values' font size
+    bool shown[kLevels] = {};     // values that are printed
     TextBox captions[kLevels], values[kLevels];
 };
 
 // The least room kept between a caption and a value beside it.
 constexpr double kCaptionGap = 2;
 
+// The captions' font: the scale font, or half a point smaller at a time while
+// the ink of two captions would share rows, down to 4 points (or the scale
+// font's size, when that is smaller). Sets it on the picture; false where
+// even the smallest cannot keep them apart.
+bool FitCaptions(IPicture& pic, FontSpec& font,
+                 const std::int32_t (&tops)[VolumeScaleLayout::kLevels],
+                 const std::string (&captions)[VolumeScaleLayout::kLevels]) {
+    using L = VolumeScaleLayout;
+    const double floor = std::min(4.0, font.size);
+    for (;; font.size -= 0.5) {
+        pic.SetFont(font);
+        TextBox ink[L::kLevels];
+        for (int k = 0; k < L::kLevels; ++k)
+            ink[k] = InkBox(pic, captions[k], 0, tops[k], captions[k].empty() ? 0 : 1);
+        bool apart = true;
+        for (int i = 0; i < L::kLevels; ++i)
+            for (int j = i + 1; j < L::kLevels; ++j)
+                if (ink[i].Overlaps(ink[j])) apart = false;
+        if (apart) return true;
+        if (font.size - 0.5 < floor) return false;
+    }
+}
+
 // Fits the captions and the values into the room left of the frame, so that
-// no value runs into a caption: the caption axis moves left as far as the
-// captions stay on the picture, then the values get a smaller font (down to
-// half the scale font's size, not below 4 points), and a value that still
-// does not fit is left out. `tops` are the texts' top edges by level.
+// no value runs into a caption: the captions get a smaller font while they
+// run into each other (see FitCaptions); the caption axis moves left as far
+// as the captions stay on the picture, then the values get a smaller font
+// (down to half the scale font's size, not below 4 points), and a value that
+// still does not fit is left out. `tops` are the texts' top edges by level.
 VolumeScaleLayout LayOutVolumeScale(IPicture& pic, const FontSpec& scaleFont, double valueRight,
                                     const std::int32_t (&tops)[VolumeScaleLayout::kLevels],
                                     const std::string (&captions)[VolumeScaleLayout::kLevels],
                                     const std::string (&values)[VolumeScaleLayout::kLevels]) {
     using L = VolumeScaleLayout;
     L out;
-    pic.SetFont(scaleFont);
+    FontSpec captionFont = scaleFont;
+    out.captionsShown = FitCaptions(pic, captionFont, tops, captions);
+    out.captionSize = captionFont.size;
     double widest = 0;
-    for (int k = 0; k < L::kLevels; ++k) {
+    for (int k = 0; k < L::kLevels && out.captionsShown; ++k) {
         const double w = pic.TextWidth(captions[k]);
         out.captions[k] = {0, static_cast<double>(tops[k]), w, pic.TextHeight(captions[k])};
         widest = std::max(widest, w);
@@ -103,9 +131,10 @@ std::vector<TextBox> DrawVolumeScale(ChartDrawing& d) {
     }
     const VolumeScaleLayout at =
         LayOutVolumeScale(pic, scaleFont, c.ChartLeft - 5, tops, captions, values);
-    FontSpec valueFont = scaleFont;
+    FontSpec captionFont = scaleFont, valueFont = scaleFont;
+    captionFont.size = at.captionSize;
     valueFont.size = at.valueSize;
-    const std::string size = RecordNumber(static_cast<float>(scaleFont.size));
+    const std::string captionSize = RecordNumber(static_cast<float>(captionFont.size));
     const std::string valueSize = RecordNumber(static_cast<float>(valueFont.size));
     std::vector<TextBox> printed;
     for (int k = 0; k < 4; ++k) {
@@ -115,14 +144,16 @@ std::vector<TextBox> DrawVolumeScale(ChartDrawing& d) {
             d.rec.Shape('V', c.ChartLeft - 2, static_cast<float>(y), c.ChartRight,
                         static_cast<float>(y), levels);
         }
-        pic.SetFont(scaleFont);
-        const double captionX = at.captions[k].left;
-        pic.SetCurrentX(captionX);
-        pic.SetCurrentY(y - 4);
-        pic.Print(captions[k]);
-        d.rec.Text('S', size, static_cast<float>(captionX), static_cast<float>(y - 4), captions[k],
-                   scales);
-        printed.push_back(InkBox(pic, captions[k], captionX, y - 4, at.captions[k].width));
+        if (at.captionsShown) {
+            pic.SetFont(captionFont);
+            const double captionX = at.captions[k].left;
+            pic.SetCurrentX(captionX);
+            pic.SetCurrentY(y - 4);
+            pic.Print(captions[k]);
+            d.rec.Text('S', captionSize, static_cast<float>(captionX), static_cast<float>(y - 4),
+                       captions[k], scales);
+            printed.push_back(InkBox(pic, captions[k], captionX, y - 4, at.captions[k].width));
+        }
 
         if (!at.shown[k]) continue;
         pic.SetFont(valueFont);

@@ -20,6 +20,7 @@
 #include "chart/ChartTypes.h"
 #include "chart/DrawingRecord.h"
 #include "chart/PrintChart.h"
+#include "datafiles/MainFile.h"
 #include "datafiles/NameFile.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
@@ -295,6 +296,94 @@ TEST(ChartLabels, ALabelAboveASplitScreensTopLeavesTheOthersInTheChartFont) {
         for (const Inked& label : shown.prices)
             EXPECT_EQ(label.size, std::stod(k.size)) << label.text;
         EXPECT_EQ(shown.prices.back().text, k.highest);
+    }
+}
+
+// The volume caption ("V", "O", "L" and the unit, a quarter of the volume
+// panel apart) in a short panel: it takes a smaller font while its characters
+// would run into each other, and is left out where even 4 points cannot part
+// them. Where it fits at the scale font, it is drawn as it always was.
+TEST(ChartLabels, TheVolumeCaptionNeverOverprintsItself) {
+    enum class Caption { AtTheScaleFont, Smaller, LeftOut };
+    struct Case {
+        const char* name;
+        int width, height, half;
+        const char* size;  // the scale font's
+        Caption caption;
+        std::vector<std::string> records;  // the caption's, where it fits
+    };
+    // A split screen maximised at 1024x768: an upper volume panel of 31
+    // units (levels 8 apart), a lower one of 64; a split 400x300 window has
+    // levels 4 and 7 apart, a 400x180 one 2.
+    const Case cases[] = {
+        {"1024x768 split, upper half, 12 points", 1013, 674, 1, "12", Caption::Smaller, {}},
+        {"1024x768 split, lower half, 12 points", 1013, 674, 2, "12", Caption::AtTheScaleFont, {}},
+        {"400x300 split, upper half, 12 points", 400, 300, 1, "12", Caption::Smaller, {}},
+        {"400x300 split, lower half, 8 points", 400, 300, 2, "8", Caption::Smaller, {}},
+        {"400x180 split, levels 2 apart", 400, 180, 1, "8", Caption::LeftOut, {}},
+        {"1024x768 split, the default 8 points", 1013, 674, 1, "8", Caption::AtTheScaleFont,
+         {"S,8,3,306,'00,0", "S,8,8,298,L,0", "S,8,7,290,O,0", "S,8,8,282,V,0"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        test::TestContext t;
+        Context& ctx = t.ctx;
+        ChartOfAShare(t);
+        ctx.chartsettings.SFont = "DejaVu Sans";
+        ctx.chartsettings.SFontSize = k.size;
+        ctx.chartwin.ChartType = ChartKind::Bar;
+        ctx.chartwin.Spacing = 3;
+        ctx.chartwin.SplitScreen = true;
+        ctx.chartwin.SplitHalf = k.half;
+        ctx.chartwin.RecordingOff = false;
+        // Volumes in hundreds, by the service's main file (a blank volume code).
+        ctx.shell.DataService = 1;
+        ctx.shell.DownloadSystemFolder = "C:\\derbo\\";
+        std::string main(kMainFileRecordLength, ' ');
+        main.replace(22, 3, "XYZ");
+        t.WriteFile(ctx.shell.DownloadSystemFolder + "Mainfile.ASX", main);
+        std::string bytes;
+        const auto days = test::Weekdays("20231215", 100);
+        for (int i = 0; i < 100; ++i) {
+            const float c = 2.0f + 0.01f * static_cast<float>(i % 30);
+            bytes += test::PriceDay(days[static_cast<size_t>(i)], c, c, c, c, 1000 + 37 * (i % 50));
+        }
+        t.WriteFile(ctx.shell.ChtData + "XYZ.WDT", bytes);
+
+        InkNoting<QtPicture> screen(k.width, k.height);
+        PictureView view(screen);
+        DrawMainChart(ctx, ctx.chart, view);
+        ASSERT_TRUE(t.messages.shown.empty());
+        const ChartState& c = ctx.chart;
+        ASSERT_EQ(Trim(c.VolumeUnits), "'00");
+        const ChartTexts shown = Classify(screen.texts, c, 1);
+        std::vector<Inked> captions;
+        for (const Inked& v : shown.volumes)
+            if (v.text == "V" || v.text == "O" || v.text == "L" || v.text == "'00")
+                captions.push_back(v);
+
+        for (std::size_t i = 0; i < captions.size(); ++i) {
+            const QRectF& a = captions[i].ink;
+            for (std::size_t j = i + 1; j < captions.size(); ++j) {
+                const QRectF& b = captions[j].ink;
+                EXPECT_FALSE(a.top() < b.bottom() && b.top() < a.bottom())
+                    << captions[i].text << " shares ink rows with " << captions[j].text;
+            }
+            for (const Inked& label : shown.prices)
+                EXPECT_FALSE(a.intersects(label.ink)) << captions[i].text << " on " << label.text;
+        }
+        ASSERT_EQ(captions.size(), k.caption == Caption::LeftOut ? 0u : 4u);
+        for (const Inked& caption : captions) {
+            if (k.caption == Caption::AtTheScaleFont)
+                EXPECT_EQ(caption.size, std::stod(k.size)) << caption.text;
+            else
+                EXPECT_LT(caption.size, std::stod(k.size)) << caption.text;
+            EXPECT_GE(caption.size, 4) << caption.text;
+        }
+        // The records of a caption that fits are those it always had.
+        const std::string record = t.ReadFile(DrawingRecordPath(ctx));
+        for (const std::string& line : k.records)
+            EXPECT_NE(record.find(line + "\r\n"), std::string::npos) << line;
     }
 }
 
