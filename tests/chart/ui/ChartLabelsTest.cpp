@@ -137,6 +137,32 @@ void ChartOfAShare(test::TestContext& t) {
     t.ctx.chartsettings.VCalTp = "False";
 }
 
+// One half of a split screen of XYZ over 100 days closing at `close(i)`,
+// bars 3 units apart.
+template <class Close>
+void SplitChartOfAShare(test::TestContext& t, int half, Close close) {
+    ChartOfAShare(t);
+    t.ctx.chartwin.Spacing = 3;
+    t.ctx.chartwin.SplitScreen = true;
+    t.ctx.chartwin.SplitHalf = half;
+    std::string bytes;
+    const auto days = test::Weekdays("20231215", 100);
+    for (int i = 0; i < 100; ++i) {
+        const float c = close(i);
+        bytes += test::PriceDay(days[static_cast<size_t>(i)], c, c, c, c, 1000 + 37 * (i % 50));
+    }
+    t.WriteFile(t.ctx.shell.ChtData + "XYZ.WDT", bytes);
+}
+
+// The chart drawn on a picture of the size given, and its texts.
+ChartTexts DrawnTexts(test::TestContext& t, int width, int height) {
+    InkNoting<QtPicture> screen(width, height);
+    PictureView view(screen);
+    DrawMainChart(t.ctx, t.ctx.chart, view);
+    EXPECT_TRUE(t.messages.shown.empty());
+    return Classify(screen.texts, t.ctx.chart, 1);
+}
+
 TEST(ChartLabels, PriceAndDateLabelsStandWholeAndApartInEveryFontSize) {
     test::TestContext t;
     Context& ctx = t.ctx;
@@ -261,31 +287,19 @@ TEST(ChartLabels, ALabelAboveASplitScreensTopLeavesTheOthersInTheChartFont) {
         SCOPED_TRACE(k.name);
         test::TestContext t;
         Context& ctx = t.ctx;
-        ChartOfAShare(t);
+        SplitChartOfAShare(t, 1, [&](int i) {
+            return k.base + 0.01f + (k.top - k.base - 0.02f) * static_cast<float>(i) / 99;
+        });
         ctx.data.NameRec.Base = k.base;
         ctx.data.NameRec.Top = k.top;
         ctx.chartsettings.ScMethod = "False";
         ctx.chartsettings.CFont = k.font;
         ctx.chartsettings.CFontSize = k.size;
         ctx.chartwin.ChartType = k.type;
-        ctx.chartwin.Spacing = 3;
-        ctx.chartwin.SplitScreen = true;
-        ctx.chartwin.SplitHalf = 1;
-        std::string bytes;
-        const auto days = test::Weekdays("20231215", 100);
-        for (int i = 0; i < 100; ++i) {
-            const float c = k.base + 0.01f + (k.top - k.base - 0.02f) * static_cast<float>(i) / 99;
-            bytes += test::PriceDay(days[static_cast<size_t>(i)], c, c, c, c, 1000 + 37 * (i % 50));
-        }
-        t.WriteFile(ctx.shell.ChtData + "XYZ.WDT", bytes);
 
-        InkNoting<QtPicture> screen(k.width, k.height);
-        PictureView view(screen);
-        DrawMainChart(ctx, ctx.chart, view);
-        ASSERT_TRUE(t.messages.shown.empty());
+        const ChartTexts shown = DrawnTexts(t, k.width, k.height);
         const ChartState& c = ctx.chart;
         ASSERT_EQ(c.PriceTop, 2);
-        const ChartTexts shown = Classify(screen.texts, c, 1);
         // (The volume scale's own texts crowd this small a half; the price
         // labels stand clear of them.)
         ExpectWholeAndApart({shown.prices, {}, {}}, QRectF(0, 0, k.width, k.height), c.ChartLeft);
@@ -328,13 +342,11 @@ TEST(ChartLabels, TheVolumeCaptionNeverOverprintsItself) {
         SCOPED_TRACE(k.name);
         test::TestContext t;
         Context& ctx = t.ctx;
-        ChartOfAShare(t);
+        SplitChartOfAShare(t, k.half,
+                           [](int i) { return 2.0f + 0.01f * static_cast<float>(i % 30); });
         ctx.chartsettings.SFont = "DejaVu Sans";
         ctx.chartsettings.SFontSize = k.size;
         ctx.chartwin.ChartType = ChartKind::Bar;
-        ctx.chartwin.Spacing = 3;
-        ctx.chartwin.SplitScreen = true;
-        ctx.chartwin.SplitHalf = k.half;
         ctx.chartwin.RecordingOff = false;
         // Volumes in hundreds, by the service's main file (a blank volume code).
         ctx.shell.DataService = 1;
@@ -342,21 +354,9 @@ TEST(ChartLabels, TheVolumeCaptionNeverOverprintsItself) {
         std::string main(kMainFileRecordLength, ' ');
         main.replace(22, 3, "XYZ");
         t.WriteFile(ctx.shell.DownloadSystemFolder + "Mainfile.ASX", main);
-        std::string bytes;
-        const auto days = test::Weekdays("20231215", 100);
-        for (int i = 0; i < 100; ++i) {
-            const float c = 2.0f + 0.01f * static_cast<float>(i % 30);
-            bytes += test::PriceDay(days[static_cast<size_t>(i)], c, c, c, c, 1000 + 37 * (i % 50));
-        }
-        t.WriteFile(ctx.shell.ChtData + "XYZ.WDT", bytes);
 
-        InkNoting<QtPicture> screen(k.width, k.height);
-        PictureView view(screen);
-        DrawMainChart(ctx, ctx.chart, view);
-        ASSERT_TRUE(t.messages.shown.empty());
-        const ChartState& c = ctx.chart;
-        ASSERT_EQ(Trim(c.VolumeUnits), "'00");
-        const ChartTexts shown = Classify(screen.texts, c, 1);
+        const ChartTexts shown = DrawnTexts(t, k.width, k.height);
+        ASSERT_EQ(Trim(ctx.chart.VolumeUnits), "'00");
         std::vector<Inked> captions;
         for (const Inked& v : shown.volumes)
             if (v.text == "V" || v.text == "O" || v.text == "L" || v.text == "'00")
