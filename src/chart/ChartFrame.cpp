@@ -60,7 +60,8 @@ bool FitCaptions(IPicture& pic, FontSpec& font,
 // run into each other (see FitCaptions); the caption axis moves left as far
 // as the captions stay on the picture, then the values get a smaller font
 // (down to half the scale font's size, not below 4 points), and a value that
-// still does not fit is left out. `tops` are the texts' top edges by level.
+// still does not fit, or that would ink over the value below it, is left
+// out. `tops` are the texts' top edges by level.
 VolumeScaleLayout LayOutVolumeScale(IPicture& pic, const FontSpec& scaleFont, double valueRight,
                                     const std::int32_t (&tops)[VolumeScaleLayout::kLevels],
                                     const std::string (&captions)[VolumeScaleLayout::kLevels],
@@ -101,6 +102,15 @@ VolumeScaleLayout LayOutVolumeScale(IPicture& pic, const FontSpec& scaleFont, do
         out.shown[k] = true;
         for (const TextBox& c : out.captions)
             if (c.Overlaps(out.values[k])) out.shown[k] = false;
+    }
+    // From the bottom up, a value whose ink would meet that of the value
+    // shown below it is left out.
+    TextBox below;
+    for (int k = 0; k < L::kLevels; ++k) {
+        if (!out.shown[k]) continue;
+        const TextBox ink = InkBox(pic, values[k], out.values[k].left, tops[k], out.values[k].width);
+        if (ink.Overlaps(below)) out.shown[k] = false;
+        else if (ink.width > 0) below = ink;
     }
     return out;
 }

@@ -370,9 +370,10 @@ TEST_F(ChartDrawerTest, PriceLabelsFitTheRoomLeftOfTheFrame) {
         {"labels that fit keep the chart font", "8", 400, 4, 2, " 8", 12, 17},
         {"too wide: half a point smaller at a time until the widest fits", "8", 400, 5, 1e6f, " 7",
          11, 11},
-        // The base label, on the volume scale's top value, is left out.
+        // The volume scale's top value, inking over the value below it, is
+        // left out, and the base label stands clear of the rest.
         {"crowded at 12 points: smaller until each stands clear of the next", "12", 160, 4, 2, " 7",
-         11, 17},
+         12, 17},
         {"at 4 points a label still running into the one below is left out", "12", 70, 4, 2, " 4",
          9, 17},
     };

@@ -324,7 +324,7 @@ TEST(ChartLabels, TheVolumeCaptionNeverOverprintsItself) {
         int width, height, half;
         const char* size;  // the scale font's
         Caption caption;
-        std::vector<std::string> records;  // the caption's, where it fits
+        std::vector<std::string> records;  // the volume scale's, where the caption fits
     };
     // A split screen maximised at 1024x768: an upper volume panel of 31
     // units (levels 8 apart), a lower one of 64; a split 400x300 window has
@@ -336,7 +336,8 @@ TEST(ChartLabels, TheVolumeCaptionNeverOverprintsItself) {
         {"400x300 split, lower half, 8 points", 400, 300, 2, "8", Caption::Smaller, {}},
         {"400x180 split, levels 2 apart", 400, 180, 1, "8", Caption::LeftOut, {}},
         {"1024x768 split, the default 8 points", 1013, 674, 1, "8", Caption::AtTheScaleFont,
-         {"S,8,3,306,'00,0", "S,8,8,298,L,0", "S,8,7,290,O,0", "S,8,8,282,V,0"}},
+         {"S,8,3,306,'00,0", "S,4.5,21.75,306,1000,0", "S,8,8,298,L,0", "S,4.5,21.75,298,1500,0",
+          "S,8,7,290,O,0", "S,4.5,21.75,290,1900,0", "S,8,8,282,V,0", "S,4.5,21.75,282,2400,0"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -372,6 +373,11 @@ TEST(ChartLabels, TheVolumeCaptionNeverOverprintsItself) {
             for (const Inked& label : shown.prices)
                 EXPECT_FALSE(a.intersects(label.ink)) << captions[i].text << " on " << label.text;
         }
+        // Nor do the values run into each other or into a caption.
+        for (std::size_t i = 0; i < shown.volumes.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.volumes.size(); ++j)
+                EXPECT_FALSE(shown.volumes[i].ink.intersects(shown.volumes[j].ink))
+                    << shown.volumes[i].text << " runs into " << shown.volumes[j].text;
         ASSERT_EQ(captions.size(), k.caption == Caption::LeftOut ? 0u : 4u);
         for (const Inked& caption : captions) {
             if (k.caption == Caption::AtTheScaleFont)
@@ -380,7 +386,7 @@ TEST(ChartLabels, TheVolumeCaptionNeverOverprintsItself) {
                 EXPECT_LT(caption.size, std::stod(k.size)) << caption.text;
             EXPECT_GE(caption.size, 4) << caption.text;
         }
-        // The records of a caption that fits are those it always had.
+        // Where the caption fits, the volume scale's records are those it always had.
         const std::string record = t.ReadFile(DrawingRecordPath(ctx));
         for (const std::string& line : k.records)
             EXPECT_NE(record.find(line + "\r\n"), std::string::npos) << line;
