@@ -132,18 +132,12 @@ public:
         folder_ = FolderOf(row);
         if (folder_.empty()) return Skip("no folder set for this market");
         const std::string act = row.Act();
-        if (act == "NI" || act == "NL") {
-            const RowOutcome outcome = NameEvent(row);
-            if (!probing_) OnTheDisk();
-            return outcome;
-        }
+        if (act == "NI" || act == "NL") return OnTheDisk(NameEvent(row));
         if (act == "NC" || act == "DC") {
             // The name file of a folder with code changes or removals is
             // rebuilt; the marker says so until it is, whatever the row does.
             if (!probing_) OweRebuild(Names());
-            const RowOutcome outcome = act == "NC" ? CodeChange(row) : Removal(row);
-            if (!probing_) OnTheDisk();
-            return outcome;
+            return OnTheDisk(act == "NC" ? CodeChange(row) : Removal(row));
         }
         if (act == "BI" || act == "SP" || act == "DI") return PriceEvent(row, act);
         if (act == "PC") return PriceCorrections(row);
@@ -251,6 +245,11 @@ private:
         }
         if (folderChanged_ || resume_) ChangingFile(folder_, "flushed to the disk", [&] { fs_.Flush(folder_); });
         folderChanged_ = namesWritten_ = false;
+    }
+    // The row's outcome, once its changes are on the disk (a probe has none).
+    RowOutcome OnTheDisk(RowOutcome outcome) {
+        if (!probing_) OnTheDisk();
+        return outcome;
     }
 
     // A code that can name a price file of the folder: "" otherwise.

@@ -43,9 +43,10 @@ bool FitCaptions(IPicture& pic, FontSpec& font,
     const double floor = std::min(4.0, font.size);
     for (;; font.size -= 0.5) {
         pic.SetFont(font);
+        // The captions stand on one axis: only their rows can keep them apart
+        // (a caption without ink has no box).
         TextBox ink[L::kLevels];
-        for (int k = 0; k < L::kLevels; ++k)
-            ink[k] = InkBox(pic, captions[k], 0, tops[k], captions[k].empty() ? 0 : 1);
+        for (int k = 0; k < L::kLevels; ++k) ink[k] = InkBox(pic, captions[k], 0, tops[k], 1);
         bool apart = true;
         for (int i = 0; i < L::kLevels; ++i)
             for (int j = i + 1; j < L::kLevels; ++j)
